@@ -1,0 +1,4 @@
+#include "kiravel/engine/panel_engine.h"
+namespace kiravel {
+void ComputePanelDesignStresses(PanelState&) {}
+}  // namespace kiravel

@@ -1,0 +1,45 @@
+#pragma once
+// The procedures of the panel calculation. Each reads what the earlier steps
+// left in the state and writes its own records; nothing else is passed.
+// Arithmetic failures raise platform::RunError (never NaN or infinity).
+
+#include "kiravel/engine/panel_state.h"
+
+namespace kiravel {
+
+// New file and input corrections.
+void NewFileDefaults(PanelState& s);
+void CorrectPanelInput(PanelState& s);
+
+// Current stiffener and yield strengths.
+void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode);
+void LookUpFyp(PanelState& s, double materialRow);
+void LookUpFys(PanelState& s, double materialRow);
+
+// The checks, in the order of a calculation.
+void ComputePanelDesignStresses(PanelState& s);
+void ComputeStiffenerEffectiveWidths(PanelState& s);
+void SetYieldPlateWidth(PanelState& s);
+void CheckPlateBuckling(PanelState& s);
+void ComputeStiffenerEffectiveSection(PanelState& s);
+// Torsional and column buckling strengths (part of the stiffener buckling check).
+void ComputeStiffenerBucklingStrengths(PanelState& s);
+void CheckStiffenerBuckling(PanelState& s);
+float CheckStiffenerContinuousPlateSide(PanelState& s);
+float CheckStiffenerContinuousStiffenerSide(PanelState& s);
+float CheckStiffenerSnipedPlateSide(PanelState& s);
+float CheckStiffenerSnipedStiffenerSide(PanelState& s);
+void OptimizeStiffenerZStar(PanelState& s);
+double ScanStiffenerZStarPlateSide(PanelState& s);
+double ScanStiffenerZStarStiffenerSide(PanelState& s);
+void CheckWebStiffenerStiffness(PanelState& s);
+void CheckPlateScantling(PanelState& s);
+void CheckStiffenerScantling(PanelState& s);
+void ComputeStiffenerCapacityCurve(PanelState& s);
+void ComputePlateCapacityCurve(PanelState& s);
+
+// The recalculation driver.
+void RecalculatePanel(PanelState& s);
+void RecalculatePanelQuietly(PanelState& s);
+
+}  // namespace kiravel

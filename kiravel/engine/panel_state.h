@@ -1,0 +1,272 @@
+#pragma once
+// The process-wide records of the panel program, gathered in one state object
+// that the main window owns. Engine procedures take it by reference.
+//
+// Widths: "Single" members are float, "Integer" members int16_t; members that
+// may hold a number of varying width are double (values typed into fields
+// arrive rounded to single precision).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "section/material_table.h"
+#include "section/profile_tables.h"
+#include "section/stiffener_profile.h"
+
+namespace kiravel {
+
+class PanelView;
+
+using section::BuiltUpDims;
+using section::MaterialTable;
+using section::ProfileTables;
+using section::ProfileTypeCode;
+using section::StiffenerProfile;
+
+enum CheckMode : int16_t { Buckling = 0, Yield = 1, BucklingAndYield = 2 };
+enum SafetyFormat : int16_t { Lrfd = 0, Wsd = 1 };
+enum SupportCondition : int16_t { Continuous = 0, Sniped = 1 };
+enum LkKmChoice : int16_t { Recommended = 0, UserValues = 1 };
+enum WebStiffenerDirection : int16_t { Longitudinal = 0, Transverse = 1 };
+enum FigureMode : int16_t { ToScale = 0, StoredPicture = 1 };
+enum ReportKind : int16_t {
+  BucklingReport = 0,
+  YieldReport = 1,
+  BucklingAndYieldReport = 2,
+  PlateCapacityCurve = 31,
+  StiffenerCapacityCurve = 32,
+  PlateStiffenerCapacityCurves = 33,
+};
+// Colour of a result line, an index into the classic 16-colour palette.
+enum ResultColour : int16_t { Black = 0, Green = 2, Red = 4 };
+
+// One stiffened-panel case: every input that the input file saves and a batch
+// row sets. Stresses and pressures in MPa (compression negative), lengths in mm.
+struct PanelCase {
+  std::string proj, ident;
+  int16_t fypMatIndex = 0, fysMatIndex = 0;
+  float fyp = 0, fys = 0, e = 0, gm = 0, ufa = 0;
+  int16_t safetyFormat = 0;
+  int16_t supportCondition = 0;
+  int16_t contUserValues = 0, snipedUserValues = 0;
+  int16_t optimizeZstar = 0, considerShear = 0, stiffnessControl = 0;
+  int16_t webStiffenerDirection = 1;
+  float plateFixation = 0;  // 0 clamped, anything else simply supported
+  float kpp = 1;            // derived by the plate scantling check
+  double sigx1 = 0, sigy1 = 0, p1 = 0;
+  float sigx2 = 0, sigy3 = 0, tau1 = 0;
+  double t = 0, l = 0, s1 = 0, s2 = 0, s1s2 = 0;
+  float lt = 0, lg = 0;
+  double lkc = 0, lks = 0, mcs = 0;
+  float mcf = 0, msf = 0;
+  int16_t stiffenerType = 0;
+  int16_t stiffenerLRow = 0, stiffenerTRow = 0, stiffenerFbRow = 0, stiffenerBfRow = 0;
+  BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
+      stiffenerUspDims, stiffenerIbDims;
+};
+
+// Program state that no file saves.
+struct RunState {
+  std::string appPath;      // program folder, without a trailing separator
+  std::string lastDir;      // folder of the last file dialog
+  std::string currentFile;  // "New File" while the case has no file
+  int16_t decimalProbe = 0; // 0 when the locale writes 1.1 as "1.1"
+  int16_t figureMode = 1;
+  int16_t checkMode = 0;
+  int16_t reportKind = 0;
+  int16_t inclDeformation = 0;
+  std::string calcError;
+  uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB
+};
+
+// One check line of the result list and the report. An empty text means that
+// the line is absent. Texts are bytes in code page 1252.
+struct ResultLine {
+  std::string text;
+  std::string valueText;
+  std::string ratioText;
+  std::string reference;
+  int16_t colour = 0;
+
+  bool present() const { return !text.empty(); }
+  void Clear() { text.clear(); valueText.clear(); ratioText.clear(); reference.clear(); }
+};
+
+// The sixteen result-line slots, in their fixed order.
+struct ResultLines {
+  ResultLine plateYieldLine;
+  ResultLine plateLateralLine;
+  ResultLine pl1BucklingLine;
+  ResultLine pl2BucklingLine;
+  ResultLine uf1sLine;
+  ResultLine uf2sLine;
+  ResultLine uf1pLine;
+  ResultLine uf2pLine;
+  ResultLine shearLine;
+  ResultLine stiffnessLine;
+  ResultLine plateThicknessLine;
+  ResultLine yieldSLine;
+  ResultLine yieldPLine;
+  ResultLine modulusPLine;
+  ResultLine modulusSLine;
+  ResultLine deformationLine;
+  std::string shearNote;      // web-area reduction note of the shear line
+  std::string thicknessNote;  // note under the plate-thickness heading of the report
+};
+
+// Effective plate widths (Ch 7.3) and reduction factors of the two plate fields.
+struct EffectiveWidth {
+  double s1Eff = 0, s2Eff = 0, s3Eff = 0;
+  float sEffMean = 0;
+  double Cx1 = 0, Cx2 = 0, Cy1 = 0, Cy2 = 0;
+  double SigyR1 = 0, SigyR2 = 0;
+  float SigyR3 = 0;
+  float se = 0;
+};
+
+// Section of the stiffener with the plate width of the yield checks.
+struct YieldSection {
+  double leYield = 0;
+  double IyYield = 0;
+  double WypField = 0;
+  float WysField = 0;
+  double WypYield = 0, WysYield = 0;
+};
+
+// Section of the stiffener with its effective plate.
+struct EffectiveSection {
+  double Ae = 0, zp = 0, zt = 0, Ie = 0, ieff = 0;
+  double Wep2 = 0, Wes2 = 0, Wep1 = 0, Wes1 = 0;
+  float AeShear = 0;
+  double AsShear = 0;
+  float webReduction = 0;
+};
+
+// Proportion checks of flange and web (Eq 9.1, 9.2).
+struct ProportionChecks {
+  double webCheckValue = 0, webCheckLimit = 0;
+  std::string webCheckText;
+  double flangeCheckValue = 0;
+  float flangeCheckLimit = 0;
+  std::string flangeCheckText;
+};
+
+struct FigurePoint { float x = 0, y = 0; };
+
+// Drawing data of the section figure, in mm; points 1 to 80 are used.
+struct StiffenerOutline {
+  std::array<FigurePoint, 81> figOutline{};
+  int16_t figRectCount = 0, figPointCount = 0;
+  float figHeight = 0, figWidth = 0;
+  double figCy = 0, figCx = 0;
+};
+
+// Intermediate results of the buckling checks. Units: MPa, mm, kN, kNm; zstar in m.
+struct BucklingResults {
+  // Design stresses.
+  double smean = 0, Sigxsd = 0, Sigxsd1 = 0;
+  float Sigxsd2 = 0;
+  double Sigysd1 = 0;
+  float Sigysd2 = 0;
+  double SigxAbsMax1 = 0, SigxAbsMax2 = 0;
+  float SigyAbsMax = 0;
+  double SigyEndGov = 0;
+  float SigyEndOther = 0;
+  // Plate buckling between stiffeners.
+  double UFp1 = 0, UFp2 = 0;
+  double SigyRd1 = 0;
+  float SigyRd2 = 0;
+  double lamdae1 = 0, lamdae2 = 0;
+  double fep1 = 0;
+  float fep2 = 0;
+  double eta1 = 0, eta2 = 0;
+  double kg = 0;
+  float Taucrg = 0;
+  double kl = 0, Taucrl = 0, TauRd = 0, TauRdMin = 0;
+  // Shear of the effective section, z*.
+  double Vsd = 0;
+  float Vrd = 0;
+  double UFv = 0;
+  float zstar = 0;
+  double zpInt = 0;
+  int16_t ztInt = 0;
+  // Stiffener buckling.
+  double Lk = 0;
+  float pf = 0;
+  float lkRec = 0;
+  double Tautf = 0, NSd = 0, kc1 = 0, kc2 = 0, c01 = 0;
+  float c02 = 0;
+  double p0 = 0, pSdmax = 0;
+  float pSdmin = 0;
+  double M1Sdmax = 0, M1Sdmin = 0, M2Sdmax = 0;
+  float M2Sdmin = 0;
+  double NksRd1 = 0, NkpRd1 = 0, NksRd2 = 0, NkpRd2 = 0;
+  float NRd1 = 0;
+  double NRd2 = 0;
+  float Ne = 0;
+  double Mst1Rd = 0, Mst2Rd = 0, Mp1Rd = 0, Mp2Rd = 0, Ms1Rd = 0, Ms2Rd = 0;
+  float u = 0;
+  double UF1s = -2, UF1p = -2, UF2s = -2, UF2p = -2;
+  double ufInteractionMax = 0, ufStiffener = 0;
+  // Torsional and column buckling strengths.
+  double eta12 = 0, Ctors = 0, Beta = 0, fe = 0, fT = 0;
+  float fET = 0;
+  double lamdast = 0, fks = 0, fT1 = 0, fT2 = 0;
+  float lamdapl = 0;
+  double fkp = 0;
+};
+
+// Usage factors of the scantling checks.
+struct ScantlingResults {
+  double UFpyield = 0, UFlat1 = 0, UFlat2 = 0, UFplat = 0;
+  float UFt = 0, UFtCopy = 0;
+  double UFyp = 0, UFys = 0, UFzp = 0, UFzs = 0, ufScantlingMax = 0;
+};
+
+// The interaction usage factors against z*: index k holds z* = (k - 2999) mm.
+struct ZStarScan {
+  static constexpr int kSize = 6001;
+  std::vector<float> uf1sCurve = std::vector<float>(kSize);
+  std::vector<float> uf1pCurve = std::vector<float>(kSize);
+  std::vector<float> uf2sCurve = std::vector<float>(kSize);
+  std::vector<float> uf2pCurve = std::vector<float>(kSize);
+};
+
+struct CurvePoint { float x = 0, y = 0; };
+
+struct CapacityCurves {
+  std::vector<CurvePoint> stiffCurvePoints;
+  double stiffCurveSigxLimit = 0;
+  float stiffCurveSigyLimit = 0;
+  std::vector<CurvePoint> plateCurvePoints;
+  double plateCurveSigxLimit = 0;
+  float plateCurveSigyLimit = 0;
+};
+
+// Everything a panel calculation reads and writes.
+struct PanelState {
+  PanelCase panel;
+  RunState run;
+  ProfileTables tables;
+  MaterialTable materials;
+  StiffenerProfile stiffener;
+  EffectiveWidth width;
+  YieldSection yield;
+  EffectiveSection section;
+  ProportionChecks proportions;
+  StiffenerOutline outline;
+  BucklingResults buckling;
+  ScantlingResults scantling;
+  ZStarScan zscan;
+  CapacityCurves curves;
+  ResultLines lines;
+
+  // What the calculation shows; never null (a silent view by default).
+  PanelView* view;
+
+  PanelState();
+};
+
+}  // namespace kiravel

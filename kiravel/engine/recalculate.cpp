@@ -1,0 +1,73 @@
+// The recalculation driver: every committed input ends in RecalculatePanel,
+// which runs all checks from scratch and shows the results for the check mode.
+
+#include "kiravel/engine/panel_engine.h"
+#include "kiravel/engine/panel_view.h"
+
+namespace kiravel {
+
+void RecalculatePanel(PanelState& s) {
+  s.run.calcError.clear();
+  CorrectPanelInput(s);
+  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
+  LookUpFyp(s, s.panel.fypMatIndex);
+  LookUpFys(s, s.panel.fysMatIndex);
+  ComputePanelDesignStresses(s);
+  ComputeStiffenerEffectiveWidths(s);
+  SetYieldPlateWidth(s);
+  CheckPlateBuckling(s);
+  ComputeStiffenerEffectiveSection(s);
+  CheckStiffenerBuckling(s);
+  if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
+    OptimizeStiffenerZStar(s);
+  }
+  s.view->RedrawPanelSketch();
+  if (s.panel.supportCondition == Sniped && s.panel.stiffnessControl == 1) {
+    CheckWebStiffenerStiffness(s);
+  }
+  CheckPlateScantling(s);
+  CheckStiffenerScantling(s);
+
+  switch (s.run.checkMode) {
+    case Buckling:
+      s.view->ListResults(Buckling);
+      s.view->SetVisible("def_chbox", true);
+      s.view->RefreshUsageFactorChart();
+      break;
+    case Yield:
+      s.view->ListResults(Yield);
+      s.view->SetVisible("def_chbox", false);
+      break;
+    default:
+      s.view->ListResults(BucklingAndYield);
+      break;
+  }
+}
+
+void RecalculatePanelQuietly(PanelState& s) {
+  s.run.calcError.clear();
+  CorrectPanelInput(s);
+  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
+  LookUpFyp(s, s.panel.fypMatIndex);
+  LookUpFys(s, s.panel.fysMatIndex);
+  ComputePanelDesignStresses(s);
+  const int16_t mode = s.run.checkMode;
+  if (mode == Buckling || mode == BucklingAndYield) {
+    ComputeStiffenerEffectiveWidths(s);
+    ComputeStiffenerEffectiveSection(s);
+    CheckPlateScantling(s);
+    CheckPlateBuckling(s);
+    CheckStiffenerBuckling(s);
+    if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
+      OptimizeStiffenerZStar(s);
+    }
+    s.view->RedrawPanelSketch();
+  }
+  if (mode == Yield || mode == BucklingAndYield) {
+    SetYieldPlateWidth(s);
+    ComputeStiffenerEffectiveSection(s);
+    CheckStiffenerScantling(s);
+  }
+}
+
+}  // namespace kiravel

@@ -1,0 +1,49 @@
+#pragma once
+// Run-time errors of the programs. A failure carries the error number of the
+// original runtime, so that callers can test it by number and show the same
+// messages at the same places.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+enum class ErrorCode : int32_t {
+  InvalidCall = 5,         // invalid procedure call or argument (square root of a negative number)
+  Overflow = 6,            // overflow (a number out of the range of its type, 0/0)
+  IndexOutOfRange = 9,     // subscript out of range
+  DivisionByZero = 11,     // division by zero
+  TypeMismatch = 13,       // a text that is not a number
+  FileNotFound = 53,       // file not found
+  InputPastEndOfFile = 62, // input past end of file
+  DialogCancelled = 32755, // the user cancelled a common dialog
+};
+
+class RunError : public std::runtime_error {
+ public:
+  RunError(ErrorCode code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  explicit RunError(ErrorCode code) : RunError(code, DefaultMessage(code)) {}
+
+  ErrorCode code() const { return code_; }
+  int32_t number() const { return static_cast<int32_t>(code_); }
+
+  static std::string DefaultMessage(ErrorCode code);
+
+ private:
+  ErrorCode code_;
+};
+
+// Checked arithmetic: the engines use these where a square root or a division
+// can meet a value that would stop the original with a run-time error, so that
+// no NaN or infinity ever reaches a result.
+double CheckedSqrt(double x);                  // x < 0: InvalidCall
+double CheckedDiv(double numerator, double denominator);  // b == 0: DivisionByZero, 0/0: Overflow
+double CheckedLog(double x);                   // x <= 0: InvalidCall
+double CheckedPow(double base, double exponent);  // negative base with a fractional exponent: InvalidCall
+// Raises Overflow when x is NaN or infinite; returns x otherwise.
+double CheckFinite(double x);
+// Stores a result in a 32-bit float; a value out of its range is an Overflow.
+float ToSingle(double x);
+
+}  // namespace platform

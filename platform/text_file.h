@@ -1,0 +1,68 @@
+#pragma once
+// Sequential text files as the original runtime read and wrote them. Files are
+// bytes in code page 1252; nothing here converts them.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A file opened for sequential input: items (numbers and texts separated by
+// blanks, commas or line ends, texts possibly in double quotes) and whole lines
+// (ended by CR LF, CR alone or LF alone).
+class InputFile {
+ public:
+  // Raises FileNotFound (53) when the file cannot be opened.
+  explicit InputFile(const std::string& path);
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  // True when nothing but blanks and line ends is left to read (a last row with
+  // or without a closing line break reads the same).
+  bool AtEnd();
+  // Reads the next number item; a number item that is not a number reads as 0
+  // up to its first character that does not fit. Past the end: InputPastEndOfFile (62).
+  double ReadNumber();
+  // Reads the next text item: a quoted text up to its closing quote, otherwise
+  // everything up to the next comma or line end, outer blanks removed.
+  std::string ReadText();
+  // Reads the rest of the current line without its line end.
+  std::string ReadLine();
+  // True when no byte at all is left (for line reading, where blank lines count).
+  bool AtEndOfBytes() const;
+
+ private:
+  std::string bytes_;
+  size_t pos_ = 0;
+};
+
+// A file opened for sequential output. Lines end with CR LF. The file is written
+// to a temporary file beside the target and renamed over it by Commit(), so that
+// a failed write never destroys the file that was there; without Commit() the
+// target stays untouched.
+class OutputFile {
+ public:
+  // Raises FileNotFound (53) when the folder does not exist or is not writable.
+  explicit OutputFile(const std::string& path);
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  void Write(std::string_view text);       // text without a line end
+  void WriteLine(std::string_view text);   // text, then CR LF
+  // Flushes, closes and renames the temporary file over the target.
+  void Commit();
+
+ private:
+  std::string path_;
+  std::string tempPath_;
+  std::FILE* file_ = nullptr;
+};
+
+// Reads a whole file's bytes; FileNotFound (53) when it cannot be opened.
+std::string ReadFileBytes(const std::string& path);
+bool FileExists(const std::string& path);
+
+}  // namespace platform

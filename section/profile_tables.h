@@ -1,0 +1,28 @@
+#pragma once
+// The four profile tables of rolled stiffeners, read once at start-up from the
+// program folder: lprof.dat (L), tprof.dat (T), fprof.dat (flat bar) and
+// bfprof.dat (bulb flat).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace section {
+
+struct BulbFlatRow { float h = 0, tw = 0, c = 0, r = 0, A = 0; };
+struct AngleRow { float h = 0, b = 0, tw = 0, tf = 0; };
+struct TeeRow { float h = 0, b = 0, tw = 0, tf = 0; };
+struct FlatBarRow { float h = 0, t = 0; };
+
+struct ProfileTables {
+  std::array<BulbFlatRow, 61> bfprof{};
+  int16_t bfprofLast = -1;
+  std::array<AngleRow, 41> lprof{};
+  int16_t lprofLast = -1;
+  std::array<TeeRow, 41> tprof{};
+  int16_t tprofLast = -1;
+  std::array<FlatBarRow, 41> fprof{};
+  int16_t fprofLast = -1;
+};
+
+}  // namespace section
