@@ -17,4 +17,7 @@ struct MaterialTable {
   std::array<std::array<float, 13>, kMaxRows> matData2{};
 };
 
+// Reads DNVmat.dat from the program folder; failures raise a RunError.
+void ReadMaterialTable(MaterialTable& table, const std::string& folder);
+
 }  // namespace section

@@ -25,4 +25,11 @@ struct ProfileTables {
   int16_t fprofLast = -1;
 };
 
+// Readers of the four tables from the program folder. A missing file, a file
+// that ends inside a row or a row beyond the table's limit raise a RunError.
+void ReadBulbFlatTable(ProfileTables& tables, const std::string& folder);
+void ReadAngleTable(ProfileTables& tables, const std::string& folder);
+void ReadTeeTable(ProfileTables& tables, const std::string& folder);
+void ReadFlatBarTable(ProfileTables& tables, const std::string& folder);
+
 }  // namespace section

@@ -33,6 +33,9 @@ class PanelView {
   virtual void ListResults(int16_t /*checkMode*/) {}
   // Refills the usage-factor diagram when its window is open and visible.
   virtual void RefreshUsageFactorChart() {}
+  // Shows every input of the case in the controls; controls whose value
+  // changes run their click handlers (which recalculate).
+  virtual void RefreshMainForm() {}
 };
 
 // The view of a state that has no window: shows nothing.

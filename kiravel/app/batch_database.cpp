@@ -1,0 +1,4 @@
+#include "kiravel/app/batch_database.h"
+namespace kiravel {
+void DummyBatchFiles(PanelState&, BatchDatabase&) {}
+}  // namespace kiravel
