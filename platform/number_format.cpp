@@ -1,16 +1,226 @@
 #include "platform/number_format.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/run_error.h"
+
+// Every formatting step starts from the decimal digits that the original
+// runtime would print for the value: 15 significant digits for a 64-bit number,
+// 7 for a 32-bit float (correctly rounded from the binary value). The pattern's
+// rounding then works on those digits, halves away from zero, so that 1.005
+// with "0.00" gives 1.01 and 2.5 with "0" gives 3, as the printed number suggests.
 
 namespace platform {
 namespace {
+
 char g_separator = '.';
+
+// A non-negative decimal number: digits d0 d1 d2 ... with d0 worth 10^(point-1).
+// No digits at all is zero.
+struct Decimal {
+  std::string digits;
+  int point = 0;
+};
+
+Decimal ToDecimal(double magnitude, int significant) {
+  Decimal d;
+  if (magnitude == 0.0) return d;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+  // buffer: d.ddddde[+-]xx
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') d.digits += *p;
+  }
+  d.point = std::atoi(p + 1) + 1;
+  return d;
 }
+
+// Keeps the first `keep` digits (keep may be 0 or negative), rounding half away
+// from zero; a carry out of the first digit moves the point.
+void RoundToDigits(Decimal& d, int keep) {
+  if (d.digits.empty()) return;
+  if (keep < 0) {
+    d.digits.clear();
+    return;
+  }
+  const size_t k = static_cast<size_t>(keep);
+  if (k >= d.digits.size()) return;
+  const bool up = d.digits[k] >= '5';
+  d.digits.resize(k);
+  if (!up) return;
+  size_t i = k;
+  while (i > 0) {
+    --i;
+    if (d.digits[i] != '9') {
+      ++d.digits[i];
+      return;
+    }
+    d.digits[i] = '0';
+  }
+  // All kept digits were nines (or none were kept): one more digit in front.
+  d.digits.insert(d.digits.begin(), '1');
+  ++d.point;
+  if (keep > 0) d.digits.pop_back();
+}
+
+// The digit of place value 10^(point-1-index), zero outside the digits held.
+char DigitAt(const Decimal& d, int index) {
+  if (index < 0 || index >= static_cast<int>(d.digits.size())) return '0';
+  return d.digits[static_cast<size_t>(index)];
+}
+
+struct Pattern {
+  int intDigits = 0;     // placeholders before the point ('0' and '#')
+  int intZeros = 0;      // of which '0'
+  bool hasPoint = false;
+  int fracDigits = 0;    // placeholders after the point
+  int fracZeros = 0;     // of which '0' (the leading ones always show)
+  bool scientific = false;
+  bool expAlwaysSign = false;  // "E+" writes + and -, "E-" only -
+  char expLetter = 'E';
+  int expDigits = 0;     // minimum exponent digits
+};
+
+Pattern ParsePattern(std::string_view text) {
+  Pattern p;
+  size_t i = 0;
+  for (; i < text.size() && (text[i] == '0' || text[i] == '#'); ++i) {
+    ++p.intDigits;
+    if (text[i] == '0') ++p.intZeros;
+  }
+  if (i < text.size() && text[i] == '.') {
+    p.hasPoint = true;
+    for (++i; i < text.size() && (text[i] == '0' || text[i] == '#'); ++i) {
+      ++p.fracDigits;
+      if (text[i] == '0' && p.fracZeros == p.fracDigits - 1) ++p.fracZeros;
+    }
+  }
+  if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e') &&
+      (text[i + 1] == '+' || text[i + 1] == '-')) {
+    p.scientific = true;
+    p.expLetter = text[i];
+    p.expAlwaysSign = text[i + 1] == '+';
+    for (i += 2; i < text.size() && (text[i] == '0' || text[i] == '#'); ++i) {
+      if (text[i] == '0') ++p.expDigits;
+    }
+  }
+  if (i != text.size() || (p.intDigits == 0 && p.fracDigits == 0)) {
+    throw RunError(ErrorCode::InvalidCall, "Unsupported number format \"" + std::string(text) + "\"");
+  }
+  return p;
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+  }
+  return text;
+}
+
+// Fraction digits with the trailing zeros of the optional ('#') places removed.
+std::string FractionText(const Decimal& d, const Pattern& p) {
+  std::string fraction;
+  for (int i = 0; i < p.fracDigits; ++i) fraction += DigitAt(d, d.point + i);
+  while (static_cast<int>(fraction.size()) > p.fracZeros && fraction.back() == '0') {
+    fraction.pop_back();
+  }
+  return fraction;
+}
+
+std::string FormatFixed(Decimal d, const Pattern& p) {
+  RoundToDigits(d, d.point + p.fracDigits);
+  std::string whole;
+  for (int i = 0; i < d.point; ++i) whole += DigitAt(d, i);
+  std::string out = PadLeft(whole, p.intZeros);
+  if (p.hasPoint) out += g_separator;
+  return out + FractionText(d, p);
+}
+
+std::string FormatScientific(Decimal d, const Pattern& p) {
+  const int intDigits = p.intDigits > 0 ? p.intDigits : 1;
+  int exponent = 0;
+  if (!d.digits.empty()) {
+    RoundToDigits(d, intDigits + p.fracDigits);
+    exponent = d.point - intDigits;
+    d.point = intDigits;
+  }
+  std::string whole;
+  for (int i = 0; i < intDigits; ++i) whole += DigitAt(d, i);
+  if (d.digits.empty()) whole = PadLeft("", p.intZeros > 0 ? p.intZeros : 1);
+  std::string out = whole;
+  if (p.hasPoint) out += g_separator;
+  out += FractionText(d, p);
+  out += p.expLetter;
+  if (exponent < 0) {
+    out += '-';
+  } else if (p.expAlwaysSign) {
+    out += '+';
+  }
+  return out + PadLeft(std::to_string(std::abs(exponent)), p.expDigits);
+}
+
+std::string FormatWithDigits(double value, std::string_view pattern, int significant) {
+  const Pattern p = ParsePattern(pattern);
+  CheckFinite(value);
+  const Decimal d = ToDecimal(std::fabs(value), significant);
+  const std::string body = p.scientific ? FormatScientific(d, p) : FormatFixed(d, p);
+  // The sign follows the value, also when the digits shown are all zeros.
+  return value < 0.0 ? "-" + body : body;
+}
+
+// The runtime's general text form ("%G"): fixed notation for decimal exponents
+// from -5 to significant-1, otherwise d.dddE+xx; trailing zeros dropped.
+std::string FormatGeneral(double value, int significant) {
+  CheckFinite(value);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*G", significant, value);
+  std::string out = buffer;
+  for (char& c : out) {
+    if (c == '.') c = g_separator;
+  }
+  return out;
+}
+
+// Nearest integer, halves to the even neighbour; NaN and values beyond the
+// type's range are an overflow.
+double RoundHalfEven(double value, double low, double high) {
+  if (std::isnan(value)) throw RunError(ErrorCode::Overflow);
+  double r = std::floor(value);
+  const double rest = value - r;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+  if (r < low || r > high) throw RunError(ErrorCode::Overflow);
+  return r;
+}
+
+}  // namespace
+
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
-std::string FormatNumber(double value, std::string_view) { return std::to_string(value); }
-std::string FormatSingle(float value) { return std::to_string(value); }
-std::string FormatDouble(double value) { return std::to_string(value); }
-int16_t ToInt16(double value) { return static_cast<int16_t>(value); }
-int32_t ToInt32(double value) { return static_cast<int32_t>(value); }
+
+std::string FormatNumber(double value, std::string_view pattern) {
+  return FormatWithDigits(value, pattern, 15);
+}
+
+std::string FormatSingleNumber(float value, std::string_view pattern) {
+  return FormatWithDigits(static_cast<double>(value), pattern, 7);
+}
+
+std::string FormatSingle(float value) { return FormatGeneral(static_cast<double>(value), 7); }
+
+std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+
+int16_t ToInt16(double value) {
+  return static_cast<int16_t>(RoundHalfEven(value, std::numeric_limits<int16_t>::min(),
+                                            std::numeric_limits<int16_t>::max()));
+}
+
+int32_t ToInt32(double value) {
+  return static_cast<int32_t>(RoundHalfEven(value, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace platform

@@ -10,6 +10,7 @@
 // "#0.00", "0.000", "0.##", "0.00E+0", "0.000E+0", "00.0E+0" and patterns of
 // the same shape.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,16 +25,34 @@ void SetDecimalSeparator(char separator);
 // Formats value with pattern and the current decimal separator.
 std::string FormatNumber(double value, std::string_view pattern);
 
+// Rounding starts from the digits the runtime prints for the value (15
+// significant digits for a 64-bit number, 7 for a 32-bit float), then rounds
+// halves away from zero: 2.5 with "0" gives 3, 1.005 with "0.00" gives 1.01.
+// A negative value keeps its "-" even when the digits shown are all zeros
+// (-0.001 with "0.00" gives -0.00). "#" alone of 0 gives the empty text.
+// An unsupported pattern raises InvalidCall; NaN or infinity raises Overflow.
+//
+// A 32-bit float is formatted from its own 7 digits, so that a typed 1.155
+// shows 1.16 with "0.00"; the overload below picks this for float arguments.
+std::string FormatSingleNumber(float value, std::string_view pattern);
+template <typename T>
+  requires std::same_as<T, float>
+std::string FormatNumber(T value, std::string_view pattern) {
+  return FormatSingleNumber(value, pattern);
+}
+
 // The text form of a 32-bit float: rounded to 7 significant digits, without
 // trailing zeros and without a separator when no decimal is left (0.1 -> "0.1",
-// 3750 -> "3750", 1/3 -> "0.3333333"), with the locale's decimal separator.
+// 3750 -> "3750", 1/3 -> "0.3333333"), with the locale's decimal separator;
+// below 1E-04 and from 1E+07 on in exponent form (1E-05, 1.234568E+07).
 std::string FormatSingle(float value);
 
-// The text form of a 64-bit number: 15 significant digits, otherwise as FormatSingle.
+// The text form of a 64-bit number: 15 significant digits (exponent form from
+// 1E+15 on), otherwise as FormatSingle.
 std::string FormatDouble(double value);
 
 // Conversion to a 16-bit integer: halves round to the even neighbour; a value
-// out of range raises the Overflow run-time error.
+// out of range, and NaN, raise the Overflow run-time error.
 int16_t ToInt16(double value);
 // The same for a 32-bit integer.
 int32_t ToInt32(double value);

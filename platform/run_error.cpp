@@ -13,6 +13,7 @@ std::string RunError::DefaultMessage(ErrorCode code) {
     case ErrorCode::DivisionByZero: return "Division by zero";
     case ErrorCode::TypeMismatch: return "Type mismatch";
     case ErrorCode::FileNotFound: return "File not found";
+    case ErrorCode::DeviceIOError: return "Device I/O error";
     case ErrorCode::InputPastEndOfFile: return "Input past end of file";
     case ErrorCode::DialogCancelled: return "Cancel was selected.";
   }

@@ -16,6 +16,7 @@ enum class ErrorCode : int32_t {
   DivisionByZero = 11,     // division by zero
   TypeMismatch = 13,       // a text that is not a number
   FileNotFound = 53,       // file not found
+  DeviceIOError = 57,      // a write or rename that failed (disk full, no permission)
   InputPastEndOfFile = 62, // input past end of file
   DialogCancelled = 32755, // the user cancelled a common dialog
 };

@@ -22,18 +22,29 @@ class InputFile {
   // True when nothing but blanks and line ends is left to read (a last row with
   // or without a closing line break reads the same).
   bool AtEnd();
-  // Reads the next number item; a number item that is not a number reads as 0
-  // up to its first character that does not fit. Past the end: InputPastEndOfFile (62).
+  // Reads the next number item. Blanks and line ends before it are skipped; the
+  // item ends at a comma, a blank or a line end, so a row split over lines reads
+  // the same and "1,5" reads 1 then 5. "." is the decimal separator whatever the
+  // locale. An empty item between commas reads 0; an item that is not a number
+  // ("abc", "12mm", "1.2.3") raises TypeMismatch (13). Past the end:
+  // InputPastEndOfFile (62).
   double ReadNumber();
   // Reads the next text item: a quoted text up to its closing quote, otherwise
   // everything up to the next comma or line end, outer blanks removed.
+  // Past the end: InputPastEndOfFile (62).
   std::string ReadText();
-  // Reads the rest of the current line without its line end.
+  // Reads the rest of the current line without its line end; at the end of the
+  // bytes InputPastEndOfFile (62). After an item the rest of its line is read.
   std::string ReadLine();
   // True when no byte at all is left (for line reading, where blank lines count).
   bool AtEndOfBytes() const;
 
  private:
+  void SkipToItem();
+  void SkipLineEnd();
+  void SkipDelimiter();
+  std::string ReadQuoted();
+
   std::string bytes_;
   size_t pos_ = 0;
 };
@@ -50,9 +61,11 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
+  // Both raise DeviceIOError (57) when the bytes cannot be written.
   void Write(std::string_view text);       // text without a line end
   void WriteLine(std::string_view text);   // text, then CR LF
-  // Flushes, closes and renames the temporary file over the target.
+  // Flushes, closes and renames the temporary file over the target. A failed
+  // write or rename raises DeviceIOError (57) and leaves the target as it was.
   void Commit();
 
  private:

@@ -17,7 +17,13 @@ struct MaterialTable {
   std::array<std::array<float, 13>, kMaxRows> matData2{};
 };
 
-// Reads DNVmat.dat from the program folder; failures raise a RunError.
+// Reads DNVmat.dat from the program folder. A missing file, a row that ends
+// early or a 22nd row raise a RunError whose message names the file.
 void ReadMaterialTable(MaterialTable& table, const std::string& folder);
+
+// The yield strength that a material row gives for a thickness: fy1 up to t1,
+// then fy2 ... fy6 for the first band t(n-1) < thickness <= t(n) that holds,
+// else fy7. A thickness on a limit belongs to the thinner band.
+float YieldStrength(const std::array<float, 13>& row, double thickness);
 
 }  // namespace section

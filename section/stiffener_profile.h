@@ -2,6 +2,9 @@
 // The current stiffener: its type, dimensions and section properties.
 
 #include <cstdint>
+#include <string>
+
+#include "section/profile_tables.h"
 
 namespace section {
 
@@ -45,5 +48,36 @@ struct StiffenerProfile {
   double Iz = 0;        // about the vertical axis
   float Is = 0;         // stiffener with plate width smean (set by the plate buckling check)
 };
+
+// Where the dimensions of each profile type come from: the chosen row of each
+// table and the typed dimensions of each built-up type.
+struct StiffenerSource {
+  int16_t lRow = 0, tRow = 0, fbRow = 0, bfRow = 0;
+  BuiltUpDims lbDims, tbDims, fbDims, rhsDims, uspDims, ibDims;
+};
+
+// Takes the dimensions of profile type typeCode from its table row or its
+// built-up dimensions and sets the web height hw (for the bulb flat hw follows
+// in ComputeStiffenerSectionProperties). Members the type does not use keep
+// their values. A row outside the rows read, or a code outside 0 to 9, raises
+// a RunError.
+void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
+                            const StiffenerSource& source);
+
+// Section properties of the bare stiffener from its dimensions: tGov, As,
+// weight, Aw, Af, centroid, Iy, Iz (the RHS and the trapezoid leave Af and Iz
+// as they were). A zero divisor raises a RunError.
+void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode);
+
+// Both steps.
+void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
+                             const StiffenerSource& source);
+
+// The short description of the profile ("L 200x90x9.0x12.0"), with the
+// locale's decimal separator.
+std::string StiffenerProfileText(const StiffenerProfile& p, int16_t typeCode);
+
+// Name of the type's small picture for the profile button ("pic_small_l", ...).
+const char* StiffenerPictureName(int16_t typeCode);
 
 }  // namespace section

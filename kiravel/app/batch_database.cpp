@@ -1,4 +1,265 @@
+// The batch database reader and the start-up batch.
+//
+// A batch line has its blanks (not tabs) trimmed at both ends and is split at
+// every tab. Its first field decides the kind: "End" in any letter case closes
+// the database, a leading "%" makes a comment row, anything else is a data row
+// of at least 30 fields (more are ignored). Numbers go through ParseNumber, so
+// both "." and "," work as decimal separator.
+
 #include "kiravel/app/batch_database.h"
+
+#include <string_view>
+
+#include "kiravel/app/batch_quiet_run.h"
+#include "kiravel/app/number_parsing.h"
+#include "kiravel/engine/panel_view.h"
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+
 namespace kiravel {
-void DummyBatchFiles(PanelState&, BatchDatabase&) {}
+namespace {
+
+using platform::ErrorCode;
+using platform::RunError;
+
+constexpr size_t kDataFields = 30;
+
+std::string_view TrimBlanks(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = line.find_last_not_of(' ');
+  return line.substr(first, last - first + 1);
+}
+
+// The fields of a trimmed line; an empty line has none at all.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  if (text.empty()) return fields;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      fields.push_back(text.substr(start));
+      return fields;
+    }
+    fields.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+bool IsEndRow(std::string_view field) {
+  if (field.size() != 3) return false;
+  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
+  return lower(field[0]) == 'e' && lower(field[1]) == 'n' && lower(field[2]) == 'd';
+}
+
+// The fields of one line with the conversions of the batch format.
+class RowFields {
+ public:
+  RowFields(const std::vector<std::string_view>& fields, int16_t decimalProbe)
+      : fields_(fields), decimalProbe_(decimalProbe) {}
+
+  std::string_view Text(size_t k) const {
+    if (k >= fields_.size()) throw RunError(ErrorCode::IndexOutOfRange);
+    return fields_[k];
+  }
+  float Number(size_t k) const { return Parse(Text(k)); }
+  int16_t Integer(size_t k) const { return platform::ToInt16(Number(k)); }
+  float Parse(std::string_view text) const {
+    std::string copy(text);
+    return ParseNumber(copy, decimalProbe_);
+  }
+
+ private:
+  const std::vector<std::string_view>& fields_;
+  int16_t decimalProbe_;
+};
+
+struct ProfileCode {
+  std::string_view code;
+  int16_t type;
+  int dims;  // values in the dimension field
+};
+
+constexpr ProfileCode kProfileCodes[] = {
+    {"LR", section::LTable, 4},  {"LW", section::LBuiltUp, 5}, {"TG", section::TBuiltUp, 4},
+    {"FB", section::FlatbarBuiltUp, 2}, {"BF", section::BulbFlat, 2}, {"RHS", section::Rhs, 3},
+    {"TPZ", section::Trapez, 4}, {"IG", section::IBuiltUp, 4},
+};
+
+// Reads the profile code (field 16) and its dimensions (field 17) into entry n.
+void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+  const std::string_view code = row.Text(16);
+  for (const ProfileCode& known : kProfileCodes) {
+    if (code != known.code) continue;
+    db.dbStiffenerType[n] = known.type;
+    const std::vector<std::string_view> dims = SplitAt(row.Text(17), 'x');
+    if (dims.size() < static_cast<size_t>(known.dims)) throw RunError(ErrorCode::IndexOutOfRange);
+    const auto dim = [&](size_t k) { return row.Parse(dims[k]); };
+    switch (known.type) {
+      case section::LTable:
+      case section::TBuiltUp:
+      case section::IBuiltUp:
+        db.dbStiffenerH[n] = dim(0);
+        db.dbStiffenerB[n] = dim(1);
+        db.dbStiffenerTw[n] = dim(2);
+        db.dbStiffenerTf[n] = dim(3);
+        break;
+      case section::LBuiltUp:
+        db.dbStiffenerH[n] = dim(0);
+        db.dbStiffenerB[n] = dim(1);
+        db.dbStiffenerTw[n] = dim(2);
+        db.dbStiffenerTf[n] = dim(3);
+        db.dbStiffenerEcc[n] = dim(4);
+        break;
+      case section::FlatbarBuiltUp:
+      case section::BulbFlat:
+        db.dbStiffenerH[n] = dim(0);
+        db.dbStiffenerTw[n] = dim(1);
+        break;
+      case section::Rhs:
+        db.dbStiffenerH[n] = dim(0);
+        db.dbStiffenerB[n] = dim(1);
+        db.dbStiffenerTw[n] = dim(2);
+        break;
+      case section::Trapez:
+        db.dbStiffenerH[n] = dim(0);
+        db.dbStiffenerB[n] = dim(1);
+        db.dbStiffenerA[n] = dim(2);
+        db.dbStiffenerTw[n] = dim(3);
+        break;
+      default:
+        break;
+    }
+    if (known.type == section::LTable) {
+      // tf takes no part in the search.
+      db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
+    } else if (known.type == section::BulbFlat) {
+      db.dbStiffenerBfRow[n] = FindBulbFlatRowOrDefault(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
+    }
+    return;
+  }
+  // An unknown code (also "lr": the codes are compared exactly) sets nothing.
+}
+
+void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+  db.dbRowKind[n] = BatchData;
+  db.dbProject[n] = std::string(row.Text(0));
+  db.dbIdent[n] = std::string(row.Text(1));
+  db.dbDesignMethod[n] = row.Number(2);
+  db.dbUfa[n] = row.Number(3);
+  db.dbFyp[n] = row.Number(4);
+  db.dbFys[n] = row.Number(5);
+  db.dbE[n] = row.Number(6);
+  db.dbGm[n] = row.Number(7);
+  db.dbOptimizeZstar[n] = row.Number(8);
+  db.dbSupportCondition[n] = row.Integer(9);
+  if (db.dbSupportCondition[n] == Continuous) {
+    db.dbContUserValues[n] = row.Number(10);
+    if (db.dbContUserValues[n] == 1.0f) {
+      db.dbLk[n] = row.Number(11);
+      db.dbMcf[n] = row.Number(12);
+      db.dbMcs[n] = row.Number(13);
+    }
+  } else {
+    db.dbSnipedUserValues[n] = row.Integer(10);
+    if (db.dbSnipedUserValues[n] == 1) {
+      db.dbLk[n] = row.Number(11);
+      db.dbMsf[n] = row.Number(12);
+    }
+  }
+  db.dbPlateFixation[n] = row.Integer(14);
+  db.dbConsiderShear[n] = row.Integer(15);
+  ReadProfile(s, db, n, row);
+  db.dbL[n] = row.Number(18);
+  db.dbLg[n] = row.Number(19);
+  db.dbT[n] = row.Number(20);
+  db.dbS1[n] = row.Number(21);
+  db.dbS2[n] = row.Number(22);
+  db.dbLt[n] = row.Number(23);
+  db.dbSigx1[n] = row.Number(24);
+  db.dbSigx2[n] = row.Number(25);
+  db.dbSigy1[n] = row.Number(26);
+  db.dbSigy3[n] = row.Number(27);
+  db.dbTau1[n] = row.Number(28);
+  db.dbP1[n] = row.Number(29);
+}
+
+}  // namespace
+
+void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path) {
+  platform::InputFile file(path);
+  // The rows go into a copy that replaces db only when the "End" row is
+  // reached: a failed read must not leave rows of two files mixed behind the
+  // list of the earlier one.
+  BatchDatabase read = db;
+  for (size_t n = 0;; ++n) {
+    const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
+    if (n > static_cast<size_t>(BatchDatabase::kMaxIndex)) throw RunError(ErrorCode::IndexOutOfRange);
+    const std::vector<std::string_view> fields = SplitAt(TrimBlanks(line), '\t');
+    const RowFields row(fields, s.run.decimalProbe);
+    read.dbProject[n] = std::string(row.Text(0));  // a blank line has no field 0
+    if (IsEndRow(fields[0])) {
+      read.dbRowCount = static_cast<int16_t>(n);
+      break;
+    }
+    if (!fields[0].empty() && fields[0][0] == '%') {
+      read.dbRowKind[n] = BatchComment;
+      continue;
+    }
+    if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+    ReadDataRow(s, read, n, row);
+  }
+  read.dbFile = path;
+  db = std::move(read);
+}
+
+int16_t FindAngleRow(const PanelState& s, float h, float b, float tw) {
+  int16_t found = 0;
+  for (int16_t i = 0; i <= s.tables.lprofLast; ++i) {
+    const section::AngleRow& row = s.tables.lprof[static_cast<size_t>(i)];
+    if (row.h == h && row.b == b && row.tw == tw) found = i;
+  }
+  return found;
+}
+
+int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
+  int16_t found = -1;
+  for (int16_t i = 0; i <= s.tables.bfprofLast; ++i) {
+    const section::BulbFlatRow& row = s.tables.bfprof[static_cast<size_t>(i)];
+    if (row.h == h && row.tw == tw) found = i;
+  }
+  if (found >= 0) return found;
+  s.view->ShowMessage(" Profile not found, program choo default ", MessageIcon::None);
+  return s.panel.stiffenerBfRow;
+}
+
+int FirstBatchDataRow(const BatchDatabase& db) {
+  // Only the rows read count: the entries behind them belong to no row of the file.
+  for (int i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] == BatchData) return i;
+  }
+  return -1;
+}
+
+std::string BatchResultFileName(const std::string& batchFile) {
+  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
+  return batchFile.substr(0, keep) + "kirvo";
+}
+
+void DummyBatchFiles(PanelState& s, BatchDatabase& db) {
+  std::string folder = s.run.lastDir;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  ReadPanelDatabase(s, db, folder + "dummy.kirvi");
+  QuietBatchRun quiet(s);
+  const int first = FirstBatchDataRow(db);
+  // A file without data rows loads nothing and still gets its result file.
+  if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));
+  const std::string result = folder + "dummy.kirvo";
+  SavePanelDatabaseResults(s, db, result);
+  db.dbFile = result;
+  quiet.Finish();
+}
+
 }  // namespace kiravel

@@ -1,15 +1,121 @@
 #pragma once
 // The batch database of the panel program: a tab-separated .kirvi file of cases,
 // checked row by row, with the results written to a .kirvo file.
+//
+// The reader fills BatchDatabase, the row loader makes one data row the case and
+// runs the checks, the result writer runs every row and writes the result file,
+// and the start-up batch does all three on dummy.kirvi in the program folder.
+//
+// Batch paths are kept in BatchDatabase (dbFile), never in RunState::currentFile,
+// so that File > Save can never write an input file over a batch file.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kiravel/engine/panel_state.h"
 
 namespace kiravel {
 
+enum BatchRowKind : int16_t { BatchData = 0, BatchComment = -1 };
+
+// Design method column of a batch row (the safety format).
+enum BatchDesignMethod : int16_t { BatchLrfd = 0, BatchWsd = 1 };
+
+// The loaded batch file as parallel tables, one entry per line of the file in
+// file order (comment rows included), indexes 0 to kMaxIndex. A read overwrites
+// only the entries of the lines it reads and only the members those lines set;
+// everything else keeps the values of an earlier file or its start value.
 struct BatchDatabase {
+  static constexpr int kMaxIndex = 10000;
+  static constexpr size_t kSize = kMaxIndex + 1;
+
+  std::vector<int16_t> dbRowKind = std::vector<int16_t>(kSize);
+  std::vector<std::string> dbProject = std::vector<std::string>(kSize);  // comment rows: the "%" text
+  std::vector<std::string> dbIdent = std::vector<std::string>(kSize);
+  std::vector<float> dbDesignMethod = std::vector<float>(kSize);
+  std::vector<float> dbUfa = std::vector<float>(kSize);
+  std::vector<float> dbFyp = std::vector<float>(kSize);
+  std::vector<float> dbFys = std::vector<float>(kSize);
+  std::vector<float> dbE = std::vector<float>(kSize);
+  std::vector<float> dbGm = std::vector<float>(kSize);
+  std::vector<float> dbOptimizeZstar = std::vector<float>(kSize);
+  std::vector<int16_t> dbSupportCondition = std::vector<int16_t>(kSize);
+  std::vector<float> dbContUserValues = std::vector<float>(kSize);      // continuous rows only
+  std::vector<int16_t> dbSnipedUserValues = std::vector<int16_t>(kSize);  // sniped rows only
+  std::vector<float> dbLk = std::vector<float>(kSize);
+  std::vector<float> dbMcf = std::vector<float>(kSize);
+  std::vector<float> dbMcs = std::vector<float>(kSize);
+  std::vector<float> dbMsf = std::vector<float>(kSize);
+  std::vector<int16_t> dbPlateFixation = std::vector<int16_t>(kSize);
+  std::vector<int16_t> dbConsiderShear = std::vector<int16_t>(kSize);
+  std::vector<int16_t> dbStiffenerType = std::vector<int16_t>(kSize);
+  std::vector<int16_t> dbStiffenerLRow = std::vector<int16_t>(kSize);
+  std::vector<int16_t> dbStiffenerBfRow = std::vector<int16_t>(kSize);
+  std::vector<float> dbStiffenerH = std::vector<float>(kSize);
+  std::vector<float> dbStiffenerB = std::vector<float>(kSize);
+  std::vector<float> dbStiffenerA = std::vector<float>(kSize);    // a of the trapezoid
+  std::vector<float> dbStiffenerTw = std::vector<float>(kSize);   // also t of FB, RHS, TPZ
+  std::vector<float> dbStiffenerTf = std::vector<float>(kSize);
+  std::vector<float> dbStiffenerEcc = std::vector<float>(kSize);  // flange offset of LW
+  std::vector<float> dbL = std::vector<float>(kSize);
+  std::vector<float> dbLg = std::vector<float>(kSize);
+  std::vector<float> dbT = std::vector<float>(kSize);
+  std::vector<float> dbS1 = std::vector<float>(kSize);
+  std::vector<float> dbS2 = std::vector<float>(kSize);
+  std::vector<float> dbLt = std::vector<float>(kSize);
+  std::vector<float> dbSigx1 = std::vector<float>(kSize);
+  std::vector<float> dbSigx2 = std::vector<float>(kSize);
+  std::vector<float> dbSigy1 = std::vector<float>(kSize);
+  std::vector<float> dbSigy3 = std::vector<float>(kSize);
+  std::vector<float> dbTau1 = std::vector<float>(kSize);
+  std::vector<float> dbP1 = std::vector<float>(kSize);
+
+  // Lines before the "End" row of the file read last.
+  int16_t dbRowCount = 0;
+  // Row last chosen in the database window's list.
+  int16_t dbSelected = 0;
+  // The batch file the rows came from, or the result file written last for
+  // them: the database window forms its result name from it. Empty until a
+  // batch file has been read.
+  std::string dbFile;
 };
+
+// Reads a batch file into db. A failure raises platform::RunError with its
+// kind (FileNotFound for a missing file) and leaves db as it was.
+void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path);
+
+// Index of the last L table row whose h, b and tw equal the given values
+// exactly; 0 when none does.
+int16_t FindAngleRow(const PanelState& s, float h, float b, float tw);
+
+// Index of the last bulb-flat table row whose h and tw equal the given values
+// exactly; when none does, a message and the case's current bulb-flat row.
+int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw);
+
+// Index of the first data row of the rows read, -1 when the file has none.
+int FirstBatchDataRow(const BatchDatabase& db);
+
+// Makes data row i the case and runs the checks, so that every result the
+// writer reads belongs to that row. Shows the case through s.view.
+void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i);
+
+// Runs every row of db in file order and writes the result file. The rows run
+// with a silent view; the view of the state is refreshed once at the end (or
+// at a failure) with the row the case then holds. A failure of a row ends the
+// file after the lines written so far and passes on.
+void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path);
+
+// The header line of a result file and the result line of the data row that
+// the state holds (without line ends).
+std::string BatchResultHeader();
+std::string FormatBatchResultLine(const PanelState& s);
+// The profile column: the code and the current stiffener's dimensions.
+std::string BatchProfileText(const PanelState& s);
+
+// Name of the result file of a batch file: its last five characters
+// ("kirvi") replaced by "kirvo".
+std::string BatchResultFileName(const std::string& batchFile);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
 // dummy.kirvo written. Raises on failure; the caller shows "Error in databasefile".

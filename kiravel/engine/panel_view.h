@@ -36,6 +36,8 @@ class PanelView {
   // Shows every input of the case in the controls; controls whose value
   // changes run their click handlers (which recalculate).
   virtual void RefreshMainForm() {}
+  // The main window's mouse pointer: the hourglass while busy, else the default.
+  virtual void SetWaitCursor(bool /*busy*/) {}
 };
 
 // The view of a state that has no window: shows nothing.

@@ -1,0 +1,28 @@
+#pragma once
+// The file-open dialog of the database window, with a hook through which tests
+// answer it without a modal window.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kiravel {
+
+struct BatchOpenDialogRequest {
+  QString initialDir;     // folder the dialog starts in
+  QString fileName;       // name shown at first ("*.kirvi")
+  QString defaultSuffix;  // added to a typed name without one ("kirvi")
+  QString filter;         // pattern of the listed files ("*.kirvi")
+};
+
+// Shows the open dialog and returns the chosen path; the chosen file need not
+// exist. A cancelled dialog raises platform::RunError DialogCancelled.
+QString ShowBatchOpenDialog(QWidget* owner, const BatchOpenDialogRequest& request);
+
+// While a hook is installed it answers instead of the dialog: a path, or an
+// empty text for a cancel. Returns the hook installed before.
+using BatchOpenDialogHook = std::function<QString(const BatchOpenDialogRequest&)>;
+BatchOpenDialogHook SetBatchOpenDialogHook(BatchOpenDialogHook hook);
+
+}  // namespace kiravel

@@ -1,0 +1,48 @@
+#pragma once
+// Runs batch rows without showing each one: while an instance lives the state's
+// view is the silent one, so that loading a row neither repaints the main window
+// nor lets its control handlers recalculate. At the end the view that was there
+// before is given back and shown the case once, as the last row left it.
+
+#include "kiravel/engine/panel_state.h"
+#include "kiravel/engine/panel_view.h"
+
+namespace kiravel {
+
+class QuietBatchRun {
+ public:
+  explicit QuietBatchRun(PanelState& s) : s_(s), shown_(s.view) { s_.view = &SilentPanelView(); }
+  QuietBatchRun(const QuietBatchRun&) = delete;
+  QuietBatchRun& operator=(const QuietBatchRun&) = delete;
+
+  // Gives the view back and shows the case; failures of the refresh pass on.
+  void Finish() {
+    if (finished_) return;
+    finished_ = true;
+    s_.view = shown_;
+    Show();
+  }
+
+  // After a failure the window still shows the row that failed, as far as the
+  // refresh can; a second failure there must not hide the first one.
+  ~QuietBatchRun() {
+    if (finished_) return;
+    s_.view = shown_;
+    try {
+      Show();
+    } catch (...) {
+    }
+  }
+
+ private:
+  void Show() {
+    shown_->RefreshMainForm();
+    shown_->RedrawPanelSketch();
+  }
+
+  PanelState& s_;
+  PanelView* shown_;
+  bool finished_ = false;
+};
+
+}  // namespace kiravel

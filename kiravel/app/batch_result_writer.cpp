@@ -1,0 +1,208 @@
+// The batch result writer: a header line, then per row of the database either
+// its comment text or the 68 columns of its case and results, tab-separated,
+// lines ending with CR LF, numbers with the locale's decimal separator.
+
+#include <array>
+#include <string_view>
+
+#include "kiravel/app/batch_database.h"
+#include "kiravel/app/batch_quiet_run.h"
+#include "platform/number_format.h"
+#include "platform/text_file.h"
+
+namespace kiravel {
+namespace {
+
+using platform::FormatNumber;
+using platform::FormatSingle;
+
+constexpr std::array<std::string_view, 68> kColumnLabels = {
+    "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
+    "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Cont Stiffener:",
+    "Rec lk/m-values:", " Lk", " mf", " ms", "kpp:", "Webreduction Vsd>0.5*Vrd:", "Profile", "L", "Lg",
+    "t", "s1", "s2", "Lt", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "pd", "z*", "se", "Sigxsd", "p0",
+    "Nsd", "NRd1", "NRd2", "NksRd1", "NksRd2", "NkpRd1", "NkpRd2", "Ne", "M1Sdmax", "M1Sdmin",
+    "M2Sdmax", "M2Sdmin", "Ms1Rd", "Ms2Rd", "Mst1Rd", "Mst2Rd", "Mp1Rd", "Mp2Rd", "u", "UFp1", "UFp2",
+    "UF1s", "UF1p", "UF2s", "UF2p", "UFv", "Yield", "UFpyield", "UFplat", "UFt", "UFyp", "UFys", "UFzp",
+    "UFzs", "Comment"};
+
+constexpr std::string_view kNotApplicable = " - ";
+
+// Collects the columns of one line, a tab after each but the last.
+class ResultLineBuilder {
+ public:
+  ResultLineBuilder() { line_.reserve(640); }
+  void Add(std::string_view value) {
+    if (count_++ > 0) line_ += '\t';
+    line_ += value;
+  }
+  void Number(double value, std::string_view pattern) { Add(FormatNumber(value, pattern)); }
+  // A value of the case written as text: its 32-bit value to 7 significant digits.
+  void Text(double value) { Add(FormatSingle(static_cast<float>(value))); }
+  void YesNo(bool yes) { Add(yes ? "Yes" : "No"); }
+  int count() const { return count_; }
+  std::string Take() { return std::move(line_); }
+
+ private:
+  std::string line_;
+  int count_ = 0;
+};
+
+// Results that some cases leave untouched start every row at 0.
+void ClearUntouchedResults(BucklingResults& b) {
+  b.NSd = 0;
+  b.NRd2 = 0;
+  b.NksRd2 = 0;
+  b.NkpRd2 = 0;
+  b.Ne = 0;
+  b.Ms1Rd = 0;
+  b.Ms2Rd = 0;
+  b.Mst2Rd = 0;
+  b.Mp2Rd = 0;
+}
+
+}  // namespace
+
+std::string BatchResultHeader() {
+  ResultLineBuilder line;
+  for (const std::string_view label : kColumnLabels) line.Add(label);
+  return line.Take();
+}
+
+std::string BatchProfileText(const PanelState& s) {
+  const StiffenerProfile& p = s.stiffener;
+  const auto dims = [&](std::string_view code, int count) {
+    // H "00", B "00", tw "0.0", tf "#0.0", a "#0.0"; FB and BF have H and tw only.
+    std::string text(code);
+    text += FormatNumber(p.H, "00");
+    if (count == 2) return text + "x" + FormatNumber(p.tw, "0.0");
+    text += "x" + FormatNumber(p.B, "00") + "x" + FormatNumber(p.tw, "0.0");
+    if (count >= 4) text += "x" + FormatNumber(p.tf, "#0.0");
+    if (count >= 5) text += "x" + FormatNumber(p.a, "#0.0");
+    return text;
+  };
+  switch (s.panel.stiffenerType) {
+    case section::LTable: return dims("LR", 4);
+    case section::LBuiltUp: return dims("LW", 5);
+    case section::TBuiltUp: return dims("TG", 4);
+    case section::FlatbarBuiltUp: return dims("FB", 2);
+    case section::BulbFlat: return dims("BF", 2);
+    case section::Rhs: return dims("RHS", 3);
+    case section::Trapez: return dims("TPZ", 3);  // its dimension a is not written
+    case section::IBuiltUp: return dims("IG", 4);
+    default: return {};
+  }
+}
+
+std::string FormatBatchResultLine(const PanelState& s) {
+  const PanelCase& c = s.panel;
+  const BucklingResults& b = s.buckling;
+  const ScantlingResults& y = s.scantling;
+  const bool continuous = c.supportCondition == Continuous;
+  ResultLineBuilder line;
+  // Case and input echo, columns 1 to 29.
+  line.Add(c.proj);
+  line.Add(c.ident);
+  line.Add(c.safetyFormat == Lrfd ? "LRFD" : "WSD");
+  line.Number(c.ufa, "0.##");
+  line.Number(c.fyp, "0.##");
+  line.Number(c.fys, "0.00");
+  line.Number(c.e, "0.00E+0");
+  line.Number(c.gm, "0.00");
+  line.YesNo(c.optimizeZstar != 0);
+  line.YesNo(continuous);
+  line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == Recommended);
+  line.Number(b.Lk, "0");
+  line.Number(continuous ? c.mcf : c.msf, "0.0");
+  if (continuous) {
+    line.Number(c.mcs, "0.0");
+  } else {
+    line.Add(kNotApplicable);
+  }
+  line.Add(c.plateFixation != 0 ? "0.5" : "1.0");
+  line.YesNo(c.considerShear != 0);
+  line.Add(BatchProfileText(s));
+  for (const double value : {c.l, static_cast<double>(c.lg), c.t, c.s1, c.s2, static_cast<double>(c.lt),
+                             c.sigx1, static_cast<double>(c.sigx2), c.sigy1, static_cast<double>(c.sigy3),
+                             static_cast<double>(c.tau1), c.p1}) {
+    line.Text(value);
+  }
+  // Results, columns 30 to 68. z* is held in m; the column shows mm.
+  line.Number(static_cast<float>(b.zstar * 1000.0f), "0.0");
+  line.Number(s.width.se, "00.0");
+  line.Number(b.Sigxsd, "00.0");
+  line.Number(b.p0, "0.000");
+  line.Number(b.NSd, "00.0");
+  line.Number(b.NRd1, "00.0");
+  line.Number(b.NRd2, "00.0");
+  line.Number(b.NksRd1, "0.0");
+  line.Number(b.NksRd2, "0.0");
+  line.Number(b.NkpRd1, "0.0");
+  line.Number(b.NkpRd2, "0.0");
+  line.Number(b.Ne, "0.0");
+  const auto continuousOnly = [&](double value, std::string_view pattern) {
+    if (continuous) {
+      line.Number(value, pattern);
+    } else {
+      line.Add(kNotApplicable);
+    }
+  };
+  continuousOnly(b.M1Sdmax, "0.0");
+  continuousOnly(b.M1Sdmin, "0.0");
+  line.Number(b.M2Sdmax, "0.0");
+  line.Number(b.M2Sdmin, "0.0");
+  continuousOnly(b.Ms1Rd, "0.0");
+  line.Number(b.Ms2Rd, "0.0");
+  line.Number(b.Mst1Rd, "0.0");
+  line.Number(b.Mst2Rd, "0.0");
+  line.Number(b.Mp1Rd, "0.0");
+  line.Number(b.Mp2Rd, "0.0");
+  line.Number(b.u, "0.000");
+  line.Number(b.UFp1, "0.00");
+  line.Number(b.UFp2, "0.00");
+  continuousOnly(b.UF1s, "0.00");
+  continuousOnly(b.UF1p, "0.00");
+  line.Number(b.UF2s, "0.00");
+  line.Number(b.UF2p, "0.00");
+  line.Number(b.UFv, "0.00");
+  line.Add("Yield");
+  line.Number(y.UFpyield, "0.00");
+  line.Number(y.UFplat, "0.00");
+  line.Number(y.UFt, "0.00");
+  line.Number(y.UFyp, "0.00");
+  line.Number(y.UFys, "0.00");
+  line.Number(y.UFzp, "0.00");
+  line.Number(y.UFzs, "0.00");
+  line.Add(s.run.calcError.empty() ? "Calc OK" : "Calc Error, Sigy-stress too high");
+  return line.Take();
+}
+
+void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path) {
+  platform::OutputFile file(path);
+  db.dbSelected = 0;
+  file.WriteLine(BatchResultHeader());
+  QuietBatchRun quiet(s);
+  try {
+    for (int16_t i = 0; i < db.dbRowCount; ++i) {
+      const size_t n = static_cast<size_t>(i);
+      ClearUntouchedResults(s.buckling);
+      if (db.dbRowKind[n] != BatchData) {
+        file.WriteLine(db.dbProject[n]);
+        continue;
+      }
+      LoadPanelDatabaseRow(s, db, i);
+      file.WriteLine(FormatBatchResultLine(s));
+    }
+  } catch (...) {
+    // The file keeps the lines of the rows before the failing one.
+    try {
+      file.Commit();
+    } catch (...) {
+    }
+    throw;
+  }
+  file.Commit();
+  quiet.Finish();
+}
+
+}  // namespace kiravel

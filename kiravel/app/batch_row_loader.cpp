@@ -1,0 +1,167 @@
+// The batch row loader: one data row of the batch database becomes the case,
+// and the checks run in the loader's own order (no input corrections, no
+// material look-ups: the row's yield strengths are used as read).
+
+#include "kiravel/app/batch_database.h"
+#include "kiravel/engine/panel_engine.h"
+#include "kiravel/engine/panel_view.h"
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+
+namespace kiravel {
+namespace {
+
+// A table row by index; an index outside the table is a subscript error.
+template <typename Table>
+const typename Table::value_type& TableRow(const Table& table, int16_t row) {
+  if (row < 0 || static_cast<size_t>(row) >= table.size()) {
+    throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  }
+  return table[static_cast<size_t>(row)];
+}
+
+// Copies entry i of the database into the case and the profile members.
+void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
+  PanelCase& c = s.panel;
+  c.proj = db.dbProject[i];
+  c.ident = db.dbIdent[i];
+  c.safetyFormat = platform::ToInt16(db.dbDesignMethod[i]);
+  c.ufa = db.dbUfa[i];
+  c.fyp = db.dbFyp[i];
+  c.fys = db.dbFys[i];
+  c.e = db.dbE[i];
+  c.gm = db.dbGm[i];
+  c.optimizeZstar = platform::ToInt16(db.dbOptimizeZstar[i]);
+  c.supportCondition = db.dbSupportCondition[i];
+  // The continuous choice is read for continuous rows only. A sniped row takes
+  // the recommended choice: a 1 left in its entry by an earlier file would keep
+  // the stiffener check from restoring km1, which a sniped row sets to 0.
+  c.contUserValues = c.supportCondition == Continuous ? platform::ToInt16(db.dbContUserValues[i])
+                                                      : static_cast<int16_t>(Recommended);
+  c.snipedUserValues = db.dbSnipedUserValues[i];
+  c.plateFixation = static_cast<float>(db.dbPlateFixation[i]);
+  c.considerShear = db.dbConsiderShear[i];
+  c.stiffnessControl = 0;
+  c.webStiffenerDirection = Longitudinal;
+  c.s1 = db.dbS1[i];
+  c.s2 = db.dbS2[i];
+  c.sigx1 = db.dbSigx1[i];
+  c.sigx2 = db.dbSigx2[i];
+  c.sigy1 = db.dbSigy1[i];
+  c.sigy3 = db.dbSigy3[i];
+  c.tau1 = db.dbTau1[i];
+  c.p1 = db.dbP1[i];
+  c.t = db.dbT[i];
+  c.l = db.dbL[i];
+  c.lt = db.dbLt[i];
+  c.lg = db.dbLg[i];
+  // The user-defined material of each list: its yield strength is the typed one.
+  c.fypMatIndex = s.materials.matLast[0];
+  c.fysMatIndex = s.materials.matLast[1];
+  if (c.supportCondition == Continuous && c.contUserValues == UserValues) {
+    c.lkc = db.dbLk[i];
+    c.mcf = db.dbMcf[i];
+    c.mcs = db.dbMcs[i];
+  }
+  if (c.supportCondition != Continuous && c.snipedUserValues != Recommended) {
+    c.lks = db.dbLk[i];
+    c.msf = db.dbMsf[i];
+  }
+  if (c.supportCondition != Continuous) c.mcs = 0;
+  c.stiffenerType = db.dbStiffenerType[i];
+
+  StiffenerProfile& p = s.stiffener;
+  const auto builtUp = [&](BuiltUpDims& dims) {
+    dims.H = db.dbStiffenerH[i];
+    dims.B = db.dbStiffenerB[i];
+    dims.tw = db.dbStiffenerTw[i];
+    dims.tf = db.dbStiffenerTf[i];
+  };
+  switch (c.stiffenerType) {
+    case section::LTable: {
+      c.stiffenerLRow = db.dbStiffenerLRow[i];
+      const section::AngleRow& row = TableRow(s.tables.lprof, c.stiffenerLRow);
+      p.H = row.h;
+      p.B = row.b;
+      p.tw = row.tw;
+      p.tf = row.tf;
+      break;
+    }
+    case section::LBuiltUp:
+      builtUp(c.stiffenerLbDims);
+      c.stiffenerLbDims.a = db.dbStiffenerEcc[i];
+      break;
+    case section::TBuiltUp:
+      builtUp(c.stiffenerTbDims);
+      break;
+    case section::FlatbarBuiltUp:
+      c.stiffenerFbDims.H = db.dbStiffenerH[i];
+      c.stiffenerFbDims.tw = db.dbStiffenerTw[i];
+      break;
+    case section::BulbFlat: {
+      c.stiffenerBfRow = db.dbStiffenerBfRow[i];
+      const section::BulbFlatRow& row = TableRow(s.tables.bfprof, c.stiffenerBfRow);
+      p.H = row.h;
+      p.tw = row.tw;
+      p.c = row.c;
+      p.r = row.r;
+      p.As = row.A;
+      break;
+    }
+    case section::Rhs:
+      c.stiffenerRhsDims.H = db.dbStiffenerH[i];
+      c.stiffenerRhsDims.B = db.dbStiffenerB[i];
+      c.stiffenerRhsDims.tw = db.dbStiffenerTw[i];
+      break;
+    case section::Trapez:
+      c.stiffenerUspDims.H = db.dbStiffenerH[i];
+      c.stiffenerUspDims.B = db.dbStiffenerB[i];
+      c.stiffenerUspDims.a = db.dbStiffenerA[i];
+      c.stiffenerUspDims.tw = db.dbStiffenerTw[i];
+      break;
+    case section::IBuiltUp:
+      builtUp(c.stiffenerIbDims);
+      break;
+    default:
+      break;
+  }
+}
+
+// The loader's chain of checks, from the design stresses to the scantling checks.
+void RunBatchRowChecks(PanelState& s) {
+  ComputePanelDesignStresses(s);
+  s.run.calcError.clear();
+  ComputeStiffenerEffectiveWidths(s);
+  CheckPlateBuckling(s);
+  ComputeStiffenerEffectiveSection(s);
+  CheckStiffenerBuckling(s);
+  if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
+    OptimizeStiffenerZStar(s);
+  }
+  SetYieldPlateWidth(s);
+  // The section is computed again with this row's yield plate width, which
+  // resets z*; the z* that the usage factors were computed with is kept, so
+  // that the result file reports the optimised z* beside them.
+  const float zstar = s.buckling.zstar;
+  ComputeStiffenerEffectiveSection(s);
+  s.buckling.zstar = zstar;
+  CheckPlateScantling(s);
+  CheckStiffenerScantling(s);
+}
+
+}  // namespace
+
+void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
+  if (i < 0 || i > BatchDatabase::kMaxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  CopyRowToCase(s, db, static_cast<size_t>(i));
+  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
+  // The sketch is drawn afresh once the row's stiffener is set, rather than over
+  // the former picture with the former stiffener.
+  s.view->RedrawPanelSketch();
+  // The controls show the row; handlers of controls that change may
+  // recalculate, and the checks below start from the inputs as they are then.
+  s.view->RefreshMainForm();
+  RunBatchRowChecks(s);
+}
+
+}  // namespace kiravel

@@ -1,0 +1,196 @@
+#include "kiravel/app/database_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "kiravel/app/batch_file_dialog.h"
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/run_error.h"
+
+namespace kiravel {
+namespace {
+
+// Places are given in twips, 15 to the logical pixel.
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// Paths are file-system names; the labels and dialogs show them as text.
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+QLabel* PathLabel(QWidget* parent, const QRect& place) {
+  auto* label = new QLabel(" ", parent);
+  label->setGeometry(place);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAutoFillBackground(false);  // the window's background colour
+  return label;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  return label;
+}
+
+void ReportBatchFailure(QWidget* owner) {
+  platform::ShowMessage(owner, "Error in databasefile", platform::MessageStyle::Plain);
+}
+
+}  // namespace
+
+DatabaseWindow::DatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      s_(s),
+      db_(db) {
+  setObjectName("database");
+  setWindowTitle("Database ");
+  setFont(QFont("Arial", 9));
+  setModal(false);
+
+  menuBar = new QMenuBar(this);
+  mnfileopen = menuBar->addAction("&Open Database File");
+  mnfileopen->setObjectName("mnfileopen");
+  mnufilesave = menuBar->addAction("&Save Result to File");
+  mnufilesave->setObjectName("mnufilesave");
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(7725 / 15, 2370 / 15);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(client);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  Label2 = Caption(client, "Input file:", Twips(180, 225, 690, 240));
+  databasefile = PathLabel(client, Twips(1080, 225, 6450, 285));
+  Label4 = Caption(client, "Output file:", Twips(225, 630, 825, 240));
+  outputfile = PathLabel(client, Twips(1080, 630, 6450, 285));
+  Label1 = Caption(client, "Show reults for stiffener:", Twips(180, 1215, 2040, 285));
+  cbodatabase = new QComboBox(client);
+  cbodatabase->setGeometry(Twips(2250, 1170, 3615, 345));
+  cbodatabase->addItem(" ");
+  cbodatabase->setEnabled(false);
+  Command1 = new QPushButton("Back to Program", client);
+  Command1->setGeometry(Twips(5715, 1755, 1755, 375));
+  Command1->setAutoDefault(false);
+
+  databasefile->setObjectName("databasefile");
+  outputfile->setObjectName("outputfile");
+  cbodatabase->setObjectName("cbodatabase");
+  Command1->setObjectName("Command1");
+
+  connect(mnfileopen, &QAction::triggered, this, [this] { OpenDatabaseFile(); });
+  connect(mnufilesave, &QAction::triggered, this, [this] { SaveResultToFile(); });
+  // Only a choice of the user loads a row; setting the list's text does not.
+  connect(cbodatabase, &QComboBox::activated, this, [this](int index) { ChooseRow(index); });
+  connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void DatabaseWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (placed_ || parentWidget() == nullptr) return;
+  placed_ = true;
+  const QRect owner = parentWidget()->window()->frameGeometry();
+  QRect own = frameGeometry();
+  own.moveCenter(owner.center());
+  move(own.topLeft());
+}
+
+void DatabaseWindow::OpenDatabaseFile() {
+  const BatchOpenDialogRequest request{PathText(s_.run.lastDir), "*.kirvi", "kirvi", "*.kirvi"};
+  QString chosen;
+  try {
+    chosen = ShowBatchOpenDialog(this, request);
+    const std::string path = PathBytes(chosen);
+    ReadPanelDatabase(s_, db_, path);
+    s_.run.lastDir = PathBytes(QFileInfo(chosen).absolutePath());
+  } catch (const platform::RunError& error) {
+    if (error.code() == platform::ErrorCode::FileNotFound) {
+      platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
+    }
+    return;  // a cancel and every other failure end the command silently
+  } catch (const std::exception&) {
+    return;
+  }
+
+  cbodatabase->clear();
+  for (int i = 0; i < db_.dbRowCount; ++i) {
+    const size_t n = static_cast<size_t>(i);
+    const std::string& entry = db_.dbRowKind[n] == BatchData ? db_.dbIdent[n] : db_.dbProject[n];
+    cbodatabase->addItem(platform::FromCp1252(entry));
+  }
+  // A file without data rows loads nothing.
+  const int first = FirstBatchDataRow(db_);
+  if (first >= 0) LoadRow(static_cast<int16_t>(first));
+  cbodatabase->setCurrentIndex(db_.dbSelected < cbodatabase->count() ? db_.dbSelected : -1);
+  cbodatabase->setEnabled(true);
+  databasefile->setText(chosen);
+}
+
+void DatabaseWindow::SaveResultToFile() {
+  if (db_.dbFile.empty()) return;  // no batch file has been read: there are no rows to write
+  const std::string result = BatchResultFileName(db_.dbFile);
+  db_.dbFile = result;
+  try {
+    SavePanelDatabaseResults(s_, db_, result);
+  } catch (const platform::RunError& error) {
+    if (error.code() == platform::ErrorCode::FileNotFound) {
+      platform::ShowMessage(this, "can't save file - " + PathText(result), platform::MessageStyle::Exclamation);
+    } else {
+      ReportBatchFailure(this);
+    }
+    return;
+  } catch (const std::exception&) {
+    ReportBatchFailure(this);
+    return;
+  }
+  outputfile->setText(PathText(result));
+}
+
+void DatabaseWindow::ChooseRow(int index) {
+  if (index < 0) return;
+  db_.dbSelected = static_cast<int16_t>(index);
+  // Only rows of the file read count; a comment row loads nothing.
+  if (index < db_.dbRowCount && db_.dbRowKind[static_cast<size_t>(index)] == BatchData) {
+    LoadRow(static_cast<int16_t>(index));
+  }
+}
+
+void DatabaseWindow::LoadRow(int16_t row) {
+  try {
+    LoadPanelDatabaseRow(s_, db_, row);
+  } catch (const std::exception&) {
+    ReportBatchFailure(this);
+  }
+}
+
+DatabaseWindow* ShowDatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner) {
+  db.dbSelected = 0;
+  DatabaseWindow* window = nullptr;
+  if (owner != nullptr) {
+    // A closed window is hidden until its deletion comes round; it does not count.
+    for (DatabaseWindow* open : owner->findChildren<DatabaseWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (open->isVisible()) window = open;
+    }
+  }
+  if (window == nullptr) {
+    window = new DatabaseWindow(s, db, owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace kiravel

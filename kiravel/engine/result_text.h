@@ -1,0 +1,45 @@
+#pragma once
+// Building the texts of a result line. Every check fills its lines through
+// these helpers so that the colour rule and the reference layout are the same
+// everywhere:
+//   text       the formula in symbols, ending in " = "
+//   valueText  the formula with the numbers, ending in " = "
+//   ratioText  the usage factor, "0.00"
+//   reference  lead (" < " or "  < ") + allowable value "0.00" + clause
+//   colour     Red only when the usage factor is strictly greater than the
+//              allowable value; equality is Green.
+// A check empties every line it owns when it starts (ClearResultLines); the
+// colour of an emptied line is left as it was.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "kiravel/engine/panel_state.h"
+
+namespace kiravel {
+
+// Leads of the reference: one blank (plate buckling, stiffness, scantling
+// lines) or two blanks (interaction and shear lines).
+inline constexpr std::string_view kRefLead = " < ";
+inline constexpr std::string_view kRefLeadWide = "  < ";
+
+// Red when usage > allowable, else Green.
+int16_t UsageColour(double usage, double allowable);
+
+// The usage factor as shown in the ratio column ("0.00").
+std::string RatioText(double usage);
+
+// lead + allowable formatted "0.00" + clause (clause with its leading blanks,
+// e.g. "  (Ch 7.4)", or empty). RefText(" < ", 1.0) gives " < 1.00".
+std::string RefText(std::string_view lead, double allowable, std::string_view clause = {});
+
+// Fills all five members of a line: text, valueText, ratioText from usage,
+// reference = RefText(lead, allowable, clause), colour = UsageColour(usage, allowable).
+void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valueText, double usage,
+                  double allowable, std::string_view lead, std::string_view clause = {});
+
+// Empties the four texts of each line; colours are kept.
+void ClearResultLines(std::initializer_list<ResultLine*> lines);
+
+}  // namespace kiravel

@@ -1,0 +1,50 @@
+// The material table and the yield strength by thickness.
+
+#include "section/material_table.h"
+
+#include <cstddef>
+
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+
+namespace section {
+
+void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
+  const std::string path = folder + "/DNVmat.dat";
+  MaterialTable read;
+  int i = 0;
+  try {
+    platform::InputFile file(path);
+    while (!file.AtEnd()) {
+      if (i >= MaterialTable::kMaxRows) {
+        throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+      }
+      const auto row = static_cast<std::size_t>(i);
+      read.matNames[row] = file.ReadText();
+      for (float& value : read.matData[row]) value = platform::ToSingle(file.ReadNumber());
+      ++i;
+    }
+  } catch (const platform::RunError& e) {
+    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
+  }
+  const auto last = static_cast<int16_t>(i - 1);
+  read.matLast = {last, last};
+  // The stiffener list starts as a copy of the plate list.
+  read.matNames2 = read.matNames;
+  read.matData2 = read.matData;
+  table = read;
+}
+
+float YieldStrength(const std::array<float, 13>& row, double thickness) {
+  // Positions of a row: fy1 t1 fy2 t2 ... fy6 t6 fy7, so fy(n) sits at 2(n-1)
+  // and t(n) at 2n-1.
+  if (thickness <= row[1]) return row[0];
+  for (std::size_t n = 2; n <= 6; ++n) {
+    const double lower = row[2 * n - 3];
+    const double upper = row[2 * n - 1];
+    if (lower < thickness && thickness <= upper) return row[2 * n - 2];
+  }
+  return row[12];
+}
+
+}  // namespace section

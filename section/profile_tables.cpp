@@ -1,0 +1,62 @@
+// Readers of the four profile tables. Each table is a stream of numbers read in
+// column order, so a row may span lines and numbers may be separated by blanks,
+// commas or line ends; the end of the file is tested only before a row.
+
+#include "section/profile_tables.h"
+
+#include <cstddef>
+
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+
+namespace section {
+namespace {
+
+// Reads rows of kColumns numbers into rows, at most rows.size() of them, and
+// returns the index of the last row read (-1 for an empty file). rows is
+// written only when the whole file was read; every failure names the file.
+template <typename Row, std::size_t kRows, std::size_t kColumns>
+int16_t ReadTable(std::array<Row, kRows>& rows, float Row::*const (&columns)[kColumns],
+                  const std::string& folder, const char* fileName) {
+  const std::string path = folder + "/" + fileName;
+  std::array<Row, kRows> read{};
+  std::size_t i = 0;
+  try {
+    platform::InputFile file(path);
+    while (!file.AtEnd()) {
+      if (i >= kRows) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+      for (float Row::*column : columns) read[i].*column = platform::ToSingle(file.ReadNumber());
+      ++i;
+    }
+  } catch (const platform::RunError& e) {
+    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
+  }
+  rows = read;
+  return static_cast<int16_t>(static_cast<int>(i) - 1);
+}
+
+}  // namespace
+
+void ReadBulbFlatTable(ProfileTables& tables, const std::string& folder) {
+  static float BulbFlatRow::*const columns[] = {&BulbFlatRow::h, &BulbFlatRow::tw, &BulbFlatRow::c,
+                                                &BulbFlatRow::r, &BulbFlatRow::A};
+  tables.bfprofLast = ReadTable(tables.bfprof, columns, folder, "bfprof.dat");
+}
+
+void ReadAngleTable(ProfileTables& tables, const std::string& folder) {
+  static float AngleRow::*const columns[] = {&AngleRow::h, &AngleRow::b, &AngleRow::tw,
+                                             &AngleRow::tf};
+  tables.lprofLast = ReadTable(tables.lprof, columns, folder, "lprof.dat");
+}
+
+void ReadTeeTable(ProfileTables& tables, const std::string& folder) {
+  static float TeeRow::*const columns[] = {&TeeRow::h, &TeeRow::b, &TeeRow::tw, &TeeRow::tf};
+  tables.tprofLast = ReadTable(tables.tprof, columns, folder, "tprof.dat");
+}
+
+void ReadFlatBarTable(ProfileTables& tables, const std::string& folder) {
+  static float FlatBarRow::*const columns[] = {&FlatBarRow::h, &FlatBarRow::t};
+  tables.fprofLast = ReadTable(tables.fprof, columns, folder, "fprof.dat");
+}
+
+}  // namespace section

@@ -1,0 +1,39 @@
+#pragma once
+// Support for the window and settings tests: one QApplication for the whole
+// test program (created on first use, offscreen unless told otherwise) and a
+// temporary per-user settings store.
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace kiravel::testing {
+
+// The test program's application object; created once, never destroyed before exit.
+inline QApplication& TestApplication() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "kiravel_app_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// Points the per-user settings store at a fresh temporary folder while it lives.
+class TemporarySettings {
+ public:
+  TemporarySettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+  }
+  TemporarySettings(const TemporarySettings&) = delete;
+  TemporarySettings& operator=(const TemporarySettings&) = delete;
+  const QTemporaryDir& dir() const { return dir_; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace kiravel::testing

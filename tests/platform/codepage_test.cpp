@@ -1,0 +1,44 @@
+#include "platform/qt/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Codepage, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const QString text = platform::FromCp1252(all);
+  ASSERT_EQ(text.size(), 256);
+  EXPECT_EQ(platform::ToCp1252(text), all);
+}
+
+TEST(Codepage, CharactersBothWays) {
+  struct Case {
+    const char* bytes;
+    char16_t unicode;
+  };
+  const Case cases[] = {
+      {"A", u'A'},           {"\x80", u'\u20AC'}, {"\x82", u'\u201A'}, {"\x85", u'\u2026'},
+      {"\x8A", u'\u0160'},   {"\x92", u'\u2019'}, {"\x96", u'\u2013'}, {"\x99", u'\u2122'},
+      {"\x9F", u'\u0178'},   {"\x81", u'\u0081'}, {"\x9D", u'\u009D'}, {"\xA0", u'\u00A0'},
+      {"\xB2", u'\u00B2'},   {"\xC4", u'\u00C4'}, {"\xFF", u'\u00FF'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.unicode));
+    EXPECT_EQ(platform::FromCp1252(c.bytes), QString(QChar(c.unicode)));
+    EXPECT_EQ(platform::ToCp1252(QString(QChar(c.unicode))), c.bytes);
+  }
+  EXPECT_EQ(platform::FromCp1252(std::string("a\0b", 3)), QString(QStringLiteral("a")) + QChar(0) + QChar(u'b'));
+}
+
+TEST(Codepage, UnmappableCharactersBecomeQuestionMarks) {
+  // Greek sigma, the C1 controls that 0x80 and 0x9A replace, and a character
+  // outside the basic plane (one '?', not two).
+  const QString text = QString::fromUtf16(u"x\u03A3\u0080\u009A\U0001F600y");
+  EXPECT_EQ(platform::ToCp1252(text), "x????y");
+  EXPECT_EQ(platform::ToCp1252(QString::fromUtf16(u"Stahl \u20AC 235 N/mm\u00B2")), "Stahl \x80 235 N/mm\xB2");
+}
+
+}  // namespace
