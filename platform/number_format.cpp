@@ -176,6 +176,7 @@ std::string FormatWithDigits(double value, std::string_view pattern, int signifi
 // from -5 to significant-1, otherwise d.dddE+xx; trailing zeros dropped.
 std::string FormatGeneral(double value, int significant) {
   CheckFinite(value);
+  if (value == 0.0) value = 0.0;  // no "-0"
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*G", significant, value);
   std::string out = buffer;

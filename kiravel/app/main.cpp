@@ -1,10 +1,22 @@
+// Kiravel DB, the stiffened-panel program.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <clocale>
+
+#include "kiravel/app/main_window.h"
+#include "platform/qt/system_locale.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Kiravel: New File");
-  window.show();
+  // The screen formats numbers with the system locale's decimal separator;
+  // the C library keeps the "C" numeric locale, which the files use.
+  platform::InitDecimalSeparatorFromSystem();
+  std::setlocale(LC_NUMERIC, "C");
+
+  const std::unique_ptr<kiravel::kiravel> window =
+      kiravel::StartPanelProgram(QCoreApplication::applicationDirPath());
+  if (!window) return 1;
+  window->show();
+  window->activateWindow();
   return app.exec();
 }

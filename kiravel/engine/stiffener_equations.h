@@ -121,6 +121,9 @@ float EvaluateFamily(PanelState& s, Family f, int& done);
 void WriteInteractionLines(PanelState& s, Family f, int from, int to,
                            const std::array<double, 4>& usage, float z);
 
+// The result-line slot of equation j of a family.
+ResultLine& InteractionLine(ResultLines& lines, Family f, int j);
+
 // A family's usage factors as they stand in b.
 std::array<double, 4> FamilyUsages(BucklingResults& b, Family f);
 

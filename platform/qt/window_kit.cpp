@@ -71,11 +71,30 @@ void ActivationWatcher::FocusWindowChanged(QWindow* now) {
   }
 }
 
+namespace {
+
+// Runs a click that changes the button to value, with all the signals of a
+// user's click (its own and its button group's). A disabled control set from
+// code still runs its click handling.
+void ClickTo(QAbstractButton* button, bool value) {
+  if (button->isEnabled()) {
+    button->click();
+    return;
+  }
+  button->setChecked(value);
+  emit button->clicked(value);
+  if (QButtonGroup* group = button->group()) {
+    emit group->buttonClicked(button);
+    emit group->idClicked(group->id(button));
+  }
+}
+
+}  // namespace
+
 void SetOptionValue(QRadioButton* button, bool value) {
   if (button->isChecked() == value) return;
   if (value) {
-    button->setChecked(true);
-    emit button->clicked(true);
+    ClickTo(button, true);
     return;
   }
   // Qt refuses to clear the checked button of an exclusive set; lift that for
@@ -92,8 +111,7 @@ void SetOptionValue(QRadioButton* button, bool value) {
 
 void SetCheckValue(QCheckBox* box, bool value) {
   if (box->isChecked() == value) return;
-  box->setChecked(value);
-  emit box->clicked(value);
+  ClickTo(box, value);
 }
 
 }  // namespace platform

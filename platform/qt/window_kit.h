@@ -49,6 +49,7 @@ class ActivationWatcher : public QObject {
   void FocusWindowChanged(QWindow* now);
 
  private:
+  // None: no window seen yet, or a popup that does not count.
   enum class Kind { None, Self, OtherWindow, MessageBox };
   Kind Classify(QWindow* window) const;
 

@@ -38,7 +38,8 @@ TEST(MessageBox, InterceptorCanBeReplacedAndRemoved) {
   platform::ShowMessage(nullptr, QStringLiteral("b"), MessageStyle::Plain);
   platform::SetMessageInterceptor(std::move(previous));
   platform::ShowMessage(nullptr, QStringLiteral("c"), MessageStyle::Plain);
-  EXPECT_FALSE(platform::SetMessageInterceptor({}));  // the first one was removed ...
+  EXPECT_TRUE(platform::SetMessageInterceptor({}));  // hands back the first one ...
+  EXPECT_FALSE(platform::SetMessageInterceptor({}));  // ... and none is left
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 1);
 }
@@ -55,7 +56,10 @@ TEST(MessageBox, RealBoxHasNoTitleAndOnlyOk) {
     QMessageBox::Icon icon = QMessageBox::Critical;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QMessageBox* box = nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qobject_cast<QMessageBox*>(widget) != nullptr) box = qobject_cast<QMessageBox*>(widget);
+      }
       ASSERT_NE(box, nullptr);
       title = box->windowTitle();
       text = box->text();

@@ -13,7 +13,9 @@ inline QApplication* EnsureApp() {
     static int argc = 1;
     static char name[] = "platform_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: a QApplication torn down among the static destructors at
+    // exit crashes in Qt's own clean-up.
+    new QApplication(argc, argv);
   }
   return qobject_cast<QApplication*>(QApplication::instance());
 }

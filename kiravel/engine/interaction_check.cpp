@@ -1,0 +1,139 @@
+// The machinery the interaction checks share: evaluating a family of
+// equations into the usage-factor members and writing its result lines.
+// Line layout (Ch 7.7):
+//   text       the equation in symbols
+//   valueText  N/Nk[-2*N/NR]+(moment)/(MR*(1-N/Ne))+u =   (forces, moments "0.0",
+//              z and u "0.000")
+//   ratioText  the usage factor, "0.00"
+//   reference  "  < " + ufa "0.00" + " (Eq 7.xx)"; red only above ufa
+
+#include <string>
+
+#include "kiravel/engine/result_text.h"
+#include "kiravel/engine/stiffener_equations.h"
+#include "platform/number_format.h"
+
+namespace kiravel::stiffener {
+namespace {
+
+bool IsContinuous(Family f) {
+  return f == Family::ContinuousPlateSide || f == Family::ContinuousStiffenerSide;
+}
+
+bool IsPlateSide(Family f) {
+  return f == Family::ContinuousPlateSide || f == Family::SnipedPlateSide;
+}
+
+std::string Fmt(double value, const char* pattern) { return platform::FormatNumber(value, pattern); }
+
+}  // namespace
+
+ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
+  if (!IsContinuous(f)) return j == 0 ? lines.uf2sLine : lines.uf2pLine;
+  switch (j) {
+    case 0: return lines.uf1sLine;
+    case 1: return lines.uf1pLine;
+    case 2: return lines.uf2sLine;
+    default: return lines.uf2pLine;
+  }
+}
+
+int FamilySize(Family f) {
+  if (f == Family::None) return 0;
+  return IsContinuous(f) ? 4 : 2;
+}
+
+InteractionTerm EquationTerm(const BucklingResults& b, Family f, int j, double z) {
+  if (IsContinuous(f)) return ContinuousEquationTerm(b, IsPlateSide(f), j);
+  return SnipedEquationTerm(b, IsPlateSide(f), j, z);
+}
+
+double& UsageField(BucklingResults& b, Family f, int j) {
+  if (!IsContinuous(f)) return j == 0 ? b.UF2s : b.UF2p;
+  switch (j) {
+    case 0: return b.UF1s;
+    case 1: return b.UF1p;
+    case 2: return b.UF2s;
+    default: return b.UF2p;
+  }
+}
+
+std::array<double, 4> FamilyUsages(BucklingResults& b, Family f) {
+  std::array<double, 4> usage{};
+  for (int j = 0; j < FamilySize(f); ++j) usage[static_cast<size_t>(j)] = UsageField(b, f, j);
+  return usage;
+}
+
+float EvaluateFamily(PanelState& s, Family f, int& done) {
+  BucklingResults& b = s.buckling;
+  const CheckedDivision div;
+  const double z = b.zstar;
+  const double a = Amplification(b, div);
+  const int count = FamilySize(f);
+  for (int j = 0; j < count; ++j) {
+    const InteractionTerm t = EquationTerm(b, f, j, z);
+    UsageField(b, f, j) = platform::CheckFinite(Usage(t, b.NSd, a, z, b.u, div));
+    ++done;
+  }
+  // The largest, each compared as a 32-bit float; the first wins ties.
+  float largest = 0;
+  for (int j = 0; j < count; ++j) {
+    const float value = platform::ToSingle(UsageField(b, f, j));
+    if (j == 0 || value > largest) largest = value;
+  }
+  return largest;
+}
+
+void WriteInteractionLines(PanelState& s, Family f, int from, int to,
+                           const std::array<double, 4>& usage, float z) {
+  if (from >= to) return;
+  const BucklingResults& b = s.buckling;
+  const std::string n = Fmt(b.NSd, "0.0");
+  const std::string nz = n + "*" + Fmt(z, "0.000");
+  const std::string tail =
+      "*(1-" + n + "/" + Fmt(b.Ne, "0.0") + "))+" + Fmt(b.u, "0.000") + " = ";
+  for (int j = from; j < to; ++j) {
+    const InteractionTerm t = EquationTerm(b, f, j, z);
+    std::string value;
+    value.reserve(112);
+    value += n;
+    value += '/';
+    value += Fmt(t.nk, "0.0");
+    if (t.withNr) {
+      value += "-2*";
+      value += n;
+      value += '/';
+      value += Fmt(t.nr, "0.0");
+    }
+    value += "+(";
+    switch (t.form) {
+      case MomentForm::MinusNz: value += Fmt(t.m, "0.0") + "-" + nz; break;
+      case MomentForm::PlusNz: value += Fmt(t.m, "0.0") + "+" + nz; break;
+      case MomentForm::NzMinusM: value += nz + "-" + Fmt(t.m, "0.0"); break;
+    }
+    value += ")/(";
+    value += Fmt(t.mr, "0.0");
+    value += tail;
+    SetUsageLine(InteractionLine(s.lines, f, j), t.text, value, usage[static_cast<size_t>(j)],
+                 s.panel.ufa, kRefLeadWide, t.clause);
+  }
+}
+
+float RunInteractionCheck(PanelState& s, Family f, bool writeLines) {
+  int done = 0;
+  float largest = 0;
+  try {
+    largest = EvaluateFamily(s, f, done);
+  } catch (...) {
+    // Each line is completed before the next usage factor is computed: the
+    // lines of the usage factors found before the failure stand.
+    if (writeLines) WriteInteractionLines(s, f, 0, done, FamilyUsages(s.buckling, f), s.buckling.zstar);
+    throw;
+  }
+  if (writeLines) {
+    WriteInteractionLines(s, f, 0, FamilySize(f), FamilyUsages(s.buckling, f), s.buckling.zstar);
+  }
+  return largest;
+}
+
+}  // namespace kiravel::stiffener

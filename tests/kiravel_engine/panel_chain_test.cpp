@@ -1,0 +1,63 @@
+// The first steps of a calculation on the New-file case, whose inputs are the
+// worked example of the effective widths and the plate buckling check:
+// design stresses, effective widths, plate buckling, effective section and
+// the buckling strengths, on the L 200x90x9x12 from the shipped table.
+
+#include <gtest/gtest.h>
+
+#include "kiravel/engine/panel_engine.h"
+#include "panel_fixture.h"
+
+namespace kiravel {
+namespace {
+
+class NewFileChain : public testing::PanelTest {
+ protected:
+  void RunFirstSteps() {
+    ComputePanelDesignStresses(s);
+    ComputeStiffenerEffectiveWidths(s);
+    SetYieldPlateWidth(s);
+    CheckPlateBuckling(s);
+    ComputeStiffenerEffectiveSection(s);
+  }
+};
+
+TEST_F(NewFileChain, WorkedExamples) {
+  RunFirstSteps();
+
+  EXPECT_NEAR(s.buckling.Sigxsd, -100, 1e-12);
+  EXPECT_NEAR(s.buckling.smean, 650, 1e-12);
+  EXPECT_NEAR(s.width.se, 628.37, 5e-3);
+  EXPECT_NEAR(s.width.Cx2, 0.9382, 5e-5);
+  EXPECT_NEAR(s.width.SigyR1, 198.01, 5e-3);
+  EXPECT_NEAR(s.width.SigyR2, 169.95, 5e-3);
+  EXPECT_TRUE(s.run.calcError.empty());
+  EXPECT_EQ(s.yield.leYield, 650);
+
+  EXPECT_NEAR(s.buckling.UFp1, 0.1776, 5e-5);
+  EXPECT_EQ(s.lines.pl1BucklingLine.text, "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ");
+  EXPECT_EQ(s.lines.pl1BucklingLine.valueText, "-30.0/(0.98*172.2) = ");
+  EXPECT_EQ(s.lines.pl1BucklingLine.ratioText, "0.18");
+  EXPECT_EQ(s.lines.pl1BucklingLine.reference, " < 1.00  (Ch 7.4)");
+  EXPECT_EQ(s.lines.pl1BucklingLine.colour, Green);
+  EXPECT_NEAR(s.buckling.Taucrg, 78.80, 5e-3);
+  EXPECT_NEAR(s.buckling.Taucrl, 993.5, 5e-2);
+  EXPECT_NEAR(s.buckling.TauRd, 178.23, 5e-3);
+
+  // The effective section of the default L: proportions and the figure radius.
+  EXPECT_EQ(s.stiffener.r, 18);
+  EXPECT_EQ(s.proportions.webCheckText, "Web: hw = 188.0 <= 307.5");
+  EXPECT_EQ(s.proportions.flangeCheckText, "Flange: c = 81.0 <= 146.5");
+  EXPECT_EQ(s.buckling.zstar, 0);
+  EXPECT_GT(s.section.Ie, s.stiffener.Iy);
+
+  // The strengths, once the stiffener check has set the buckling length.
+  s.buckling.Lk = s.panel.l;
+  ComputeStiffenerBucklingStrengths(s);
+  EXPECT_GT(s.buckling.fks, 0);
+  EXPECT_LE(s.buckling.fks, s.panel.fys);
+  EXPECT_LE(s.buckling.fkp, s.panel.fys);
+}
+
+}  // namespace
+}  // namespace kiravel
