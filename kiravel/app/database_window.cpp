@@ -14,14 +14,16 @@
 #include "kiravel/app/batch_file_dialog.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 
 namespace kiravel {
 namespace {
 
-// Places are given in twips, 15 to the logical pixel.
+// Places are given in twips.
 QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
+  return QRect(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
+               platform::TwipsToPixels(height));
 }
 
 // Paths are file-system names; the labels and dialogs show them as text.
@@ -64,7 +66,7 @@ DatabaseWindow::DatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner)
   mnufilesave->setObjectName("mnufilesave");
 
   auto* client = new QWidget(this);
-  client->setFixedSize(7725 / 15, 2370 / 15);
+  client->setFixedSize(platform::TwipsToPixels(7725), platform::TwipsToPixels(2370));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setMenuBar(menuBar);

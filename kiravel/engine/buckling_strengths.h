@@ -4,17 +4,15 @@
 //
 // ComputeStiffenerBucklingStrengths (declared in panel_engine.h) is a step of
 // CheckStiffenerBuckling and must run there AFTER the buckling length Lk
-// (s.buckling.Lk) has been set for the current support condition; it reads Lk
-// and nothing else of that check. It also reads, from the earlier steps of the
-// calculation: smean, eta1, eta2 (BucklingResults), se (EffectiveWidth), ieff,
-// zp, zt (EffectiveSection), the StiffenerProfile members H, hw-defining tw and
-// tf, Aw, Af, As, Iz, and e, fyp, fys, t, l, lt and stiffenerType of the case.
-// It writes eta12, Ctors, Beta, fe, fT, fET, lamdast, fks, fT1, fT2, lamdapl
-// and fkp of BucklingResults.
+// (s.buckling.Lk) has been set for the current support condition; Lk is the
+// only value of that check it reads. From the earlier steps of the calculation
+// it reads smean, eta1, eta2 (BucklingResults), se (EffectiveWidth), ieff, zp,
+// zt (EffectiveSection), H, tw, tf, Aw, Af, As, Iz of StiffenerProfile, and
+// e, fyp, fys, t, l, lt and stiffenerType of the case. It writes eta12, Ctors,
+// Beta, fe, fT, fET, lamdast, fks, fT1, fT2, lamdapl and fkp of
+// BucklingResults.
 //
-// fET and fT need Beta, so call them only after Ctors and Beta are set (that
-// is, after ComputeStiffenerBucklingStrengths has run at least its first
-// steps; in practice after the whole procedure).
+// fET and fT read Beta: call them only after ComputeStiffenerBucklingStrengths.
 //
 // Symbols: G = E/2.6 shear modulus; lT torsional buckling length; lamda = λ,
 // mu = μ; π is the 32-bit float 3.141593 squared in double precision. MPa, mm.

@@ -33,11 +33,11 @@ struct FieldReduction {
   double width = 0;  // Cx * Cy * b
 };
 
-// Reduction of one plate field of width b under sigx and sigy. sigyRStore
-// rounds sigyR the way its member stores it; later steps use the stored value.
-template <typename SigyRStore>
-FieldReduction ReducePlateField(PanelState& s, double b, double sigx, double sigy,
-                                SigyRStore sigyRStore, std::string_view cyError) {
+// Reduction of one plate field of width b under sigx and sigy. SigyR is
+// rounded as its member stores it (a 32-bit float for the plate inside a
+// trapezoid); Cy is computed with the stored value.
+FieldReduction ReducePlateField(PanelState& s, double b, double sigx, double sigy, bool singleSigyR,
+                                std::string_view cyError) {
   const double t = s.panel.t;
   const double l = s.panel.l;
   const double fy = s.panel.fyp;
@@ -66,7 +66,8 @@ FieldReduction ReducePlateField(PanelState& s, double b, double sigx, double sig
 
   // SigyR, Eq 7.16.
   const double tl = 1.3 * CheckedDiv(t, l) * CheckedSqrt(CheckedDiv(E, fy));
-  f.SigyR = sigyRStore((tl + kappa * (1 - tl)) * fy * kp);
+  const double sigyR = (tl + kappa * (1 - tl)) * fy * kp;
+  f.SigyR = singleSigyR ? platform::ToSingle(sigyR) : platform::CheckFinite(sigyR);
 
   // Cy, Eq 7.16 (compression) and the tension form.
   if (sigy > 0) {
@@ -88,9 +89,6 @@ FieldReduction ReducePlateField(PanelState& s, double b, double sigx, double sig
   f.width = f.Cx * f.Cy * b;
   return f;
 }
-
-double AsNumber(double x) { return platform::CheckFinite(x); }
-double AsSingle(double x) { return platform::ToSingle(x); }
 
 }  // namespace
 
@@ -136,22 +134,20 @@ void ComputeStiffenerEffectiveWidths(PanelState& s) {
   }
   w.sEffMean = platform::ToSingle((w.s1Eff + w.s2Eff) / 2);
 
-  const FieldReduction f1 =
-      ReducePlateField(s, w.s1Eff, r.Sigxsd1, r.Sigysd1, AsNumber, kCyErrorPlate1);
+  const FieldReduction f1 = ReducePlateField(s, w.s1Eff, r.Sigxsd1, r.Sigysd1, false, kCyErrorPlate1);
   w.Cx1 = f1.Cx;
   w.Cy1 = f1.Cy;
   w.SigyR1 = f1.SigyR;
 
-  const FieldReduction f2 =
-      ReducePlateField(s, w.s2Eff, r.Sigxsd2, r.Sigysd2, AsNumber, kCyErrorPlate2);
+  const FieldReduction f2 = ReducePlateField(s, w.s2Eff, r.Sigxsd2, r.Sigysd2, false, kCyErrorPlate2);
   w.Cx2 = f2.Cx;
   w.Cy2 = f2.Cy;
   w.SigyR2 = f2.SigyR;
 
   double se = (f1.width + f2.width) / 2;
   if (trapezoid) {
-    const FieldReduction f3 =
-        ReducePlateField(s, w.s3Eff, r.Sigxsd1, r.Sigysd1, AsSingle, kCyErrorPlate1);
+    // The plate inside the trapezoid, under the stresses of PL1.
+    const FieldReduction f3 = ReducePlateField(s, w.s3Eff, r.Sigxsd1, r.Sigysd1, true, kCyErrorPlate1);
     w.SigyR3 = static_cast<float>(f3.SigyR);
     se += f3.width;
   } else if (footprint) {

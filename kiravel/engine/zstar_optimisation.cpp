@@ -36,6 +36,7 @@ using stiffener::InteractionTerm;
 constexpr int kCurveOffset = 3000;
 constexpr int kFirstStep = -kCurveOffset;                    // z* = -2999 mm
 constexpr int kLastStep = ZStarScan::kSize - 1 - kCurveOffset;  // z* = 3001 mm
+constexpr double kFloatMax = std::numeric_limits<float>::max();
 
 [[noreturn]] void ThrowBeyondCurves(int step) {
   throw platform::RunError(
@@ -64,8 +65,9 @@ void ScanStep(BucklingResults& b, const InteractionTerm (&terms)[4], double (&ax
   for (int j = 0; j < 4; ++j) {
     if constexpr (kFirst) axial[j] = stiffener::AxialPart(terms[j], n, div);
     const double usage = axial[j] + stiffener::MomentPart(terms[j], n, a, zm, div) + u;
+    // Held as a 32-bit float: a value beyond its range (or not finite) is an overflow.
+    if (!(std::fabs(usage) <= kFloatMax)) throw platform::RunError(platform::ErrorCode::Overflow);
     const float single = static_cast<float>(usage);
-    if (!std::isfinite(single)) throw platform::RunError(platform::ErrorCode::Overflow);
     out.curve[j][k] = single;
     if (j == 0 || single > largest) largest = single;
   }

@@ -54,6 +54,13 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Number of CR LF line ends in a file's bytes.
+inline size_t LineCount(const std::string& bytes) {
+  size_t count = 0;
+  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++count;
+  return count;
+}
+
 // Lines joined with CR LF, each ended by it.
 inline std::string CrLfLines(std::initializer_list<std::string> lines) {
   std::string out;

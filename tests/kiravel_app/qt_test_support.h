@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdlib>
 
 namespace kiravel::testing {
@@ -18,6 +19,8 @@ inline QApplication& TestApplication() {
   static char name[] = "kiravel_app_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);
+  // As in the program: the C library keeps the "C" numeric locale.
+  std::setlocale(LC_NUMERIC, "C");
   return *app;
 }
 

@@ -1,5 +1,6 @@
-// The first steps of a calculation on the New-file case, whose inputs are the
-// worked example of the effective widths and the plate buckling check:
+// The first steps of a calculation on the New-file case, which with
+// fy = 355 for the plate (the table gives 345 for its 20 mm) is the worked
+// example of the effective widths and the plate buckling check:
 // design stresses, effective widths, plate buckling, effective section and
 // the buckling strengths, on the L 200x90x9x12 from the shipped table.
 
@@ -14,6 +15,7 @@ namespace {
 class NewFileChain : public testing::PanelTest {
  protected:
   void RunFirstSteps() {
+    s.panel.fyp = 355;
     ComputePanelDesignStresses(s);
     ComputeStiffenerEffectiveWidths(s);
     SetYieldPlateWidth(s);

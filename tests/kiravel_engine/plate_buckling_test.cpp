@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlateFailure{"ShearAboveShearYield", [](PanelState& s) { s.panel.tau1 = 210; }},
                       PlateFailure{"NoTransverseResistance", [](PanelState& s) { s.width.SigyR1 = 0; }},
                       PlateFailure{"ZeroModulus", [](PanelState& s) { s.panel.e = 0; }},
+                      PlateFailure{"ZeroYieldStrength", [](PanelState& s) { s.panel.fyp = 0; }},
                       PlateFailure{"ZeroMaterialFactor", [](PanelState& s) { s.panel.gm = 0; }},
                       PlateFailure{"ZeroThickness", [](PanelState& s) { s.panel.t = 0; }},
                       PlateFailure{"ZeroSpan", [](PanelState& s) { s.panel.l = 0; }},

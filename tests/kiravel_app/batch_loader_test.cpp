@@ -1,0 +1,228 @@
+// The batch row loader and the batch runs built on it: what a row sets in the
+// case, what the checks leave for the writer, how often the window is shown,
+// and the start-up batch.
+
+#include <string>
+#include <vector>
+
+#include "batch_test_support.h"
+
+namespace kiravel::testing {
+namespace {
+
+using platform::ErrorCode;
+
+class BatchLoaderTest : public BatchTest {
+ protected:
+  void Load(const std::vector<std::string>& rows, int16_t row = 0) {
+    std::vector<std::string> lines = rows;
+    lines.push_back("End");
+    ReadBatch(CrLfLines(lines));
+    LoadPanelDatabaseRow(s, db, row);
+  }
+};
+
+TEST_F(BatchLoaderTest, RowBecomesTheCase) {
+  Load({Row({{0, "Hull"}, {1, "F12"}, {2, "1"}, {3, "0.85"}, {4, "315"}, {5, "340"}, {6, "208000"},
+             {7, "1.1"}, {14, "1"}, {15, "1"}, {18, "3200"}, {19, "4000"}, {20, "14"}, {21, "650"},
+             {22, "720"}, {23, "1600"}, {24, "-120"}, {25, "-80"}, {26, "-20"}, {27, "-10"}, {28, "35"},
+             {29, "0.2"}})});
+  const PanelCase& c = s.panel;
+  EXPECT_EQ(c.proj, "Hull");
+  EXPECT_EQ(c.ident, "F12");
+  EXPECT_EQ(c.safetyFormat, Wsd);
+  EXPECT_FLOAT_EQ(c.ufa, 0.85f);
+  // The typed strengths are used as read, with the user-defined material.
+  EXPECT_FLOAT_EQ(c.fyp, 315);
+  EXPECT_FLOAT_EQ(c.fys, 340);
+  EXPECT_EQ(c.fypMatIndex, s.materials.matLast[0]);
+  EXPECT_EQ(c.fysMatIndex, s.materials.matLast[1]);
+  EXPECT_FLOAT_EQ(c.e, 208000);
+  EXPECT_FLOAT_EQ(c.gm, 1.1f);
+  EXPECT_FLOAT_EQ(c.plateFixation, 1);
+  EXPECT_EQ(c.considerShear, 1);
+  EXPECT_EQ(c.stiffnessControl, 0);
+  EXPECT_EQ(c.webStiffenerDirection, Longitudinal);
+  const std::vector<std::pair<double, double>> geometry = {
+      {c.l, 3200}, {c.lg, 4000}, {c.t, 14}, {c.s1, 650}, {c.s2, 720}, {c.lt, 1600}, {c.sigx1, -120},
+      {c.sigx2, -80}, {c.sigy1, -20}, {c.sigy3, -10}, {c.tau1, 35}, {c.p1, static_cast<float>(0.2)}};
+  for (size_t k = 0; k < geometry.size(); ++k) EXPECT_EQ(geometry[k].first, geometry[k].second) << k;
+  EXPECT_EQ(c.stiffenerType, section::LBuiltUp);
+  EXPECT_DOUBLE_EQ(c.stiffenerLbDims.H, 250);
+  EXPECT_DOUBLE_EQ(c.stiffenerLbDims.tf, 15);
+}
+
+TEST_F(BatchLoaderTest, AngleFromTheTableTakesTheTableRowsDimensions) {
+  Load({Row({{16, "LR"}, {17, "250x90x10.5x99"}}), Row({{16, "LR"}, {17, "251x91x10x12"}})});
+  EXPECT_EQ(s.panel.stiffenerType, section::LTable);
+  EXPECT_EQ(s.panel.stiffenerLRow, 2);
+  EXPECT_DOUBLE_EQ(s.stiffener.tf, 15);  // the table's, not the row's 99
+  LoadPanelDatabaseRow(s, db, 1);
+  // No table row matches: row 0 with its own dimensions.
+  EXPECT_EQ(s.panel.stiffenerLRow, 0);
+  EXPECT_DOUBLE_EQ(s.stiffener.H, 200);
+  EXPECT_DOUBLE_EQ(s.stiffener.B, 90);
+  EXPECT_DOUBLE_EQ(s.stiffener.tw, 9);
+  EXPECT_DOUBLE_EQ(s.stiffener.tf, 12);
+}
+
+TEST_F(BatchLoaderTest, BulbFlatTakesItsBulbFromTheTable) {
+  Load({Row({{16, "BF"}, {17, "240x10"}})});
+  EXPECT_EQ(s.panel.stiffenerBfRow, 22);
+  EXPECT_DOUBLE_EQ(s.stiffener.H, 240);
+  EXPECT_DOUBLE_EQ(s.stiffener.tw, 10);
+  EXPECT_DOUBLE_EQ(s.stiffener.c, 34);
+  EXPECT_DOUBLE_EQ(s.stiffener.r, 10);
+  EXPECT_DOUBLE_EQ(s.stiffener.As, 3249);
+}
+
+TEST_F(BatchLoaderTest, TypedBucklingValuesOfAContinuousRow) {
+  Load({Row({{10, "1"}, {11, "2500"}, {12, "10"}, {13, "14"}})});
+  EXPECT_EQ(s.panel.contUserValues, UserValues);
+  EXPECT_DOUBLE_EQ(s.panel.lkc, 2500);
+  EXPECT_FLOAT_EQ(s.panel.mcf, 10);
+  EXPECT_DOUBLE_EQ(s.panel.mcs, 14);
+  EXPECT_DOUBLE_EQ(s.buckling.Lk, 2500);
+}
+
+TEST_F(BatchLoaderTest, TypedBucklingValuesOfASnipedRow) {
+  Load({Row({{9, "1"}, {10, "1"}, {11, "2900"}, {12, "7.5"}})});
+  EXPECT_EQ(s.panel.snipedUserValues, UserValues);
+  EXPECT_DOUBLE_EQ(s.panel.lks, 2900);
+  EXPECT_FLOAT_EQ(s.panel.msf, 7.5f);
+  EXPECT_DOUBLE_EQ(s.buckling.Lk, 2900);
+}
+
+TEST_F(BatchLoaderTest, SnipedRowGetsTheRecommendedSupportMomentFactorBack) {
+  Load({Row({{9, "1"}})});
+  EXPECT_EQ(s.panel.contUserValues, Recommended);
+  EXPECT_DOUBLE_EQ(s.panel.mcs, 12);
+}
+
+// A continuous row with typed values at the same index of an earlier file left
+// its choice behind; the sniped row must neither stop nor divide by km1 = 0.
+TEST_F(BatchLoaderTest, SnipedRowIgnoresAContinuousChoiceLeftByAnEarlierFile) {
+  Load({Row({{10, "1"}, {11, "2500"}, {12, "10"}, {13, "14"}})});
+  Load({Row({{9, "1"}, {1, "sniped"}})});
+  EXPECT_EQ(s.panel.ident, "sniped");
+  EXPECT_EQ(s.panel.contUserValues, Recommended);
+  EXPECT_DOUBLE_EQ(s.panel.mcs, 12);
+  const std::string line = FormatBatchResultLine(s);
+  EXPECT_EQ(line.find("nan"), std::string::npos);
+  EXPECT_EQ(line.find("inf"), std::string::npos);
+}
+
+TEST_F(BatchLoaderTest, OptimisedZStarIsKeptBesideItsUsageFactors) {
+  Load({Row({{8, "1"}, {24, "-200"}, {25, "-200"}, {29, "0.1"}})});
+  const float optimised = s.buckling.zstar;
+  EXPECT_NE(optimised, 0.0f);
+  // The interaction usage factors are those of the optimised z*.
+  const double uf1s = s.buckling.UF1s;
+  s.buckling.zstar = optimised;
+  CheckStiffenerContinuousPlateSide(s);
+  EXPECT_DOUBLE_EQ(s.buckling.UF1s, uf1s);
+  // The same row sniped is not optimised.
+  Load({Row({{8, "1"}, {9, "1"}, {24, "-200"}, {25, "-200"}, {29, "0.1"}})});
+  EXPECT_FLOAT_EQ(s.buckling.zstar, static_cast<float>(s.section.zp / 1000));
+}
+
+TEST_F(BatchLoaderTest, IndexBeyondTheTablesIsOutOfRange) {
+  for (const int16_t row : {int16_t{-1}, int16_t{10001}}) {
+    try {
+      LoadPanelDatabaseRow(s, db, row);
+      FAIL() << row;
+    } catch (const platform::RunError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::IndexOutOfRange);
+    }
+  }
+}
+
+TEST_F(BatchLoaderTest, SingleRowIsShownInTheWindow) {
+  Load({Row()});
+  EXPECT_EQ(view.refreshes, 1);
+  EXPECT_EQ(view.sketches, 1);
+}
+
+// A run of many rows used to refresh and repaint the main window once per row.
+TEST_F(BatchLoaderTest, BatchRunShowsTheWindowOnceAtTheEnd) {
+  std::vector<std::string> lines = {"% deck"};
+  for (int k = 0; k < 6; ++k) lines.push_back(Row({{1, "R" + std::to_string(k)}, {9, k % 2 ? "1" : "0"}}));
+  lines.push_back("End");
+  ReadBatch(CrLfLines(lines));
+  SavePanelDatabaseResults(s, db, folder.File("case.kirvo"));
+  EXPECT_EQ(view.refreshes, 1);
+  EXPECT_EQ(view.sketches, 1);
+  EXPECT_EQ(view.lists, 0);
+  EXPECT_EQ(s.view, &view);
+  // The case holds the last data row.
+  EXPECT_EQ(s.panel.ident, "R5");
+  EXPECT_EQ(LineCount(ReadBytes(folder.File("case.kirvo"))), 8u);
+}
+
+TEST_F(BatchLoaderTest, FailingRowEndsTheFileAfterTheRowsBeforeIt) {
+  s.panel.stiffenerBfRow = 99;  // an unknown bulb flat falls back to a row beyond the table
+  ReadBatch(CrLfLines({"% first", Row({{1, "ok"}}), Row({{1, "bad"}, {16, "BF"}, {17, "245x10"}}),
+                       Row({{1, "never"}}), "End"}));
+  try {
+    SavePanelDatabaseResults(s, db, folder.File("case.kirvo"));
+    FAIL() << "no error";
+  } catch (const platform::RunError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::IndexOutOfRange);
+  }
+  const std::string written = ReadBytes(folder.File("case.kirvo"));
+  EXPECT_EQ(LineCount(written), 3u);
+  EXPECT_EQ(written.find("bad"), std::string::npos);
+  // The window shows the row that failed.
+  EXPECT_EQ(s.view, &view);
+  EXPECT_EQ(view.refreshes, 1);
+  EXPECT_EQ(s.panel.ident, "bad");
+}
+
+class StartupBatchTest : public BatchLoaderTest {
+ protected:
+  void SetUp() override {
+    BatchLoaderTest::SetUp();
+    s.run.lastDir = folder.path();
+    s.run.currentFile = "New File";
+  }
+  std::string Dummy(const std::string& extension) const { return folder.File("dummy." + extension); }
+};
+
+TEST_F(StartupBatchTest, CommentRowsFirstThenEveryDataRowIsWritten) {
+  WriteBytes(Dummy("kirvi"), CrLfLines({"% spreadsheet run", "%", Row({{1, "A"}}), Row({{1, "B"}, {9, "1"}}), "End"}));
+  DummyBatchFiles(s, db);
+  const std::string written = ReadBytes(Dummy("kirvo"));
+  EXPECT_EQ(LineCount(written), 5u);
+  EXPECT_EQ(written.substr(written.find("\r\n") + 2, 22), "% spreadsheet run\r\n%\r\n");
+  // The window shows the last data row; the batch paths stay out of the case's file.
+  EXPECT_EQ(s.panel.ident, "B");
+  EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_EQ(db.dbFile, Dummy("kirvo"));
+  EXPECT_EQ(view.refreshes, 1);
+}
+
+TEST_F(StartupBatchTest, MissingDummyFileFailsAndLeavesTheCase) {
+  const PanelCase before = s.panel;
+  try {
+    DummyBatchFiles(s, db);
+    FAIL() << "no error";
+  } catch (const platform::RunError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+  }
+  EXPECT_EQ(s.panel.ident, before.ident);
+  EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
+}
+
+TEST_F(StartupBatchTest, DummyFileWithoutDataRowsLoadsNothingAndStillWritesItsResult) {
+  // Entries behind the rows read hold a data row of an earlier file.
+  ReadBatch(CrLfLines({"% a", "% b", Row({{1, "stale"}}), "End"}), "earlier.kirvi");
+  WriteBytes(Dummy("kirvi"), CrLfLines({"% only a comment", "End"}));
+  s.panel.ident = "New-file case";
+  DummyBatchFiles(s, db);
+  EXPECT_EQ(s.panel.ident, "New-file case");
+  EXPECT_EQ(ReadBytes(Dummy("kirvo")), CrLfLines({BatchResultHeader(), "% only a comment"}));
+}
+
+}  // namespace
+}  // namespace kiravel::testing

@@ -1,0 +1,269 @@
+// The database window driven as a user drives it: its menu items, its row
+// list and its button, with the file dialog answered by the test.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "batch_test_support.h"
+#include "kiravel/app/batch_file_dialog.h"
+#include "kiravel/app/database_window.h"
+#include "platform/qt/message_box.h"
+#include "qt_test_support.h"
+
+namespace kiravel::testing {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+class DatabaseWindowTest : public BatchTest {
+ protected:
+  void SetUp() override {
+    BatchTest::SetUp();
+    TestApplication();
+    owner = std::make_unique<QWidget>();
+    s.run.currentFile = "New File";
+    s.run.lastDir = folder.path();
+    previousHook = SetBatchOpenDialogHook([this](const BatchOpenDialogRequest& request) {
+      requests.push_back(request);
+      return answer;
+    });
+  }
+  void TearDown() override {
+    SetBatchOpenDialogHook(previousHook);
+    owner.reset();
+    BatchTest::TearDown();
+  }
+
+  DatabaseWindow* Show() { return ShowDatabaseWindow(s, db, owner.get()); }
+
+  // Opens the file through the window's menu, the dialog answering with path.
+  void Open(DatabaseWindow* window, const std::string& path) {
+    answer = Q(path);
+    window->mnfileopen->trigger();
+  }
+
+  // Moves the row list one entry down as the arrow key does.
+  static void ChooseNextRow(DatabaseWindow* window) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(window->cbodatabase, &press);
+  }
+
+  static QStringList Entries(const QComboBox* list) {
+    QStringList entries;
+    for (int k = 0; k < list->count(); ++k) entries << list->itemText(k);
+    return entries;
+  }
+
+  // Writes a batch file of a comment and three data rows.
+  std::string WriteDeckFile(const std::string& name = "deck.kirvi") {
+    WriteBytes(folder.File(name), CrLfLines({"% Deck 3", Row({{1, "L1"}}), Row({{1, "L2"}, {9, "1"}}),
+                                             Row({{1, "L3"}}), "End"}));
+    return folder.File(name);
+  }
+
+  std::unique_ptr<QWidget> owner;
+  QString answer;
+  std::vector<BatchOpenDialogRequest> requests;
+  BatchOpenDialogHook previousHook;
+  platform::MessageLog messages;
+};
+
+TEST_F(DatabaseWindowTest, FreshWindowShowsABlankDisabledList) {
+  DatabaseWindow* window = Show();
+  EXPECT_EQ(window->windowTitle(), "Database ");
+  EXPECT_EQ(window->mnfileopen->text(), "&Open Database File");
+  EXPECT_EQ(window->mnufilesave->text(), "&Save Result to File");
+  EXPECT_EQ(window->Label1->text(), "Show reults for stiffener:");
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({" "}));
+  EXPECT_FALSE(window->cbodatabase->isEnabled());
+  EXPECT_EQ(window->databasefile->text(), " ");
+  EXPECT_EQ(window->outputfile->text(), " ");
+  EXPECT_FALSE(window->isModal());
+}
+
+TEST_F(DatabaseWindowTest, OpeningListsTheRowsAndLoadsTheFirstDataRow) {
+  DatabaseWindow* window = Show();
+  const std::string path = WriteDeckFile();
+  Open(window, path);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].fileName, "*.kirvi");
+  EXPECT_EQ(requests[0].defaultSuffix, "kirvi");
+  EXPECT_EQ(requests[0].filter, "*.kirvi");
+  EXPECT_EQ(requests[0].initialDir, Q(folder.path()));
+  // List index and row index are equal; the comment is entry 0 and shown.
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "L1", "L2", "L3"}));
+  EXPECT_EQ(window->cbodatabase->currentText(), "% Deck 3");
+  EXPECT_TRUE(window->cbodatabase->isEnabled());
+  EXPECT_EQ(window->databasefile->text(), Q(path));
+  EXPECT_EQ(s.panel.ident, "L1");
+  EXPECT_EQ(s.run.lastDir, folder.path());
+  // The batch path never becomes the case's file.
+  EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(DatabaseWindowTest, ChoosingARowLoadsDataRowsOnly) {
+  DatabaseWindow* window = Show();
+  Open(window, WriteDeckFile());
+  window->cbodatabase->setCurrentIndex(0);
+  s.panel.ident = "typed in the main window";
+  ChooseNextRow(window);  // entry 1, row L1
+  EXPECT_EQ(db.dbSelected, 1);
+  EXPECT_EQ(s.panel.ident, "L1");
+  ChooseNextRow(window);  // entry 2, the sniped row L2
+  EXPECT_EQ(db.dbSelected, 2);
+  EXPECT_EQ(s.panel.ident, "L2");
+  EXPECT_EQ(s.panel.supportCondition, Sniped);
+  // A comment entry changes the choice and loads nothing.
+  s.panel.ident = "unchanged";
+  window->cbodatabase->setCurrentIndex(1);
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(window->cbodatabase, &up);
+  EXPECT_EQ(db.dbSelected, 0);
+  EXPECT_EQ(s.panel.ident, "unchanged");
+}
+
+TEST_F(DatabaseWindowTest, CancelledDialogChangesNothing) {
+  DatabaseWindow* window = Show();
+  Open(window, "");
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({" "}));
+  EXPECT_FALSE(window->cbodatabase->isEnabled());
+  EXPECT_TRUE(messages.entries().empty());
+  EXPECT_EQ(s.run.lastDir, folder.path());
+}
+
+TEST_F(DatabaseWindowTest, MissingFileNamesThePathTyped) {
+  DatabaseWindow* window = Show();
+  Open(window, folder.File("typo.kirvi"));
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_EQ(messages.entries()[0].text, Q("can't find file - " + folder.File("typo.kirvi")));
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+  EXPECT_FALSE(window->cbodatabase->isEnabled());
+  EXPECT_EQ(s.run.currentFile, "New File");
+}
+
+TEST_F(DatabaseWindowTest, UnreadableFileKeepsTheListAndTheRowsOfTheEarlierOne) {
+  DatabaseWindow* window = Show();
+  const std::string deck = WriteDeckFile();
+  Open(window, deck);
+  WriteBytes(folder.File("broken.kirvi"), CrLfLines({"% other", Row({{1, "X1"}}), "no End row"}));
+  Open(window, folder.File("broken.kirvi"));
+  EXPECT_TRUE(messages.entries().empty());
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "L1", "L2", "L3"}));
+  EXPECT_EQ(window->databasefile->text(), Q(deck));
+  // The list and the rows it loads still agree.
+  window->cbodatabase->setCurrentIndex(0);
+  ChooseNextRow(window);
+  EXPECT_EQ(s.panel.ident, "L1");
+  EXPECT_EQ(db.dbProject[0], "% Deck 3");
+}
+
+TEST_F(DatabaseWindowTest, SavingWritesTheResultFileBesideTheBatchFile) {
+  DatabaseWindow* window = Show();
+  Open(window, WriteDeckFile());
+  db.dbSelected = 3;
+  window->mnufilesave->trigger();
+  const std::string result = folder.File("deck.kirvo");
+  EXPECT_EQ(window->outputfile->text(), Q(result));
+  const std::string first = ReadBytes(result);
+  EXPECT_EQ(LineCount(first), 5u) << first;  // header, comment and three rows
+  EXPECT_EQ(db.dbSelected, 0);
+  // The case holds the last data row; the batch never names the case's file.
+  EXPECT_EQ(s.panel.ident, "L3");
+  EXPECT_EQ(s.run.currentFile, "New File");
+  // Writing again gives the same name and the same bytes.
+  std::filesystem::remove(result);
+  window->mnufilesave->trigger();
+  EXPECT_EQ(ReadBytes(result), first);
+  EXPECT_EQ(window->outputfile->text(), Q(result));
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(DatabaseWindowTest, SavingWithoutAnOpenWritesTheRowsHeldUnderTheirOwnName) {
+  // As after the start-up batch: the rows of dummy.kirvi, its result file named.
+  WriteBytes(folder.File("dummy.kirvi"), CrLfLines({"% from start-up", "End"}));
+  ReadPanelDatabase(s, db, folder.File("dummy.kirvi"));
+  db.dbFile = folder.File("dummy.kirvo");
+  DatabaseWindow* window = Show();
+  window->mnufilesave->trigger();
+  EXPECT_EQ(window->outputfile->text(), Q(folder.File("dummy.kirvo")));
+  EXPECT_NE(ReadBytes(folder.File("dummy.kirvo")).find("% from start-up\r\n"), std::string::npos);
+}
+
+TEST_F(DatabaseWindowTest, SavingBeforeAnyBatchFileWasReadWritesNothing) {
+  DatabaseWindow* window = Show();
+  s.run.currentFile = folder.File("case.kirv");
+  window->mnufilesave->trigger();
+  EXPECT_EQ(window->outputfile->text(), " ");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(DatabaseWindowTest, ResultFileThatCannotBeCreatedIsReported) {
+  DatabaseWindow* window = Show();
+  Open(window, WriteDeckFile());
+  db.dbFile = folder.File("gone/deck.kirvi");
+  window->mnufilesave->trigger();
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_EQ(messages.entries()[0].text, Q("can't save file - " + folder.File("gone/deck.kirvo")));
+  EXPECT_EQ(window->outputfile->text(), " ");
+}
+
+TEST_F(DatabaseWindowTest, FileWithoutDataRowsLoadsNothing) {
+  DatabaseWindow* window = Show();
+  WriteBytes(folder.File("notes.kirvi"), CrLfLines({"% a", "% b", "END"}));
+  s.panel.ident = "unchanged";
+  Open(window, folder.File("notes.kirvi"));
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% a", "% b"}));
+  EXPECT_TRUE(window->cbodatabase->isEnabled());
+  EXPECT_EQ(s.panel.ident, "unchanged");
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
+  DatabaseWindow* window = Show();
+  // An unknown bulb flat falls back to the case's row, here one beyond the table.
+  s.panel.stiffenerBfRow = 99;
+  WriteBytes(folder.File("bad.kirvi"), CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), "End"}));
+  Open(window, folder.File("bad.kirvi"));
+  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile"}));
+  // The file is listed all the same, and writing its results reports the failure too.
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"B1"}));
+  window->mnufilesave->trigger();
+  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile", "Error in databasefile"}));
+  EXPECT_EQ(ReadBytes(folder.File("bad.kirvo")), CrLfLines({BatchResultHeader()}));
+}
+
+TEST_F(DatabaseWindowTest, BackToProgramUnloadsAndTheNextOpeningStartsBlank) {
+  DatabaseWindow* window = Show();
+  Open(window, WriteDeckFile());
+  window->cbodatabase->setCurrentIndex(0);
+  ChooseNextRow(window);
+  window->Command1->click();
+  EXPECT_FALSE(window->isVisible());
+  DatabaseWindow* again = Show();
+  EXPECT_NE(again, window);
+  EXPECT_EQ(db.dbSelected, 0);
+  EXPECT_EQ(Entries(again->cbodatabase), QStringList({" "}));
+  EXPECT_FALSE(again->cbodatabase->isEnabled());
+  EXPECT_EQ(again->databasefile->text(), " ");
+  EXPECT_EQ(db.dbRowCount, 4);  // the database keeps its rows
+}
+
+TEST_F(DatabaseWindowTest, MenuCommandWhileOpenShowsTheSameWindow) {
+  DatabaseWindow* window = Show();
+  Open(window, WriteDeckFile());
+  db.dbSelected = 2;
+  EXPECT_EQ(Show(), window);
+  EXPECT_EQ(db.dbSelected, 0);
+  EXPECT_EQ(window->cbodatabase->count(), 4);
+}
+
+}  // namespace
+}  // namespace kiravel::testing
