@@ -189,7 +189,8 @@ void kiravel::BuildMenus() {
   mnufile = menuBar()->addMenu("File");
   mnufile->setObjectName("mnufile");
   for (size_t i = 0; i < mnurecentfile.size(); ++i) {
-    QAction* entry = mnufile->addAction(i == 0 ? QString("-") : QStringLiteral("mnurecentfile%1").arg(i));
+    // Element 0 is the separator line; 1 to 4 carry placeholder captions until filled.
+    QAction* entry = mnufile->addAction(i == 0 ? QString() : QStringLiteral("mnurecentfile%1").arg(i));
     entry->setObjectName(QStringLiteral("mnurecentfile%1").arg(i));
     if (i == 0) entry->setSeparator(true);
     entry->setVisible(false);
@@ -316,6 +317,9 @@ void kiravel::Trapped(Work&& work) {
     work();
   } catch (const platform::RunError& e) {
     platform::ShowMessage(this, Text(RunErrorText(e)), platform::MessageStyle::Exclamation);
+  } catch (const std::exception& e) {
+    // Not a run-time error of the calculation, but the window must go on all the same.
+    platform::ShowMessage(this, Text(e.what()), platform::MessageStyle::Exclamation);
   }
 }
 

@@ -103,9 +103,9 @@ void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, Cu
   do {
     ++k;
     if (10.0 * k > bound) {
-      ThrowSearchWithoutEnd("for Sigx down to " + platform::FormatNumber(-bound, "0") +
-                                " MPa (Sigy = 0 MPa)",
-                            allowable);
+      ThrowSearchWithoutEnd(
+          "for Sigx down to " + platform::FormatNumber(-bound, "0") + " MPa (Sigy = 0 MPa)",
+          allowable);
     }
     SetLongitudinal(c, -10.0 * k);
     u = evaluate();
@@ -149,15 +149,18 @@ void ComputeStiffenerCapacityCurve(PanelState& s) {
   auto evaluate = [&s] {
     RecalculatePanelQuietly(s);
     switch (s.run.checkMode) {
-      case Buckling: return s.buckling.ufStiffener;
-      case Yield: return s.scantling.ufScantlingMax;
-      default: return std::max(s.buckling.ufStiffener, s.scantling.ufScantlingMax);
+      case Buckling:
+        return s.buckling.ufStiffener;
+      case Yield:
+        return s.scantling.ufScantlingMax;
+      default:
+        return std::max(s.buckling.ufStiffener, s.scantling.ufScantlingMax);
     }
   };
   CapacityCurves& cc = s.curves;
-  ComputeCapacityCurve(s, evaluate, s.panel.ufa,
-                       CurveTarget{cc.stiffCurvePoints, cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit},
-                       false);
+  ComputeCapacityCurve(
+      s, evaluate, s.panel.ufa,
+      CurveTarget{cc.stiffCurvePoints, cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit}, false);
 }
 
 void ComputePlateCapacityCurve(PanelState& s) {
@@ -171,9 +174,9 @@ void ComputePlateCapacityCurve(PanelState& s) {
   };
   CapacityCurves& cc = s.curves;
   const double allowable = s.panel.safetyFormat == Lrfd ? static_cast<double>(s.panel.ufa) : 1.0;
-  ComputeCapacityCurve(s, evaluate, allowable,
-                       CurveTarget{cc.plateCurvePoints, cc.plateCurveSigxLimit, cc.plateCurveSigyLimit},
-                       true);
+  ComputeCapacityCurve(
+      s, evaluate, allowable,
+      CurveTarget{cc.plateCurvePoints, cc.plateCurveSigxLimit, cc.plateCurveSigyLimit}, true);
 }
 
 }  // namespace kiravel

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/result_text.h"
@@ -39,6 +41,21 @@ constexpr std::array<LateralField, 2> kLateralFields{{
     {"Error:  Neg root for plate 1 , ref eq 5.2 ", "Error:  Neg root for plate 1 , ref eq 5.3 "},
     {"Error:  Neg root for plate 2 , ref eq 5.2 ", "Error:  Neg root for plate 2 , ref eq 5.3 "},
 }};
+
+// A value that the check holds as a 32-bit float is shown from its own digits.
+std::string Show(double value, bool single, std::string_view pattern) {
+  return single ? FormatNumber(static_cast<float>(value), pattern) : FormatNumber(value, pattern);
+}
+
+// Fills a line by the shared colour rule; the usage factor and the allowable
+// value (ufa, a 32-bit float) are shown from the digits of their own widths.
+template <class Usage>
+void SetLine(ResultLine& line, const std::string& text, const std::string& value, Usage usage,
+             float allowable) {
+  SetUsageLine(line, text, value, usage, allowable, kRefLead);
+  line.ratioText = FormatNumber(usage, "0.00");
+  line.reference = std::string(kRefLead) + FormatNumber(allowable, "0.00");
+}
 
 // Plate fixation parameter kpp: clamped edges 1.0, simply supported 0.5.
 float PlateFixationFactor(float plateFixation) { return plateFixation != 0 ? 0.5f : 1.0f; }
@@ -101,8 +118,9 @@ void CheckPlateScantling(PanelState& s) {
     text += letter[gov];
     text += ":  ";
     text += lrfd ? "UF = Sigjd/fyd = " : "UF = Sigj/fy = ";
-    const std::string value = FormatNumber(sigj[gov], "0.0") + "/" + FormatNumber(fyd, "0.0") + " = ";
-    SetUsageLine(lines.plateYieldLine, text, value, r.UFpyield, c.ufa, kRefLead);
+    const std::string value =
+        Show(sigj[gov], gov == 3, "0.0") + "/" + FormatNumber(fyd, "0.0") + " = ";
+    SetLine(lines.plateYieldLine, text, value, r.UFpyield, c.ufa);
   }
 
   // 3. Lateral pressure on PL1 and PL2 (Eq 5.1-5.3).
@@ -149,8 +167,8 @@ void CheckPlateScantling(PanelState& s) {
     std::string text = shown == 1 ? "Lateral: PL2 - UF = " : "Lateral: PL1 - UF = ";
     text += lrfd ? "p/pRd = " : "p/pR = ";
     const std::string value =
-        FormatNumber(c.p1, "0.000") + "/" + FormatNumber(pRd[shown], "0.000") + " = ";
-    SetUsageLine(lines.plateLateralLine, text, value, uf[shown], c.ufa, kRefLead);
+        FormatNumber(c.p1, "0.000") + "/" + Show(pRd[shown], shown == 1, "0.000") + " = ";
+    SetLine(lines.plateLateralLine, text, value, uf[shown], c.ufa);
     r.UFplat = r.UFlat1 > r.UFlat2 ? r.UFlat1 : r.UFlat2;
   }
 
@@ -182,12 +200,14 @@ void CheckPlateScantling(PanelState& s) {
     text = "Point: ";
     text += letter[tGov];
     text += lrfd ? ":  Sigjd = " : ":  Sigj = ";
-    text += FormatNumber(sigj[tGov], "0.0") + " MPa  " + "UF = tmin/t = ";
+    text += Show(sigj[tGov], tGov == 3, "0.0") + " MPa  " + "UF = tmin/t = ";
   } else {
     text = "Primary structure: UF = tmin/t = ";
   }
-  const std::string value = FormatNumber(tmin, "0.00") + "/" + FormatNumber(c.t, "0.00") + " = ";
-  SetUsageLine(lines.plateThicknessLine, text, value, r.UFt, lrfd ? c.ufa : 1.0f, kRefLead);
+  const bool singleTmin = c.p1 != 0 && tGov == 3;
+  const std::string value =
+      Show(tmin, singleTmin, "0.00") + "/" + FormatNumber(c.t, "0.00") + " = ";
+  SetLine(lines.plateThicknessLine, text, value, r.UFt, lrfd ? c.ufa : 1.0f);
 }
 
 }  // namespace kiravel

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/result_text.h"
@@ -41,6 +43,19 @@ double RequiredModulus(double psd, double s, double l, double km, double sigpd2,
   return CheckedDiv(CheckedDiv(CheckedDiv(std::fabs(psd) * s * l * l, km), sigpd2), kps);
 }
 
+// A value that the check holds as a 32-bit float is shown from its own digits.
+std::string Show(double value, bool single, std::string_view pattern) {
+  return single ? FormatNumber(static_cast<float>(value), pattern) : FormatNumber(value, pattern);
+}
+
+// Fills a line by the shared colour rule; the allowable value (ufa, a 32-bit
+// float, or 1.00) is shown from its own digits.
+void SetLine(ResultLine& line, const std::string& text, const std::string& value, double usage,
+             float allowable) {
+  SetUsageLine(line, text, value, usage, allowable, kRefLead);
+  line.reference = std::string(kRefLead) + FormatNumber(allowable, "0.00");
+}
+
 std::string PointText(int point, const char* label) {
   return "Point " + std::to_string(point) + label;
 }
@@ -56,7 +71,8 @@ void CheckStiffenerScantling(PanelState& s) {
   const bool continuous = c.supportCondition == Continuous;
 
   // 1. Reset.
-  ClearResultLines({&lines.yieldPLine, &lines.yieldSLine, &lines.modulusPLine, &lines.modulusSLine});
+  ClearResultLines(
+      {&lines.yieldPLine, &lines.yieldSLine, &lines.modulusPLine, &lines.modulusSLine});
   r.UFys = -2;
   r.UFyp = -2;
   r.UFzp = -2;
@@ -110,14 +126,14 @@ void CheckStiffenerScantling(PanelState& s) {
   // 5. Yield lines.
   const float fydPlate = ToSingle(CheckedDiv(c.fyp, c.gm));
   const float fydStiff = ToSingle(CheckedDiv(c.fys, c.gm));
-  SetUsageLine(lines.yieldPLine,
-               PointText(plateYieldPoint, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = "),
-               FormatNumber(sigjMax, "0.0") + "/" + FormatNumber(fydPlate, "0.0") + " = ", r.UFyp,
-               c.ufa, kRefLead);
-  SetUsageLine(lines.yieldSLine,
-               PointText(stiffYieldPoint, lrfd ? "s: UF = Sigx/fyd  = " : "s: UF = Sigx/fy  = "),
-               FormatNumber(sigsMax, "0.0") + "/" + FormatNumber(fydStiff, "0.0") + " = ", r.UFys,
-               c.ufa, kRefLead);
+  SetLine(lines.yieldPLine,
+          PointText(plateYieldPoint, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = "),
+          FormatNumber(sigjMax, "0.0") + "/" + FormatNumber(fydPlate, "0.0") + " = ", r.UFyp,
+          c.ufa);
+  SetLine(lines.yieldSLine,
+          PointText(stiffYieldPoint, lrfd ? "s: UF = Sigx/fyd  = " : "s: UF = Sigx/fy  = "),
+          Show(sigsMax, stiffYieldPoint == 2, "0.0") + "/" + FormatNumber(fydStiff, "0.0") + " = ",
+          r.UFys, c.ufa);
 
   // 6. Section-modulus requirement.
   const float kps = continuous ? 1.0f : 0.9f;
@@ -135,6 +151,7 @@ void CheckStiffenerScantling(PanelState& s) {
   int platePoint = 2;
   double plateSigj0 = 0;
   double zsPlate = 0;
+  bool zsPlateSingle = false;  // the mid-span requirement of a continuous stiffener
   double wPlate = y.WypField;
   int stiffPoint = 2;
   double zsStiff = 0;
@@ -149,6 +166,7 @@ void CheckStiffenerScantling(PanelState& s) {
     const float zsMid = ToSingle(RequiredModulus(psd, sm, l, c.mcf, plateSigpd2(sigj02), kps));
     if (zsMid > zsSupport) {
       zsPlate = zsMid;
+      zsPlateSingle = zsMid >= kMinimumModulus;
       plateSigj0 = sigj02;
     } else {
       platePoint = supportPoint;
@@ -172,25 +190,26 @@ void CheckStiffenerScantling(PanelState& s) {
     r.UFzs = CheckedDiv(zsStiff, wStiff);
   } else {
     plateSigj0 = sigj0(2);
-    zsPlate = std::max(RequiredModulus(psd, sm, l, c.msf, plateSigpd2(plateSigj0), kps),
-                       kMinimumModulus);
+    zsPlate =
+        std::max(RequiredModulus(psd, sm, l, c.msf, plateSigpd2(plateSigj0), kps), kMinimumModulus);
     r.UFzp = CheckedDiv(zsPlate, wPlate);
     zsStiff = std::max(RequiredModulus(psd, sm, l, c.msf, sigpd2Stiff, kps), kMinimumModulus);
     r.UFzs = CheckedDiv(zsStiff, wStiff);
   }
 
   // 7. Section-modulus lines.
-  const double limit = lrfd ? static_cast<double>(c.ufa) : 1.0;
-  SetUsageLine(lines.modulusPLine,
-               PointText(platePoint, "p: Sigjd = ") + FormatNumber(plateSigj0, "0.0") + " MPa" +
-                   "  UF = Zs/Wp  = ",
-               FormatNumber(zsPlate, "0.000E+0") + "/" + FormatNumber(wPlate, "0.000E+0") + " = ",
-               r.UFzp, limit, kRefLead);
-  SetUsageLine(lines.modulusSLine,
-               PointText(stiffPoint, "s: Sigxd = ") + FormatNumber(std::fabs(sigxsd), "0.0") + " MPa" +
-                   "  UF = Zs/Ws  = ",
-               FormatNumber(zsStiff, "0.000E+0") + "/" + FormatNumber(wStiff, "0.000E+0") + " = ",
-               r.UFzs, limit, kRefLead);
+  const float limit = lrfd ? c.ufa : 1.0f;
+  SetLine(lines.modulusPLine,
+          PointText(platePoint, "p: Sigjd = ") + FormatNumber(plateSigj0, "0.0") + " MPa" +
+              "  UF = Zs/Wp  = ",
+          Show(zsPlate, zsPlateSingle, "0.000E+0") + "/" + FormatNumber(wPlate, "0.000E+0") + " = ",
+          r.UFzp, limit);
+  SetLine(
+      lines.modulusSLine,
+      PointText(stiffPoint, "s: Sigxd = ") + FormatNumber(std::fabs(sigxsd), "0.0") + " MPa" +
+          "  UF = Zs/Ws  = ",
+      FormatNumber(zsStiff, "0.000E+0") + "/" + Show(wStiff, stiffPoint == 2, "0.000E+0") + " = ",
+      r.UFzs, limit);
 
   // 8. The largest of the four usage factors.
   r.ufScantlingMax = r.UFzp;

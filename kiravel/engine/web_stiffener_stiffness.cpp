@@ -47,15 +47,18 @@ void CheckWebStiffenerStiffness(PanelState& s) {
 
   // Any direction other than transverse is taken as longitudinal.
   const bool transverse = c.webStiffenerDirection == Transverse;
-  const float isr = platform::ToSingle(
-      transverse ? TransverseRequiredInertia(c.l, sm, p.tw, c.fys, c.e)
-                 : LongitudinalRequiredInertia(c.l, sm, p.tw, p.As, c.fys, c.e));
+  const float isr =
+      platform::ToSingle(transverse ? TransverseRequiredInertia(c.l, sm, p.tw, c.fys, c.e)
+                                    : LongitudinalRequiredInertia(c.l, sm, p.tw, p.As, c.fys, c.e));
   const float uf = platform::ToSingle(CheckedDiv(isr, is));
 
   const std::string value = platform::FormatNumber(isr, "0.000E+0") + "/" +
                             platform::FormatNumber(is, "0.000E+0") + " = ";
-  SetUsageLine(line, "IsR/Is = ", value, uf, c.ufa, kRefLead,
-               transverse ? "  (Eq 9.3)" : "  (Eq 9.4)");
+  const char* clause = transverse ? "  (Eq 9.3)" : "  (Eq 9.4)";
+  SetUsageLine(line, "IsR/Is = ", value, uf, c.ufa, kRefLead, clause);
+  // The usage factor and ufa are 32-bit floats: shown from their own digits.
+  line.ratioText = platform::FormatNumber(uf, "0.00");
+  line.reference = std::string(kRefLead) + platform::FormatNumber(c.ufa, "0.00") + clause;
 }
 
 }  // namespace kiravel

@@ -112,16 +112,20 @@ TEST_F(BatchLoaderTest, SnipedRowIgnoresAContinuousChoiceLeftByAnEarlierFile) {
   EXPECT_EQ(line.find("inf"), std::string::npos);
 }
 
+// The section computed again after the optimisation used to reset z* to 0,
+// so that the file showed 0 beside the usage factors of the optimised z*.
 TEST_F(BatchLoaderTest, OptimisedZStarIsKeptBesideItsUsageFactors) {
   Load({Row({{8, "1"}, {24, "-200"}, {25, "-200"}, {29, "0.1"}})});
-  const float optimised = s.buckling.zstar;
-  EXPECT_NE(optimised, 0.0f);
-  // The interaction usage factors are those of the optimised z*.
+  const float zstar = s.buckling.zstar;
   const double uf1s = s.buckling.UF1s;
-  s.buckling.zstar = optimised;
-  CheckStiffenerContinuousPlateSide(s);
+  const double uf2p = s.buckling.UF2p;
+  EXPECT_NE(zstar, 0.0f);
+  // The interactive calculation of the same case reports the same z*.
+  RecalculatePanel(s);
+  EXPECT_EQ(s.buckling.zstar, zstar);
   EXPECT_DOUBLE_EQ(s.buckling.UF1s, uf1s);
-  // The same row sniped is not optimised.
+  EXPECT_DOUBLE_EQ(s.buckling.UF2p, uf2p);
+  // The same row sniped is not optimised: z* is the plate-side distance zp.
   Load({Row({{8, "1"}, {9, "1"}, {24, "-200"}, {25, "-200"}, {29, "0.1"}})});
   EXPECT_FLOAT_EQ(s.buckling.zstar, static_cast<float>(s.section.zp / 1000));
 }
