@@ -26,7 +26,8 @@ QRect Twips(int left, int top, int width, int height) {
                platform::TwipsToPixels(height));
 }
 
-// Paths are file-system names; the labels and dialogs show them as text.
+// Paths of files opened here are file-system names; the folder kept in the
+// run state is text in the code page, as the main window keeps it.
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -109,13 +110,13 @@ void DatabaseWindow::showEvent(QShowEvent* event) {
 }
 
 void DatabaseWindow::OpenDatabaseFile() {
-  const BatchOpenDialogRequest request{PathText(s_.run.lastDir), "*.kirvi", "kirvi", "*.kirvi"};
+  const BatchOpenDialogRequest request{platform::FromCp1252(s_.run.lastDir), "*.kirvi", "kirvi", "*.kirvi"};
   QString chosen;
   try {
     chosen = ShowBatchOpenDialog(this, request);
     const std::string path = PathBytes(chosen);
     ReadPanelDatabase(s_, db_, path);
-    s_.run.lastDir = PathBytes(QFileInfo(chosen).absolutePath());
+    s_.run.lastDir = platform::ToCp1252(QFileInfo(chosen).absolutePath());
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);

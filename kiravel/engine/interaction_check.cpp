@@ -7,6 +7,8 @@
 //   ratioText  the usage factor, "0.00"
 //   reference  "  < " + ufa "0.00" + " (Eq 7.xx)"; red only above ufa
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "kiravel/engine/result_text.h"
@@ -24,9 +26,49 @@ bool IsPlateSide(Family f) {
   return f == Family::ContinuousPlateSide || f == Family::SnipedPlateSide;
 }
 
-std::string Fmt(double value, const char* pattern) { return platform::FormatNumber(value, pattern); }
+// The texts of the numbers formatted lately, in a small table indexed by a
+// hash of value and pattern (a later number may take the place of an older).
+struct RememberedText {
+  uint64_t bits = 0;
+  const char* pattern = nullptr;
+  char separator = 0;
+  std::string text;
+};
+constexpr int kRememberedShift = 56;  // 256 places
+thread_local std::array<RememberedText, size_t{1} << (64 - kRememberedShift)> g_remembered;
 
 }  // namespace
+
+void AppendFormatted(std::string& out, double value, const char* pattern) {
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const char separator = platform::DecimalSeparator();
+  const uint64_t hash = (bits ^ reinterpret_cast<uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
+  RememberedText& place = g_remembered[hash >> kRememberedShift];
+  if (place.bits != bits || place.pattern != pattern || place.separator != separator) {
+    place.text = platform::FormatNumber(value, pattern);
+    place.bits = bits;
+    place.pattern = pattern;
+    place.separator = separator;
+  }
+  out += place.text;
+}
+
+std::string Formatted(double value, const char* pattern) {
+  std::string out;
+  AppendFormatted(out, value, pattern);
+  return out;
+}
+
+void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
+                       std::string_view lead, std::string_view clause) {
+  line.text.assign(text);
+  line.ratioText.clear();
+  AppendFormatted(line.ratioText, usage, "0.00");
+  line.reference.assign(lead);
+  AppendFormatted(line.reference, allowable, "0.00");
+  line.reference += clause;
+  line.colour = UsageColour(usage, allowable);
+}
 
 ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
   if (!IsContinuous(f)) return j == 0 ? lines.uf2sLine : lines.uf2pLine;
@@ -88,34 +130,54 @@ void WriteInteractionLines(PanelState& s, Family f, int from, int to,
                            const std::array<double, 4>& usage, float z) {
   if (from >= to) return;
   const BucklingResults& b = s.buckling;
-  const std::string n = Fmt(b.NSd, "0.0");
-  const std::string nz = n + "*" + Fmt(z, "0.000");
-  const std::string tail =
-      "*(1-" + n + "/" + Fmt(b.Ne, "0.0") + "))+" + Fmt(b.u, "0.000") + " = ";
+  const std::string n = Formatted(b.NSd, "0.0");
+  std::string nz = n;
+  nz += '*';
+  AppendFormatted(nz, z, "0.000");
+  std::string tail = "*(1-";
+  tail += n;
+  tail += '/';
+  AppendFormatted(tail, b.Ne, "0.0");
+  tail += "))+";
+  AppendFormatted(tail, b.u, "0.000");
+  tail += " = ";
   for (int j = from; j < to; ++j) {
     const InteractionTerm t = EquationTerm(b, f, j, z);
-    std::string value;
-    value.reserve(112);
+    ResultLine& line = InteractionLine(s.lines, f, j);
+    std::string& value = line.valueText;
+    value.clear();
     value += n;
     value += '/';
-    value += Fmt(t.nk, "0.0");
+    AppendFormatted(value, t.nk, "0.0");
     if (t.withNr) {
       value += "-2*";
       value += n;
       value += '/';
-      value += Fmt(t.nr, "0.0");
+      AppendFormatted(value, t.nr, "0.0");
     }
     value += "+(";
     switch (t.form) {
-      case MomentForm::MinusNz: value += Fmt(t.m, "0.0") + "-" + nz; break;
-      case MomentForm::PlusNz: value += Fmt(t.m, "0.0") + "+" + nz; break;
-      case MomentForm::NzMinusM: value += nz + "-" + Fmt(t.m, "0.0"); break;
+      case MomentForm::MinusNz:
+        AppendFormatted(value, t.m, "0.0");
+        value += '-';
+        value += nz;
+        break;
+      case MomentForm::PlusNz:
+        AppendFormatted(value, t.m, "0.0");
+        value += '+';
+        value += nz;
+        break;
+      case MomentForm::NzMinusM:
+        value += nz;
+        value += '-';
+        AppendFormatted(value, t.m, "0.0");
+        break;
     }
     value += ")/(";
-    value += Fmt(t.mr, "0.0");
+    AppendFormatted(value, t.mr, "0.0");
     value += tail;
-    SetUsageLine(InteractionLine(s.lines, f, j), t.text, value, usage[static_cast<size_t>(j)],
-                 s.panel.ufa, kRefLeadWide, t.clause);
+    CompleteUsageLine(line, t.text, usage[static_cast<size_t>(j)], s.panel.ufa, kRefLeadWide,
+                      t.clause);
   }
 }
 

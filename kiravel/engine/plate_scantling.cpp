@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/result_text.h"
@@ -47,14 +48,16 @@ std::string Show(double value, bool single, std::string_view pattern) {
   return single ? FormatNumber(static_cast<float>(value), pattern) : FormatNumber(value, pattern);
 }
 
-// Fills a line by the shared colour rule; the usage factor and the allowable
-// value (ufa, a 32-bit float) are shown from the digits of their own widths.
+// Fills a line, its colour by the shared rule; the usage factor and the
+// allowable value (ufa, a 32-bit float) are shown from the digits of their own
+// widths.
 template <class Usage>
-void SetLine(ResultLine& line, const std::string& text, const std::string& value, Usage usage,
-             float allowable) {
-  SetUsageLine(line, text, value, usage, allowable, kRefLead);
+void SetLine(ResultLine& line, std::string text, std::string value, Usage usage, float allowable) {
+  line.text = std::move(text);
+  line.valueText = std::move(value);
   line.ratioText = FormatNumber(usage, "0.00");
   line.reference = std::string(kRefLead) + FormatNumber(allowable, "0.00");
+  line.colour = UsageColour(usage, allowable);
 }
 
 // Plate fixation parameter kpp: clamped edges 1.0, simply supported 0.5.

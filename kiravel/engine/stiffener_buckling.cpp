@@ -67,7 +67,7 @@ double StiffenerDeflection(double psd, double smean, double l, float e, double i
 
 namespace {
 
-std::string Fmt(double value, const char* pattern) { return platform::FormatNumber(value, pattern); }
+std::string Fmt(double value, const char* pattern) { return Formatted(value, pattern); }
 
 // Step 2: buckling length and the recommended lengths and moment factors,
 // which go back into the case and its text boxes.
@@ -249,12 +249,19 @@ void WriteShearAndDeformation(PanelState& s) {
   if (b.UFv != 0) {
     const double allowable =
         c.considerShear != 0 ? static_cast<double>(c.ufa) : 0.5 * static_cast<double>(c.ufa);
-    SetUsageLine(lines.shearLine, "Shear check:  Vsd/Vrd = ",
-                 Fmt(b.Vsd, "0.0") + "/" + Fmt(b.Vrd, "0.0") + " = ", b.UFv, allowable,
-                 kRefLeadWide, "  (Ch 7.8)");
+    ResultLine& line = lines.shearLine;
+    line.valueText.clear();
+    AppendFormatted(line.valueText, b.Vsd, "0.0");
+    line.valueText += '/';
+    AppendFormatted(line.valueText, b.Vrd, "0.0");
+    line.valueText += " = ";
+    CompleteUsageLine(line, "Shear check:  Vsd/Vrd = ", b.UFv, allowable, kRefLeadWide,
+                      "  (Ch 7.8)");
   }
   if (c.considerShear == 1 && c.supportCondition == Continuous && b.UFv > 0.5) {
-    lines.shearNote = " (Webarea reduced by " + Fmt(s.section.webReduction, "0.0") + " %)";
+    lines.shearNote = " (Webarea reduced by ";
+    AppendFormatted(lines.shearNote, s.section.webReduction, "0.0");
+    lines.shearNote += " %)";
   }
 
   const bool sniped = c.supportCondition != Continuous;
@@ -263,11 +270,23 @@ void WriteShearAndDeformation(PanelState& s) {
     ResultLine& line = lines.deformationLine;
     line.text = sniped ? "Deformation y = 5*psd*(s1+s2)/2*l^4/(384*E*Iyeff) = "
                        : "Deformation y = psd*(s1+s2)/2*l^4/(384*E*Iyeff) = ";
-    line.valueText = std::string(sniped ? "5*" : "") + Fmt(std::fabs(c.p1), "0.00") + "*(" +
-                     Fmt(c.s1, "00") + "+" + Fmt(c.s2, "00") + ")/2*" + Fmt(c.l, "00") +
-                     "^4/(384*E*" + Fmt(s.yield.IyYield, "00.0E+0") + ") = ";
-    line.ratioText = Fmt(y, "0.0") + " mm ";
-    line.reference = " ==> l/" + Fmt(CheckedDiv(c.l, y), "00");
+    std::string& value = line.valueText;
+    value = sniped ? "5*" : "";
+    AppendFormatted(value, std::fabs(c.p1), "0.00");
+    value += "*(";
+    AppendFormatted(value, c.s1, "00");
+    value += '+';
+    AppendFormatted(value, c.s2, "00");
+    value += ")/2*";
+    AppendFormatted(value, c.l, "00");
+    value += "^4/(384*E*";
+    AppendFormatted(value, s.yield.IyYield, "00.0E+0");
+    value += ") = ";
+    line.ratioText.clear();
+    AppendFormatted(line.ratioText, y, "0.0");
+    line.ratioText += " mm ";
+    line.reference = " ==> l/";
+    AppendFormatted(line.reference, CheckedDiv(c.l, y), "00");
     line.colour = ResultColour::Black;
   }
 }

@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "kiravel/engine/panel_state.h"
 #include "platform/run_error.h"
@@ -136,6 +138,22 @@ float RunInteractionCheck(PanelState& s, Family f, bool writeLines);
 // it fails, writes those the check would have left). Returns the family whose
 // values stand in the usage factors (None when no interaction check ran).
 Family RunStiffenerBucklingCheck(PanelState& s, bool interactionTexts);
+
+// ---- Texts ----
+
+// Appends FormatNumber(value, pattern). The texts of the numbers formatted
+// lately are remembered: a calculation with z* optimisation formats most of
+// its numbers two or three times (the stiffener check, its rerun inside the
+// optimisation, the check at the chosen z*). `pattern` must be a string
+// literal; patterns are told apart by their address.
+void AppendFormatted(std::string& out, double value, const char* pattern);
+std::string Formatted(double value, const char* pattern);
+
+// Fills a usage-factor line as SetUsageLine does (result_text.h), with the
+// numbers formatted through AppendFormatted; the value text is built by the
+// caller into line.valueText.
+void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
+                       std::string_view lead, std::string_view clause);
 
 // ---- Pure helpers of the stiffener check, Ch 7.2 and 7.7 ----
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/result_text.h"
@@ -48,12 +49,14 @@ std::string Show(double value, bool single, std::string_view pattern) {
   return single ? FormatNumber(static_cast<float>(value), pattern) : FormatNumber(value, pattern);
 }
 
-// Fills a line by the shared colour rule; the allowable value (ufa, a 32-bit
-// float, or 1.00) is shown from its own digits.
-void SetLine(ResultLine& line, const std::string& text, const std::string& value, double usage,
-             float allowable) {
-  SetUsageLine(line, text, value, usage, allowable, kRefLead);
+// Fills a line, its colour by the shared rule; the allowable value (ufa, a
+// 32-bit float, or 1.00) is shown from its own digits.
+void SetLine(ResultLine& line, std::string text, std::string value, double usage, float allowable) {
+  line.text = std::move(text);
+  line.valueText = std::move(value);
+  line.ratioText = FormatNumber(usage, "0.00");
   line.reference = std::string(kRefLead) + FormatNumber(allowable, "0.00");
+  line.colour = UsageColour(usage, allowable);
 }
 
 std::string PointText(int point, const char* label) {

@@ -52,13 +52,14 @@ void CheckWebStiffenerStiffness(PanelState& s) {
                                     : LongitudinalRequiredInertia(c.l, sm, p.tw, p.As, c.fys, c.e));
   const float uf = platform::ToSingle(CheckedDiv(isr, is));
 
-  const std::string value = platform::FormatNumber(isr, "0.000E+0") + "/" +
-                            platform::FormatNumber(is, "0.000E+0") + " = ";
-  const char* clause = transverse ? "  (Eq 9.3)" : "  (Eq 9.4)";
-  SetUsageLine(line, "IsR/Is = ", value, uf, c.ufa, kRefLead, clause);
   // The usage factor and ufa are 32-bit floats: shown from their own digits.
+  const char* clause = transverse ? "  (Eq 9.3)" : "  (Eq 9.4)";
+  line.text = "IsR/Is = ";
+  line.valueText = platform::FormatNumber(isr, "0.000E+0") + "/" +
+                   platform::FormatNumber(is, "0.000E+0") + " = ";
   line.ratioText = platform::FormatNumber(uf, "0.00");
   line.reference = std::string(kRefLead) + platform::FormatNumber(c.ufa, "0.00") + clause;
+  line.colour = UsageColour(uf, c.ufa);
 }
 
 }  // namespace kiravel

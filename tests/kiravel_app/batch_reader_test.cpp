@@ -1,6 +1,7 @@
 // The batch database reader: line kinds, limits, fields, profile look-ups and
 // the failures with their codes.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,8 @@ struct ProfileCase {
   std::vector<float> hBATwTfEcc;  // H, B, a, tw, tf, ecc as the code sets them
 };
 
+void PrintTo(const ProfileCase& c, std::ostream* out) { *out << c.name; }
+
 class BatchProfileCodes : public BatchTest, public ::testing::WithParamInterface<ProfileCase> {};
 
 TEST_P(BatchProfileCodes, DimensionsGoToTheMembersOfTheCode) {
@@ -229,6 +232,8 @@ struct BrokenFile {
   std::string bytes;
   ErrorCode code;
 };
+
+void PrintTo(const BrokenFile& c, std::ostream* out) { *out << c.name; }
 
 class BatchBrokenFiles : public BatchTest, public ::testing::WithParamInterface<BrokenFile> {};
 

@@ -23,11 +23,12 @@
 
 namespace kiravel::testing {
 
-// A fresh folder under the system's temporary folder, removed with its files.
+// A fresh folder, removed with its files.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kiravel-batch-XXXXXX").string();
+  // A folder under base (the system's temporary folder by default).
+  explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "kiravel-batch-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

@@ -3,6 +3,7 @@
 // and the failures of the file itself. The results are set by hand here; the
 // golden files check them as the checks compute them.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,8 @@ struct ProfileText {
   double H, B, tw, tf, a;
   const char* text;
 };
+
+void PrintTo(const ProfileText& p, std::ostream* out) { *out << p.name; }
 
 class BatchProfileTexts : public BatchWriterTest, public ::testing::WithParamInterface<ProfileText> {};
 

@@ -131,6 +131,24 @@ TEST_F(PanelTest, PlateCurveLeavesTheStiffenerCurve) {
   EXPECT_EQ(s.curves.stiffCurveSigyLimit, -7.0f);
 }
 
+// The curve sets every stress of its points itself, so the stresses entered
+// for the case must not change it: a case whose own lateral-pressure check has
+// no real root (sigy = -420 MPa) gets the same curve as the New-file case.
+TEST_F(PanelTest, PlateCurveDoesNotDependOnTheEnteredStresses) {
+  RecalculatePanel(s);
+  ComputePlateCapacityCurve(s);
+  const CapacityCurves newFile = s.curves;
+
+  s.panel.sigy1 = -420;
+  s.panel.sigy3 = -420;
+  RecalculatePanel(s);
+  ASSERT_NE(s.run.calcError, "");
+  ComputePlateCapacityCurve(s);
+  EXPECT_EQ(s.curves.plateCurveSigxLimit, newFile.plateCurveSigxLimit);
+  EXPECT_EQ(s.curves.plateCurveSigyLimit, newFile.plateCurveSigyLimit);
+  EXPECT_EQ(PointYs(s.curves.plateCurvePoints), PointYs(newFile.plateCurvePoints));
+}
+
 // With a pressure this small the plate thickness never reaches t, however
 // large sigx gets: the search must stop with a message instead of running on.
 TEST_F(PanelTest, PlateCurveWhoseUsageNeverReachesTheLimitStops) {

@@ -274,6 +274,33 @@ TEST_F(PanelTest, ZeroLateralResistanceRaises) {
   EXPECT_EQ(s.scantling.UFlat1, 0.0);
 }
 
+// Values a user can type (the fields warn but keep them) that leave a divisor
+// of zero: the check raises instead of writing inf or NaN.
+TEST_F(PanelTest, PlateCheckRaisesAtZeroDivisors) {
+  struct Limit {
+    const char* what;
+    void (*apply)(PanelState&);
+  };
+  const Limit limits[] = {
+      {"fyp = 0", [](PanelState& st) { st.panel.fyp = 0; }},
+      {"gm = 0", [](PanelState& st) { st.panel.gm = 0; }},
+      {"t = 0", [](PanelState& st) { st.panel.t = 0; }},
+      {"l = 0", [](PanelState& st) { st.panel.l = 0; }},
+      {"fyp = 0, no pressure",
+       [](PanelState& st) {
+         st.panel.fyp = 0;
+         st.panel.p1 = 0;
+       }},
+  };
+  for (const Limit& limit : limits) {
+    SCOPED_TRACE(limit.what);
+    SetNewFileRecords(s);
+    limit.apply(s);
+    EXPECT_THROW(CheckPlateScantling(s), platform::RunError);
+    EXPECT_FALSE(s.lines.plateThicknessLine.present());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Plate, PlateScantlingCases, ::testing::ValuesIn(kPlateCases),
                          [](const ::testing::TestParamInfo<PlateCase>& p) {
                            return std::string(p.param.name);

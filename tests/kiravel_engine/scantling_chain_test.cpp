@@ -255,7 +255,10 @@ ModeCurve CurveInMode(PanelState& s, int16_t mode) {
 }
 
 TEST_F(PanelTest, StiffenerCurveFollowsTheCheckMode) {
-  s.panel.p1 = 0.2;
+  // With this pressure the yield checks end the sigx search first and the
+  // buckling checks end the levels first.
+  s.panel.p1 = 0.12;
+  s.panel.optimizeZstar = 1;
   RecalculatePanel(s);
   const ModeCurve buckling = CurveInMode(s, Buckling);
   const ModeCurve yield = CurveInMode(s, Yield);

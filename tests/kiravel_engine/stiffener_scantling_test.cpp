@@ -203,6 +203,34 @@ INSTANTIATE_TEST_SUITE_P(Stiffener, StiffenerScantlingCases, ::testing::ValuesIn
                            return std::string(p.param.name);
                          });
 
+// Values a user can type (the fields warn but keep them) that leave a divisor
+// of zero: the check raises instead of writing inf or NaN.
+TEST_F(PanelTest, StiffenerCheckRaisesAtZeroDivisors) {
+  struct Limit {
+    const char* what;
+    void (*apply)(PanelState&);
+  };
+  const Limit limits[] = {
+      {"fyp = 0", [](PanelState& st) { st.panel.fyp = 0; }},
+      {"fys = 0", [](PanelState& st) { st.panel.fys = 0; }},
+      {"gm = 0", [](PanelState& st) { st.panel.gm = 0; }},
+      {"km1 = 0", [](PanelState& st) { st.panel.mcs = 0; }},
+      {"km2 = 0", [](PanelState& st) { st.panel.mcf = 0; }},
+      {"sniped km2 = 0",
+       [](PanelState& st) {
+         st.panel.supportCondition = Sniped;
+         st.panel.msf = 0;
+       }},
+  };
+  for (const Limit& limit : limits) {
+    SCOPED_TRACE(limit.what);
+    SetFlatBarRecords(s);
+    limit.apply(s);
+    EXPECT_THROW(CheckStiffenerScantling(s), platform::RunError);
+    EXPECT_FALSE(s.lines.modulusSLine.present());
+  }
+}
+
 // A plate-side stress without bending equal to the design stress leaves no
 // stress for the bending: the requirement divides by zero and must raise. The
 // yield lines are written before; the section-modulus results stay unset.
