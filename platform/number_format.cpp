@@ -1,5 +1,6 @@
 #include "platform/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +30,16 @@ Decimal ToDecimal(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0.0) return d;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
-  // buffer: d.ddddde[+-]xx
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+  // buffer: d.ddddde[+-]xx, correctly rounded
   const char* p = buffer;
-  for (; *p != 'e'; ++p) {
+  for (; p != result.ptr && *p != 'e'; ++p) {
     if (*p != '.') d.digits += *p;
   }
-  d.point = std::atoi(p + 1) + 1;
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, exponent);
+  d.point = exponent + 1;
   return d;
 }
 
