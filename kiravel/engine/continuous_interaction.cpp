@@ -61,11 +61,11 @@ InteractionTerm ContinuousEquationTerm(const BucklingResults& b, bool plateSide,
 }  // namespace stiffener
 
 float CheckStiffenerContinuousPlateSide(PanelState& s) {
-  return stiffener::RunInteractionCheck(s, stiffener::Family::ContinuousPlateSide, true);
+  return stiffener::RunInteractionCheck(s, stiffener::Family::ContinuousPlateSide);
 }
 
 float CheckStiffenerContinuousStiffenerSide(PanelState& s) {
-  return stiffener::RunInteractionCheck(s, stiffener::Family::ContinuousStiffenerSide, true);
+  return stiffener::RunInteractionCheck(s, stiffener::Family::ContinuousStiffenerSide);
 }
 
 }  // namespace kiravel

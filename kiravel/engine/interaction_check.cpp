@@ -37,6 +37,16 @@ struct RememberedText {
 constexpr int kRememberedShift = 56;  // 256 places
 thread_local std::array<RememberedText, size_t{1} << (64 - kRememberedShift)> g_remembered;
 
+ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
+  if (!IsContinuous(f)) return j == 0 ? lines.uf2sLine : lines.uf2pLine;
+  switch (j) {
+    case 0: return lines.uf1sLine;
+    case 1: return lines.uf1pLine;
+    case 2: return lines.uf2sLine;
+    default: return lines.uf2pLine;
+  }
+}
+
 }  // namespace
 
 void AppendFormatted(std::string& out, double value, const char* pattern) {
@@ -68,16 +78,6 @@ void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, do
   AppendFormatted(line.reference, allowable, "0.00");
   line.reference += clause;
   line.colour = UsageColour(usage, allowable);
-}
-
-ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
-  if (!IsContinuous(f)) return j == 0 ? lines.uf2sLine : lines.uf2pLine;
-  switch (j) {
-    case 0: return lines.uf1sLine;
-    case 1: return lines.uf1pLine;
-    case 2: return lines.uf2sLine;
-    default: return lines.uf2pLine;
-  }
 }
 
 int FamilySize(Family f) {
@@ -181,7 +181,7 @@ void WriteInteractionLines(PanelState& s, Family f, int from, int to,
   }
 }
 
-float RunInteractionCheck(PanelState& s, Family f, bool writeLines) {
+float RunInteractionCheck(PanelState& s, Family f) {
   int done = 0;
   float largest = 0;
   try {
@@ -189,12 +189,10 @@ float RunInteractionCheck(PanelState& s, Family f, bool writeLines) {
   } catch (...) {
     // Each line is completed before the next usage factor is computed: the
     // lines of the usage factors found before the failure stand.
-    if (writeLines) WriteInteractionLines(s, f, 0, done, FamilyUsages(s.buckling, f), s.buckling.zstar);
+    WriteInteractionLines(s, f, 0, done, FamilyUsages(s.buckling, f), s.buckling.zstar);
     throw;
   }
-  if (writeLines) {
-    WriteInteractionLines(s, f, 0, FamilySize(f), FamilyUsages(s.buckling, f), s.buckling.zstar);
-  }
+  WriteInteractionLines(s, f, 0, FamilySize(f), FamilyUsages(s.buckling, f), s.buckling.zstar);
   return largest;
 }
 

@@ -45,11 +45,11 @@ InteractionTerm SnipedEquationTerm(const BucklingResults& b, bool plateSide, int
 }  // namespace stiffener
 
 float CheckStiffenerSnipedPlateSide(PanelState& s) {
-  return stiffener::RunInteractionCheck(s, stiffener::Family::SnipedPlateSide, true);
+  return stiffener::RunInteractionCheck(s, stiffener::Family::SnipedPlateSide);
 }
 
 float CheckStiffenerSnipedStiffenerSide(PanelState& s) {
-  return stiffener::RunInteractionCheck(s, stiffener::Family::SnipedStiffenerSide, true);
+  return stiffener::RunInteractionCheck(s, stiffener::Family::SnipedStiffenerSide);
 }
 
 }  // namespace kiravel

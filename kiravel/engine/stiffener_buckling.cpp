@@ -16,7 +16,6 @@
 #include "kiravel/engine/panel_view.h"
 #include "kiravel/engine/result_text.h"
 #include "kiravel/engine/stiffener_equations.h"
-#include "platform/number_format.h"
 #include "platform/run_error.h"
 
 namespace kiravel {
@@ -61,13 +60,11 @@ EquivalentPressure EquivalentLateralPressure(double sigmaGov, double sigmaOther,
 double StiffenerDeflection(double psd, double smean, double l, float e, double iy, bool sniped) {
   const float e384 = ToSingle(384.0 * static_cast<double>(e));
   double y = CheckedDiv(std::fabs(psd) * smean * std::pow(l, 4.0), static_cast<double>(e384) * iy);
-  if (sniped) y = 5 * y;
+  if (sniped) y = CheckFinite(5 * y);
   return y;
 }
 
 namespace {
-
-std::string Fmt(double value, const char* pattern) { return Formatted(value, pattern); }
 
 // Step 2: buckling length and the recommended lengths and moment factors,
 // which go back into the case and its text boxes.
@@ -83,15 +80,15 @@ void SetBucklingLength(PanelState& s) {
     c.lkc = b.lkRec;
     c.mcf = 24.0f;
     c.mcs = 12;
-    s.view->ShowText("ilkc", Fmt(c.lkc, "#00"));
-    s.view->ShowText("imcf", Fmt(c.mcf, "#0.0"));
-    s.view->ShowText("imcs", Fmt(c.mcs, "#0.0"));
+    s.view->ShowText("ilkc", Formatted(c.lkc, "#00"));
+    s.view->ShowText("imcf", Formatted(c.mcf, "#0.0"));
+    s.view->ShowText("imcs", Formatted(c.mcs, "#0.0"));
   }
   if (c.snipedUserValues == Recommended) {
     c.lks = c.l;
     c.msf = 8.0f;
-    s.view->ShowText("ilks", Fmt(c.lks, "#0"));
-    s.view->ShowText("imsf", Fmt(c.msf, "#0.0"));
+    s.view->ShowText("ilks", Formatted(c.lks, "#0"));
+    s.view->ShowText("imsf", Formatted(c.msf, "#0.0"));
   }
   // Eq 7.74
   b.Lk = c.supportCondition != Continuous ? c.lks : c.lkc;
@@ -119,11 +116,12 @@ bool ComputeStiffenerForces(PanelState& s) {
   const double mc = continuous ? static_cast<double>(13.3f) : static_cast<double>(8.9f);
   const double is = s.stiffener.Is;
   const double wfm = s.section.Wes2 * static_cast<double>(c.fyp) * mc;
-  const double et2 = static_cast<double>(c.e) * (c.t * c.t);
+  const double e = c.e;
+  const double t2 = c.t * c.t;
   b.kc1 = PlateFieldKc(is, c.t, c.s1);
-  b.c01 = CheckedDiv(wfm, b.kc1 * et2 * c.s1);
+  b.c01 = CheckedDiv(wfm, b.kc1 * e * t2 * c.s1);
   b.kc2 = PlateFieldKc(is, c.t, c.s2);
-  b.c02 = ToSingle(CheckedDiv(wfm, b.kc2 * et2 * c.s2));
+  b.c02 = ToSingle(CheckedDiv(wfm, b.kc2 * e * t2 * c.s2));
 
   // Eq 7.9/7.10
   b.p0 = EquivalentLateralPressure(b.SigyEndGov, b.SigyEndOther, b.c01, b.c02, c.s1, c.s2, b.smean).p0;
@@ -131,14 +129,15 @@ bool ComputeStiffenerForces(PanelState& s) {
   b.pSdmin = ToSingle(c.p1 - b.p0);
 
   // Support and mid-span moments (kNm).
-  const double sl2 = b.smean * (c.l * c.l);
+  const double l2 = c.l * c.l;
   const double ms = c.mcs * 1e6;
   const double mf = (continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf)) * 1e6;
-  const double pMin = b.pSdmin;
-  b.M1Sdmax = std::fabs(CheckedDiv(b.pSdmax * sl2, ms));
-  b.M1Sdmin = std::fabs(CheckedDiv(pMin * sl2, ms));
-  b.M2Sdmax = std::fabs(CheckedDiv(b.pSdmax * sl2, mf));
-  b.M2Sdmin = ToSingle(std::fabs(CheckedDiv(pMin * sl2, mf)));
+  const double pMax = b.pSdmax * b.smean * l2;
+  const double pMin = static_cast<double>(b.pSdmin) * b.smean * l2;
+  b.M1Sdmax = std::fabs(CheckedDiv(pMax, ms));
+  b.M1Sdmin = std::fabs(CheckedDiv(pMin, ms));
+  b.M2Sdmax = std::fabs(CheckedDiv(pMax, mf));
+  b.M2Sdmin = ToSingle(std::fabs(CheckedDiv(pMin, mf)));
   return tensionField;
 }
 
@@ -183,9 +182,10 @@ void ComputeStiffenerResistances(PanelState& s, bool tensionField) {
 // Step 6: the interaction checks of the support condition. Each family that
 // applies runs; the one with the larger largest usage factor (the stiffener
 // side on a tie, or when neither applies) runs once more, so its values stand.
-// The lines are written once, for the family that stands; should a check fail,
-// the lines the checks had written line by line up to the failure are written.
-Family RunInteractionChecks(PanelState& s, bool writeLines) {
+// The families run without texts and the lines are written once, for the
+// family that stands; should a check fail, the lines that the checks would
+// have written line by line up to the failure are written.
+void RunInteractionChecks(PanelState& s) {
   const PanelCase& c = s.panel;
   Family plateSide;
   Family stiffenerSide;
@@ -196,7 +196,7 @@ Family RunInteractionChecks(PanelState& s, bool writeLines) {
     plateSide = Family::SnipedPlateSide;
     stiffenerSide = Family::SnipedStiffenerSide;
   } else {
-    return Family::None;
+    return;
   }
 
   BucklingResults& b = s.buckling;
@@ -214,7 +214,7 @@ Family RunInteractionChecks(PanelState& s, bool writeLines) {
     return largest;
   };
 
-  Family shown;
+  Family shown = stiffenerSide;
   try {
     float a = 0;
     float bs = 0;
@@ -233,10 +233,7 @@ Family RunInteractionChecks(PanelState& s, bool writeLines) {
     }
     throw;
   }
-  if (writeLines) {
-    WriteInteractionLines(s, shown, 0, FamilySize(shown), FamilyUsages(b, shown), b.zstar);
-  }
-  return shown;
+  WriteInteractionLines(s, shown, 0, FamilySize(shown), FamilyUsages(b, shown), b.zstar);
 }
 
 // Step 7: shear check (ch 7.8), its web-area note and the deflection line.
@@ -292,8 +289,9 @@ void WriteShearAndDeformation(PanelState& s) {
 }
 
 }  // namespace
+}  // namespace stiffener
 
-Family RunStiffenerBucklingCheck(PanelState& s, bool interactionTexts) {
+void CheckStiffenerBuckling(PanelState& s) {
   BucklingResults& b = s.buckling;
   ResultLines& lines = s.lines;
 
@@ -306,11 +304,11 @@ Family RunStiffenerBucklingCheck(PanelState& s, bool interactionTexts) {
   b.UF2s = -2;
   b.UF2p = -2;
 
-  SetBucklingLength(s);                     // step 2
-  ComputeStiffenerBucklingStrengths(s);     // step 3
-  const bool tensionField = ComputeStiffenerForces(s);  // step 4
-  ComputeStiffenerResistances(s, tensionField);         // step 5
-  const Family shown = RunInteractionChecks(s, interactionTexts);  // step 6
+  stiffener::SetBucklingLength(s);                                 // step 2
+  ComputeStiffenerBucklingStrengths(s);                            // step 3
+  const bool tensionField = stiffener::ComputeStiffenerForces(s);  // step 4
+  stiffener::ComputeStiffenerResistances(s, tensionField);         // step 5
+  stiffener::RunInteractionChecks(s);                              // step 6
 
   double largest = b.UF1s;
   if (b.UF1p > largest) largest = b.UF1p;
@@ -319,12 +317,7 @@ Family RunStiffenerBucklingCheck(PanelState& s, bool interactionTexts) {
   b.ufInteractionMax = largest;
   b.ufStiffener = largest;
 
-  WriteShearAndDeformation(s);  // step 7
-  return shown;
+  stiffener::WriteShearAndDeformation(s);  // step 7
 }
-
-}  // namespace stiffener
-
-void CheckStiffenerBuckling(PanelState& s) { stiffener::RunStiffenerBucklingCheck(s, true); }
 
 }  // namespace kiravel

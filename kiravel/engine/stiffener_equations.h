@@ -123,21 +123,12 @@ float EvaluateFamily(PanelState& s, Family f, int& done);
 void WriteInteractionLines(PanelState& s, Family f, int from, int to,
                            const std::array<double, 4>& usage, float z);
 
-// The result-line slot of equation j of a family.
-ResultLine& InteractionLine(ResultLines& lines, Family f, int j);
-
 // A family's usage factors as they stand in b.
 std::array<double, 4> FamilyUsages(BucklingResults& b, Family f);
 
-// Runs the interaction check of a family: its usage factors and, when
-// writeLines, its result lines (also those finished before a failure).
-float RunInteractionCheck(PanelState& s, Family f, bool writeLines);
-
-// CheckStiffenerBuckling; with interactionTexts false the interaction lines
-// are left empty (the z* optimisation writes them for the chosen z*, or, when
-// it fails, writes those the check would have left). Returns the family whose
-// values stand in the usage factors (None when no interaction check ran).
-Family RunStiffenerBucklingCheck(PanelState& s, bool interactionTexts);
+// Runs the interaction check of a family: its usage factors and result lines
+// (on a failure, the lines of the usage factors found before it).
+float RunInteractionCheck(PanelState& s, Family f);
 
 // ---- Texts ----
 

@@ -13,7 +13,7 @@
 // in the same order (stiffener_equations.h), without texts and without
 // allocations; the divisors do not depend on z*, so the first step is
 // evaluated with checked division and the others with plain division. The
-// result lines are written once, by the check at the chosen z*.
+// result lines are written by the check at the chosen z*.
 
 #include <algorithm>
 #include <cmath>
@@ -120,46 +120,30 @@ double ScanStiffenerZStarStiffenerSide(PanelState& s) {
 }
 
 void OptimizeStiffenerZStar(PanelState& s) {
-  // The stiffener check leaves its interaction lines empty here: they are
-  // written once, for the chosen z*, by the check at the end.
-  const Family checked = stiffener::RunStiffenerBucklingCheck(s, false);
-  BucklingResults& b = s.buckling;
-  const float zChecked = b.zstar;
-  const std::array<double, 4> checkedUsage = stiffener::FamilyUsages(b, checked);
-
-  try {
-    double a = 0;
-    double bs = 0;
-    Family lastScanned = Family::None;
-    if (b.pSdmax >= 0) {
-      a = ScanStiffenerZStarPlateSide(s);
-      lastScanned = Family::ContinuousPlateSide;
-    }
-    if (b.pSdmin <= 0) {
-      bs = ScanStiffenerZStarStiffenerSide(s);
-      lastScanned = Family::ContinuousStiffenerSide;
-    }
-    // The governing family is scanned again (so that its curves stand) and
-    // checked at its z*. Scanning the family just scanned once more would
-    // change nothing, so that scan is left out.
-    if (a > bs) {
-      if (lastScanned != Family::ContinuousPlateSide) ScanStiffenerZStarPlateSide(s);
-      CheckStiffenerContinuousPlateSide(s);
-    } else {
-      if (lastScanned != Family::ContinuousStiffenerSide) ScanStiffenerZStarStiffenerSide(s);
-      CheckStiffenerContinuousStiffenerSide(s);
-    }
-  } catch (...) {
-    // On a failure the slots hold what the stiffener check wrote, with the
-    // lines of a failed final check over them.
-    for (int j = 0; j < stiffener::FamilySize(checked); ++j) {
-      if (!stiffener::InteractionLine(s.lines, checked, j).present()) {
-        stiffener::WriteInteractionLines(s, checked, j, j + 1, checkedUsage, zChecked);
-      }
-    }
-    throw;
+  CheckStiffenerBuckling(s);
+  const BucklingResults& b = s.buckling;
+  double a = 0;
+  double bs = 0;
+  Family lastScanned = Family::None;
+  if (b.pSdmax >= 0) {
+    a = ScanStiffenerZStarPlateSide(s);
+    lastScanned = Family::ContinuousPlateSide;
   }
-  b.ufStiffener = b.ufInteractionMax;
+  if (b.pSdmin <= 0) {
+    bs = ScanStiffenerZStarStiffenerSide(s);
+    lastScanned = Family::ContinuousStiffenerSide;
+  }
+  // The governing family is scanned again, so that its curves, result and z*
+  // stand, and checked at its z*. Scanning the family just scanned once more
+  // would change nothing, so that scan is left out.
+  if (a > bs) {
+    if (lastScanned != Family::ContinuousPlateSide) ScanStiffenerZStarPlateSide(s);
+    CheckStiffenerContinuousPlateSide(s);
+  } else {
+    if (lastScanned != Family::ContinuousStiffenerSide) ScanStiffenerZStarStiffenerSide(s);
+    CheckStiffenerContinuousStiffenerSide(s);
+  }
+  s.buckling.ufStiffener = s.buckling.ufInteractionMax;
 }
 
 }  // namespace kiravel

@@ -43,7 +43,10 @@ class BatchEndToEnd : public BatchTest, public ::testing::WithParamInterface<Loc
 TEST_P(BatchEndToEnd, ProgramWritesTheResultOfItsDummyFileAtStart) {
   TestApplication();
   const std::string expected = ExpectedResult();
+  // The shipped file checks cleanly: no message while it is read, no row in error.
   ASSERT_NE(expected.find("Calc OK"), std::string::npos);
+  EXPECT_EQ(expected.find("Calc Error"), std::string::npos);
+  EXPECT_TRUE(view.messages.empty());
 
   // Beside the build's executables, where programs may run (a temporary
   // folder of the system may forbid it).
