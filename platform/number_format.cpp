@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "platform/run_error.h"
@@ -22,7 +23,8 @@ char g_separator = '.';
 // A non-negative decimal number: digits d0 d1 d2 ... with d0 worth 10^(point-1).
 // No digits at all is zero.
 struct Decimal {
-  std::string digits;
+  char digits[24];
+  int count = 0;
   int point = 0;
 };
 
@@ -35,7 +37,7 @@ Decimal ToDecimal(double magnitude, int significant) {
   // buffer: d.ddddde[+-]xx, correctly rounded
   const char* p = buffer;
   for (; p != result.ptr && *p != 'e'; ++p) {
-    if (*p != '.') d.digits += *p;
+    if (*p != '.') d.digits[d.count++] = *p;
   }
   int exponent = 0;
   std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, exponent);
@@ -46,35 +48,33 @@ Decimal ToDecimal(double magnitude, int significant) {
 // Keeps the first `keep` digits (keep may be 0 or negative), rounding half away
 // from zero; a carry out of the first digit moves the point.
 void RoundToDigits(Decimal& d, int keep) {
-  if (d.digits.empty()) return;
+  if (d.count == 0) return;
   if (keep < 0) {
-    d.digits.clear();
+    d.count = 0;
     return;
   }
-  const size_t k = static_cast<size_t>(keep);
-  if (k >= d.digits.size()) return;
-  const bool up = d.digits[k] >= '5';
-  d.digits.resize(k);
+  if (keep >= d.count) return;
+  const bool up = d.digits[keep] >= '5';
+  d.count = keep;
   if (!up) return;
-  size_t i = k;
-  while (i > 0) {
-    --i;
+  for (int i = keep - 1; i >= 0; --i) {
     if (d.digits[i] != '9') {
       ++d.digits[i];
       return;
     }
     d.digits[i] = '0';
   }
-  // All kept digits were nines (or none were kept): one more digit in front.
-  d.digits.insert(d.digits.begin(), '1');
+  // All kept digits were nines (or none were kept): a 1 in front, one place up.
+  std::memmove(d.digits + 1, d.digits, static_cast<size_t>(d.count));
+  d.digits[0] = '1';
   ++d.point;
-  if (keep > 0) d.digits.pop_back();
+  if (keep == 0) d.count = 1;
 }
 
 // The digit of place value 10^(point-1-index), zero outside the digits held.
 char DigitAt(const Decimal& d, int index) {
-  if (index < 0 || index >= static_cast<int>(d.digits.size())) return '0';
-  return d.digits[static_cast<size_t>(index)];
+  if (index < 0 || index >= d.count) return '0';
+  return d.digits[index];
 }
 
 struct Pattern {
@@ -118,62 +118,65 @@ Pattern ParsePattern(std::string_view text) {
   return p;
 }
 
-std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) {
-    text.insert(0, static_cast<size_t>(width) - text.size(), '0');
-  }
-  return text;
+// Appends `zeros` zeros (none when zeros <= 0).
+void AppendPadded(std::string& out, int zeros) {
+  if (zeros > 0) out.append(static_cast<size_t>(zeros), '0');
 }
 
-// Fraction digits with the trailing zeros of the optional ('#') places removed.
-std::string FractionText(const Decimal& d, const Pattern& p) {
-  std::string fraction;
-  for (int i = 0; i < p.fracDigits; ++i) fraction += DigitAt(d, d.point + i);
-  while (static_cast<int>(fraction.size()) > p.fracZeros && fraction.back() == '0') {
-    fraction.pop_back();
-  }
-  return fraction;
-}
-
-std::string FormatFixed(Decimal d, const Pattern& p) {
-  RoundToDigits(d, d.point + p.fracDigits);
-  std::string whole;
-  for (int i = 0; i < d.point; ++i) whole += DigitAt(d, i);
-  std::string out = PadLeft(whole, p.intZeros);
+// The separator and the fraction digits, without the trailing zeros of the
+// optional ('#') places.
+void AppendFraction(std::string& out, const Decimal& d, const Pattern& p, int first) {
   if (p.hasPoint) out += g_separator;
-  return out + FractionText(d, p);
+  int shown = p.fracDigits;
+  while (shown > p.fracZeros && DigitAt(d, first + shown - 1) == '0') --shown;
+  for (int i = 0; i < shown; ++i) out += DigitAt(d, first + i);
 }
 
-std::string FormatScientific(Decimal d, const Pattern& p) {
+void AppendFixed(std::string& out, Decimal d, const Pattern& p) {
+  RoundToDigits(d, d.point + p.fracDigits);
+  const int whole = d.point > 0 ? d.point : 0;
+  AppendPadded(out, p.intZeros - whole);
+  for (int i = 0; i < whole; ++i) out += DigitAt(d, i);
+  AppendFraction(out, d, p, d.point);
+}
+
+void AppendScientific(std::string& out, Decimal d, const Pattern& p) {
   const int intDigits = p.intDigits > 0 ? p.intDigits : 1;
   int exponent = 0;
-  if (!d.digits.empty()) {
+  if (d.count > 0) {
     RoundToDigits(d, intDigits + p.fracDigits);
     exponent = d.point - intDigits;
-    d.point = intDigits;
+    for (int i = 0; i < intDigits; ++i) out += DigitAt(d, i);
+  } else {
+    AppendPadded(out, p.intZeros > 0 ? p.intZeros : 1);
   }
-  std::string whole;
-  for (int i = 0; i < intDigits; ++i) whole += DigitAt(d, i);
-  if (d.digits.empty()) whole = PadLeft("", p.intZeros > 0 ? p.intZeros : 1);
-  std::string out = whole;
-  if (p.hasPoint) out += g_separator;
-  out += FractionText(d, p);
+  AppendFraction(out, d, p, intDigits);
   out += p.expLetter;
   if (exponent < 0) {
     out += '-';
   } else if (p.expAlwaysSign) {
     out += '+';
   }
-  return out + PadLeft(std::to_string(std::abs(exponent)), p.expDigits);
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, exponent < 0 ? -exponent : exponent).ptr;
+  AppendPadded(out, p.expDigits - static_cast<int>(end - digits));
+  out.append(digits, end);
 }
 
 std::string FormatWithDigits(double value, std::string_view pattern, int significant) {
   const Pattern p = ParsePattern(pattern);
   CheckFinite(value);
   const Decimal d = ToDecimal(std::fabs(value), significant);
-  const std::string body = p.scientific ? FormatScientific(d, p) : FormatFixed(d, p);
+  std::string out;
+  out.reserve(24);
   // The sign follows the value, also when the digits shown are all zeros.
-  return value < 0.0 ? "-" + body : body;
+  if (value < 0.0) out += '-';
+  if (p.scientific) {
+    AppendScientific(out, d, p);
+  } else {
+    AppendFixed(out, d, p);
+  }
+  return out;
 }
 
 // The runtime's general text form ("%G"): fixed notation for decimal exponents

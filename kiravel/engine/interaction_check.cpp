@@ -7,7 +7,6 @@
 //   ratioText  the usage factor, "0.00"
 //   reference  "  < " + ufa "0.00" + " (Eq 7.xx)"; red only above ufa
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -26,17 +25,6 @@ bool IsPlateSide(Family f) {
   return f == Family::ContinuousPlateSide || f == Family::SnipedPlateSide;
 }
 
-// The texts of the numbers formatted lately, in a small table indexed by a
-// hash of value and pattern (a later number may take the place of an older).
-struct RememberedText {
-  uint64_t bits = 0;
-  const char* pattern = nullptr;
-  char separator = 0;
-  std::string text;
-};
-constexpr int kRememberedShift = 56;  // 256 places
-thread_local std::array<RememberedText, size_t{1} << (64 - kRememberedShift)> g_remembered;
-
 ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
   if (!IsContinuous(f)) return j == 0 ? lines.uf2sLine : lines.uf2pLine;
   switch (j) {
@@ -50,17 +38,7 @@ ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
 }  // namespace
 
 void AppendFormatted(std::string& out, double value, const char* pattern) {
-  const auto bits = std::bit_cast<uint64_t>(value);
-  const char separator = platform::DecimalSeparator();
-  const uint64_t hash = (bits ^ reinterpret_cast<uintptr_t>(pattern)) * 0x9E3779B97F4A7C15ull;
-  RememberedText& place = g_remembered[hash >> kRememberedShift];
-  if (place.bits != bits || place.pattern != pattern || place.separator != separator) {
-    place.text = platform::FormatNumber(value, pattern);
-    place.bits = bits;
-    place.pattern = pattern;
-    place.separator = separator;
-  }
-  out += place.text;
+  out += platform::FormatNumber(value, pattern);
 }
 
 std::string Formatted(double value, const char* pattern) {
@@ -72,11 +50,8 @@ std::string Formatted(double value, const char* pattern) {
 void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
                        std::string_view lead, std::string_view clause) {
   line.text.assign(text);
-  line.ratioText.clear();
-  AppendFormatted(line.ratioText, usage, "0.00");
-  line.reference.assign(lead);
-  AppendFormatted(line.reference, allowable, "0.00");
-  line.reference += clause;
+  line.ratioText = RatioText(usage);
+  line.reference = RefText(lead, allowable, clause);
   line.colour = UsageColour(usage, allowable);
 }
 

@@ -132,17 +132,12 @@ float RunInteractionCheck(PanelState& s, Family f);
 
 // ---- Texts ----
 
-// Appends FormatNumber(value, pattern). The texts of the numbers formatted
-// lately are remembered: a calculation with z* optimisation formats most of
-// its numbers two or three times (the stiffener check, its rerun inside the
-// optimisation, the check at the chosen z*). `pattern` must be a string
-// literal; patterns are told apart by their address.
+// Appends FormatNumber(value, pattern).
 void AppendFormatted(std::string& out, double value, const char* pattern);
 std::string Formatted(double value, const char* pattern);
 
-// Fills a usage-factor line as SetUsageLine does (result_text.h), with the
-// numbers formatted through AppendFormatted; the value text is built by the
-// caller into line.valueText.
+// Fills a usage-factor line as SetUsageLine does (result_text.h); the value
+// text is built by the caller into line.valueText.
 void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
                        std::string_view lead, std::string_view clause);
 
