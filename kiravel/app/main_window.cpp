@@ -1,6 +1,7 @@
 #include "kiravel/app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <exception>
 
+#include "kiravel/app/database_window.h"
 #include "kiravel/app/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
@@ -200,6 +202,12 @@ void kiravel::BuildMenus() {
   mnuexit = mnufile->addAction("&Exit");
   mnuexit->setObjectName("mnuexit");
   connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+
+  mnudb = menuBar()->addMenu("Database");
+  mnudb->setObjectName("mnudb");
+  mnuDatabase = mnudb->addAction("&Open Database");
+  mnuDatabase->setObjectName("mnuDatabase");
+  connect(mnuDatabase, &QAction::triggered, this, [this] { ShowDatabaseWindow(state_, batch_, this); });
 }
 
 // ---------------------------------------------------------------- load step
@@ -377,6 +385,14 @@ void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
 void kiravel::RedrawPanelSketch() {}
 
 void kiravel::RefreshUsageFactorChart() {}
+
+void kiravel::SetWaitCursor(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
 
 void kiravel::RefreshMainForm() {
   const PanelCase& c = state_.panel;

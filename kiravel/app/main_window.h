@@ -77,6 +77,7 @@ class kiravel : public QMainWindow, public PanelView {
   void ListResults(int16_t checkMode) override;
   void RefreshUsageFactorChart() override;
   void RefreshMainForm() override;
+  void SetWaitCursor(bool busy) override;
 
   // Controls (names of the original form).
   QLineEdit* Test = nullptr;
@@ -102,6 +103,8 @@ class kiravel : public QMainWindow, public PanelView {
   QMenu* mnufile = nullptr;
   std::array<QAction*, 5> mnurecentfile{};
   QAction* mnuexit = nullptr;
+  QMenu* mnudb = nullptr;
+  QAction* mnuDatabase = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

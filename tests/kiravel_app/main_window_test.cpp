@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "kiravel/app/database_window.h"
 #include "kiravel/app/main_window.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
@@ -93,6 +94,18 @@ TEST_F(MainWindowTest, StartsWithTheNewFileCaseAfterAFailedStartUpBatch) {
   EXPECT_EQ(window->ifyp->text().toStdString(), platform::FormatNumber(s.panel.fyp, "#000"));
   EXPECT_EQ(window->ifys->text().toStdString(), platform::FormatNumber(s.panel.fys, "#000"));
   EXPECT_FALSE(window->ifyp->isEnabled());  // row 2 is not the user-defined material
+}
+
+TEST_F(MainWindowTest, DatabaseMenuShowsTheDatabaseWindowFromTheFirstRow) {
+  const auto window = Start();
+  ASSERT_NE(window, nullptr);
+  window->batch().dbSelected = 3;
+  window->mnuDatabase->trigger();
+  const auto dialogs = window->findChildren<DatabaseWindow*>();
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_TRUE(dialogs[0]->isVisible());
+  EXPECT_FALSE(dialogs[0]->isModal());
+  EXPECT_EQ(window->batch().dbSelected, 0);
 }
 
 TEST_F(MainWindowTest, ProbesACommaLocale) {
