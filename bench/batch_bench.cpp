@@ -19,8 +19,6 @@
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
-#include "section/material_table.h"
-#include "section/profile_tables.h"
 
 namespace {
 
@@ -32,17 +30,10 @@ constexpr int kRows = 10000;
 void MakeStartedState(PanelState& s) {
   platform::SetDecimalSeparator('.');
   kiravel::NewFileDefaults(s);
-  const std::string folder = SUITE_DATA_DIR;
-  s.run.appPath = folder;
-  s.run.lastDir = folder;
-  section::ReadBulbFlatTable(s.tables, folder);
-  section::ReadAngleTable(s.tables, folder);
-  section::ReadTeeTable(s.tables, folder);
-  section::ReadFlatBarTable(s.tables, folder);
-  section::ReadMaterialTable(s.materials, folder);
-  kiravel::LookUpFyp(s, s.panel.fypMatIndex);
-  kiravel::SetCurrentPanelStiffener(s, s.panel.stiffenerType);
-  kiravel::LookUpFys(s, s.panel.fysMatIndex);
+  s.run.appPath = SUITE_DATA_DIR;
+  s.run.lastDir = SUITE_DATA_DIR;
+  kiravel::ReadPanelTables(s);
+  kiravel::ResolveMaterialsAndStiffener(s);
 }
 
 // Profile code, dimensions and plate thickness of the rows, in turn.

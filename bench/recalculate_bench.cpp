@@ -11,8 +11,6 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
-#include "section/material_table.h"
-#include "section/profile_tables.h"
 
 namespace {
 
@@ -23,17 +21,10 @@ using kiravel::PanelState;
 void MakeNewFileState(PanelState& s) {
   platform::SetDecimalSeparator('.');
   kiravel::NewFileDefaults(s);
-  const std::string folder = SUITE_DATA_DIR;
-  s.run.appPath = folder;
-  s.run.lastDir = folder;
-  section::ReadBulbFlatTable(s.tables, folder);
-  section::ReadAngleTable(s.tables, folder);
-  section::ReadTeeTable(s.tables, folder);
-  section::ReadFlatBarTable(s.tables, folder);
-  section::ReadMaterialTable(s.materials, folder);
-  kiravel::LookUpFyp(s, s.panel.fypMatIndex);
-  kiravel::SetCurrentPanelStiffener(s, s.panel.stiffenerType);
-  kiravel::LookUpFys(s, s.panel.fysMatIndex);
+  s.run.appPath = SUITE_DATA_DIR;
+  s.run.lastDir = SUITE_DATA_DIR;
+  kiravel::ReadPanelTables(s);
+  kiravel::ResolveMaterialsAndStiffener(s);
   kiravel::RecalculatePanel(s);
 }
 

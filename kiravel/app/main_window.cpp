@@ -26,7 +26,6 @@
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "section/material_table.h"
-#include "section/profile_tables.h"
 
 namespace kiravel {
 namespace {
@@ -68,20 +67,6 @@ QColor ResultColourOf(int16_t colour) {
     default: return {0, 0, 0};
   }
 }
-
-// The start-up tables in the order they are read; a failure names the file.
-using TableReader = void (*)(PanelState&, const std::string&);
-struct TableFile {
-  const char* name;
-  TableReader read;
-};
-const TableFile kTables[] = {
-    {"bfprof.dat", [](PanelState& s, const std::string& f) { section::ReadBulbFlatTable(s.tables, f); }},
-    {"lprof.dat", [](PanelState& s, const std::string& f) { section::ReadAngleTable(s.tables, f); }},
-    {"tprof.dat", [](PanelState& s, const std::string& f) { section::ReadTeeTable(s.tables, f); }},
-    {"fprof.dat", [](PanelState& s, const std::string& f) { section::ReadFlatBarTable(s.tables, f); }},
-    {"DNVmat.dat", [](PanelState& s, const std::string& f) { section::ReadMaterialTable(s.materials, f); }},
-};
 
 std::string RunErrorText(const platform::RunError& e) {
   return "Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what();
@@ -221,12 +206,8 @@ void kiravel::LoadStep(const QString& programFolder) {
   state_.run.lastDir = state_.run.appPath;
 
   NewFileDefaults(state_);
-  ReadTables();
-
-  // The stiffener's governing thickness must be known before fys is looked up.
-  LookUpFyp(state_, state_.panel.fypMatIndex);
-  SetCurrentPanelStiffener(state_, state_.panel.stiffenerType);
-  LookUpFys(state_, state_.panel.fysMatIndex);
+  ReadPanelTables(state_);
+  ResolveMaterialsAndStiffener(state_);
 
   const MaterialTable& mat = state_.materials;
   cbofyp->clear();
@@ -256,19 +237,6 @@ void kiravel::LoadStep(const QString& programFolder) {
 void kiravel::ProbeDecimalSeparatorWithTest() {
   Test->setText(Text(platform::FormatNumber(1.1, "0.0")));
   state_.run.decimalProbe = DecimalProbeOf(platform::ToCp1252(Test->text()));
-}
-
-void kiravel::ReadTables() {
-  for (const TableFile& table : kTables) {
-    const std::string path = state_.run.appPath + "/" + table.name;
-    try {
-      table.read(state_, state_.run.appPath);
-    } catch (const platform::RunError& e) {
-      const std::string what = e.what();
-      if (what.find(table.name) != std::string::npos) throw;
-      throw platform::RunError(e.code(), what + ": " + path);
-    }
-  }
 }
 
 void kiravel::ApplyFrameLayout() {

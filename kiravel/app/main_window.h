@@ -114,7 +114,6 @@ class kiravel : public QMainWindow, public PanelView {
   void BuildMenus();
   void LoadStep(const QString& programFolder);
   void ProbeDecimalSeparatorWithTest();
-  void ReadTables();
   void ApplyFrameLayout();
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>

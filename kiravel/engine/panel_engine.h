@@ -7,6 +7,12 @@
 
 namespace kiravel {
 
+// Start-up: the four profile tables (bulb flat, L, T, flat bar) and the
+// material table read from appPath (a failure raises a RunError naming the
+// file); then fyp, the current stiffener and fys, in this order.
+void ReadPanelTables(PanelState& s);
+void ResolveMaterialsAndStiffener(PanelState& s);
+
 // New file and input corrections.
 void NewFileDefaults(PanelState& s);
 void CorrectPanelInput(PanelState& s);

@@ -7,29 +7,16 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
-#include "section/material_table.h"
-#include "section/profile_tables.h"
 
 namespace kiravel::testing {
 
-inline void LoadShippedTables(PanelState& s) {
-  const std::string folder = SUITE_DATA_DIR;
-  s.run.appPath = folder;
-  s.run.lastDir = folder;
-  section::ReadBulbFlatTable(s.tables, folder);
-  section::ReadAngleTable(s.tables, folder);
-  section::ReadTeeTable(s.tables, folder);
-  section::ReadFlatBarTable(s.tables, folder);
-  section::ReadMaterialTable(s.materials, folder);
-}
-
-// The New-file case after start-up (no calculation run yet).
+// The New-file case after start-up with the shipped tables (no calculation run yet).
 inline void MakeNewFileState(PanelState& s) {
   NewFileDefaults(s);
-  LoadShippedTables(s);
-  LookUpFyp(s, s.panel.fypMatIndex);
-  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
-  LookUpFys(s, s.panel.fysMatIndex);
+  s.run.appPath = SUITE_DATA_DIR;
+  s.run.lastDir = SUITE_DATA_DIR;
+  ReadPanelTables(s);
+  ResolveMaterialsAndStiffener(s);
 }
 
 // Base fixture: a New-file state in a "." locale.

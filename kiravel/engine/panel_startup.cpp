@@ -1,0 +1,26 @@
+// What the program does with its tables at start-up, shared by the main window,
+// the tests and the benchmarks.
+
+#include "kiravel/engine/panel_engine.h"
+#include "section/material_table.h"
+#include "section/profile_tables.h"
+
+namespace kiravel {
+
+void ReadPanelTables(PanelState& s) {
+  const std::string& folder = s.run.appPath;
+  section::ReadBulbFlatTable(s.tables, folder);
+  section::ReadAngleTable(s.tables, folder);
+  section::ReadTeeTable(s.tables, folder);
+  section::ReadFlatBarTable(s.tables, folder);
+  section::ReadMaterialTable(s.materials, folder);
+}
+
+void ResolveMaterialsAndStiffener(PanelState& s) {
+  // The stiffener's governing thickness must be known before fys is looked up.
+  LookUpFyp(s, s.panel.fypMatIndex);
+  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
+  LookUpFys(s, s.panel.fysMatIndex);
+}
+
+}  // namespace kiravel
