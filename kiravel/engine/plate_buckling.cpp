@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "kiravel/engine/panel_engine.h"
+#include "kiravel/engine/von_mises.h"
 #include "kiravel/engine/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -43,7 +44,7 @@ PlateField BucklePlateField(const PanelCase& p, double b, double sigxSd, double 
   const double sigy = Compressive(sigySd);
   PlateField f;
 
-  const float sigj = ToSingle(std::sqrt(sigx * sigx + sigy * sigy - sigx * sigy + 3 * tau * tau));
+  const float sigj = ToSingle(VonMises(sigx, sigy, tau));
 
   const double tb = CheckedDiv(t, b);
   const double fEpx = 3.62 * E * tb * tb;

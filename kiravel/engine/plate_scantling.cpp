@@ -16,6 +16,7 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/result_text.h"
+#include "kiravel/engine/von_mises.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 
@@ -26,11 +27,6 @@ using platform::CheckedDiv;
 using platform::CheckedSqrt;
 using platform::FormatNumber;
 using platform::ToSingle;
-
-// Von Mises stress of a plane stress state.
-double VonMises(double sigx, double sigy, double tau) {
-  return CheckedSqrt(sigx * sigx + sigy * sigy - sigx * sigy + 3 * tau * tau);
-}
 
 // Messages of a lateral-pressure root that is not real, per plate field.
 struct LateralField {

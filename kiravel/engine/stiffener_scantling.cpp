@@ -16,6 +16,7 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/result_text.h"
+#include "kiravel/engine/von_mises.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 
@@ -29,10 +30,6 @@ using platform::ToSingle;
 
 // Smallest section modulus the rule accepts, mm3.
 constexpr double kMinimumModulus = 15000;
-
-double VonMises(double sigx, double sigy, double tau) {
-  return CheckedSqrt(sigx * sigx + sigy * sigy - sigx * sigy + 3 * tau * tau);
-}
 
 // Bending stress psd s l^2 / (km W), in the order of operations of the check.
 double BendingStress(double psd, double s, double l, double km, double w) {
