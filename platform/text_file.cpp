@@ -140,7 +140,25 @@ std::string InputFile::ReadLine() {
   return line;
 }
 
+namespace {
+
+// Renaming over the target would replace a write-protected file; such a file is
+// refused before anything is written, as opening it for writing is.
+void RefuseWriteProtectedFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status)) return;
+  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & kAnyWrite) == fs::perms::none) {
+    throw RunError(ErrorCode::DeviceIOError, "Write-protected: " + path);
+  }
+}
+
+}  // namespace
+
 OutputFile::OutputFile(const std::string& path) : path_(path) {
+  RefuseWriteProtectedFile(path_);
   // A fresh temporary name beside the target; "x" refuses an existing file.
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
     tempPath_ = path_ + ".~tmp" + std::to_string(attempt);

@@ -55,7 +55,8 @@ class InputFile {
 // target stays untouched.
 class OutputFile {
  public:
-  // Raises FileNotFound (53) when the folder does not exist or is not writable.
+  // Raises FileNotFound (53) when the folder does not exist or is not writable,
+  // DeviceIOError (57) when the target is a write-protected file.
   explicit OutputFile(const std::string& path);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

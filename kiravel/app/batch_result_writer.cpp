@@ -8,6 +8,7 @@
 #include "kiravel/app/batch_database.h"
 #include "kiravel/app/batch_quiet_run.h"
 #include "platform/number_format.h"
+#include "platform/run_error.h"
 #include "platform/text_file.h"
 
 namespace kiravel {
@@ -36,7 +37,11 @@ class ResultLineBuilder {
     if (count_++ > 0) line_ += '\t';
     line_ += value;
   }
-  void Number(double value, std::string_view pattern) { Add(FormatNumber(value, pattern)); }
+  // A 32-bit float keeps its type so that it rounds from its own 7 digits.
+  template <typename T>
+  void Number(T value, std::string_view pattern) {
+    Add(FormatNumber(value, pattern));
+  }
   // A value of the case written as text: its 32-bit value to 7 significant digits.
   void Text(double value) { Add(FormatSingle(static_cast<float>(value))); }
   void YesNo(bool yes) { Add(yes ? "Yes" : "No"); }

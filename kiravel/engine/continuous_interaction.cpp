@@ -55,6 +55,9 @@ InteractionTerm ContinuousEquationTerm(const BucklingResults& b, bool plateSide,
         break;
     }
   }
+  // NRd1 (point 1) and M2Sdmin are 32-bit floats.
+  t.nrSingle = t.withNr && j < 2;
+  t.mSingle = !plateSide && j >= 2;
   return t;
 }
 

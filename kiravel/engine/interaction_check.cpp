@@ -35,13 +35,32 @@ ResultLine& InteractionLine(ResultLines& lines, Family f, int j) {
   }
 }
 
+// A force or moment of an equation, "0.0", from the digits of its own width.
+void AppendValue(std::string& out, double value, bool single) {
+  if (single) {
+    out += platform::FormatNumber(static_cast<float>(value), "0.0");
+  } else {
+    out += platform::FormatNumber(value, "0.0");
+  }
+}
+
 }  // namespace
 
 void AppendFormatted(std::string& out, double value, const char* pattern) {
   out += platform::FormatNumber(value, pattern);
 }
 
+void AppendFormatted(std::string& out, float value, const char* pattern) {
+  out += platform::FormatNumber(value, pattern);
+}
+
 std::string Formatted(double value, const char* pattern) {
+  std::string out;
+  AppendFormatted(out, value, pattern);
+  return out;
+}
+
+std::string Formatted(float value, const char* pattern) {
   std::string out;
   AppendFormatted(out, value, pattern);
   return out;
@@ -52,6 +71,16 @@ void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, do
   line.text.assign(text);
   line.ratioText = RatioText(usage);
   line.reference = RefText(lead, allowable, clause);
+  line.colour = UsageColour(usage, allowable);
+}
+
+void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, float allowable,
+                       std::string_view lead, std::string_view clause) {
+  line.text.assign(text);
+  line.ratioText = RatioText(usage);
+  line.reference.assign(lead);
+  AppendFormatted(line.reference, allowable, "0.00");
+  line.reference += clause;
   line.colour = UsageColour(usage, allowable);
 }
 
@@ -128,24 +157,24 @@ void WriteInteractionLines(PanelState& s, Family f, int from, int to,
       value += "-2*";
       value += n;
       value += '/';
-      AppendFormatted(value, t.nr, "0.0");
+      AppendValue(value, t.nr, t.nrSingle);
     }
     value += "+(";
     switch (t.form) {
       case MomentForm::MinusNz:
-        AppendFormatted(value, t.m, "0.0");
+        AppendValue(value, t.m, t.mSingle);
         value += '-';
         value += nz;
         break;
       case MomentForm::PlusNz:
-        AppendFormatted(value, t.m, "0.0");
+        AppendValue(value, t.m, t.mSingle);
         value += '+';
         value += nz;
         break;
       case MomentForm::NzMinusM:
         value += nz;
         value += '-';
-        AppendFormatted(value, t.m, "0.0");
+        AppendValue(value, t.m, t.mSingle);
         break;
     }
     value += ")/(";

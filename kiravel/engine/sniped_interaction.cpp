@@ -39,6 +39,7 @@ InteractionTerm SnipedEquationTerm(const BucklingResults& b, bool plateSide, int
            "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)"};
     }
   }
+  t.mSingle = !plateSide;  // M2Sdmin is a 32-bit float
   return t;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
@@ -244,16 +245,20 @@ void WriteShearAndDeformation(PanelState& s) {
 
   s.view->SetEnabled("shear_chbox", b.UFv > 0.5);
   if (b.UFv != 0) {
-    const double allowable =
-        c.considerShear != 0 ? static_cast<double>(c.ufa) : 0.5 * static_cast<double>(c.ufa);
     ResultLine& line = lines.shearLine;
     line.valueText.clear();
     AppendFormatted(line.valueText, b.Vsd, "0.0");
     line.valueText += '/';
     AppendFormatted(line.valueText, b.Vrd, "0.0");
     line.valueText += " = ";
-    CompleteUsageLine(line, "Shear check:  Vsd/Vrd = ", b.UFv, allowable, kRefLeadWide,
-                      "  (Ch 7.8)");
+    // The allowable value is ufa itself (a 32-bit float) or 0.5 ufa (a 64-bit number).
+    const std::string_view text = "Shear check:  Vsd/Vrd = ";
+    if (c.considerShear != 0) {
+      CompleteUsageLine(line, text, b.UFv, c.ufa, kRefLeadWide, "  (Ch 7.8)");
+    } else {
+      CompleteUsageLine(line, text, b.UFv, 0.5 * static_cast<double>(c.ufa), kRefLeadWide,
+                        "  (Ch 7.8)");
+    }
   }
   if (c.considerShear == 1 && c.supportCondition == Continuous && b.UFv > 0.5) {
     lines.shearNote = " (Webarea reduced by ";

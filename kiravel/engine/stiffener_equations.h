@@ -52,6 +52,9 @@ struct InteractionTerm {
   double mr = 0;        // bending resistance
   const char* text = "";    // the formula in symbols
   const char* clause = "";  // " (Eq 7.50)"
+  // nr or m is a 32-bit float member (NRd1, M2Sdmin), shown from its own digits.
+  bool nrSingle = false;
+  bool mSingle = false;
 };
 
 // Base of an equation: N/Nk [- 2*N/NR].
@@ -132,13 +135,19 @@ float RunInteractionCheck(PanelState& s, Family f);
 
 // ---- Texts ----
 
-// Appends FormatNumber(value, pattern).
+// Appends FormatNumber(value, pattern). A 32-bit float is shown from its own
+// digits, as the float overload of FormatNumber does.
 void AppendFormatted(std::string& out, double value, const char* pattern);
+void AppendFormatted(std::string& out, float value, const char* pattern);
 std::string Formatted(double value, const char* pattern);
+std::string Formatted(float value, const char* pattern);
 
 // Fills a usage-factor line as SetUsageLine does (result_text.h); the value
-// text is built by the caller into line.valueText.
+// text is built by the caller into line.valueText. An allowable value held as
+// a 32-bit float (ufa) is shown from its own digits.
 void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
+                       std::string_view lead, std::string_view clause);
+void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, float allowable,
                        std::string_view lead, std::string_view clause);
 
 // ---- Pure helpers of the stiffener check, Ch 7.2 and 7.7 ----

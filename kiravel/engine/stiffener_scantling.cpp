@@ -31,14 +31,16 @@ using platform::ToSingle;
 // Smallest section modulus the rule accepts, mm3.
 constexpr double kMinimumModulus = 15000;
 
-// Bending stress psd s l^2 / (km W), in the order of operations of the check.
+// Bending stress psd s l^2 / (km W), in the order of operations of the check:
+// ((psd s) l^2 / km) / W, with l^2 formed first.
 double BendingStress(double psd, double s, double l, double km, double w) {
-  return CheckedDiv(CheckedDiv(psd * s * l * l, km), w);
+  return CheckedDiv(CheckedDiv(psd * s * (l * l), km), w);
 }
 
-// Required section modulus Zs = |psd| s l^2 / (km sigpd2 kps), DNV-OS-C101 Eq 5.3.
+// Required section modulus Zs = |psd| s l^2 / (km sigpd2 kps), DNV-OS-C101 Eq 5.3,
+// formed as (((|psd| s l^2) / km) / sigpd2) / kps.
 double RequiredModulus(double psd, double s, double l, double km, double sigpd2, double kps) {
-  return CheckedDiv(CheckedDiv(CheckedDiv(std::fabs(psd) * s * l * l, km), sigpd2), kps);
+  return CheckedDiv(CheckedDiv(CheckedDiv(std::fabs(psd) * s * (l * l), km), sigpd2), kps);
 }
 
 // A value that the check holds as a 32-bit float is shown from its own digits.

@@ -172,6 +172,25 @@ TEST_F(BatchWriterTest, CommaLocaleWritesItsSeparatorExceptInFixedTexts) {
                  {24, "-100,25"}, {29, "0,1"},     {30, "12,5"},     {33, "0,123"},  {68, "Calc OK"}});
 }
 
+// Values held as 32-bit floats were widened to double before formatting, so a
+// typed 0.285 (stored just below it) came out as 0.28 instead of 0.29.
+TEST_F(BatchWriterTest, FloatValuesRoundFromTheirSevenDigits) {
+  s.panel.ufa = 0.285f;
+  s.panel.gm = 1.155f;
+  s.panel.mcf = 0.45f;
+  s.width.se = 100.45f;
+  s.buckling.NRd1 = 2456.45f;
+  s.buckling.Ne = 3456.45f;
+  s.buckling.M2Sdmin = -0.45f;
+  s.buckling.u = 0.0025f;
+  s.scantling.UFt = 0.285f;
+  ExpectColumns({{4, "0.29"},    {8, "1.16"},    {13, "0.5"},   {31, "100.5"}, {35, "2456.5"},
+                 {41, "3456.5"}, {45, "-0.5"},   {52, "0.003"}, {63, "0.29"}});
+  s.panel.supportCondition = Sniped;
+  s.panel.msf = 0.45f;
+  ExpectColumns({{13, "0.5"}});
+}
+
 TEST_F(BatchWriterTest, CalcErrorBecomesTheCommentWithEveryColumnWritten) {
   s.run.calcError = "any warning of a check";
   ExpectColumns({{53, "0.46"}, {67, "0.56"}, {68, "Calc Error, Sigy-stress too high"}});
@@ -253,6 +272,25 @@ TEST_F(BatchWriterTest, FolderThatDoesNotExistFailsBeforeWriting) {
     EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("no such folder")));
+}
+
+// The result file was written beside its target and renamed over it, which
+// replaced a write-protected result file instead of failing.
+TEST_F(BatchWriterTest, WriteProtectedResultFileFailsAndIsKept) {
+  const std::string path = folder.File("kept.kirvo");
+  WriteBytes(path, "kept\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  db.dbSelected = 3;
+  try {
+    SavePanelDatabaseResults(s, db, path);
+    FAIL() << "no error";
+  } catch (const platform::RunError& error) {
+    EXPECT_NE(error.code(), platform::ErrorCode::FileNotFound);
+  }
+  EXPECT_EQ(ReadBytes(path), "kept\r\n");
+  EXPECT_EQ(db.dbSelected, 3);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(BatchWriterTest, ResultNameReplacesTheLastFiveCharacters) {

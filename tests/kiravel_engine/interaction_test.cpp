@@ -375,6 +375,47 @@ TEST(InteractionEquations, AxialForceEqualToEulerForceFails) {
   EXPECT_THROW(CheckStiffenerSnipedStiffenerSide(s), platform::RunError);
 }
 
+// NRd1, M2Sdmin, Ne, u, z* and ufa are 32-bit floats and are shown from their
+// own digits: 1500.35, 6.35, 500.05, 0.0325, 0.1235 and 1.155 held as 32-bit
+// floats lie just below the half, and shown through a 64-bit number they would
+// round down (1500.3, 6.3, 500.0, 0.032, 0.123, 1.15).
+TEST(InteractionEquations, ThirtyTwoBitValuesShowTheirOwnDigits) {
+  struct Case {
+    const char* name;
+    Check check;
+    ResultLine ResultLines::*line;
+    const char* valueText;
+    const char* reference;
+  };
+  const Case cases[] = {
+      {"NRd1, Eq 7.54", CheckStiffenerContinuousStiffenerSide, &ResultLines::uf1sLine,
+       "100.0/1000.0-2*100.0/1500.4+(12.0+100.0*0.124)/(60.0*(1-100.0/500.1))+0.033 = ",
+       "  < 1.16 (Eq 7.54)"},
+      {"M2Sdmin, Eq 7.56", CheckStiffenerContinuousStiffenerSide, &ResultLines::uf2sLine,
+       "100.0/1100.0+(6.4-100.0*0.124)/(55.0*(1-100.0/500.1))+0.033 = ", "  < 1.16 (Eq 7.56)"},
+      {"NRd1, Eq 7.51", CheckStiffenerContinuousPlateSide, &ResultLines::uf1pLine,
+       "100.0/1200.0-2*100.0/1500.4+(20.0-100.0*0.124)/(80.0*(1-100.0/500.1))+0.033 = ",
+       "  < 1.16 (Eq 7.51)"},
+      {"M2Sdmin, Eq 7.64", CheckStiffenerSnipedStiffenerSide, &ResultLines::uf2pLine,
+       "100.0/1300.0+(100.0*0.124-6.4)/(85.0*(1-100.0/500.1))+0.033 = ", "  < 1.16 (Eq 7.64)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::SetDecimalSeparator('.');
+    PanelState s;
+    SetInteractionInputs(s);
+    s.panel.ufa = 1.155f;
+    s.buckling.NRd1 = 1500.35f;
+    s.buckling.M2Sdmin = 6.35f;
+    s.buckling.Ne = 500.05f;
+    s.buckling.u = 0.0325f;
+    s.buckling.zstar = 0.1235f;
+    c.check(s);
+    EXPECT_EQ((s.lines.*c.line).valueText, c.valueText);
+    EXPECT_EQ((s.lines.*c.line).reference, c.reference);
+  }
+}
+
 TEST(InteractionEquations, NumbersUseTheLocaleSeparator) {
   platform::SetDecimalSeparator(',');
   PanelState s;

@@ -359,6 +359,32 @@ TEST_F(StiffenerBuckling, ShearLineAndWebReductionNote) {
   }
 }
 
+// Vrd, the web reduction and ufa are 32-bit floats and are shown from their
+// own digits: 123.45, 56.05 and 1.155 held as 32-bit floats lie just below the
+// half. The allowable value 0.5 ufa is a 64-bit number.
+TEST_F(StiffenerBuckling, ShearLineShowsThirtyTwoBitValuesFromTheirOwnDigits) {
+  struct Case {
+    int16_t considerShear;
+    const char* reference;
+    const char* note;
+  };
+  for (const Case& c : {Case{1, "  < 1.16  (Ch 7.8)", " (Webarea reduced by 56.1 %)"},
+                        Case{0, "  < 0.58  (Ch 7.8)", ""}}) {
+    SCOPED_TRACE(c.considerShear);
+    s.panel.considerShear = c.considerShear;
+    s.panel.ufa = 1.155f;
+    RunChainToSection(s);
+    s.buckling.Vsd = 30;
+    s.buckling.Vrd = 123.45f;
+    s.buckling.UFv = 0.6;
+    s.section.webReduction = 56.05f;
+    CheckStiffenerBuckling(s);
+    EXPECT_EQ(s.lines.shearLine.valueText, "30.0/123.5 = ");
+    EXPECT_EQ(s.lines.shearLine.reference, c.reference);
+    EXPECT_EQ(s.lines.shearNote, c.note);
+  }
+}
+
 // The deflection line for psd = 0.03, smean = 650, l = 3000, E = 210000 and
 // Iy = 2.0E+7 (the plate width of the yield checks).
 TEST_F(StiffenerBuckling, DeformationLine) {

@@ -203,6 +203,24 @@ INSTANTIATE_TEST_SUITE_P(Stiffener, StiffenerScantlingCases, ::testing::ValuesIn
                            return std::string(p.param.name);
                          });
 
+// The requirement is formed as (((|psd| s l^2)/km)/sigpd2)/kps with l^2 taken
+// first. With psd = 0.029 that differs in the last bit from multiplying by l
+// twice; a section modulus equal to the requirement must give exactly 1.00,
+// green (the other order gave a usage factor just above 1, red).
+TEST_F(PanelTest, RequirementEqualToTheSectionModulusIsGreen) {
+  SetFlatBarRecords(s);
+  PanelCase& c = s.panel;
+  c.p1 = 0.029;
+  c.gm = 1.0f;  // fd = 355, sigpd2 = 355 - 100 = 255
+  const double zs = 0.029 * 650 * (3000.0 * 3000.0) / 12 / 255;
+  s.yield.WysYield = zs;
+  CheckStiffenerScantling(s);
+  EXPECT_EQ(s.scantling.UFzs, 1.0);
+  EXPECT_EQ(s.lines.modulusSLine.text, "Point 1s: Sigxd = 100.0 MPa  UF = Zs/Ws  = ");
+  EXPECT_EQ(s.lines.modulusSLine.ratioText, "1.00");
+  EXPECT_EQ(s.lines.modulusSLine.colour, ResultColour::Green);
+}
+
 // Values a user can type (the fields warn but keep them) that leave a divisor
 // of zero: the check raises instead of writing inf or NaN.
 TEST_F(PanelTest, StiffenerCheckRaisesAtZeroDivisors) {

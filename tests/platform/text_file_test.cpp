@@ -219,6 +219,15 @@ TEST_F(TextFile, FailedCommitIsReported) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"taken"});
 }
 
+TEST_F(TextFile, WriteProtectedTargetIsRefusedAndKept) {
+  const std::string path = Fixture("protected.kirv", "kept\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(CodeOf([&] { OutputFile file(path); }), ErrorCode::DeviceIOError);
+  EXPECT_EQ(platform::ReadFileBytes(path), "kept\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"protected.kirv"});
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(TextFile, BytesAreKeptAsTheyAre) {
   // Code page 1252 bytes pass through reading and writing unchanged.
   const std::string text = "Stahl \xC4\xD6\xDC \x80 \xB2";
