@@ -66,23 +66,18 @@ std::string Formatted(float value, const char* pattern) {
   return out;
 }
 
-void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
+template <std::floating_point T>
+void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, T allowable,
                        std::string_view lead, std::string_view clause) {
   line.text.assign(text);
   line.ratioText = RatioText(usage);
   line.reference = RefText(lead, allowable, clause);
   line.colour = UsageColour(usage, allowable);
 }
-
-void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, float allowable,
-                       std::string_view lead, std::string_view clause) {
-  line.text.assign(text);
-  line.ratioText = RatioText(usage);
-  line.reference.assign(lead);
-  AppendFormatted(line.reference, allowable, "0.00");
-  line.reference += clause;
-  line.colour = UsageColour(usage, allowable);
-}
+template void CompleteUsageLine(ResultLine&, std::string_view, double, double, std::string_view,
+                                std::string_view);
+template void CompleteUsageLine(ResultLine&, std::string_view, double, float, std::string_view,
+                                std::string_view);
 
 int FamilySize(Family f) {
   if (f == Family::None) return 0;

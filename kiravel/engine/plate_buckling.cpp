@@ -77,7 +77,7 @@ double PlateBucklingUsage(double sigySd, double ksp, double sigyRd) {
 }
 
 void WritePlateBucklingLine(ResultLine& line, std::string_view text, double sigySd, double ksp,
-                            double sigyRd, double uf, double ufa) {
+                            double sigyRd, double uf, float ufa) {
   std::string value = platform::FormatNumber(sigySd, "0.0");
   value += "/(";
   value += platform::FormatNumber(ksp, "0.00");
@@ -94,7 +94,7 @@ void CheckPlateBuckling(PanelState& s) {
   const EffectiveWidth& w = s.width;
   BucklingResults& r = s.buckling;
   const double gm = p.gm;
-  const double ufa = p.ufa;
+  const float ufa = p.ufa;
   const double E = p.e;
   const double t = p.t;
   const double l = p.l;

@@ -11,11 +11,13 @@
 // A check empties every line it owns when it starts (ClearResultLines); the
 // colour of an emptied line is left as it was.
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "kiravel/engine/panel_state.h"
+#include "platform/number_format.h"
 
 namespace kiravel {
 
@@ -31,13 +33,27 @@ int16_t UsageColour(double usage, double allowable);
 std::string RatioText(double usage);
 
 // lead + allowable formatted "0.00" + clause (clause with its leading blanks,
-// e.g. "  (Ch 7.4)", or empty). RefText(" < ", 1.0) gives " < 1.00".
-std::string RefText(std::string_view lead, double allowable, std::string_view clause = {});
+// e.g. "  (Ch 7.4)", or empty). RefText(" < ", 1.0) gives " < 1.00". A 32-bit
+// allowable value (ufa) is shown from its own digits.
+template <std::floating_point T>
+std::string RefText(std::string_view lead, T allowable, std::string_view clause = {}) {
+  std::string out(lead);
+  out += platform::FormatNumber(allowable, "0.00");
+  out += clause;
+  return out;
+}
 
 // Fills all five members of a line: text, valueText, ratioText from usage,
 // reference = RefText(lead, allowable, clause), colour = UsageColour(usage, allowable).
+template <std::floating_point T>
 void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valueText, double usage,
-                  double allowable, std::string_view lead, std::string_view clause = {});
+                  T allowable, std::string_view lead, std::string_view clause = {}) {
+  line.text.assign(text);
+  line.valueText.assign(valueText);
+  line.ratioText = RatioText(usage);
+  line.reference = RefText(lead, allowable, clause);
+  line.colour = UsageColour(usage, allowable);
+}
 
 // Empties the four texts of each line; colours are kept.
 void ClearResultLines(std::initializer_list<ResultLine*> lines);

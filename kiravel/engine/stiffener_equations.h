@@ -13,6 +13,7 @@
 // evaluate the very same expression (same operations in the same order), so a
 // usage factor on a curve is bit for bit the one the check shows at that z*.
 
+#include <concepts>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -145,9 +146,8 @@ std::string Formatted(float value, const char* pattern);
 // Fills a usage-factor line as SetUsageLine does (result_text.h); the value
 // text is built by the caller into line.valueText. An allowable value held as
 // a 32-bit float (ufa) is shown from its own digits.
-void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, double allowable,
-                       std::string_view lead, std::string_view clause);
-void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, float allowable,
+template <std::floating_point T>
+void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, T allowable,
                        std::string_view lead, std::string_view clause);
 
 // ---- Pure helpers of the stiffener check, Ch 7.2 and 7.7 ----

@@ -250,6 +250,11 @@ TEST(PlateBuckling, ColourAtTheLimit) {
   CheckPlateBuckling(s);
   EXPECT_EQ(s.lines.pl1BucklingLine.colour, Red);
   EXPECT_EQ(s.lines.pl1BucklingLine.reference, " < 0.49  (Ch 7.4)");
+
+  // A typed allowable value is a 32-bit float and shows from its own digits.
+  s.panel.ufa = 1.155f;
+  CheckPlateBuckling(s);
+  EXPECT_EQ(s.lines.pl1BucklingLine.reference, " < 1.16  (Ch 7.4)");
 }
 
 // Inputs outside the limits of the formulas stop the calculation with a
