@@ -38,6 +38,8 @@ class PanelView {
   virtual void RefreshMainForm() {}
   // The main window's mouse pointer: the hourglass while busy, else the default.
   virtual void SetWaitCursor(bool /*busy*/) {}
+  // The main window's caption ("Kiravel: " and the current file).
+  virtual void ShowCaption(const std::string& /*text*/) {}
 };
 
 // The view of a state that has no window: shows nothing.

@@ -1,0 +1,40 @@
+#pragma once
+// The main window's result list in its three views: buckling, scantling
+// (yield) and combined. Each fill empties the list and builds it anew from the
+// result lines of the latest calculation.
+
+#include <optional>
+#include <string>
+
+#include "kiravel/engine/panel_state.h"
+
+class QTreeWidget;
+
+namespace kiravel {
+
+// The z* controls of the main window: check box "z_chbox" and button "chart1".
+struct ZstarControls {
+  bool checkBoxEnabled = false;
+  std::optional<bool> checkBoxTicked;  // nothing: the tick stays as it is
+  bool chartEnabled = false;
+};
+
+// What a fill does to the window besides the list.
+class ResultListHost {
+ public:
+  virtual ~ResultListHost() = default;
+  virtual QTreeWidget* resultList() = 0;
+  // Brings the z* controls into line with the case (without running their
+  // click handling: the case already holds the value).
+  virtual void SyncZstarControls(const ZstarControls& controls) = 0;
+  // The calculation's warning text, in an exclamation box.
+  virtual void ShowCalcWarning(const std::string& text) = 0;
+  // Redraws the usage-factor diagram when its window is visible.
+  virtual void RedrawUsageFactorChart() = 0;
+};
+
+void ListBucklingResults(const PanelState& s, ResultListHost& host);
+void ListScantlingResults(const PanelState& s, ResultListHost& host);
+void ListAllResults(const PanelState& s, ResultListHost& host);
+
+}  // namespace kiravel
