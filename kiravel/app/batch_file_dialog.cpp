@@ -1,9 +1,8 @@
 #include "kiravel/app/batch_file_dialog.h"
 
-#include <QFileDialog>
-#include <QStringList>
 #include <utility>
 
+#include "platform/qt/file_dialog.h"
 #include "platform/run_error.h"
 
 namespace kiravel {
@@ -21,23 +20,19 @@ BatchOpenDialogHook SetBatchOpenDialogHook(BatchOpenDialogHook hook) {
 }
 
 QString ShowBatchOpenDialog(QWidget* owner, const BatchOpenDialogRequest& request) {
-  QString chosen;
   if (Hook()) {
-    chosen = Hook()(request);
-  } else {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is accepted
-    dialog.setDirectory(request.initialDir);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.selectFile(request.fileName);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-      chosen = dialog.selectedFiles().constFirst();
-    }
+    const QString chosen = Hook()(request);
+    if (chosen.isEmpty()) throw platform::RunError(platform::ErrorCode::DialogCancelled);
+    return chosen;
   }
-  if (chosen.isEmpty()) throw platform::RunError(platform::ErrorCode::DialogCancelled);
-  return chosen;
+  platform::FileDialogRequest general;
+  general.mode = platform::FileDialogMode::Open;
+  general.initialDir = request.initialDir;
+  general.fileName = request.fileName;
+  general.defaultSuffix = request.defaultSuffix;
+  // The filter text is the entry's name and its pattern at once.
+  general.filters = {{request.filter, request.filter}};
+  return platform::ShowFileDialog(owner, general).path;
 }
 
 }  // namespace kiravel

@@ -1,6 +1,7 @@
 #pragma once
-// The file-open dialog of the database window, with a hook through which tests
-// answer it without a modal window.
+// The file-open dialog of the database window: the platform's open dialog with
+// one filter entry, and a hook of its own through which tests answer it
+// without a modal window (the platform's file-dialog hook answers it too).
 
 #include <QString>
 #include <functional>
@@ -20,8 +21,9 @@ struct BatchOpenDialogRequest {
 // exist. A cancelled dialog raises platform::RunError DialogCancelled.
 QString ShowBatchOpenDialog(QWidget* owner, const BatchOpenDialogRequest& request);
 
-// While a hook is installed it answers instead of the dialog: a path, or an
-// empty text for a cancel. Returns the hook installed before.
+// While a hook is installed it answers instead of the dialog (before the
+// platform's hook): a path, or an empty text for a cancel. Returns the hook
+// installed before.
 using BatchOpenDialogHook = std::function<QString(const BatchOpenDialogRequest&)>;
 BatchOpenDialogHook SetBatchOpenDialogHook(BatchOpenDialogHook hook);
 

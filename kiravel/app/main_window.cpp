@@ -2,22 +2,34 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFont>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 
 #include "kiravel/app/database_window.h"
+#include "kiravel/app/file_commands.h"
+#include "kiravel/app/input_fields.h"
 #include "kiravel/app/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
@@ -35,10 +47,12 @@ namespace {
 constexpr double kFr1Height = 6720;
 constexpr double kPic1Height = 6360;
 constexpr double kInnerLeft = 120;  // left of the frames and boxes inside a frame
-constexpr double kFr21Height = 2700;
-constexpr double kFr22Height = 2300;
-constexpr double kFr23Top = 5400;
-constexpr double kFr23Height = 1150;
+constexpr double kFr21Height = 2940;
+constexpr double kFr22Height = 1380;
+constexpr double kFr23Top = 4650;
+constexpr double kFr23Height = 1020;
+constexpr double kFr24Top = 5730;
+constexpr double kFr24Height = 720;
 constexpr double kPic21Top = 240;
 constexpr double kPic21Height = 3600;
 constexpr double kFr32Top = 3960;
@@ -48,6 +62,30 @@ constexpr double kFr32Height = 2300;
 // top to 0 at the bottom.
 constexpr double kPic1ScaleWidth = 40;
 constexpr double kPic1ScaleHeight = 16;
+constexpr double kPic1BoxLeft = 0.5;
+constexpr double kPic1BoxWidth = 39;
+
+// A box inside pic1 in its user scale: left, top (y of the upper edge), height.
+struct ScaleBox {
+  double left, top, height;
+};
+constexpr ScaleBox kProjCaption{kPic1BoxLeft, 15.95, 0.55};
+constexpr ScaleBox kProj{kPic1BoxLeft, 15.4, 0.8};
+constexpr ScaleBox kIdentCaption{kPic1BoxLeft, 14.55, 0.55};
+constexpr ScaleBox kIdent{kPic1BoxLeft, 14.0, 0.8};
+constexpr ScaleBox kSafety{kPic1BoxLeft, 13.12, 2.45};
+constexpr ScaleBox kMaterial{kPic1BoxLeft, 10.6, 3.32};
+constexpr ScaleBox kTabs{kPic1BoxLeft, 7.22, 7.2};
+
+// Names of the caption labels that carry the stiffener-profile popup, given to
+// the captions in the order they are built.
+constexpr const char* kCaptionNames[] = {
+    "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",  "Label9",  "Label10",
+    "Label12", "Label13", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21",
+    "Label22", "Label23", "Label24", "Label26", "Label27", "Label30", "Label31", "Label33",
+    "Label34", "Label35", "Label36", "Label38", "Label39", "Label40", "Label41", "Label43",
+    "Label44", "Label45", "Label46", "Label73", "Label74", "Label79", "Label82", "Label84",
+    "Label85", "Label86", "Label87", "Label89", "Label92", "Label93"};
 
 // Rounds to the nearest whole unit, halves to the even neighbour.
 double RoundEven(double x) { return std::nearbyint(x); }
@@ -59,17 +97,55 @@ QRect PixelRect(const FrameRect& r) {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-// The classic palette's colours of a result line.
-QColor ResultColourOf(int16_t colour) {
-  switch (colour) {
-    case Green: return {0, 128, 0};
-    case Red: return {128, 0, 0};
-    default: return {0, 0, 0};
-  }
+template <typename T>
+QString Formatted(T value, std::string_view pattern) {
+  return Text(platform::FormatNumber(value, pattern));
 }
 
 std::string RunErrorText(const platform::RunError& e) {
   return "Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what();
+}
+
+// The width a control needs for its text.
+int NaturalWidth(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    return label->fontMetrics().horizontalAdvance(label->text()) + 4;
+  }
+  return w->sizeHint().width();
+}
+
+int WidestOf(std::initializer_list<const QWidget*> widgets) {
+  int widest = 0;
+  for (const QWidget* w : widgets) widest = std::max(widest, NaturalWidth(w));
+  return widest;
+}
+
+// Rows of controls inside a frame, laid out in pixels from the font's height.
+struct RowGrid {
+  // A frame with a caption starts its rows below it; the frames of the tab
+  // pages have none and stack their rows closer.
+  explicit RowGrid(const QWidget* frame, bool titled = true)
+      : field(std::max(20, frame->fontMetrics().height() + 6)),
+        pitch(field + (titled ? 2 : 1)),
+        top(titled ? frame->fontMetrics().height() + 5 : 4) {}
+  int y(int row) const { return top + row * pitch; }
+  // Places w on a row at x with width (0: its natural width); returns the x
+  // that follows it.
+  int Put(QWidget* w, int row, int x, int width = 0, int gap = 2) const {
+    const int wide = width > 0 ? width : NaturalWidth(w);
+    w->setGeometry(x, y(row), wide, field);
+    return x + wide + gap;
+  }
+  int field, pitch, top;
+};
+
+// A picture button: an icon of the style, sized for a row.
+QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setIcon(parent->style()->standardIcon(pixmap));
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
 }
 
 }  // namespace
@@ -83,10 +159,24 @@ FrameLayout LayOutFrames(double W, double H) {
   const double H1 = RoundEven(0.6 * H);
   f.pic1 = {0.025 * w1, 0.03 * H1, 0.96 * w1, kPic1Height};
 
+  // The boxes in pic1, from its user scale.
+  const double unitX = f.pic1.width / kPic1ScaleWidth;
+  const double unitY = f.pic1.height / kPic1ScaleHeight;
+  const auto inPic1 = [&](const ScaleBox& b) {
+    return FrameRect{b.left * unitX, (kPic1ScaleHeight - b.top) * unitY, kPic1BoxWidth * unitX,
+                     b.height * unitY};
+  };
+  f.iproj = inPic1(kProj);
+  f.iident = inPic1(kIdent);
+  f.fr11 = inPic1(kSafety);
+  f.fr12 = inPic1(kMaterial);
+  f.sstabcont = inPic1(kTabs);
+
   f.fr2 = {0.38 * W + 1.5 * m, 0, RoundEven(0.62 * W - 3 * m), f.fr1.height};
   f.fr21 = {kInnerLeft, 0.03 * f.fr2.height, 0.4 * f.fr2.width, kFr21Height};
   f.fr22 = {kInnerLeft, f.fr21.height + 1.5 * m, f.fr21.width, kFr22Height};
   f.fr23 = {kInnerLeft, kFr23Top, f.fr21.width, kFr23Height};
+  f.fr24 = {kInnerLeft, kFr24Top, f.fr21.width, kFr24Height};
   f.fr31 = {f.fr21.left + f.fr21.width + 0.5 * m, 0.03 * f.fr2.height, 0.56 * f.fr2.width,
             0.96 * f.fr2.height};
   f.fr32 = {kInnerLeft, kFr32Top, 0.96 * f.fr31.width, kFr32Height};
@@ -109,59 +199,35 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   state_.view = this;
   BuildControls();
   BuildMenus();
+  ConnectHandlers();
+  SetTabOrder();
+  InstallProfilePopup();
+  inputFields_ = new InputFields(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
 
 kiravel::~kiravel() { state_.view = &SilentPanelView(); }
 
+QLabel* kiravel::Caption(QWidget* parent, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  const size_t k = captionLabels_.size();
+  if (k < std::size(kCaptionNames)) label->setObjectName(kCaptionNames[k]);
+  captionLabels_.push_back(label);
+  return label;
+}
+
 void kiravel::BuildControls() {
   auto* central = new QWidget(this);
+  central->setObjectName("kiravelClientArea");
   setCentralWidget(central);
 
   Test = new QLineEdit(central);
   Test->setObjectName("Test");
 
-  fr1 = new QGroupBox("General Input", central);
-  fr1->setObjectName("fr1");
-  pic1 = new QFrame(fr1);
-  pic1->setObjectName("pic1");
-  iproj = new QLineEdit(pic1);
-  iproj->setObjectName("iproj");
-  iident = new QLineEdit(pic1);
-  iident->setObjectName("iident");
-  fr12 = new QGroupBox("Material", pic1);
-  fr12->setObjectName("fr12");
-  cbofyp = new QComboBox(fr12);
-  cbofyp->setObjectName("cbofyp");
-  cbofys = new QComboBox(fr12);
-  cbofys->setObjectName("cbofys");
-  ifyp = new QLineEdit(fr12);
-  ifyp->setObjectName("ifyp");
-  ifys = new QLineEdit(fr12);
-  ifys->setObjectName("ifys");
-
-  fr2 = new QGroupBox("Geometry && Stresses", central);
-  fr2->setObjectName("fr2");
-  fr21 = new QGroupBox("Geometry (mm)", fr2);
-  fr21->setObjectName("fr21");
-  stiffprof = new QLabel(fr21);
-  stiffprof->setObjectName("stiffprof");
-  fr22 = new QGroupBox("Stresses (MPa)", fr2);
-  fr22->setObjectName("fr22");
-  fr23 = new QGroupBox("Fixation parameter for plate (F300)", fr2);
-  fr23->setObjectName("fr23");
-  fr31 = new QGroupBox("Figure", fr2);
-  fr31->setObjectName("fr31");
-  pic21 = new QFrame(fr31);
-  pic21->setObjectName("pic21");
-  pic21->setFrameShape(QFrame::Box);
-  pic21->setAutoFillBackground(true);
-  QPalette white = pic21->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  pic21->setPalette(white);
-  fr32 = new QGroupBox("Buckling/Section Scantling", fr31);
-  fr32->setObjectName("fr32");
+  BuildGeneralInput(central);
+  BuildSupportTabs();
+  BuildGeometryAndStresses(central);
 
   fr3 = new QGroupBox("Result", central);
   fr3->setObjectName("fr3");
@@ -172,27 +238,447 @@ void kiravel::BuildControls() {
   ListView1->setAllColumnsShowFocus(true);
 }
 
+void kiravel::BuildGeneralInput(QWidget* central) {
+  const auto edit = [](QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+  };
+  const auto option = [](QWidget* parent, const char* name, const QString& text) {
+    auto* o = new QRadioButton(text, parent);
+    o->setObjectName(name);
+    return o;
+  };
+
+  fr1 = new QGroupBox("General Input", central);
+  fr1->setObjectName("fr1");
+  pic1 = new QFrame(fr1);
+  pic1->setObjectName("pic1");
+
+  Caption(pic1, "Project name:");
+  iproj = edit(pic1, "iproj");
+  Caption(pic1, "Identification:");
+  iident = edit(pic1, "iident");
+
+  fr11 = new QGroupBox("Safety format", pic1);
+  fr11->setObjectName("fr11");
+  opt_lrfd = option(fr11, "opt_lrfd", "LRFD");
+  opt_lrfd->setToolTip("Load and  Resistance Factor Design");
+  opt_wsd = option(fr11, "opt_wsd", "WSD");
+  opt_wsd->setToolTip("Working Stress Design");
+  text_gm = new QLabel("Material Factor: gm =", fr11);
+  text_gm->setObjectName("text_gm");
+  text_gm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  igm = edit(fr11, "igm");
+  text_uf = new QLabel("Allowable Usage Factor, UF =", fr11);
+  text_uf->setObjectName("text_uf");
+  text_uf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  iufa = edit(fr11, "iufa");
+  cmd_uf = PictureButton(fr11, "cmd_uf", QStyle::SP_MessageBoxInformation);
+
+  fr12 = new QGroupBox("Material", pic1);
+  fr12->setObjectName("fr12");
+  Caption(fr12, "Youngs modulus E:")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ie = edit(fr12, "ie");
+  Caption(fr12, "MPa");
+  Caption(fr12, "Plate:");
+  cbofyp = new QComboBox(fr12);
+  cbofyp->setObjectName("cbofyp");
+  Caption(fr12, "fyp=")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ifyp = edit(fr12, "ifyp");
+  Caption(fr12, "MPa");
+  Caption(fr12, "Stiffener:");
+  cbofys = new QComboBox(fr12);
+  cbofys->setObjectName("cbofys");
+  Caption(fr12, "fys=")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ifys = edit(fr12, "ifys");
+  Caption(fr12, "MPa");
+
+  sstabcont = new QTabWidget(pic1);
+  sstabcont->setObjectName("sstabcont");
+}
+
+void kiravel::BuildSupportTabs() {
+  const auto edit = [](QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+  };
+  const auto frame = [](QWidget* parent, const char* name) {
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(name);
+    return g;
+  };
+  const auto rule = [](QWidget* parent) {
+    auto* r = new QFrame(parent);
+    r->setFrameShape(QFrame::HLine);
+    r->setFrameShadow(QFrame::Sunken);
+    return r;
+  };
+
+  auto* continuous = new QWidget;
+  continuous->setObjectName("sstabcontPage0");
+  Frame3 = frame(continuous, "Frame3");
+  Caption(Frame3, "Use recommended values for momentfactor and buckling length:")->setWordWrap(true);
+  Optcontyes = new QRadioButton("Yes", Frame3);
+  Optcontyes->setObjectName("Optcontyes");
+  optcontno = new QRadioButton("No", Frame3);
+  optcontno->setObjectName("optcontno");
+  Command2 = PictureButton(Frame3, "Command2", QStyle::SP_MessageBoxInformation);
+  fr1c = frame(continuous, "fr1c");
+  Caption(fr1c, "Buckling length: ");
+  Caption(fr1c, "Lk =");
+  ilkc = edit(fr1c, "ilkc");
+  Caption(fr1c, "mm =");
+  Caption(fr1c, "Moment factor - Support: ");
+  Caption(fr1c, "km1 =");
+  imcs = edit(fr1c, "imcs");
+  Caption(fr1c, "Field: ");
+  Caption(fr1c, "km2 =");
+  imcf = edit(fr1c, "imcf");
+  glasses5 = PictureButton(fr1c, "glasses5", QStyle::SP_FileDialogContentsView);
+  rule(fr1c)->setObjectName("fr1cRule");
+  Caption(fr1c, "Recommended values: Lk = ");
+  olk = new QLabel(fr1c);
+  olk->setObjectName("olk");
+  Caption(fr1c, "km1 = 12  km2 =24");
+
+  auto* sniped = new QWidget;
+  sniped->setObjectName("sstabcontPage1");
+  Frame4 = frame(sniped, "Frame4");
+  Caption(Frame4, "Use recommended values for moment factor and buckling length:")->setWordWrap(true);
+  optsnipedyes = new QRadioButton("Yes", Frame4);
+  optsnipedyes->setObjectName("optsnipedyes");
+  optsnipedno = new QRadioButton("No", Frame4);
+  optsnipedno->setObjectName("optsnipedno");
+  Command1 = PictureButton(Frame4, "Command1", QStyle::SP_MessageBoxInformation);
+  fr1s = frame(sniped, "fr1s");
+  Caption(fr1s, "Buckling length: ");
+  Caption(fr1s, "Lk =");
+  ilks = edit(fr1s, "ilks");
+  Caption(fr1s, "mm =");
+  Caption(fr1s, "Moment factor - Field moment: ");
+  Caption(fr1s, "km2 =");
+  imsf = edit(fr1s, "imsf");
+  chkStiffness = new QCheckBox("Stiffness Control", fr1s);
+  chkStiffness->setObjectName("chkStiffness");
+  rule(fr1s)->setObjectName("fr1sRule");
+  Caption(fr1s, "Recommended values:  Lk = L");
+  Caption(fr1s, "km2 = 8");
+
+  sstabcont->addTab(continuous, "Continuous stiffener ");
+  sstabcont->addTab(sniped, "Sniped stiffener");
+}
+
+void kiravel::BuildGeometryAndStresses(QWidget* central) {
+  const auto edit = [](QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+  };
+  const auto box = [](QWidget* parent, const char* name, const QString& title) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    return g;
+  };
+  const auto option = [](QWidget* parent, const char* name, const QString& text) {
+    auto* o = new QRadioButton(text, parent);
+    o->setObjectName(name);
+    return o;
+  };
+  const auto button = [](QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+  };
+  const auto check = [](QWidget* parent, const char* name, const QString& text) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    return c;
+  };
+
+  fr2 = box(central, "fr2", "Geometry && Stresses");
+
+  fr21 = box(fr2, "fr21", "Geometry (mm)");
+  prof = new QLabel("Stiffener profile:", fr21);
+  prof->setObjectName("prof");
+  stiffprof = new QLabel(fr21);
+  stiffprof->setObjectName("stiffprof");
+  picfig = PictureButton(fr21, "picfig", QStyle::SP_FileDialogInfoView);
+  cmdpic = PictureButton(fr21, "cmdpic", QStyle::SP_FileDialogDetailedView);
+  Caption(fr21, "Stiffener span: ");
+  Label11 = new QLabel("L =", fr21);
+  Label11->setObjectName("Label11");
+  il = edit(fr21, "il");
+  Caption(fr21, "Length of girder:");
+  Caption(fr21, "Lg =");
+  ilg = edit(fr21, "ilg");
+  Caption(fr21, "Plate thickness:");
+  Caption(fr21, "t =");
+  it = edit(fr21, "it");
+  Caption(fr21, "Stiff spacing: ");
+  Caption(fr21, "s1 =");
+  is1 = edit(fr21, "is1");
+  Caption(fr21, "s2 =");
+  is2 = edit(fr21, "is2");
+  Caption(fr21, "Lat tors buckl length:");
+  Caption(fr21, "Lt =");
+  ilt = edit(fr21, "ilt");
+
+  fr22 = box(fr2, "fr22", "Stresses (MPa)");
+  Caption(fr22, "SigxA=");
+  isigx1 = edit(fr22, "isigx1");
+  Caption(fr22, "SigxB=");
+  isigx2 = edit(fr22, "isigx2");
+  Caption(fr22, "SigyA=");
+  isigy1 = edit(fr22, "isigy1");
+  Caption(fr22, "SigyC =");
+  isigy3 = edit(fr22, "isigy3");
+  Caption(fr22, "Tau =");
+  itau1 = edit(fr22, "itau1");
+  Caption(fr22, "psd =");
+  ip1 = edit(fr22, "ip1");
+  ip1->setToolTip("(Positive on plate side; 0.10 MPa is about 10 water pressure)");
+  Command3 = button(fr22, "Command3", "+/-");
+  glasses2 = PictureButton(fr22, "glasses2", QStyle::SP_FileDialogContentsView);
+
+  fr23 = box(fr2, "fr23", "Fixation parameter for plate (F300)");
+  optkpp_simple = option(fr23, "optkpp_simple", "Simply supported edges (kpp=0.5)");
+  optkpp_clamped = option(fr23, "optkpp_clamped", "Clamped edges (kpp=1.0)");
+
+  fr24 = box(fr2, "fr24", "Webstiffener");
+  optTrans = option(fr24, "optTrans", "Transverse");
+  optLong = option(fr24, "optLong", "Longiudinal ");
+
+  fr31 = box(fr2, "fr31", "Figure");
+  pic21 = new QFrame(fr31);
+  pic21->setObjectName("pic21");
+  pic21->setFrameShape(QFrame::Box);
+  pic21->setAutoFillBackground(true);
+  QPalette white = pic21->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  pic21->setPalette(white);
+
+  fr32 = box(fr31, "fr32", "Buckling/Section Scantling");
+  optbuckling = option(fr32, "optbuckling", "Buckling");
+  optyield = option(fr32, "optyield", "Yield");
+  Option1 = option(fr32, "Option1", "Buckling + Yield  ");
+  def_chbox = check(fr32, "def_chbox", "- Incl. deformation");
+  z_chbox = check(fr32, "z_chbox", "Optimize z*:");
+  z_chbox->setToolTip("z* positive against plate");
+  shear_chbox = check(fr32, "shear_chbox", "Consider Vsd/Vrd > 0.5");
+  Command7 = button(fr32, "Command7", "Stiff Curve");
+  Command6 = button(fr32, "Command6", "Plate Curve");
+  Command4 = button(fr32, "Command4", "Plate/Stiff Curve");
+  Command5 = button(fr32, "Command5", "More Results");
+  chart1 = button(fr32, "chart1", "Diagram of Usage Factors");
+}
+
 void kiravel::BuildMenus() {
+  const auto item = [](QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+  };
+  const auto separator = [](QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+  };
+  const auto submenu = [](QMenu* menu, const char* name, const QString& caption) {
+    QMenu* sub = menu->addMenu(caption);
+    sub->setObjectName(name);
+    sub->menuAction()->setObjectName(name);
+    return sub;
+  };
+
   mnufile = menuBar()->addMenu("File");
   mnufile->setObjectName("mnufile");
+  mnunew = item(mnufile, "mnunew", "&New");
+  mnuopen = item(mnufile, "mnuopen", "&Open");
+  mnusave = item(mnufile, "mnusave", "&Save");
+  mnusaveas = item(mnufile, "mnusaveas", "Save &As");
+  mnuline = separator(mnufile, "mnuline");
+  mnuprint1 = submenu(mnufile, "mnuprint1", "Print");
+  mnuprbu = item(mnuprint1, "mnuprbu", "Buckling");
+  mnupryi = item(mnuprint1, "mnupryi", "Yield");
+  mnuprbuyi = item(mnuprint1, "mnuprbuyi", "Buckling/Yield");
+  mnuprCapCurve = item(mnuprint1, "mnuprCapCurve", "Capacity Curve");
   for (size_t i = 0; i < mnurecentfile.size(); ++i) {
     // Element 0 is the separator line; 1 to 4 carry placeholder captions until filled.
-    QAction* entry = mnufile->addAction(i == 0 ? QString() : QStringLiteral("mnurecentfile%1").arg(i));
+    QAction* entry = mnufile->addAction(i == 0 ? QString("-") : QStringLiteral("mnurecentfile%1").arg(i));
     entry->setObjectName(QStringLiteral("mnurecentfile%1").arg(i));
     if (i == 0) entry->setSeparator(true);
     entry->setVisible(false);
     mnurecentfile[i] = entry;
   }
-  mnufile->addSeparator()->setObjectName("spacer");
-  mnuexit = mnufile->addAction("&Exit");
-  mnuexit->setObjectName("mnuexit");
-  connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+  spacer = separator(mnufile, "spacer");
+  mnuexit = item(mnufile, "mnuexit", "&Exit");
+
+  BuildStiffenerMenu();
 
   mnudb = menuBar()->addMenu("Database");
   mnudb->setObjectName("mnudb");
-  mnuDatabase = mnudb->addAction("&Open Database");
-  mnuDatabase->setObjectName("mnuDatabase");
+  mnuDatabase = item(mnudb, "mnuDatabase", "&Open Database");
+
+  mnuprint = menuBar()->addMenu("Print");
+  mnuprint->setObjectName("mnuprint");
+  mnuprintbuckling = item(mnuprint, "mnuprintbuckling", "Buckling");
+  mnuprintscantling = item(mnuprint, "mnuprintscantling", "Yield");
+  mnuprintbucklingscantling = item(mnuprint, "mnuprintbucklingscantling", "Buckling/Yield");
+  mnuCapCurve = submenu(mnuprint, "mnuCapCurve", "Capacity Curve");
+  mnuCapCurvePlate = item(mnuCapCurve, "mnuCapCurvePlate", "Plate");
+  mnuCapCurveStiff = item(mnuCapCurve, "mnuCapCurveStiff", "Stiffener");
+  mnuCapCurvePlateStiff = item(mnuCapCurve, "mnuCapCurvePlateStiff", "Plate/Stiffener");
+
+  mnuhelp = menuBar()->addMenu("Help");
+  mnuhelp->setObjectName("mnuhelp");
+  mnuhelpcont = item(mnuhelp, "mnuhelpcont", "&Contents");
+  mnuhelpsearch = item(mnuhelp, "mnuhelpsearch", "&Search for Help On . . . ");
+  mnuTheory = item(mnuhelp, "mnuTheory", "Theory Manual");
+  mnuDatabaseDoc = item(mnuhelp, "mnuDatabaseDoc", "Database File");
+  line = separator(mnuhelp, "line");
+  mnuabout = item(mnuhelp, "mnuabout", "&About Kiravel");
+}
+
+void kiravel::BuildStiffenerMenu() {
+  mnustiff = menuBar()->addMenu("Stiffener profile");
+  mnustiff->setObjectName("mnustiff");
+  struct Entry {
+    QAction** member;
+    const char* name;
+    const char* caption;
+  };
+  const Entry entries[] = {
+      {&mnustiffl, "mnustiffl", "&L-table"},           {&mnustifflb, "mnustifflb", "L-built-up"},
+      {&mnustifft, "mnustifft", "&T-table"},           {&mnustifftb, "mnustifftb", "T-built-up"},
+      {&mnustifff, "mnustifff", "&Flatbar-table"},     {&mnustifffb, "mnustifffb", "Flatbar-built-up"},
+      {&mnustiffhp, "mnustiffhp", "&Bulb Flat"},       {&mnustiffrhs, "mnustiffrhs", "&RHS"},
+      {&mnustiffusp, "mnustiffusp", "&Trapez-profile"}, {&mnustiffib, "mnustiffib", "I-built-up"},
+  };
+  int16_t typeCode = 0;
+  for (const Entry& e : entries) {
+    QAction* action = mnustiff->addAction(e.caption);
+    action->setObjectName(e.name);
+    *e.member = action;
+    connect(action, &QAction::triggered, this, [this, typeCode] { ChooseStiffenerType(typeCode); });
+    ++typeCode;
+  }
+}
+
+void kiravel::ConnectHandlers() {
+  // Option buttons run their handling when they become selected, by the user
+  // or from code (platform::SetOptionValue); a click on the selected button
+  // changes nothing and runs nothing.
+  const auto onSelect = [this](QRadioButton* button, auto handler) {
+    connect(button, &QRadioButton::toggled, this, [handler](bool on) {
+      if (on) handler();
+    });
+  };
+  onSelect(opt_lrfd, [this] { SafetyFormatClick(Lrfd); });
+  onSelect(opt_wsd, [this] { SafetyFormatClick(Wsd); });
+  onSelect(optbuckling, [this] { CheckModeClick(Buckling); });
+  onSelect(optyield, [this] { CheckModeClick(Yield); });
+  onSelect(Option1, [this] { CheckModeClick(BucklingAndYield); });
+  onSelect(Optcontyes, [this] { ContinuousChoiceClick(Recommended); });
+  onSelect(optcontno, [this] { ContinuousChoiceClick(UserValues); });
+  onSelect(optsnipedyes, [this] { SnipedChoiceClick(Recommended); });
+  onSelect(optsnipedno, [this] { SnipedChoiceClick(UserValues); });
+  onSelect(optTrans, [this] { WebStiffenerClick(Transverse); });
+  onSelect(optLong, [this] { WebStiffenerClick(Longitudinal); });
+  onSelect(optkpp_clamped, [this] { PlateFixationClick(0.0f); });
+  onSelect(optkpp_simple, [this] { PlateFixationClick(1.0f); });
+
+  connect(shear_chbox, &QCheckBox::clicked, this, [this](bool ticked) { ShearClick(ticked); });
+  connect(z_chbox, &QCheckBox::clicked, this, [this](bool ticked) { ZstarClick(ticked); });
+  connect(chkStiffness, &QCheckBox::clicked, this, [this](bool ticked) { StiffnessClick(ticked); });
+  connect(def_chbox, &QCheckBox::clicked, this, [this](bool ticked) { DeformationClick(ticked); });
+  connect(sstabcont, &QTabWidget::currentChanged, this, [this](int tab) { SupportTabChanged(tab); });
+  connect(cbofyp, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(0, row); });
+  connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
+
+  connect(Command3, &QPushButton::clicked, this, [this] { PressureSignClick(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { StiffenerCurveClick(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { PlateCurveClick(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { PlateStiffenerCurveClick(); });
+  // cmd_uf, Command1, Command2, glasses2, glasses5, Command5, chart1, cmdpic
+  // and picfig open windows of their own; until those exist they do nothing.
+
+  connect(mnunew, &QAction::triggered, this, [this] { FileNew(*this); });
+  connect(mnuopen, &QAction::triggered, this, [this] { FileOpen(*this); });
+  connect(mnusave, &QAction::triggered, this, [this] { FileSave(*this); });
+  connect(mnusaveas, &QAction::triggered, this, [this] { FileSaveAs(*this); });
+  for (int k = 1; k < static_cast<int>(mnurecentfile.size()); ++k) {
+    connect(mnurecentfile[static_cast<size_t>(k)], &QAction::triggered, this,
+            [this, k] { FileOpenRecent(*this, k); });
+  }
+  connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+
+  connect(mnuprbu, &QAction::triggered, this, [this] { PrintCommand(BucklingReport); });
+  connect(mnupryi, &QAction::triggered, this, [this] { FilePrintYield(); });
+  connect(mnuprbuyi, &QAction::triggered, this, [this] { FilePrintBucklingYield(); });
+  connect(mnuprintbuckling, &QAction::triggered, this, [this] { PrintCommand(BucklingReport); });
+  connect(mnuprintscantling, &QAction::triggered, this, [this] { PrintCommand(YieldReport); });
+  connect(mnuprintbucklingscantling, &QAction::triggered, this,
+          [this] { PrintCommand(BucklingAndYieldReport); });
+  connect(mnuCapCurvePlate, &QAction::triggered, this, [this] { PrintPlateCurve(); });
+  connect(mnuCapCurveStiff, &QAction::triggered, this, [this] { PrintStiffenerCurve(); });
+  connect(mnuCapCurvePlateStiff, &QAction::triggered, this, [this] { PrintPlateStiffenerCurves(); });
+
   connect(mnuDatabase, &QAction::triggered, this, [this] { ShowDatabaseWindow(state_, batch_, this); });
+
+  connect(mnuTheory, &QAction::triggered, this, [this] { OpenManual("Kiravel Theory Manual.pdf"); });
+  connect(mnuDatabaseDoc, &QAction::triggered, this, [this] { OpenManual("Kiravel Database File.pdf"); });
+  // Contents, Search and About show windows of their own; until those exist
+  // they do nothing.
+}
+
+void kiravel::SetTabOrder() {
+  // The input fields in their Tab positions 0 to 29, then the other controls.
+  QWidget* const order[] = {
+      iproj,     iident,      igm,      iufa,      cbofyp,       cbofys,     ifyp,      ifys,
+      ie,        opt_lrfd,    opt_wsd,  Optcontyes, optcontno,   ilkc,       imcf,      imcs,
+      ilks,      imsf,        il,       ilg,       it,           is1,        is2,       ilt,
+      isigx1,    isigx2,      isigy1,   isigy3,    itau1,        ip1,        Command3,  optsnipedyes,
+      optsnipedno, chkStiffness, optkpp_simple, optkpp_clamped, optTrans, optLong, optbuckling,
+      optyield,  Option1,     def_chbox, shear_chbox, z_chbox,   chart1,     Command7,  Command6,
+      Command4,  Command5,    ListView1};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) {
+    QWidget::setTabOrder(order[i], order[i + 1]);
+  }
+}
+
+void kiravel::InstallProfilePopup() {
+  // The window's free area and the controls that carry the stiffener-profile
+  // popup. Everything else (the result list, the material lists, the tab
+  // control, Command3 to Command7, glasses5, Option1, optTrans, optLong,
+  // shear_chbox, chkStiffness, fr23, fr24, the label "L =" and the rules)
+  // has none.
+  popupControls_ = {this, centralWidget(),
+                    // frames
+                    fr1, fr11, fr12, fr1c, fr1s, fr2, fr21, fr22, fr3, fr31, fr32, Frame3, Frame4,
+                    // text boxes
+                    ie, ifyp, ifys, igm, iident, il, ilg, ilkc, ilks, ilt, imcf, imcs, imsf, ip1, iproj,
+                    is1, is2, isigx1, isigx2, isigy1, isigy3, it, itau1, iufa,
+                    // option buttons
+                    opt_lrfd, opt_wsd, optbuckling, optyield, Optcontyes, optcontno, optsnipedyes,
+                    optsnipedno, optkpp_simple, optkpp_clamped,
+                    // check boxes
+                    def_chbox, z_chbox,
+                    // buttons
+                    chart1, cmd_uf, cmdpic, Command1, Command2, glasses2, picfig,
+                    // picture boxes
+                    pic1, pic21,
+                    // labels
+                    olk, prof, stiffprof, text_gm, text_uf};
+  for (QLabel* label : captionLabels_) popupControls_.push_back(label);
+  for (QObject* control : popupControls_) control->installEventFilter(this);
+  // A text box's own context menu would come before the profile menu.
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->setContextMenuPolicy(Qt::PreventContextMenu);
+
+  // Enter in the material lists moves on (they have no popup).
+  cbofyp->installEventFilter(this);
+  cbofys->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------- load step
@@ -208,15 +694,10 @@ void kiravel::LoadStep(const QString& programFolder) {
   NewFileDefaults(state_);
   ReadPanelTables(state_);
   ResolveMaterialsAndStiffener(state_);
-
-  const MaterialTable& mat = state_.materials;
-  cbofyp->clear();
-  for (int i = 0; i <= mat.matLast[0]; ++i) cbofyp->addItem(Text(mat.matNames[static_cast<size_t>(i)]));
-  cbofys->clear();
-  for (int i = 0; i <= mat.matLast[1]; ++i) cbofys->addItem(Text(mat.matNames2[static_cast<size_t>(i)]));
+  FillMaterialLists();
 
   RefreshMainForm();
-  setWindowTitle(Text("Kiravel: " + state_.run.currentFile));
+  ShowCaption("Kiravel: " + state_.run.currentFile);
 
   if (windowState() == Qt::WindowNoState) {
     const QSize outer = StartupWindowSize(platform::ScreenDpi(this));
@@ -234,6 +715,20 @@ void kiravel::LoadStep(const QString& programFolder) {
   }
 }
 
+void kiravel::FillMaterialLists() {
+  // Filling is no choice: the lists end with no row chosen, so that the first
+  // refresh chooses the case's rows as a click would.
+  const MaterialTable& mat = state_.materials;
+  const QSignalBlocker blockPlate(cbofyp);
+  const QSignalBlocker blockStiffener(cbofys);
+  cbofyp->clear();
+  for (int i = 0; i <= mat.matLast[0]; ++i) cbofyp->addItem(Text(mat.matNames[static_cast<size_t>(i)]));
+  cbofyp->setCurrentIndex(-1);
+  cbofys->clear();
+  for (int i = 0; i <= mat.matLast[1]; ++i) cbofys->addItem(Text(mat.matNames2[static_cast<size_t>(i)]));
+  cbofys->setCurrentIndex(-1);
+}
+
 void kiravel::ProbeDecimalSeparatorWithTest() {
   Test->setText(Text(platform::FormatNumber(1.1, "0.0")));
   state_.run.decimalProbe = DecimalProbeOf(platform::ToCp1252(Test->text()));
@@ -248,36 +743,319 @@ void kiravel::ApplyFrameLayout() {
   fr21->setGeometry(PixelRect(f.fr21));
   fr22->setGeometry(PixelRect(f.fr22));
   fr23->setGeometry(PixelRect(f.fr23));
+  fr24->setGeometry(PixelRect(f.fr24));
   fr31->setGeometry(PixelRect(f.fr31));
   fr32->setGeometry(PixelRect(f.fr32));
   pic21->setGeometry(PixelRect(f.pic21));
   fr3->setGeometry(PixelRect(f.fr3));
   ListView1->setGeometry(PixelRect(f.ListView1));
 
-  // The boxes inside pic1 are placed in its user scale and are 39 units wide.
+  LayOutGeneralInput(f);
+  LayOutSupportTabs();
+  LayOutGeometry();
+  LayOutStresses();
+  LayOutFixationAndWebStiffener();
+  LayOutCheckModes();
+}
+
+void kiravel::LayOutGeneralInput(const FrameLayout& f) {
+  // Boxes in pic1's user scale.
   const double unitX = pic1->width() / kPic1ScaleWidth;
   const double unitY = pic1->height() / kPic1ScaleHeight;
-  const auto place = [&](QWidget* w, double x, double yTop, double height) {
-    w->setGeometry(static_cast<int>(std::lround(x * unitX)),
-                   static_cast<int>(std::lround((kPic1ScaleHeight - yTop) * unitY)),
-                   static_cast<int>(std::lround(39 * unitX)), static_cast<int>(std::lround(height * unitY)));
+  const auto place = [&](QWidget* w, const ScaleBox& b) {
+    w->setGeometry(static_cast<int>(std::lround(b.left * unitX)),
+                   static_cast<int>(std::lround((kPic1ScaleHeight - b.top) * unitY)),
+                   static_cast<int>(std::lround(kPic1BoxWidth * unitX)),
+                   static_cast<int>(std::lround(b.height * unitY)));
   };
-  place(iproj, 0.5, 15.8, 0.9);
-  place(iident, 0.5, 14.8, 0.9);
-  place(fr12, 0.5, 11.5, 2.6);
-  const int rowHeight = fr12->height() / 3;
-  const int listWidth = fr12->width() * 2 / 3;
-  cbofyp->setGeometry(8, rowHeight - 4, listWidth - 12, rowHeight - 2);
-  ifyp->setGeometry(listWidth, rowHeight - 4, fr12->width() - listWidth - 8, rowHeight - 2);
-  cbofys->setGeometry(8, 2 * rowHeight - 2, listWidth - 12, rowHeight - 2);
-  ifys->setGeometry(listWidth, 2 * rowHeight - 2, fr12->width() - listWidth - 8, rowHeight - 2);
-  stiffprof->setGeometry(8, 24, fr21->width() - 16, 20);
+  place(captionLabels_[0], kProjCaption);
+  place(captionLabels_[1], kIdentCaption);
+  iproj->setGeometry(PixelRect(f.iproj));
+  iident->setGeometry(PixelRect(f.iident));
+  fr11->setGeometry(PixelRect(f.fr11));
+  fr12->setGeometry(PixelRect(f.fr12));
+  sstabcont->setGeometry(PixelRect(f.sstabcont));
+
+  // "Safety format": the options on the first row, the two factors right-aligned
+  // in one column, the explanation button after the usage factor.
+  const RowGrid g(fr11);
+  const int fieldWidth = 50;
+  const int button = g.field + 4;
+  const int fieldX = fr11->width() - 6 - button - 4 - fieldWidth;
+  int x = g.Put(opt_lrfd, 0, 8, 0, 8);
+  g.Put(opt_wsd, 0, x);
+  // text_uf's caption changes with the safety format: its box takes the longer one.
+  const int gmWidth = NaturalWidth(text_gm);
+  const int ufWidth = std::max(NaturalWidth(text_uf),
+                               text_uf->fontMetrics().horizontalAdvance("Basic Usage Factor, n0 =") + 4);
+  g.Put(text_gm, 0, fieldX - 4 - gmWidth, gmWidth);
+  g.Put(igm, 0, fieldX, fieldWidth);
+  g.Put(text_uf, 1, fieldX - 4 - ufWidth, ufWidth);
+  g.Put(iufa, 1, fieldX, fieldWidth);
+  g.Put(cmd_uf, 1, fieldX + fieldWidth + 4, button);
+
+  // "Material": E on the first row, then the two lists with their strengths.
+  const RowGrid m(fr12);
+  QLabel* eCaption = captionLabels_[2];
+  QLabel* eUnit = captionLabels_[3];
+  QLabel* plate = captionLabels_[4];
+  QLabel* fypCaption = captionLabels_[5];
+  QLabel* fypUnit = captionLabels_[6];
+  QLabel* stiffener = captionLabels_[7];
+  QLabel* fysCaption = captionLabels_[8];
+  QLabel* fysUnit = captionLabels_[9];
+  const int unitWidth = WidestOf({eUnit});
+  const int valueWidth = 60;
+  const int valueX = fr12->width() - 6 - unitWidth - 2 - valueWidth;
+  const int symbolWidth = WidestOf({fypCaption, fysCaption});
+  const int listCaptionWidth = WidestOf({plate, stiffener});
+  const int listX = 6 + listCaptionWidth;
+  const int listWidth = valueX - 2 - symbolWidth - 4 - listX;
+  m.Put(eCaption, 0, 6, valueX - 2 - 6);
+  m.Put(ie, 0, valueX, valueWidth);
+  m.Put(eUnit, 0, valueX + valueWidth + 2);
+  m.Put(plate, 1, 6, listCaptionWidth);
+  m.Put(cbofyp, 1, listX, listWidth);
+  m.Put(fypCaption, 1, valueX - 2 - symbolWidth, symbolWidth);
+  m.Put(ifyp, 1, valueX, valueWidth);
+  m.Put(fypUnit, 1, valueX + valueWidth + 2);
+  m.Put(stiffener, 2, 6, listCaptionWidth);
+  m.Put(cbofys, 2, listX, listWidth);
+  m.Put(fysCaption, 2, valueX - 2 - symbolWidth, symbolWidth);
+  m.Put(ifys, 2, valueX, valueWidth);
+  m.Put(fysUnit, 2, valueX + valueWidth + 2);
+}
+
+void kiravel::LayOutSupportTabs() {
+  // The pages are sized by the tab control when it is shown: its width less
+  // the border, and what remains below the tab bar.
+  const int pageWidth = sstabcont->width() - 4;
+  const int pageHeight = sstabcont->height() - sstabcont->tabBar()->sizeHint().height() - 4;
+
+  // The choice between recommended and typed values: a wrapped question with
+  // the two options and the explanation button beside it.
+  const auto layOutChoice = [&](QGroupBox* frame, QRadioButton* yes, QRadioButton* no, QPushButton* info) {
+    const RowGrid g(frame, false);
+    QLabel* question = frame->findChild<QLabel*>();
+    const int button = g.field + 4;
+    const int optionsWidth = NaturalWidth(yes) + 6 + NaturalWidth(no) + 6 + button;
+    const int questionWidth = pageWidth - 4 - 6 - optionsWidth - 8;
+    const int questionHeight =
+        question->fontMetrics()
+            .boundingRect(QRect(0, 0, questionWidth, 1000), Qt::TextWordWrap, question->text())
+            .height();
+    const int height = std::max(questionHeight, g.field) + 8;
+    frame->setGeometry(2, 2, pageWidth - 4, height);
+    question->setGeometry(6, 4, questionWidth, height - 8);
+    const int y = (height - g.field) / 2;
+    int x = 6 + questionWidth + 8;
+    for (QWidget* w : {static_cast<QWidget*>(yes), static_cast<QWidget*>(no)}) {
+      w->setGeometry(x, y, NaturalWidth(w), g.field);
+      x += NaturalWidth(w) + 6;
+    }
+    info->setGeometry(x, y, button, g.field);
+    return height + 2;
+  };
+  // Rows of a values frame: caption, symbol, field, unit, with the rule and
+  // the rows of recommended values under them.
+  const auto layOutValues = [&](QGroupBox* frame, int top,
+                                std::initializer_list<std::initializer_list<QWidget*>> rows,
+                                std::initializer_list<std::initializer_list<QWidget*>> recommended) {
+    const RowGrid g(frame, false);
+    const int ruleY = g.y(static_cast<int>(rows.size())) + 2;
+    const int recommendedY = ruleY + 5;
+    const int height = recommendedY + static_cast<int>(recommended.size()) * g.pitch + 3;
+    frame->setGeometry(2, top, pageWidth - 4, std::min(pageHeight - top, height));
+    std::vector<int> widths(4, 0);
+    for (const auto& row : rows) {
+      int column = 0;
+      for (QWidget* w : row) {
+        if (qobject_cast<QLabel*>(w) != nullptr) widths[static_cast<size_t>(column)] =
+            std::max(widths[static_cast<size_t>(column)], NaturalWidth(w));
+        ++column;
+      }
+    }
+    const int fieldWidth = 60;
+    int r = 0;
+    for (const auto& row : rows) {
+      int x = 6;
+      int column = 0;
+      for (QWidget* w : row) {
+        const bool field = qobject_cast<QLineEdit*>(w) != nullptr;
+        const bool label = qobject_cast<QLabel*>(w) != nullptr;
+        const int width = field ? fieldWidth : label ? widths[static_cast<size_t>(column)] : 0;
+        x = g.Put(w, r, x, width, 2);
+        ++column;
+      }
+      ++r;
+    }
+    QFrame* rule = frame->findChild<QFrame*>(frame->objectName() + "Rule");
+    rule->setGeometry(6, ruleY, frame->width() - 12, 4);
+    int y = recommendedY;
+    for (const auto& row : recommended) {
+      // olk gets its text (the recommended length, "3000 mm") only when a
+      // report is printed: it takes the room the fixed texts leave.
+      // The captions end in "= " where olk follows; other texts stand apart.
+      const std::vector<QWidget*> items(row);
+      const auto gapAfter = [&](size_t k) {
+        return k + 1 < items.size() && items[k + 1] != olk ? 12 : 2;
+      };
+      int fixed = 0;
+      for (size_t k = 0; k < items.size(); ++k) fixed += (items[k] == olk ? 0 : NaturalWidth(items[k])) + gapAfter(k);
+      int x = 6;
+      for (size_t k = 0; k < items.size(); ++k) {
+        const int wide = items[k] == olk ? frame->width() - 6 - 6 - fixed : NaturalWidth(items[k]);
+        items[k]->setGeometry(x, y, wide, g.field);
+        x += wide + gapAfter(k);
+      }
+      y += g.pitch;
+    }
+  };
+
+  const auto caption = [](QWidget* frame, const char* text) {
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+      if (label->text() == text) return static_cast<QWidget*>(label);
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+  const auto byText = [&](QWidget* frame, std::initializer_list<const char*> texts) {
+    std::vector<QWidget*> found;
+    for (const char* text : texts) found.push_back(caption(frame, text));
+    return found;
+  };
+
+  int top = layOutChoice(Frame3, Optcontyes, optcontno, Command2);
+  {
+    const auto c = byText(fr1c, {"Buckling length: ", "Lk =", "mm =", "Moment factor - Support: ", "km1 =",
+                                 "Field: ", "km2 =", "Recommended values: Lk = ", "km1 = 12  km2 =24"});
+    layOutValues(fr1c, top, {{c[0], c[1], ilkc, c[2]}, {c[3], c[4], imcs}, {c[5], c[6], imcf}},
+                 {{c[7], olk}, {c[8]}});
+    const RowGrid g(fr1c, false);
+    glasses5->setGeometry(fr1c->width() - 6 - (g.field + 4), g.y(2), g.field + 4, g.field);
+  }
+  top = layOutChoice(Frame4, optsnipedyes, optsnipedno, Command1);
+  {
+    const auto c = byText(fr1s, {"Buckling length: ", "Lk =", "mm =", "Moment factor - Field moment: ",
+                                 "km2 =", "Recommended values:  Lk = L", "km2 = 8"});
+    layOutValues(fr1s, top, {{c[0], c[1], ilks, c[2]}, {c[3], c[4], imsf}, {chkStiffness}},
+                 {{c[5], c[6]}});
+  }
+}
+
+void kiravel::LayOutGeometry() {
+  // The profile on two rows, then one column of fields: il, ilg, it, is1, is2, ilt.
+  const RowGrid g(fr21);
+  const int button = g.field + 4;
+  const int right = fr21->width() - 6;
+  g.Put(prof, 0, 6);
+  g.Put(cmdpic, 0, right - button, button);
+  g.Put(picfig, 0, right - 2 * button - 4, button);
+  g.Put(stiffprof, 1, 6, right - 6);
+
+  const auto caption = [&](const char* text) {
+    for (QLabel* label : fr21->findChildren<QLabel*>()) {
+      if (label->text() == text) return label;
+    }
+    return static_cast<QLabel*>(nullptr);
+  };
+  struct Row {
+    QLabel* name;
+    QLabel* symbol;
+    QLineEdit* field;
+  };
+  const Row rows[] = {{caption("Stiffener span: "), Label11, il},
+                      {caption("Length of girder:"), caption("Lg ="), ilg},
+                      {caption("Plate thickness:"), caption("t ="), it},
+                      {caption("Stiff spacing: "), caption("s1 ="), is1},
+                      {nullptr, caption("s2 ="), is2},
+                      {caption("Lat tors buckl length:"), caption("Lt ="), ilt}};
+  int nameWidth = 0;
+  int symbolWidth = 0;
+  for (const Row& r : rows) {
+    if (r.name != nullptr) nameWidth = std::max(nameWidth, NaturalWidth(r.name));
+    symbolWidth = std::max(symbolWidth, NaturalWidth(r.symbol));
+  }
+  const int fieldX = 6 + nameWidth + 2 + symbolWidth + 2;
+  int row = 2;
+  for (const Row& r : rows) {
+    if (r.name != nullptr) g.Put(r.name, row, 6, nameWidth);
+    g.Put(r.symbol, row, 6 + nameWidth + 2, symbolWidth);
+    g.Put(r.field, row, fieldX, right - fieldX);
+    ++row;
+  }
+}
+
+void kiravel::LayOutStresses() {
+  // Three rows of two: (SigxA, SigxB), (SigyA, SigyC), (Tau, psd); "+/-" after
+  // psd and the explanation button after SigxB.
+  const RowGrid g(fr22);
+  const auto caption = [&](const char* text) {
+    for (QLabel* label : fr22->findChildren<QLabel*>()) {
+      if (label->text() == text) return label;
+    }
+    return static_cast<QLabel*>(nullptr);
+  };
+  QLabel* left[] = {caption("SigxA="), caption("SigyA="), caption("Tau =")};
+  QLabel* rightCaptions[] = {caption("SigxB="), caption("SigyC ="), caption("psd =")};
+  QLineEdit* leftFields[] = {isigx1, isigy1, itau1};
+  QLineEdit* rightFields[] = {isigx2, isigy3, ip1};
+  // The frame is narrow: captions at their text width, small gaps, and the
+  // fields share what remains (a stress such as -100.0 must show whole).
+  const auto textWidth = [](const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) + 1;
+  };
+  const int leftWidth = std::max({textWidth(left[0]), textWidth(left[1]), textWidth(left[2])});
+  const int rightWidth =
+      std::max({textWidth(rightCaptions[0]), textWidth(rightCaptions[1]), textWidth(rightCaptions[2])});
+  const int button = g.field + 6;
+  const int margin = 4;
+  const int available = fr22->width() - margin - leftWidth - 1 - 4 - rightWidth - 1 - 2 - button - margin;
+  const int fieldWidth = available / 2;
+  for (int r = 0; r < 3; ++r) {
+    int x = g.Put(left[r], r, margin, leftWidth, 1);
+    x = g.Put(leftFields[r], r, x, fieldWidth, 4);
+    x = g.Put(rightCaptions[r], r, x, rightWidth, 1);
+    x = g.Put(rightFields[r], r, x, fieldWidth, 2);
+    if (r == 0) g.Put(glasses2, r, x, button);
+    if (r == 2) g.Put(Command3, r, x, button);
+  }
+}
+
+void kiravel::LayOutFixationAndWebStiffener() {
+  const RowGrid fixation(fr23);
+  fixation.Put(optkpp_simple, 0, 4);
+  fixation.Put(optkpp_clamped, 1, 4);
+  const RowGrid web(fr24);
+  const int x = web.Put(optTrans, 0, 8, 0, 12);
+  web.Put(optLong, 0, x);
+}
+
+void kiravel::LayOutCheckModes() {
+  // The check modes, the check boxes, then the buttons on two rows.
+  const RowGrid g(fr32);
+  int x = g.Put(optbuckling, 0, 6, 0, 10);
+  x = g.Put(optyield, 0, x, 0, 10);
+  g.Put(Option1, 0, x);
+  x = g.Put(def_chbox, 1, 6, 0, 14);
+  g.Put(z_chbox, 1, x);
+  g.Put(shear_chbox, 2, 6);
+  const int buttonHeight = g.field + 4;
+  const auto putButtons = [&](int y, std::initializer_list<QPushButton*> buttons) {
+    int bx = 6;
+    for (QPushButton* b : buttons) {
+      const int wide = NaturalWidth(b);
+      b->setGeometry(bx, y, wide, buttonHeight);
+      bx += wide + 4;
+    }
+  };
+  putButtons(g.y(3) + 4, {Command7, Command6, Command4});
+  putButtons(g.y(3) + 4 + buttonHeight + 4, {Command5, chart1});
 }
 
 // ------------------------------------------------------------- life events
 
 void kiravel::Activated() {
-  Trapped([this] { RecalculatePanel(state_); });
+  Recalculate();
   LoadRecentFiles();
 }
 
@@ -299,6 +1077,10 @@ void kiravel::Trapped(Work&& work) {
   }
 }
 
+void kiravel::Recalculate() {
+  Trapped([this] { RecalculatePanel(state_); });
+}
+
 void kiravel::LoadRecentFiles() {
   recentFiles_.Load();
   mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
@@ -308,6 +1090,375 @@ void kiravel::LoadRecentFiles() {
     entry->setText(Text(recentFiles_.caption(k)));
     entry->setVisible(true);
   }
+}
+
+// ------------------------------------------------------------------ refresh
+
+void kiravel::RefreshMainForm() {
+  PanelCase& c = state_.panel;
+  // Controls set here run their own handling when their state changes.
+  iproj->setText(Text(c.proj));
+  iident->setText(Text(c.ident));
+
+  ifyp->setEnabled(c.fypMatIndex == state_.materials.matLast[0]);
+  ifyp->setText(Formatted(c.fyp, "#000"));
+  ifys->setText(Formatted(c.fys, "#000"));
+
+  cbofyp->setCurrentIndex(c.fypMatIndex);
+  cbofys->setCurrentIndex(c.fysMatIndex);
+
+  ie->setText(Formatted(c.e, "0.00E+0"));
+
+  // The safety-format handling sets gm to its default; the case's own factors win.
+  const float keptUfa = c.ufa;
+  const float keptGm = c.gm;
+  if (c.safetyFormat != Lrfd) {
+    text_uf->setText("Basic Usage Factor, n0 =");
+    platform::SetOptionValue(opt_wsd, true);
+    cmd_uf->setVisible(true);
+  } else {
+    platform::SetOptionValue(opt_lrfd, true);
+    text_uf->setText("Allowable Usage Factor, UF =");
+    cmd_uf->setVisible(false);
+  }
+  c.ufa = keptUfa;
+  c.gm = keptGm;
+
+  igm->setText(Formatted(c.gm, "0.00"));
+  iufa->setText(Formatted(c.ufa, "0.00"));
+
+  fr24->setVisible(false);
+
+  if (c.supportCondition == Continuous) {
+    sstabcont->setCurrentIndex(0);
+    if (c.contUserValues == Recommended) {
+      c.snipedUserValues = Recommended;
+      platform::SetOptionValue(Optcontyes, true);
+    } else {
+      platform::SetOptionValue(optcontno, true);
+    }
+    const bool typed = c.contUserValues != Recommended;
+    ilkc->setEnabled(typed);
+    imcf->setEnabled(typed);
+    imcs->setEnabled(typed);
+  } else {
+    sstabcont->setCurrentIndex(1);
+    if (c.snipedUserValues == Recommended) {
+      platform::SetOptionValue(optsnipedyes, true);
+    } else {
+      platform::SetOptionValue(optsnipedno, true);
+    }
+    const bool typed = c.snipedUserValues != Recommended;
+    ilks->setEnabled(typed);
+    imsf->setEnabled(typed);
+    if (c.stiffnessControl != 0) {
+      platform::SetCheckValue(chkStiffness, true);
+      fr24->setVisible(true);
+      platform::SetOptionValue(c.webStiffenerDirection == Transverse ? optTrans : optLong, true);
+    } else {
+      platform::SetCheckValue(chkStiffness, false);
+      fr24->setVisible(false);
+    }
+  }
+
+  is1->setText(Formatted(c.s1, "#00"));
+  is2->setText(Formatted(c.s2, "#00"));
+  ilt->setText(Formatted(c.lt, "#00"));
+  ilg->setText(Formatted(c.lg, "#00"));
+  ilks->setText(Formatted(c.lks, "#0"));
+  ilkc->setText(Formatted(c.lkc, "#00"));
+  imcs->setText(Formatted(c.mcs, "#0.0"));
+  imsf->setText(Formatted(c.msf, "#0.0"));
+  imcf->setText(Formatted(c.mcf, "#0.0"));
+  it->setText(Formatted(c.t, "#0.0"));
+  il->setText(Formatted(c.l, "#00"));
+  isigx1->setText(Formatted(c.sigx1, "##0.0"));
+  isigx2->setText(Formatted(c.sigx2, "##0.0"));
+  isigy1->setText(Formatted(c.sigy1, "##0.0"));
+  isigy3->setText(Formatted(c.sigy3, "##0.0"));
+  itau1->setText(Formatted(c.tau1, "##0.0"));
+  ip1->setText(Formatted(c.p1, "##0.000"));
+
+  platform::SetOptionValue(optbuckling, state_.run.checkMode == Buckling);
+  platform::SetOptionValue(c.plateFixation != 0 ? optkpp_simple : optkpp_clamped, true);
+  platform::SetCheckValue(shear_chbox, c.considerShear != 0);
+}
+
+// ----------------------------------------------------------------- handlers
+
+void kiravel::SafetyFormatClick(int16_t format) {
+  PanelCase& c = state_.panel;
+  if (format == Lrfd) {
+    c.gm = 1.15f;
+    c.safetyFormat = Lrfd;
+  } else {
+    c.safetyFormat = Wsd;
+    c.gm = 1.0f;
+  }
+  Recalculate();
+  Trapped([this] { RefreshMainForm(); });
+}
+
+void kiravel::CheckModeClick(int16_t mode) {
+  RunState& r = state_.run;
+  switch (mode) {
+    case Buckling:
+      r.checkMode = Buckling;
+      Recalculate();
+      fr23->setVisible(false);
+      break;
+    case Yield:
+      r.checkMode = Yield;
+      state_.panel.stiffnessControl = 0;
+      platform::SetCheckValue(chkStiffness, false);
+      fr24->setVisible(false);
+      Recalculate();
+      fr23->setVisible(true);
+      z_chbox->setEnabled(false);
+      chart1->setEnabled(false);
+      break;
+    default:
+      r.checkMode = BucklingAndYield;
+      fr23->setVisible(true);
+      Recalculate();
+      break;
+  }
+}
+
+void kiravel::SupportTabChanged(int tab) {
+  PanelCase& c = state_.panel;
+  if (tab == 0) {
+    fr24->setVisible(false);
+    c.supportCondition = Continuous;
+    platform::SetOptionValue(c.contUserValues == Recommended ? Optcontyes : optcontno, true);
+  } else {
+    c.supportCondition = Sniped;
+    if (c.stiffnessControl == 1) fr24->setVisible(true);
+    platform::SetOptionValue(c.snipedUserValues == Recommended ? optsnipedyes : optsnipedno, true);
+  }
+  Recalculate();
+}
+
+void kiravel::ContinuousChoiceClick(int16_t userValues) {
+  state_.panel.contUserValues = userValues;
+  const bool typed = userValues == UserValues;
+  ilkc->setEnabled(typed);
+  imcf->setEnabled(typed);
+  imcs->setEnabled(typed);
+  Recalculate();
+}
+
+void kiravel::SnipedChoiceClick(int16_t userValues) {
+  state_.panel.snipedUserValues = userValues;
+  const bool typed = userValues == UserValues;
+  ilks->setEnabled(typed);
+  imsf->setEnabled(typed);
+  Recalculate();
+}
+
+void kiravel::WebStiffenerClick(int16_t direction) {
+  state_.panel.webStiffenerDirection = direction;
+  Recalculate();
+}
+
+void kiravel::PlateFixationClick(float fixation) {
+  state_.panel.plateFixation = fixation;
+  Recalculate();
+}
+
+void kiravel::ShearClick(bool ticked) {
+  state_.panel.considerShear = ticked ? 1 : 0;
+  Recalculate();
+}
+
+void kiravel::ZstarClick(bool ticked) {
+  state_.panel.optimizeZstar = ticked ? 1 : 0;
+  Recalculate();
+  // The diagram shows the scan of the former choice.
+  if (auto* diagram = findChild<QWidget*>("chart", Qt::FindDirectChildrenOnly)) {
+    if (diagram->isVisible()) diagram->close();
+  }
+}
+
+void kiravel::MaterialClick(int list, int row) {
+  // No row chosen (the list being filled or emptied) is no choice.
+  if (row < 0) return;
+  PanelCase& c = state_.panel;
+  const auto k = static_cast<int16_t>(row);
+  Trapped([&] {
+    if (list == 0) {
+      c.fypMatIndex = k;
+      if (k == state_.materials.matLast[0]) {
+        ifyp->setEnabled(true);
+      } else {
+        LookUpFyp(state_, k);
+        ifyp->setEnabled(false);
+      }
+    } else {
+      c.fysMatIndex = k;
+      if (k == state_.materials.matLast[1]) {
+        ifys->setEnabled(true);
+      } else {
+        LookUpFys(state_, k);
+        ifys->setEnabled(false);
+      }
+    }
+  });
+  Recalculate();
+}
+
+void kiravel::StiffnessClick(bool ticked) {
+  PanelCase& c = state_.panel;
+  if (!ticked) {
+    c.stiffnessControl = 0;
+    fr24->setVisible(false);
+  } else if (state_.run.checkMode == Yield) {
+    ShowMessage(" Only valid for Stiffener Buckling Control", MessageIcon::None);
+    // Taking the tick back runs the unticked handling, with its calculation, first.
+    platform::SetCheckValue(chkStiffness, false);
+  } else {
+    c.stiffnessControl = 1;
+    fr24->setVisible(true);
+    platform::SetOptionValue(c.webStiffenerDirection == Transverse ? optTrans : optLong, true);
+  }
+  Recalculate();
+}
+
+void kiravel::DeformationClick(bool ticked) {
+  state_.run.inclDeformation = ticked ? 1 : 0;
+  Recalculate();
+}
+
+void kiravel::PressureSignClick() {
+  PanelCase& c = state_.panel;
+  // A zero pressure stays 0 rather than becoming -0, which would show as "-0.000".
+  if (c.p1 != 0) c.p1 = -c.p1;
+  ip1->setText(Formatted(c.p1, "##0.000"));
+  Recalculate();
+}
+
+// ----------------------------------------------------------------- commands
+
+void kiravel::StiffenerCurveClick() {
+  Trapped([this] { ComputeStiffenerCapacityCurve(state_); });
+  // The curve window comes with its drawing.
+}
+
+void kiravel::PlateCurveClick() {
+  if (state_.panel.p1 == 0) {
+    ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
+    return;
+  }
+  Trapped([this] { ComputePlateCapacityCurve(state_); });
+}
+
+void kiravel::PlateStiffenerCurveClick() {
+  if (state_.panel.p1 != 0) {
+    Trapped([this] { ComputePlateCapacityCurve(state_); });
+  } else {
+    ShowMessage(" No plate capacity curve for tmin if psd = 0 ", MessageIcon::None);
+  }
+  Trapped([this] { ComputeStiffenerCapacityCurve(state_); });
+}
+
+void kiravel::ChooseStiffenerType(int16_t typeCode) {
+  state_.panel.stiffenerType = typeCode;
+  // The stiffener dialog of the type recalculates when it opens.
+}
+
+void kiravel::PrintCommand(int16_t reportKind) {
+  state_.run.reportKind = reportKind;
+  PrintReport();
+}
+
+void kiravel::FilePrintYield() {
+  state_.run.reportKind = YieldReport;
+  if (state_.panel.p1 != 0) {
+    PrintReport();
+  } else {
+    ShowMessage("No lateral pressure ==> No main scantling calculations", MessageIcon::Exclamation);
+  }
+}
+
+void kiravel::FilePrintBucklingYield() {
+  PrintCommand(state_.panel.p1 == 0 ? BucklingReport : BucklingAndYieldReport);
+}
+
+void kiravel::PrintPlateCurve() {
+  if (state_.panel.p1 == 0) {
+    ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
+    return;
+  }
+  Trapped([this] {
+    ComputePlateCapacityCurve(state_);
+    PrintCommand(PlateCapacityCurve);
+  });
+}
+
+void kiravel::PrintStiffenerCurve() {
+  Trapped([this] {
+    ComputeStiffenerCapacityCurve(state_);
+    PrintCommand(StiffenerCapacityCurve);
+  });
+}
+
+void kiravel::PrintPlateStiffenerCurves() {
+  if (state_.panel.p1 != 0) {
+    Trapped([this] { ComputePlateCapacityCurve(state_); });
+  } else {
+    ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
+  }
+  Trapped([this] {
+    ComputeStiffenerCapacityCurve(state_);
+    PrintCommand(PlateStiffenerCapacityCurves);
+  });
+}
+
+void kiravel::PrintReport() {
+  // The print driver takes over here: printer dialog, one report per copy.
+}
+
+void kiravel::OpenManual(const QString& fileName) {
+  // The shell's answer is not looked at: a missing manual shows nothing.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(Text(state_.run.appPath) + "/Documentation/" + fileName));
+}
+
+// ---------------------------------------------------------- popup, Enter keys
+
+bool kiravel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cbofyp || watched == cbofys) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (watched == cbofyp) {
+      cbofys->setFocus();
+    } else {
+      ie->setFocus();
+    }
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (mouse->button() != Qt::RightButton || w == nullptr) return false;
+    // A release over a child reaches its parents when the child does not take
+    // it; only the control under the mouse (or the free area) pops up.
+    const QPoint at = mouse->position().toPoint();
+    QWidget* child = w->childAt(at);
+    if (w == this && child == centralWidget()) child = centralWidget()->childAt(centralWidget()->mapFrom(this, at));
+    if (child != nullptr) return false;
+    PopUpProfileMenu(mouse->globalPosition().toPoint());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void kiravel::PopUpProfileMenu(const QPoint& globalPos) {
+  if (profileMenuHook) {
+    profileMenuHook(globalPos);
+    return;
+  }
+  mnustiff->popup(globalPos);
 }
 
 // ---------------------------------------------------------------- PanelView
@@ -350,6 +1501,8 @@ void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
                                                          : platform::MessageStyle::Plain);
 }
 
+void kiravel::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
+
 void kiravel::RedrawPanelSketch() {}
 
 void kiravel::RefreshUsageFactorChart() {}
@@ -362,118 +1515,31 @@ void kiravel::SetWaitCursor(bool busy) {
   }
 }
 
-void kiravel::RefreshMainForm() {
-  const PanelCase& c = state_.panel;
-  iproj->setText(Text(c.proj));
-  iident->setText(Text(c.ident));
-  ifyp->setEnabled(c.fypMatIndex == state_.materials.matLast[0]);
-  ifyp->setText(Text(platform::FormatNumber(c.fyp, "#000")));
-  ifys->setText(Text(platform::FormatNumber(c.fys, "#000")));
-  cbofyp->setCurrentIndex(c.fypMatIndex);
-  cbofys->setCurrentIndex(c.fysMatIndex);
-}
-
 // ------------------------------------------------------------- result list
 
-void kiravel::PrepareResultList() {
-  ListView1->clear();
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
-  const double width = ListView1->width();
-  ListView1->setColumnWidth(0, static_cast<int>(0.79 * width));
-  ListView1->setColumnWidth(1, static_cast<int>(0.10 * width));
-  ListView1->setColumnWidth(2, static_cast<int>(0.12 * width));
-  ListView1->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-}
-
-void kiravel::AddHeadingRow(const std::string& text) {
-  auto* row = new QTreeWidgetItem(ListView1);
-  row->setText(0, Text(text));
-  QFont bold = row->font(0);
-  bold.setBold(true);
-  row->setFont(0, bold);
-}
-
-void kiravel::AddCheckRow(const ResultLine& line, const std::string& suffix) {
-  if (!line.present()) return;
-  auto* row = new QTreeWidgetItem(ListView1);
-  row->setText(0, Text(line.text + line.valueText + suffix));
-  row->setText(1, Text(line.ratioText));
-  row->setTextAlignment(1, Qt::AlignCenter);
-  QFont bold = row->font(1);
-  bold.setBold(true);
-  row->setFont(1, bold);
-  row->setForeground(1, ResultColourOf(line.colour));
-  row->setText(2, Text(line.reference));
-}
-
-void kiravel::ShowCalcError() {
-  if (!state_.run.calcError.empty()) ShowMessage(state_.run.calcError, MessageIcon::Exclamation);
-}
-
 void kiravel::ListResults(int16_t checkMode) {
+  ++resultListFills_;
   switch (checkMode) {
-    case Buckling: ListBucklingResults(); break;
-    case Yield: ListScantlingResults(); break;
-    default: ListAllResults(); break;
+    case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
+    case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
+    default: ::kiravel::ListAllResults(state_, *this); break;
   }
 }
 
-void kiravel::ListBucklingResults() {
-  const ResultLines& r = state_.lines;
-  const PanelCase& c = state_.panel;
-  PrepareResultList();
-  AddCheckRow(r.pl1BucklingLine);
-  AddCheckRow(r.pl2BucklingLine);
-  AddCheckRow(r.uf1sLine);
-  AddCheckRow(r.uf1pLine);
-  AddCheckRow(r.uf2sLine);
-  AddCheckRow(r.uf2pLine);
-  AddCheckRow(r.shearLine, r.shearNote);
-  if (state_.run.inclDeformation == 1 && c.p1 != 0) AddCheckRow(r.deformationLine);
-  if (c.supportCondition == Sniped && c.stiffnessControl == 1) {
-    AddHeadingRow("STIFFENER STIFFNESS:");
-    AddCheckRow(r.stiffnessLine);
-  }
-  ShowCalcError();
+void kiravel::SyncZstarControls(const ZstarControls& controls) {
+  // The case already holds the value: the check box's handling, which would
+  // start a calculation in the middle of this one's list, must not run.
+  const QSignalBlocker block(z_chbox);
+  z_chbox->setEnabled(controls.checkBoxEnabled);
+  if (controls.checkBoxTicked) z_chbox->setChecked(*controls.checkBoxTicked);
+  chart1->setEnabled(controls.chartEnabled);
 }
 
-void kiravel::ListScantlingResults() {
-  const ResultLines& r = state_.lines;
-  PrepareResultList();
-  AddCheckRow(r.plateYieldLine);
-  AddCheckRow(r.plateLateralLine);
-  AddCheckRow(r.plateThicknessLine);
-  AddCheckRow(r.yieldSLine);
-  AddCheckRow(r.yieldPLine);
-  AddCheckRow(r.modulusPLine);
-  AddCheckRow(r.modulusSLine);
+void kiravel::ShowCalcWarning(const std::string& text) {
+  platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
 }
 
-void kiravel::ListAllResults() {
-  const ResultLines& r = state_.lines;
-  const PanelCase& c = state_.panel;
-  PrepareResultList();
-  AddCheckRow(r.pl1BucklingLine);
-  AddCheckRow(r.pl2BucklingLine);
-  AddCheckRow(r.uf1sLine);
-  AddCheckRow(r.uf1pLine);
-  AddCheckRow(r.uf2sLine);
-  AddCheckRow(r.uf2pLine);
-  AddCheckRow(r.shearLine, r.shearNote);
-  if (c.supportCondition == Sniped && c.stiffnessControl == 1) {
-    AddHeadingRow("STIFFENER STIFFNESS:");
-    AddCheckRow(r.stiffnessLine);
-  }
-  AddCheckRow(r.plateYieldLine);
-  AddCheckRow(r.plateLateralLine);
-  AddCheckRow(r.plateThicknessLine);
-  AddCheckRow(r.yieldSLine);
-  AddCheckRow(r.yieldPLine);
-  AddCheckRow(r.modulusPLine);
-  AddCheckRow(r.modulusSLine);
-  ShowCalcError();
-}
+void kiravel::RedrawUsageFactorChart() {}
 
 // ------------------------------------------------------------------ start-up
 

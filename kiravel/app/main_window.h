@@ -2,29 +2,35 @@
 // The panel program's main window: it owns the state of the program, runs the
 // load step at construction, recalculates on every activation and shows what
 // the engine shows through the PanelView interface. Controls carry the names
-// of the original form as members and as object names, so that the engine can
-// address them by name ("ifyp", "is1", "def_chbox", ...).
+// of the original form as members and as object names, so that the engine and
+// the input-field handling can address them by name ("ifyp", "is1", ...).
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kiravel/app/batch_database.h"
 #include "kiravel/app/recent_files.h"
+#include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_state.h"
 #include "kiravel/engine/panel_view.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace platform {
 class ActivationWatcher;
@@ -32,21 +38,26 @@ class ActivationWatcher;
 
 namespace kiravel {
 
+class InputFields;
+
 // Positions and sizes of the frames, in twips, laid out once at start-up from
 // the window's outer width W and height H (twips). Each rectangle is
-// {left, top, width, height} relative to its container.
+// {left, top, width, height} relative to its container. The boxes inside pic1
+// are placed in pic1's user scale (x 0 to 40 from the left, y 16 to 0 from the
+// top) and given here converted to twips.
 struct FrameRect {
   double left = 0, top = 0, width = 0, height = 0;
 };
 struct FrameLayout {
-  FrameRect fr1, pic1, fr2, fr21, fr22, fr23, fr31, fr32, pic21, fr3, ListView1;
+  FrameRect fr1, pic1, fr2, fr21, fr22, fr23, fr24, fr31, fr32, pic21, fr3, ListView1;
+  FrameRect iproj, iident, fr11, fr12, sstabcont;
 };
 FrameLayout LayOutFrames(double W, double H);
 
 // The start-up outer size of the window in pixels for a screen resolution.
 QSize StartupWindowSize(double dpi);
 
-class kiravel : public QMainWindow, public PanelView {
+class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   Q_OBJECT
 
  public:
@@ -78,62 +89,233 @@ class kiravel : public QMainWindow, public PanelView {
   void RefreshUsageFactorChart() override;
   void RefreshMainForm() override;
   void SetWaitCursor(bool busy) override;
+  void ShowCaption(const std::string& text) override;
+
+  // ResultListHost.
+  QTreeWidget* resultList() override { return ListView1; }
+  void SyncZstarControls(const ZstarControls& controls) override;
+  void ShowCalcWarning(const std::string& text) override;
+  void RedrawUsageFactorChart() override;
+
+  // How many times the result list has been filled since the window was
+  // built: one fill per recalculation, so tests can count recalculations.
+  int resultListFills() const { return resultListFills_; }
+
+  // When set, the stiffener-profile popup calls this with the global mouse
+  // position instead of popping up the menu (tests cannot wait on a menu).
+  std::function<void(const QPoint&)> profileMenuHook;
 
   // Controls (names of the original form).
   QLineEdit* Test = nullptr;
+
   QGroupBox* fr1 = nullptr;
   QFrame* pic1 = nullptr;
   QLineEdit* iproj = nullptr;
   QLineEdit* iident = nullptr;
+  QGroupBox* fr11 = nullptr;
+  QRadioButton* opt_lrfd = nullptr;
+  QRadioButton* opt_wsd = nullptr;
+  QLabel* text_gm = nullptr;
+  QLineEdit* igm = nullptr;
+  QLabel* text_uf = nullptr;
+  QLineEdit* iufa = nullptr;
+  QPushButton* cmd_uf = nullptr;
   QGroupBox* fr12 = nullptr;
+  QLineEdit* ie = nullptr;
   QComboBox* cbofyp = nullptr;
   QComboBox* cbofys = nullptr;
   QLineEdit* ifyp = nullptr;
   QLineEdit* ifys = nullptr;
+
+  QTabWidget* sstabcont = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QRadioButton* Optcontyes = nullptr;
+  QRadioButton* optcontno = nullptr;
+  QPushButton* Command2 = nullptr;
+  QGroupBox* fr1c = nullptr;
+  QLineEdit* ilkc = nullptr;
+  QLineEdit* imcs = nullptr;
+  QLineEdit* imcf = nullptr;
+  QLabel* olk = nullptr;
+  QPushButton* glasses5 = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QRadioButton* optsnipedyes = nullptr;
+  QRadioButton* optsnipedno = nullptr;
+  QPushButton* Command1 = nullptr;
+  QGroupBox* fr1s = nullptr;
+  QCheckBox* chkStiffness = nullptr;
+  QLineEdit* ilks = nullptr;
+  QLineEdit* imsf = nullptr;
+
   QGroupBox* fr2 = nullptr;
   QGroupBox* fr21 = nullptr;
+  QLabel* prof = nullptr;
   QLabel* stiffprof = nullptr;
+  QPushButton* cmdpic = nullptr;
+  QPushButton* picfig = nullptr;
+  QLabel* Label11 = nullptr;
+  QLineEdit* il = nullptr;
+  QLineEdit* ilg = nullptr;
+  QLineEdit* it = nullptr;
+  QLineEdit* is1 = nullptr;
+  QLineEdit* is2 = nullptr;
+  QLineEdit* ilt = nullptr;
   QGroupBox* fr22 = nullptr;
+  QLineEdit* isigx1 = nullptr;
+  QLineEdit* isigx2 = nullptr;
+  QLineEdit* isigy1 = nullptr;
+  QLineEdit* isigy3 = nullptr;
+  QLineEdit* itau1 = nullptr;
+  QLineEdit* ip1 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* glasses2 = nullptr;
   QGroupBox* fr23 = nullptr;
+  QRadioButton* optkpp_simple = nullptr;
+  QRadioButton* optkpp_clamped = nullptr;
+  QGroupBox* fr24 = nullptr;
+  QRadioButton* optTrans = nullptr;
+  QRadioButton* optLong = nullptr;
   QGroupBox* fr31 = nullptr;
   QFrame* pic21 = nullptr;
   QGroupBox* fr32 = nullptr;
+  QRadioButton* optbuckling = nullptr;
+  QRadioButton* optyield = nullptr;
+  QRadioButton* Option1 = nullptr;
+  QCheckBox* def_chbox = nullptr;
+  QCheckBox* shear_chbox = nullptr;
+  QCheckBox* z_chbox = nullptr;
+  QPushButton* chart1 = nullptr;
+  QPushButton* Command7 = nullptr;
+  QPushButton* Command6 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+
   QGroupBox* fr3 = nullptr;
   QTreeWidget* ListView1 = nullptr;
+
+  // Menus.
   QMenu* mnufile = nullptr;
+  QAction* mnunew = nullptr;
+  QAction* mnuopen = nullptr;
+  QAction* mnusave = nullptr;
+  QAction* mnusaveas = nullptr;
+  QAction* mnuline = nullptr;
+  QMenu* mnuprint1 = nullptr;
+  QAction* mnuprbu = nullptr;
+  QAction* mnupryi = nullptr;
+  QAction* mnuprbuyi = nullptr;
+  QAction* mnuprCapCurve = nullptr;
   std::array<QAction*, 5> mnurecentfile{};
+  QAction* spacer = nullptr;
   QAction* mnuexit = nullptr;
+
+  QMenu* mnustiff = nullptr;
+  QAction* mnustiffl = nullptr;
+  QAction* mnustifflb = nullptr;
+  QAction* mnustifft = nullptr;
+  QAction* mnustifftb = nullptr;
+  QAction* mnustifff = nullptr;
+  QAction* mnustifffb = nullptr;
+  QAction* mnustiffhp = nullptr;
+  QAction* mnustiffrhs = nullptr;
+  QAction* mnustiffusp = nullptr;
+  QAction* mnustiffib = nullptr;
+
   QMenu* mnudb = nullptr;
   QAction* mnuDatabase = nullptr;
 
+  QMenu* mnuprint = nullptr;
+  QAction* mnuprintbuckling = nullptr;
+  QAction* mnuprintscantling = nullptr;
+  QAction* mnuprintbucklingscantling = nullptr;
+  QMenu* mnuCapCurve = nullptr;
+  QAction* mnuCapCurvePlate = nullptr;
+  QAction* mnuCapCurveStiff = nullptr;
+  QAction* mnuCapCurvePlateStiff = nullptr;
+
+  QMenu* mnuhelp = nullptr;
+  QAction* mnuhelpcont = nullptr;
+  QAction* mnuhelpsearch = nullptr;
+  QAction* mnuTheory = nullptr;
+  QAction* mnuDatabaseDoc = nullptr;
+  QAction* line = nullptr;
+  QAction* mnuabout = nullptr;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Building.
   void BuildControls();
+  void BuildGeneralInput(QWidget* central);
+  void BuildSupportTabs();
+  void BuildGeometryAndStresses(QWidget* central);
   void BuildMenus();
+  void BuildStiffenerMenu();
+  void ConnectHandlers();
+  void SetTabOrder();
+  void InstallProfilePopup();
+  QLabel* Caption(QWidget* parent, const QString& text);
+
+  // Load step and layout.
   void LoadStep(const QString& programFolder);
+  void FillMaterialLists();
   void ProbeDecimalSeparatorWithTest();
   void ApplyFrameLayout();
+  void LayOutGeneralInput(const FrameLayout& f);
+  void LayOutSupportTabs();
+  void LayOutGeometry();
+  void LayOutStresses();
+  void LayOutFixationAndWebStiffener();
+  void LayOutCheckModes();
+
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>
   void Trapped(Work&& work);
+  void Recalculate();
 
-  // The result list.
-  void PrepareResultList();
-  void AddHeadingRow(const std::string& text);
-  void AddCheckRow(const ResultLine& line, const std::string& suffix = std::string());
-  void ListBucklingResults();
-  void ListScantlingResults();
-  void ListAllResults();
-  void ShowCalcError();
+  // Handlers of the options, check boxes, tab and material lists.
+  void SafetyFormatClick(int16_t format);
+  void CheckModeClick(int16_t mode);
+  void SupportTabChanged(int tab);
+  void ContinuousChoiceClick(int16_t userValues);
+  void SnipedChoiceClick(int16_t userValues);
+  void WebStiffenerClick(int16_t direction);
+  void PlateFixationClick(float fixation);
+  void ShearClick(bool ticked);
+  void ZstarClick(bool ticked);
+  void MaterialClick(int list, int row);
+  void StiffnessClick(bool ticked);
+  void DeformationClick(bool ticked);
+  void PressureSignClick();
 
+  // Commands.
+  void StiffenerCurveClick();
+  void PlateCurveClick();
+  void PlateStiffenerCurveClick();
+  void ChooseStiffenerType(int16_t typeCode);
+  void PrintCommand(int16_t reportKind);
+  void FilePrintYield();
+  void FilePrintBucklingYield();
+  void PrintPlateCurve();
+  void PrintStiffenerCurve();
+  void PrintPlateStiffenerCurves();
+  void OpenManual(const QString& fileName);
+  // Hands the report of reportKind to the print driver.
+  void PrintReport();
+
+  void PopUpProfileMenu(const QPoint& globalPos);
   QWidget* Control(std::string_view name) const;
 
   PanelState state_;
   BatchDatabase batch_;
   RecentFiles recentFiles_;
   platform::ActivationWatcher* activation_ = nullptr;
+  InputFields* inputFields_ = nullptr;
+  std::vector<QLabel*> captionLabels_;
+  std::vector<QObject*> popupControls_;
+  int resultListFills_ = 0;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

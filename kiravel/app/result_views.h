@@ -3,8 +3,11 @@
 // (yield) and combined. Each fill empties the list and builds it anew from the
 // result lines of the latest calculation.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kiravel/engine/panel_state.h"
 
@@ -36,5 +39,45 @@ class ResultListHost {
 void ListBucklingResults(const PanelState& s, ResultListHost& host);
 void ListScantlingResults(const PanelState& s, ResultListHost& host);
 void ListAllResults(const PanelState& s, ResultListHost& host);
+
+// ---------------------------------------------------------------------------
+// The rows of a view, built without any widget; the fills above render them.
+
+enum class ResultRowKind : int16_t {
+  Heading,  // bold text in the first column
+  Check,    // a result line: text and value text, ratio (bold, coloured), reference
+  Note,     // regular text in the first column
+};
+
+struct ResultRow {
+  ResultRowKind kind = ResultRowKind::Note;
+  std::string control;    // column "Control"
+  std::string ratio;      // column "Interaction Ratio" (check rows only)
+  std::string reference;  // column "Reference " (check rows only)
+  int16_t colour = 0;     // ResultColour of the ratio (check rows only)
+};
+
+enum class ResultListAction : int16_t { SyncZstarControls, ShowCalcWarning, RedrawUsageFactorChart };
+
+// An action of a fill and the number of rows the list holds when it runs.
+struct ResultListStep {
+  ResultListAction action = ResultListAction::SyncZstarControls;
+  std::size_t rowsBefore = 0;
+};
+
+struct ResultListFill {
+  std::vector<ResultRow> rows;
+  std::vector<ResultListStep> actions;  // in the order they run
+  ZstarControls zstar;                  // the state SyncZstarControls brings about
+  std::string warning;                  // the text ShowCalcWarning shows
+};
+
+ResultListFill BucklingResultRows(const PanelState& s);
+ResultListFill ScantlingResultRows(const PanelState& s);
+ResultListFill AllResultRows(const PanelState& s);
+
+// The colour of a ResultColour number in the classic 16-colour palette, as
+// 0xRRGGBB (2 -> 0x008000, 4 -> 0x800000); black outside the palette.
+uint32_t ResultColourRgb(int16_t colour);
 
 }  // namespace kiravel

@@ -11,15 +11,23 @@
 namespace kiravel {
 
 // Writes the case to path; an older extension in the path (".huxt", else
-// ".zemli") is replaced by ".kirv" and the changed path handed back. Sets
-// currentFile and the caption.
+// ".zemli") is replaced by ".kirv" and the changed path handed back (also when
+// the write then fails, so that the caller can name the file). The file is
+// replaced only when written in full; currentFile and the caption are set only
+// then. Missing folder: FileNotFound; write-protected target or failed write:
+// DeviceIOError.
 void SavePanelFile(PanelState& s, std::string& path);
 
 // Reads a .kirv file of any version into the case; sets currentFile, the
-// caption, the table rows and checkMode.
+// caption, the table rows and checkMode. The case changes only when the whole
+// file has been read: a missing file raises FileNotFound, a value that is no
+// number TypeMismatch, one that does not fit its member Overflow, a file that
+// ends early InputPastEndOfFile, a material row, profile type, table row or
+// support condition outside its range IndexOutOfRange.
 void ReadPanelFile(PanelState& s, const std::string& path);
 
-// Read the older programs' files into the case.
+// Read the older programs' files into the case, with the failures of
+// ReadPanelFile. The Zemli import also sets currentFile and the caption.
 void ImportHuxtaneFile(PanelState& s, const std::string& path);
 void ImportZemliFile(PanelState& s, const std::string& path);
 

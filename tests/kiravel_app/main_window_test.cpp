@@ -8,12 +8,23 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <QRegularExpression>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "kiravel/app/database_window.h"
@@ -22,27 +33,13 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/window_kit.h"
+#include "program_folder.h"
 #include "qt_test_support.h"
 
 namespace kiravel {
 namespace {
 
 const char* const kTables[] = {"bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat", "DNVmat.dat"};
-
-// A program folder with the shipped tables (and no start-up batch file).
-class ProgramFolder {
- public:
-  ProgramFolder() {
-    for (const char* name : kTables) {
-      QFile::copy(QString(SUITE_DATA_DIR) + "/" + name, File(name));
-    }
-  }
-  QString path() const { return dir_.path(); }
-  QString File(const QString& name) const { return dir_.filePath(name); }
-
- private:
-  QTemporaryDir dir_;
-};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -61,7 +58,7 @@ class MainWindowTest : public ::testing::Test {
 
   testing::TemporarySettings settings;
   platform::MessageLog messages;
-  ProgramFolder folder;
+  testing::ProgramFolder folder;
 };
 
 // ------------------------------------------------------------------ load step
@@ -94,6 +91,7 @@ TEST_F(MainWindowTest, StartsWithTheNewFileCaseAfterAFailedStartUpBatch) {
   EXPECT_EQ(window->ifyp->text().toStdString(), platform::FormatNumber(s.panel.fyp, "#000"));
   EXPECT_EQ(window->ifys->text().toStdString(), platform::FormatNumber(s.panel.fys, "#000"));
   EXPECT_FALSE(window->ifyp->isEnabled());  // row 2 is not the user-defined material
+  EXPECT_FALSE(window->ifys->isEnabled());
 }
 
 TEST_F(MainWindowTest, DatabaseMenuShowsTheDatabaseWindowFromTheFirstRow) {
@@ -195,10 +193,81 @@ TEST(LayOutFrames, FollowsTheWindowSize) {
   EXPECT_DOUBLE_EQ(f.ListView1.height, 0.9 * f.fr3.height);
   EXPECT_DOUBLE_EQ(f.ListView1.width, 0.98 * f.fr3.width);
   EXPECT_DOUBLE_EQ(f.ListView1.top, 0.06 * f.fr3.height);
+  // The boxes in pic1 are 39 units of its 40-unit scale wide.
+  for (const FrameRect& box : {f.iproj, f.iident, f.fr11, f.fr12, f.sstabcont}) {
+    EXPECT_DOUBLE_EQ(box.width, 39 * f.pic1.width / 40);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.top + box.height, f.pic1.height);
+  }
   // Everything stays inside the window and its frame.
   EXPECT_LE(f.fr2.left + f.fr2.width, 15360);
   EXPECT_LE(f.fr31.left + f.fr31.width, f.fr2.width);
   EXPECT_LE(f.ListView1.left + f.ListView1.width, f.fr3.width);
+}
+
+QRect Pixels(const FrameRect& r) {
+  return {platform::TwipsToPixels(r.left), platform::TwipsToPixels(r.top), platform::TwipsToPixels(r.width),
+          platform::TwipsToPixels(r.height)};
+}
+
+TEST_F(MainWindowTest, FramesStandWhereTheStartUpLayoutPutsThem) {
+  const auto window = Start();
+  ASSERT_NE(window, nullptr);
+  const QSize outer = window->frameGeometry().size();
+  const FrameLayout f = LayOutFrames(outer.width() * 15.0, outer.height() * 15.0);
+  const std::pair<QWidget*, FrameRect> frames[] = {
+      {window->fr1, f.fr1},     {window->pic1, f.pic1},   {window->fr2, f.fr2},
+      {window->fr21, f.fr21},   {window->fr22, f.fr22},   {window->fr23, f.fr23},
+      {window->fr24, f.fr24},   {window->fr31, f.fr31},   {window->fr32, f.fr32},
+      {window->pic21, f.pic21}, {window->fr3, f.fr3},     {window->ListView1, f.ListView1},
+      {window->iproj, f.iproj}, {window->iident, f.iident}, {window->fr11, f.fr11},
+      {window->fr12, f.fr12},   {window->sstabcont, f.sstabcont}};
+  for (const auto& [widget, rect] : frames) {
+    EXPECT_EQ(widget->geometry(), Pixels(rect)) << widget->objectName().toStdString();
+  }
+}
+
+// Every named control lies inside its container, shows its whole caption and
+// covers no other named control of the same container, in both tabs.
+TEST_F(MainWindowTest, EveryControlIsReadableAtTheStartSize) {
+  const auto window = Start();
+  ASSERT_NE(window, nullptr);
+  window->show();
+  // The recommended buckling length, shown when a report is printed, has room for five digits.
+  EXPECT_GE(window->olk->width(), window->olk->fontMetrics().horizontalAdvance("00000 mm"));
+  for (int tab : {1, 0}) {
+    window->sstabcont->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    for (QWidget* parent : window->findChildren<QWidget*>()) {
+      // The tab control and the list manage their own parts.
+      if (parent->objectName().isEmpty() || parent == window->ListView1 || parent == window->sstabcont ||
+          qobject_cast<QStackedWidget*>(parent) != nullptr || qobject_cast<QTabBar*>(parent) != nullptr) {
+        continue;
+      }
+      if (!parent->isVisibleTo(window.get()) && parent != window->fr23 && parent != window->fr24) continue;
+      std::vector<QWidget*> controls;
+      for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->objectName().isEmpty() && child != window->Test) controls.push_back(child);
+      }
+      for (QWidget* child : controls) {
+        const std::string name = child->objectName().toStdString();
+        EXPECT_TRUE(parent->rect().contains(child->geometry())) << name << " outside its container";
+        if (const auto* label = qobject_cast<QLabel*>(child); label != nullptr && !label->wordWrap()) {
+          EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+        }
+        // The New-file values show whole (a field's frame and margins take 6 pixels).
+        if (const auto* field = qobject_cast<QLineEdit*>(child)) {
+          EXPECT_GE(field->width() - 6, field->fontMetrics().horizontalAdvance(field->text()))
+              << name << " clips " << field->text().toStdString();
+        }
+        for (QWidget* other : controls) {
+          if (other <= child) continue;
+          EXPECT_FALSE(child->geometry().intersects(other->geometry()))
+              << name << " covers " << other->objectName().toStdString();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ResizingAfterStartUpLeavesTheFramesWhereTheyAre) {
@@ -289,7 +358,7 @@ TEST_F(ActivationTest, RunTimeErrorOfACalculationIsShownAndTheWindowGoesOn) {
   EXPECT_GT(window->ListView1->topLevelItemCount(), 0);
 }
 
-// --------------------------------------------------------------- result list
+// ------------------------------------------------------- result list, host
 
 class ResultListTest : public MainWindowTest {
  protected:
@@ -298,106 +367,66 @@ class ResultListTest : public MainWindowTest {
     window = Start();
     ASSERT_NE(window, nullptr);
     messages.clear();
-    ResultLines& r = window->state().lines;
-    r = ResultLines();
-    Line(r.pl1BucklingLine, "PL1", Green);
-    Line(r.uf1sLine, "UF1s", Red);
-    Line(r.shearLine, "Shear", Green);
-    Line(r.deformationLine, "Deformation", Black);
-    Line(r.stiffnessLine, "Stiffness", Green);
-    Line(r.plateYieldLine, "PlateYield", Green);
-    Line(r.modulusSLine, "ModulusS", Red);
-    r.shearNote = " (Webarea reduced by 5.0 %)";
-    window->state().run.calcError = "Negative square root";
   }
 
-  static void Line(ResultLine& line, const std::string& name, int16_t colour) {
-    line.text = name + ": ";
-    line.valueText = "1/2 =";
-    line.ratioText = "0.50";
-    line.reference = "< 1.00  (" + name + ")";
-    line.colour = colour;
-  }
-
-  QStringList Controls() const { return Column(window->ListView1, 0); }
-  bool CalcErrorShown() const {
-    return messages.texts().contains("Negative square root") &&
-           messages.entries().back().style == platform::MessageStyle::Exclamation;
+  QStringList Rows() const { return Column(window->ListView1, 0); }
+  bool Lists(const QString& heading) const {
+    const QStringList rows = Rows();
+    return std::any_of(rows.begin(), rows.end(), [&](const QString& row) { return row.startsWith(heading); });
   }
 
   std::unique_ptr<kiravel> window;
 };
 
-TEST_F(ResultListTest, BucklingViewListsPresentBucklingLinesAndTheWarning) {
-  window->ListResults(Buckling);
-  EXPECT_EQ(Controls(), QStringList({"PL1: 1/2 =", "UF1s: 1/2 =", "Shear: 1/2 = (Webarea reduced by 5.0 %)"}));
-  EXPECT_TRUE(CalcErrorShown());
-  const QTreeWidget* list = window->ListView1;
-  EXPECT_EQ(list->headerItem()->text(0), "Control");
-  EXPECT_EQ(list->headerItem()->text(1), "Interaction Ratio");
-  EXPECT_EQ(list->headerItem()->text(2), "Reference ");
-  const QTreeWidgetItem* green = list->topLevelItem(0);
-  const QTreeWidgetItem* red = list->topLevelItem(1);
-  EXPECT_EQ(green->text(1), "0.50");
-  EXPECT_EQ(green->text(2), "< 1.00  (PL1)");
-  EXPECT_TRUE(green->font(1).bold());
-  EXPECT_FALSE(green->font(0).bold());
-  EXPECT_EQ(green->foreground(1).color(), QColor(0, 128, 0));
-  EXPECT_EQ(red->foreground(1).color(), QColor(128, 0, 0));
-}
-
-TEST_F(ResultListTest, BucklingViewListsDeformationAndStiffnessOnlyWhenAsked) {
-  PanelState& s = window->state();
+TEST_F(ResultListTest, FillsTheViewOfTheCheckMode) {
   struct Case {
-    int16_t inclDeformation;
-    double p1;
-    int16_t supportCondition;
-    int16_t stiffnessControl;
-    bool deformation;
-    bool stiffness;
+    int16_t checkMode;
+    bool buckling;
+    bool yield;
   };
-  const Case cases[] = {
-      {1, 0.03, Continuous, 1, true, false},
-      {1, 0.0, Continuous, 0, false, false},
-      {0, 0.03, Sniped, 1, false, true},
-      {0, 0.03, Sniped, 0, false, false},
-  };
+  const Case cases[] = {{Buckling, true, false}, {Yield, false, true}, {BucklingAndYield, true, true}};
   for (const Case& c : cases) {
-    s.run.inclDeformation = c.inclDeformation;
-    s.panel.p1 = c.p1;
-    s.panel.supportCondition = c.supportCondition;
-    s.panel.stiffnessControl = c.stiffnessControl;
-    window->ListResults(Buckling);
-    const QStringList rows = Controls();
-    EXPECT_EQ(rows.contains("Deformation: 1/2 ="), c.deformation) << rows.join('|').toStdString();
-    EXPECT_EQ(rows.contains("STIFFENER STIFFNESS:"), c.stiffness) << rows.join('|').toStdString();
-    EXPECT_EQ(rows.contains("Stiffness: 1/2 ="), c.stiffness) << rows.join('|').toStdString();
+    const int before = window->resultListFills();
+    window->ListResults(c.checkMode);
+    EXPECT_EQ(window->resultListFills(), before + 1);
+    EXPECT_EQ(Lists("STIFFENER BUCKLING CHECK"), c.buckling) << c.checkMode;
+    EXPECT_EQ(Lists("STIFFENER YIELD CHECK"), c.yield) << c.checkMode;
   }
-  s.panel.supportCondition = Sniped;
-  s.panel.stiffnessControl = 1;
-  window->ListResults(Buckling);
-  const QTreeWidgetItem* heading = window->ListView1->findItems("STIFFENER STIFFNESS:", Qt::MatchExactly)[0];
-  EXPECT_TRUE(heading->font(0).bold());
 }
 
-TEST_F(ResultListTest, ScantlingViewListsScantlingLinesWithoutTheWarning) {
+TEST_F(ResultListTest, CalculationWarningIsAnExclamationBox) {
+  window->state().run.calcError = "Negative square root";
   window->ListResults(Yield);
-  EXPECT_EQ(Controls(), QStringList({"PlateYield: 1/2 =", "ModulusS: 1/2 ="}));
-  EXPECT_TRUE(messages.entries().empty());
-}
-
-TEST_F(ResultListTest, CombinedViewListsAllButTheDeformationLine) {
-  window->state().run.inclDeformation = 1;
-  window->ListResults(BucklingAndYield);
-  EXPECT_EQ(Controls(), QStringList({"PL1: 1/2 =", "UF1s: 1/2 =", "Shear: 1/2 = (Webarea reduced by 5.0 %)",
-                                     "PlateYield: 1/2 =", "ModulusS: 1/2 ="}));
-  EXPECT_TRUE(CalcErrorShown());
-}
-
-TEST_F(ResultListTest, EachFillStartsFromAnEmptyList) {
+  EXPECT_TRUE(messages.entries().empty()) << "the scantling view shows no warning";
   window->ListResults(Buckling);
-  window->ListResults(Yield);
-  EXPECT_EQ(window->ListView1->topLevelItemCount(), 2);
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_EQ(messages.entries()[0].text, "Negative square root");
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+}
+
+// The z* controls follow the case without running the check box's handling:
+// that would start a second calculation in the middle of the list fill.
+TEST_F(ResultListTest, ZstarControlsFollowTheCaseWithoutRunningTheirHandling) {
+  window->SyncZstarControls({true, true, true});
+  EXPECT_TRUE(window->z_chbox->isEnabled());
+  EXPECT_TRUE(window->z_chbox->isChecked());
+  EXPECT_TRUE(window->chart1->isEnabled());
+  EXPECT_EQ(window->state().panel.optimizeZstar, 0);
+
+  window->SyncZstarControls({false, std::nullopt, false});
+  EXPECT_FALSE(window->z_chbox->isEnabled());
+  EXPECT_TRUE(window->z_chbox->isChecked()) << "no tick given: the tick stays";
+  EXPECT_FALSE(window->chart1->isEnabled());
+}
+
+TEST_F(ResultListTest, TickingOptimizeZstarCalculatesOnceAndListsOnce) {
+  const int before = window->resultListFills();
+  window->z_chbox->click();
+  EXPECT_EQ(window->state().panel.optimizeZstar, 1);
+  EXPECT_EQ(window->resultListFills(), before + 1);
+  EXPECT_TRUE(window->z_chbox->isChecked());
+  EXPECT_TRUE(window->chart1->isEnabled());
+  EXPECT_EQ(Rows().filter(QRegularExpression("^STIFFENER BUCKLING CHECK")).size(), 1);
 }
 
 }  // namespace
