@@ -1,6 +1,8 @@
 #include "kiravel/app/file_commands.h"
 
 #include <QAction>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <cctype>
@@ -34,6 +36,33 @@ void SetCaption(kiravel& window, const std::string& file) {
 
 void Warn(kiravel& window, const QString& text) {
   platform::ShowMessage(&window, text, platform::MessageStyle::Exclamation);
+}
+
+// The case keeps a path as text in code page 1252 (the caption, the recent
+// files, the report show it); the file system knows it by its own bytes.
+std::string FileSystemPath(const std::string& path) { return QFile::encodeName(Text(path)).toStdString(); }
+std::string TextPath(const std::string& fileSystemPath) {
+  return platform::ToCp1252(QFile::decodeName(QByteArray::fromStdString(fileSystemPath)));
+}
+
+// Reads a .kirv file; the current file is the path as the case keeps it.
+void ReadCaseFile(PanelState& s, const std::string& path) {
+  ReadPanelFile(s, FileSystemPath(path));
+  s.run.currentFile = path;
+}
+
+// Writes the case to path and hands back the name written (an older
+// extension replaced), also when the write fails.
+void WriteCaseFile(PanelState& s, std::string& path) {
+  std::string written = FileSystemPath(path);
+  try {
+    SavePanelFile(s, written);
+  } catch (...) {
+    path = TextPath(written);
+    throw;
+  }
+  path = TextPath(written);
+  s.run.currentFile = path;
 }
 
 // The folder of a chosen file, without a trailing separator.
@@ -124,9 +153,10 @@ void ReportReadFailure(kiravel& window, const QString& name, bool notFound) {
   RefreshAndRecalculate(window);
 }
 
-bool IsNotFound(const platform::RunError& e, const QString& name) {
-  return e.code() == platform::ErrorCode::FileNotFound || !QFileInfo::exists(name);
-}
+// Only a name under which nothing exists is a file not found; a file that
+// exists but cannot be read (no permission, a folder) is an error in the input
+// file, after which Save cannot write over it unasked.
+bool IsNotFound(const std::string& path) { return !QFileInfo::exists(Text(path)); }
 
 // The texts of the two text boxes go into the case before every save.
 void TakeProjectTexts(kiravel& window) {
@@ -167,14 +197,16 @@ void FileOpen(kiravel& window) {
       s.run.currentFile = path;
       SetCaption(window, path);
       if (chosen.filterIndex == HuxtaneEntry) {
-        ImportHuxtaneFile(s, path);
+        ImportHuxtaneFile(s, FileSystemPath(path));
       } else {
-        ImportZemliFile(s, path);
+        ImportZemliFile(s, FileSystemPath(path));
+        s.run.currentFile = path;  // the import named it by its file-system bytes
+        SetCaption(window, path);
       }
     } else {
       const bool sameFile = path == s.run.currentFile;
       s.run.currentFile = path;
-      ReadPanelFile(s, path);
+      ReadCaseFile(s, path);
       SetCaption(window, path);
       if (!sameFile) {
         window.recentFiles().Opened(path);
@@ -183,11 +215,8 @@ void FileOpen(kiravel& window) {
     }
     s.run.lastDir = FolderOf(path);
     ShowCaseRead(window);
-  } catch (const platform::RunError& e) {
-    ReportReadFailure(window, chosen.path, IsNotFound(e, chosen.path));
-    return;
   } catch (const std::exception&) {
-    ReportReadFailure(window, chosen.path, !QFileInfo::exists(chosen.path));
+    ReportReadFailure(window, chosen.path, IsNotFound(path));
     return;
   }
   Recalculate(window);
@@ -208,16 +237,13 @@ void FileOpenRecent(kiravel& window, int k) {
     window.LoadRecentFiles();
   }
   try {
-    ReadPanelFile(s, path);
+    ReadCaseFile(s, path);
     SetCaption(window, path);
     s.run.lastDir = FolderOf(path);
     s.panel.s1s2 = s.panel.s1 + s.panel.s2;
     ShowCaseRead(window);
-  } catch (const platform::RunError& e) {
-    ReportReadFailure(window, name, IsNotFound(e, name));
-    return;
   } catch (const std::exception&) {
-    ReportReadFailure(window, name, !QFileInfo::exists(name));
+    ReportReadFailure(window, name, IsNotFound(path));
     return;
   }
   Recalculate(window);
@@ -232,8 +258,7 @@ void FileSave(kiravel& window) {
     // becomes .kirv, so an imported case is written beside its old file.
     std::string path = s.run.currentFile;
     try {
-      SavePanelFile(s, path);
-      s.run.currentFile = path;
+      WriteCaseFile(s, path);
       SetCaption(window, path);
     } catch (const std::exception&) {
       // Every failed write is reported: the case was not saved.
@@ -250,12 +275,11 @@ void FileSave(kiravel& window) {
   }
   std::string path = platform::ToCp1252(chosen.path);
   try {
-    SavePanelFile(s, path);
+    WriteCaseFile(s, path);
   } catch (const std::exception&) {
     Warn(window, "can't save file - " + chosen.path);
     return;
   }
-  s.run.currentFile = path;
   SetCaption(window, path);
   s.run.lastDir = FolderOf(path);
   window.recentFiles().Saved(path);
@@ -278,12 +302,11 @@ void FileSaveAs(kiravel& window) {
   s.run.currentFile = name;
   std::string path = name;
   try {
-    SavePanelFile(s, path);
+    WriteCaseFile(s, path);  // the current file becomes the name as written
   } catch (const std::exception&) {
     Warn(window, "can't save file - " + chosen.path);
     return;
   }
-  s.run.currentFile = path;  // the name as written
   SetCaption(window, path);
   s.run.lastDir = FolderOf(path);
   if (!sameFile) {

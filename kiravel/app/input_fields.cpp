@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "kiravel/app/number_parsing.h"
@@ -299,7 +300,9 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
       FocusBack(field);
       if (!f.alwaysRecalculate) return;
     }
-    SetBackground(field, kLeftColour);
+    // The shear field was set white before its test; after a warning it keeps
+    // the focus colour it got back with the focus.
+    if (f.rule != Rule::Shear) SetBackground(field, kLeftColour);
     RecalculatePanel(state_);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {

@@ -3,11 +3,11 @@
 //
 // A .kirv file is one value per line, the version number first. Value lines
 // are written with "." whatever the locale: a 16-bit member as a whole number,
-// a float member with 7 significant digits, a double member with 15, trailing
-// zeros dropped ("%G" form: 0.05, 210000, 1E-05). A float that 7 digits cannot
-// hold gets the few more digits it needs, so that a saved case reads back
-// unchanged. The older formats are items separated by commas or line ends,
-// texts possibly quoted.
+// a float member with 7 significant digits, a double member with 15 (7 when it
+// holds a float's value), trailing zeros dropped ("%G" form: 0.05, 210000,
+// 1E-05). A float that 7 digits cannot hold gets the few more digits it needs,
+// so that a saved case reads back unchanged. The older formats are items
+// separated by commas or line ends, texts possibly quoted.
 //
 // Every reader works on a copy of the case and the stiffener and stores them
 // only when the whole file has been read and checked, so a failure leaves the
@@ -20,8 +20,10 @@
 #include "kiravel/engine/panel_file.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <variant>
@@ -149,7 +151,23 @@ std::string FormatFileSingle(float value) {
   return FormatFileNumber(static_cast<double>(value), 17);
 }
 
-std::string FormatFileDouble(double value) { return FormatFileNumber(value, 15); }
+// A double member: 15 significant digits. A value that 15 digits cannot hold
+// but that is exactly a float arrived in single precision (a typed field, a
+// table row) and is written as that float is: "600.1", not "600.099975585938".
+std::string FormatFileDouble(double value) {
+  std::string text = FormatFileNumber(value, 15);
+  try {
+    if (ParseFileNumber(text) == value) return text;
+  } catch (const RunError&) {
+    return text;  // rounded up beyond the double range
+  }
+  if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
+      static_cast<double>(static_cast<float>(value)) == value) {
+    std::string single = FormatFileNumber(value, 7);
+    if (ReadsBackAs(single, static_cast<float>(value))) return single;
+  }
+  return text;
+}
 
 // ---------------------------------------------------------------------------
 // The members a file line or item goes to

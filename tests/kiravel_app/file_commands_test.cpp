@@ -460,6 +460,63 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"KirvFileAsHuxtane", 2, CrLfLines(KirvFile())}),
     NameOfCase());
 
+// A name that exists but is no readable file is an error in the input file,
+// not a missing file: the case returns to New File, so Save cannot write over
+// whatever stands under that name.
+TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
+  const std::string path = Case("folder.kirv");
+  ASSERT_TRUE(QDir(cases.path()).mkdir("folder.kirv"));
+  s().panel.t = 12;
+
+  Open(path);
+
+  EXPECT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));
+  ExpectNewFileCase();
+  Save();  // cancelled
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(QFileInfo(Q(path)).isDir());
+}
+
+// The case keeps its paths in code page 1252; the file system names them in
+// its own encoding. A folder name with an accent must not hide its files.
+TEST_F(FileCommandsTest, FilesInAFolderWithAnAccentedNameOpenAndSave) {
+  const QString folderName = QString::fromUtf8("Pr\xC3\xBC" "fung");
+  ASSERT_TRUE(QDir(cases.path()).mkdir(folderName));
+  const QString qpath = cases.path() + "/" + folderName + "/a.kirv";
+  WriteBytes(QFile::encodeName(qpath).toStdString(), CrLfLines(KirvFile()));
+  answers.push_back({qpath, 1});
+
+  Open();
+
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(s().panel.proj, "Deck A");
+  EXPECT_EQ(Caption(), "Kiravel: " + qpath);
+  EXPECT_EQ(StoredRecentFiles(), Paths({qpath.toStdString(), "", "", ""}));
+
+  // Save writes the same file without a dialog.
+  window->iproj->setText("Saved again");
+  Save();
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(ReadLines(QFile::encodeName(qpath).toStdString()).at(1), "Saved again");
+  EXPECT_EQ(Caption(), "Kiravel: " + qpath);
+
+  // Save As an imported name there writes the .kirv beside it.
+  const QString other = cases.path() + "/" + folderName + "/b.huxt";
+  answers.push_back({other, 1});
+  SaveAs();
+  const QString written = cases.path() + "/" + folderName + "/b.kirv";
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(ReadLines(QFile::encodeName(written).toStdString()).size(), 49u);
+  EXPECT_EQ(Caption(), "Kiravel: " + written);
+  EXPECT_EQ(window->mnurecentfile[1]->text(), "1. " + written);
+
+  // The recent entry of the first file reads it again.
+  Recent(2);
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(s().panel.proj, "Saved again");
+  EXPECT_EQ(Caption(), "Kiravel: " + qpath);
+}
+
 // ----------------------------------------------------------------------- Save
 
 TEST_F(FileCommandsTest, SaveWithoutAFileAsksForANameAndTakesTheTypedTexts) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kiravel/app/input_fields.h"
@@ -163,8 +164,10 @@ TEST_P(CommitTest, StoresShowsTestsAndRecalculatesByPolicy) {
   } else {
     EXPECT_EQ(FocusName(), k.field) << "the focus goes back into the field";
     // An "in range only" field keeps the focus colour; an "always" one is set
-    // white after the focus came back, as the steps run.
-    EXPECT_EQ(Colour(k.field), k.recalculated ? kWhite : kYellow);
+    // white after the focus came back, as the steps run, except the shear
+    // field, which was set white before its test.
+    const bool white = k.recalculated && std::string_view(k.field) != "itau1";
+    EXPECT_EQ(Colour(k.field), white ? kWhite : kYellow);
   }
 }
 

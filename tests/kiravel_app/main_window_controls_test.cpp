@@ -162,6 +162,18 @@ const ActionCase kActions[] = {
        EXPECT_TRUE(Listed(w, "STIFFENER BUCKLING CHECK"));
      },
      2},
+    // The combined view leaves "- Incl. deformation" as the yield view left it.
+    {"BucklingAndYieldAfterYield",
+     [](kiravel& w) {
+       w.optyield->click();
+       w.Option1->click();
+     },
+     [](kiravel& w) {
+       EXPECT_EQ(w.state().run.checkMode, BucklingAndYield);
+       EXPECT_FALSE(w.def_chbox->isVisibleTo(&w));
+       EXPECT_TRUE(w.z_chbox->isEnabled());
+     },
+     2},
     {"TypedContinuousValues", [](kiravel& w) { w.optcontno->click(); },
      [](kiravel& w) {
        EXPECT_EQ(w.state().panel.contUserValues, UserValues);
@@ -398,6 +410,100 @@ TEST_F(ControlsTest, RefreshOfAnUnchangedCaseChangesNoControlAndCalculatesNothin
   EXPECT_TRUE(window->optyield->isChecked());
   EXPECT_FALSE(window->optbuckling->isChecked());
 }
+
+// A refresh runs the handling of each control whose state it changes, once,
+// as a click would; the window starts from the New-file case (LRFD, buckling,
+// continuous with recommended values, clamped plate, no shear reduction).
+struct RefreshCase {
+  const char* name;
+  std::function<void(kiravel&)> before;  // user actions before the case changes
+  std::function<void(PanelState&)> change;
+  std::function<void(kiravel&)> expect;
+  int calculations;
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
+
+class RefreshTest : public ControlsTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(RefreshTest, RunsTheHandlingOfEachChangedControlOnce) {
+  const RefreshCase& c = GetParam();
+  if (c.before) c.before(*window);
+  c.change(window->state());
+  EXPECT_EQ(FillsBy([&] { window->RefreshMainForm(); }), c.calculations);
+  c.expect(*window);
+  EXPECT_EQ(FillsBy([&] { window->RefreshMainForm(); }), 0) << "a second refresh changes nothing";
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join('|').toStdString();
+}
+
+const RefreshCase kRefreshCases[] = {
+    {"SimplySupportedPlate", nullptr, [](PanelState& s) { s.panel.plateFixation = 1.0f; },
+     [](kiravel& w) {
+       EXPECT_TRUE(w.optkpp_simple->isChecked());
+       EXPECT_EQ(w.state().panel.kpp, 0.5f);
+     },
+     1},
+    {"ConsiderShear", nullptr, [](PanelState& s) { s.panel.considerShear = 1; },
+     [](kiravel& w) { EXPECT_TRUE(w.shear_chbox->isChecked()); }, 1},
+    {"TypedContinuousValues", nullptr, [](PanelState& s) { s.panel.contUserValues = UserValues; },
+     [](kiravel& w) {
+       EXPECT_TRUE(w.optcontno->isChecked());
+       for (QLineEdit* f : {w.ilkc, w.imcf, w.imcs}) EXPECT_TRUE(f->isEnabled());
+     },
+     1},
+    {"ThreeControlsAtOnce", nullptr,
+     [](PanelState& s) {
+       s.panel.plateFixation = 1.0f;
+       s.panel.considerShear = 1;
+       s.panel.contUserValues = UserValues;
+     },
+     [](kiravel& w) { EXPECT_EQ(w.state().panel.considerShear, 1); }, 3},
+    // The tab's handling selects the sniped option (one calculation) before its own.
+    {"SnipedCase", nullptr, [](PanelState& s) { s.panel.supportCondition = Sniped; },
+     [](kiravel& w) {
+       EXPECT_EQ(w.sstabcont->currentIndex(), 1);
+       EXPECT_TRUE(w.optsnipedyes->isChecked());
+       EXPECT_FALSE(w.fr24->isVisibleTo(&w));
+     },
+     2},
+    // Then the tick selects the web-stiffener option (one) before its own.
+    {"SnipedCaseWithStiffnessControl", nullptr,
+     [](PanelState& s) {
+       s.panel.supportCondition = Sniped;
+       s.panel.stiffnessControl = 1;
+     },
+     [](kiravel& w) {
+       EXPECT_TRUE(w.chkStiffness->isChecked());
+       EXPECT_TRUE(w.optTrans->isChecked());
+       EXPECT_TRUE(w.fr24->isVisibleTo(&w));
+       EXPECT_TRUE(Listed(w, "STIFFENER STIFFNESS:"));
+     },
+     4},
+    {"BucklingViewAfterYield", [](kiravel& w) { w.optyield->click(); },
+     [](PanelState& s) { s.run.checkMode = Buckling; },
+     [](kiravel& w) {
+       EXPECT_TRUE(w.optbuckling->isChecked());
+       EXPECT_FALSE(w.optyield->isChecked());
+       EXPECT_FALSE(w.fr23->isVisibleTo(&w));
+     },
+     1},
+    // The LRFD handling refreshes once more; the case's own factor wins.
+    {"LrfdCaseAfterWsd", [](kiravel& w) { w.opt_wsd->click(); },
+     [](PanelState& s) {
+       s.panel.safetyFormat = Lrfd;
+       s.panel.gm = 1.2f;
+     },
+     [](kiravel& w) {
+       EXPECT_TRUE(w.opt_lrfd->isChecked());
+       EXPECT_FALSE(w.cmd_uf->isVisibleTo(&w));
+       EXPECT_EQ(w.state().panel.gm, 1.2f);
+       EXPECT_EQ(w.igm->text(), "1.20");
+     },
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChangedControls, RefreshTest, ::testing::ValuesIn(kRefreshCases),
+                         [](const ::testing::TestParamInfo<RefreshCase>& param) { return param.param.name; });
 
 TEST_F(ControlsTest, RefreshShowsEveryFieldInItsFormat) {
   Case().fyp = 50;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,36 @@ TEST_F(MainWindowTest, StartsWithTheNewFileCaseAfterAFailedStartUpBatch) {
   EXPECT_EQ(window->ifys->text().toStdString(), platform::FormatNumber(s.panel.fys, "#000"));
   EXPECT_FALSE(window->ifyp->isEnabled());  // row 2 is not the user-defined material
   EXPECT_FALSE(window->ifys->isEnabled());
+}
+
+// The shipped start-up batch: a comment row, then four data rows. The result
+// writer loads every row in turn, so the window opens on the last one; the
+// caption still names no file and the batch's files stay apart from the case's.
+TEST_F(MainWindowTest, StartUpBatchLeavesTheWindowShowingTheLastDataRow) {
+  const testing::ProgramFolder withBatch(true);
+  const auto window = StartPanelProgram(withBatch.path());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join('|').toStdString();
+
+  EXPECT_EQ(window->iproj->text(), "Side");
+  EXPECT_EQ(window->iident->text(), "F-202");
+  EXPECT_EQ(window->windowTitle(), "Kiravel: New File");
+  EXPECT_EQ(window->state().run.currentFile, "New File");
+  // The controls show that row's choices.
+  const PanelCase& c = window->state().panel;
+  EXPECT_EQ(window->sstabcont->currentIndex(), c.supportCondition);
+  EXPECT_EQ(window->opt_wsd->isChecked(), c.safetyFormat == Wsd);
+  EXPECT_EQ(window->shear_chbox->isChecked(), c.considerShear != 0);
+  EXPECT_EQ(window->igm->text().toStdString(), platform::FormatNumber(c.gm, "0.00"));
+
+  QFile result(withBatch.File("dummy.kirvo"));
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = result.readAll().split('\n');
+  // Header, the two comment rows and one line per data row (CR LF lines).
+  ASSERT_EQ(lines.size(), 8) << "7 lines and the empty text after the last line end";
+  EXPECT_TRUE(lines[1].startsWith("% Start-up batch")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[4].startsWith("% Side shell")) << lines[4].toStdString();
+  EXPECT_TRUE(lines[6].startsWith("Side\tF-202")) << lines[6].toStdString();
 }
 
 TEST_F(MainWindowTest, DatabaseMenuShowsTheDatabaseWindowFromTheFirstRow) {

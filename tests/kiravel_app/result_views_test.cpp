@@ -298,6 +298,11 @@ TEST_F(ResultViewsTest, NoteRowOfEffectiveWidthAndDesignStresses) {
        "    p0 = 0.012 MPa    z* = 12.3 mm"},
       {"small values keep a digit before the separator", '.', 0.04f, 0, 0.25, 0.25f, 0, 0,
        "se = 0.0 mm    Sigxsd = 0.0 MPa    Sigysd = 0.3 MPa    p0 = 0.000 MPa    z* = 0.0 mm"},
+      // se, Sigysd2 and z* are 32-bit floats: their halves round from the
+      // float's own 7 digits (612.35f is 612.3499756 as a double).
+      {"32-bit values round from their own digits", '.', 612.35f, -123.44, -40, -35.35f, 0.0123456, 0.00045f,
+       "se = 612.4 mm    Sigxsd = -123.4 MPa    Sigysd(PL1) = -40.0 MPa    Sigysd(PL2) = -35.4 MPa"
+       "    p0 = 0.012 MPa    z* = 0.5 mm"},
       {"negative z*", '.', 1200, 10, -5, -5, 0.5, -0.0456f,
        "se = 1200.0 mm    Sigxsd = 10.0 MPa    Sigysd = -5.0 MPa    p0 = 0.500 MPa    z* = -45.6 mm"},
       {"comma locale", ',', 612.34f, -123.44, -40, -35.5f, 0.0123456, 0.0123f,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -360,11 +361,13 @@ TEST_P(PanelFileNumberText, WritesTheTextThatReadsBack) {
   PanelState back;
   MakeNewFileState(back);
   ReadPanelFile(back, path);
-  // A float reads back exactly; a double to its 15 digits.
+  // A float reads back exactly; a double as the number its text shows, which
+  // is the saved value to 15 digits unless that was a float's value.
   if (c.single) {
     EXPECT_EQ(back.panel.gm, s.panel.gm);
   } else {
-    EXPECT_NEAR(back.panel.s1, s.panel.s1, 5e-15 * std::fabs(s.panel.s1));
+    EXPECT_EQ(back.panel.s1, std::strtod(c.text, nullptr));
+    EXPECT_NEAR(back.panel.s1, s.panel.s1, 5e-8 * std::fabs(s.panel.s1));
   }
 }
 
@@ -387,7 +390,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextCase{"DoubleThird", false, 1.0 / 3.0, "0.333333333333333"},
         NumberTextCase{"DoubleWholeFifteenDigits", false, 123456789012345, "123456789012345"},
         NumberTextCase{"DoubleExponent", false, 1e15, "1E+15"},
-        NumberTextCase{"DoubleSmallNegative", false, -2.5e-7, "-2.5E-07"}),
+        NumberTextCase{"DoubleSmallNegative", false, -2.5e-7, "-2.5E-07"},
+        // A double member that holds a typed (float) value is written as that
+        // float is, not with the float's binary digits.
+        NumberTextCase{"DoubleHoldingATypedFloat", false, static_cast<double>(600.1f), "600.1"},
+        NumberTextCase{"DoubleHoldingAFloatOf8Digits", false, 12345678, "12345678"}),
     CaseName<NumberTextCase>);
 
 // ---------------------------------------------------------------------------
