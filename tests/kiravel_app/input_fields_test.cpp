@@ -33,14 +33,6 @@ namespace {
 const QColor kYellow(255, 255, 192);
 const QColor kWhite(255, 255, 255);
 
-bool Activate(QWidget* w) {
-  w->show();
-  w->activateWindow();
-  const bool active = QTest::qWaitForWindowActive(w);
-  QCoreApplication::processEvents();
-  return active;
-}
-
 class InputFieldsTest : public ::testing::Test {
  protected:
   explicit InputFieldsTest(char separator = '.') : separator_(separator) {}
@@ -50,7 +42,7 @@ class InputFieldsTest : public ::testing::Test {
     platform::SetDecimalSeparator(separator_);
     window = StartPanelProgram(folder.path());
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Activate(window.get()));
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     messages.clear();
   }
   void TearDown() override {
@@ -571,9 +563,9 @@ class ModalBoxes {
           QWidget box(owner, Qt::Dialog);
           platform::MarkAsMessageBox(&box);
           box.setFocusPolicy(Qt::StrongFocus);
-          Activate(&box);
+          testing::ActivateWindow(&box);
           box.hide();
-          if (reactivateBeforeReturn) Activate(owner);
+          if (reactivateBeforeReturn) testing::ActivateWindow(owner);
         })) {}
   ~ModalBoxes() { platform::SetMessageInterceptor(previous_); }
 
@@ -591,7 +583,7 @@ TEST_F(InputFieldsTest, RealMessageBoxesGiveOneMessagePerAction) {
     Type("is1", "5");
     window->ListView1->clear();
     Field("igm")->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(Activate(window.get()));
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_EQ(boxes.texts, std::vector<std::string>{" 10 <= s1  "});
     EXPECT_EQ(FocusName(), "is1");
     EXPECT_EQ(Colour("is1"), kWhite) << "entered again, then set white by the commit";
@@ -602,14 +594,14 @@ TEST_F(InputFieldsTest, RealMessageBoxesGiveOneMessagePerAction) {
     // Leaving again repeats the warning once.
     boxes.texts.clear();
     Field("ilg")->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(Activate(window.get()));
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_EQ(boxes.texts, std::vector<std::string>{" 10 <= s1  "});
     EXPECT_EQ(FocusName(), "is1");
 
     boxes.texts.clear();
     Type("is1", "600");
     Field("ilg")->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(Activate(window.get()));
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(Case().s1, 600);
     EXPECT_EQ(FocusName(), "ilg");
@@ -621,15 +613,15 @@ TEST_F(InputFieldsTest, AnotherWindowOrAMenuIsNoLeaving) {
   Type("is1", "5");
   // Another window of the program takes the activation and gives it back.
   QWidget other(window.get(), Qt::Dialog);
-  ASSERT_TRUE(Activate(&other));
+  ASSERT_TRUE(testing::ActivateWindow(&other));
   other.hide();
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   // A popup menu opens and closes.
   QMenu menu(window.get());
   menu.addAction("Profile");
   QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
   menu.exec(window->mapToGlobal(QPoint(10, 10)));
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
 
   EXPECT_TRUE(messages.entries().empty());
   EXPECT_EQ(Case().s1, 600);

@@ -323,14 +323,6 @@ class ActivationTest : public MainWindowTest {
   }
   void TearDown() override { window.reset(); }
 
-  bool Activate(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    const bool active = QTest::qWaitForWindowActive(w);
-    // The focus-window change reaches the program with the next events.
-    QCoreApplication::processEvents();
-    return active;
-  }
   // A recalculation refills the result list: it is emptied before each step.
   bool Recalculated() const { return window->ListView1->topLevelItemCount() > 0; }
 
@@ -338,36 +330,36 @@ class ActivationTest : public MainWindowTest {
 };
 
 TEST_F(ActivationTest, RecalculatesOnFirstShowAndOnReturnFromAnotherWindowOnly) {
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   EXPECT_TRUE(Recalculated()) << "first show";
 
   // Back from another window of the program.
   window->ListView1->clear();
   QDialog other(window.get());
-  ASSERT_TRUE(Activate(&other));
+  ASSERT_TRUE(testing::ActivateWindow(&other));
   other.close();
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   EXPECT_TRUE(Recalculated()) << "return from another window";
 
   // Back from a message box.
   window->ListView1->clear();
   QMessageBox box(QMessageBox::NoIcon, QString(), "text", QMessageBox::Ok, window.get());
   box.setModal(false);
-  ASSERT_TRUE(Activate(&box));
+  ASSERT_TRUE(testing::ActivateWindow(&box));
   box.close();
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   EXPECT_FALSE(Recalculated()) << "return from a message box";
 }
 
 TEST_F(ActivationTest, RebuildsTheRecentFilesMenu) {
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   EXPECT_FALSE(window->mnurecentfile[1]->isVisible());
   // Another instance of the program opened a file meanwhile.
   platform::SaveSetting("Kiravel", "Recent Files", "RecentFile1", "/cases/deck.kirv");
   QDialog other(window.get());
-  ASSERT_TRUE(Activate(&other));
+  ASSERT_TRUE(testing::ActivateWindow(&other));
   other.close();
-  ASSERT_TRUE(Activate(window.get()));
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   EXPECT_TRUE(window->mnurecentfile[1]->isVisible());
   EXPECT_EQ(window->mnurecentfile[1]->text(), "1. /cases/deck.kirv");
 }

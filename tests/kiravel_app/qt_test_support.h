@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <clocale>
 #include <cstdlib>
 
@@ -22,6 +24,17 @@ inline QApplication& TestApplication() {
   // As in the program: the C library keeps the "C" numeric locale.
   std::setlocale(LC_NUMERIC, "C");
   return *app;
+}
+
+// Shows a window and makes it the active one, as a user's click would; true
+// when it became active.
+inline bool ActivateWindow(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  const bool active = QTest::qWaitForWindowActive(window);
+  // The focus-window change reaches the program with the next events.
+  QCoreApplication::processEvents();
+  return active;
 }
 
 // Points the per-user settings store at a fresh temporary folder while it lives.
