@@ -151,22 +151,16 @@ std::string FormatFileSingle(float value) {
   return FormatFileNumber(static_cast<double>(value), 17);
 }
 
-// A double member: 15 significant digits. A value that 15 digits cannot hold
-// but that is exactly a float arrived in single precision (a typed field, a
-// table row) and is written as that float is: "600.1", not "600.099975585938".
+// A double member: 15 significant digits. A value that is exactly a float
+// arrived in single precision (a typed field, a recommended buckling length, a
+// table row) and is written as that float is: "600.1", not "600.099975585938",
+// and "2776.0195", not "2776.01953125".
 std::string FormatFileDouble(double value) {
-  std::string text = FormatFileNumber(value, 15);
-  try {
-    if (ParseFileNumber(text) == value) return text;
-  } catch (const RunError&) {
-    return text;  // rounded up beyond the double range
-  }
   if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
       static_cast<double>(static_cast<float>(value)) == value) {
-    std::string single = FormatFileNumber(value, 7);
-    if (ReadsBackAs(single, static_cast<float>(value))) return single;
+    return FormatFileSingle(static_cast<float>(value));
   }
-  return text;
+  return FormatFileNumber(value, 15);
 }
 
 // ---------------------------------------------------------------------------

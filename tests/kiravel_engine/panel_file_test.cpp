@@ -394,6 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A double member that holds a typed (float) value is written as that
         // float is, not with the float's binary digits.
         NumberTextCase{"DoubleHoldingATypedFloat", false, static_cast<double>(600.1f), "600.1"},
+        // A recommended buckling length computed in single precision, whose
+        // float 7 digits do not hold.
+        NumberTextCase{"DoubleHoldingAComputedFloat", false, static_cast<double>(2776.0195f), "2776.0195"},
         NumberTextCase{"DoubleHoldingAFloatOf8Digits", false, 12345678, "12345678"}),
     CaseName<NumberTextCase>);
 
