@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
@@ -25,11 +24,6 @@ QRect Twips(int left, int top, int width, int height) {
   return QRect(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
                platform::TwipsToPixels(height));
 }
-
-// Paths of files opened here are file-system names; the folder kept in the
-// run state is text in the code page, as the main window keeps it.
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 QLabel* PathLabel(QWidget* parent, const QRect& place) {
   auto* label = new QLabel(" ", parent);
@@ -114,7 +108,7 @@ void DatabaseWindow::OpenDatabaseFile() {
   QString chosen;
   try {
     chosen = ShowBatchOpenDialog(this, request);
-    const std::string path = PathBytes(chosen);
+    const std::string path = platform::ToFileSystemPath(chosen);
     ReadPanelDatabase(s_, db_, path);
     s_.run.lastDir = platform::ToCp1252(QFileInfo(chosen).absolutePath());
   } catch (const platform::RunError& error) {
@@ -148,7 +142,7 @@ void DatabaseWindow::SaveResultToFile() {
     SavePanelDatabaseResults(s_, db_, result);
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
-      platform::ShowMessage(this, "can't save file - " + PathText(result), platform::MessageStyle::Exclamation);
+      platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result), platform::MessageStyle::Exclamation);
     } else {
       ReportBatchFailure(this);
     }
@@ -157,7 +151,7 @@ void DatabaseWindow::SaveResultToFile() {
     ReportBatchFailure(this);
     return;
   }
-  outputfile->setText(PathText(result));
+  outputfile->setText(platform::FromFileSystemPath(result));
 }
 
 void DatabaseWindow::ChooseRow(int index) {

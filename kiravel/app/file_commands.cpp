@@ -1,8 +1,6 @@
 #include "kiravel/app/file_commands.h"
 
 #include <QAction>
-#include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <cctype>
@@ -40,9 +38,9 @@ void Warn(kiravel& window, const QString& text) {
 
 // The case keeps a path as text in code page 1252 (the caption, the recent
 // files, the report show it); the file system knows it by its own bytes.
-std::string FileSystemPath(const std::string& path) { return QFile::encodeName(Text(path)).toStdString(); }
+std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
 std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(QFile::decodeName(QByteArray::fromStdString(fileSystemPath)));
+  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
 }
 
 // Reads a .kirv file; the current file is the path as the case keeps it.
@@ -110,10 +108,8 @@ template <typename Work>
 void Trapped(kiravel& window, Work&& work) {
   try {
     work();
-  } catch (const platform::RunError& e) {
-    Warn(window, Text("Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what()));
   } catch (const std::exception& e) {
-    Warn(window, Text(e.what()));
+    platform::ShowRunTimeError(&window, e);
   }
 }
 

@@ -160,10 +160,6 @@ double ShearResistance(float fyp, float gm) {
   return platform::CheckedDiv(platform::CheckedDiv(fyp, std::sqrt(3.0)), gm);
 }
 
-std::string RunErrorText(const platform::RunError& e) {
-  return "Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what();
-}
-
 }  // namespace
 
 InputFields::InputFields(QWidget* window, PanelState& state)
@@ -311,10 +307,10 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
     } else {
       // Ending silently would leave the former case's results listed as if
       // they belonged to the value just typed.
-      Warn(RunErrorText(e));
+      platform::ShowRunTimeError(window_, e);
     }
   } catch (const std::exception& e) {
-    Warn(e.what());
+    platform::ShowRunTimeError(window_, e);
   }
 }
 

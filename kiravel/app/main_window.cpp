@@ -102,10 +102,6 @@ QString Formatted(T value, std::string_view pattern) {
   return Text(platform::FormatNumber(value, pattern));
 }
 
-std::string RunErrorText(const platform::RunError& e) {
-  return "Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what();
-}
-
 // The width a control needs for its text.
 int NaturalWidth(const QWidget* w) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -1069,11 +1065,8 @@ template <typename Work>
 void kiravel::Trapped(Work&& work) {
   try {
     work();
-  } catch (const platform::RunError& e) {
-    platform::ShowMessage(this, Text(RunErrorText(e)), platform::MessageStyle::Exclamation);
   } catch (const std::exception& e) {
-    // Not a run-time error of the calculation, but the window must go on all the same.
-    platform::ShowMessage(this, Text(e.what()), platform::MessageStyle::Exclamation);
+    platform::ShowRunTimeError(this, e);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/qt/codepage.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include <array>
 
 namespace platform {
@@ -46,6 +49,12 @@ std::string ToCp1252(const QString& text) {
     bytes += ByteOf(c.unicode());
   }
   return bytes;
+}
+
+std::string ToFileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FromFileSystemPath(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 }  // namespace platform

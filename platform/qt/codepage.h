@@ -13,4 +13,8 @@ namespace platform {
 QString FromCp1252(const std::string& bytes);
 std::string ToCp1252(const QString& text);
 
+// A path as the file system knows it (its own bytes), and back.
+std::string ToFileSystemPath(const QString& path);
+QString FromFileSystemPath(const std::string& bytes);
+
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <string>
 #include <utility>
 
+#include "platform/qt/codepage.h"
 #include "platform/qt/window_kit.h"
+#include "platform/run_error.h"
 
 namespace platform {
 namespace {
@@ -25,6 +28,14 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
   // Coming back from a message box is no activation of the window below it.
   MarkAsMessageBox(&box);
   box.exec();
+}
+
+void ShowRunTimeError(QWidget* owner, const std::exception& error) {
+  std::string text = error.what();
+  if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
+    text = "Run-time error '" + std::to_string(runError->number()) + "':\n\n" + text;
+  }
+  ShowMessage(owner, FromCp1252(text), MessageStyle::Exclamation);
 }
 
 MessageInterceptor SetMessageInterceptor(MessageInterceptor interceptor) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace platform {
 enum class MessageStyle { Plain, Exclamation };
 
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style);
+
+// A failure that reaches a window handler, shown in an exclamation box: a
+// run-time error as "Run-time error 'N':" and its text, anything else by its
+// text. The window goes on afterwards.
+void ShowRunTimeError(QWidget* owner, const std::exception& error);
 
 using MessageInterceptor = std::function<void(const QString& text, MessageStyle style)>;
 // Installs an interceptor (an empty one removes it); returns the one before.
