@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build, test and run, when missing.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-charts-dev libgl1-mesa-dev fonts-liberation
-          poppler-utils libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+packages=(
+  build-essential     # compilers and make
+  cmake               # the build
+  qt6-base-dev        # find_package(Qt6 Core Gui Widgets PrintSupport Test)
+  qt6-charts-dev      # find_package(Qt6 Charts)
+  libqt6opengl6-dev   # Qt6Charts' CMake package needs Qt6OpenGL, and nothing pulls it in
+  libgl1-mesa-dev     # OpenGL headers that Qt6Gui's CMake package looks for
+  fonts-liberation    # Arial and Times New Roman stand-ins for windows and reports
+  poppler-utils       # pdftotext, for the tests that read printed reports
+  libgtest-dev        # find_package(GTest)
+  libgmock-dev        # GoogleMock, beside GTest
+  libbenchmark-dev    # find_package(benchmark)
+  xvfb                # xvfb-run, to start the programs on a virtual display
+  xauth               # needed by xvfb-run
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
