@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and starts it.
+# Installs what is missing, builds the programs into build/ and starts the suite.
+# The tests build in build-tests/ (see test.sh), so neither spoils the other.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF
+scripts/build.sh build -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF
 cd build/bin && exec ./kiravel-db
