@@ -9,6 +9,7 @@ packages=(
   libqt6opengl6-dev   # Qt6Charts' CMake package needs Qt6OpenGL, and nothing pulls it in
   libgl1-mesa-dev     # OpenGL headers that Qt6Gui's CMake package looks for
   fonts-liberation    # Arial and Times New Roman stand-ins for windows and reports
+  fonts-dejavu-core   # the desktop's sans-serif, the windows' default font (else fontconfig picks a monospace one)
   poppler-utils       # pdftotext, for the tests that read printed reports
   libgtest-dev        # find_package(GTest)
   libgmock-dev        # GoogleMock, beside GTest
