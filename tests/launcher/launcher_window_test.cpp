@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
+#include <memory>
 
 #include "launcher_test_support.h"
 #include "platform/qt/window_kit.h"
@@ -40,12 +41,27 @@ QPoint CentredPic1(const LauncherWindow& w) {
           static_cast<int>(std::lround(window.height() / 2.0 - 1.1 * inner.height() / 2.0))};
 }
 
-TEST(LauncherWindow, CaptionFixedSizeAndCentredOnTheScreen) {
-  platform_test::EnsureApp();
+// A launcher whose starts are only recorded, shown as the program shows it.
+class LauncherWindowTest : public ::testing::Test {
+ protected:
+  LauncherWindowTest() { platform_test::EnsureApp(); }
+
+  LauncherWindow& Shown(Qt::WindowState state = Qt::WindowNoState) {
+    window_ = std::make_unique<LauncherWindow>(starter.Starter());
+    window_->setWindowState(state);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+
   RecordingStarter starter;
-  LauncherWindow w(starter.Starter());
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+ private:
+  std::unique_ptr<LauncherWindow> window_;
+};
+
+TEST_F(LauncherWindowTest, CaptionFixedSizeAndCentredOnTheScreen) {
+  const LauncherWindow& w = Shown();
 
   EXPECT_EQ(w.objectName(), "Tarvisk_Morrek");
   EXPECT_EQ(w.windowTitle(), " TARVISK DNV-RP_C201");
@@ -74,13 +90,8 @@ TEST(LauncherWindow, CaptionFixedSizeAndCentredOnTheScreen) {
 
 // Started maximised, the window keeps the size it is given and pic1 is
 // centred on that size.
-TEST(LauncherWindow, StartedMaximisedCentresPic1OnItsRealSize) {
-  platform_test::EnsureApp();
-  RecordingStarter starter;
-  LauncherWindow w(starter.Starter());
-  w.setWindowState(Qt::WindowMaximized);
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(LauncherWindowTest, StartedMaximisedCentresPic1OnItsRealSize) {
+  const LauncherWindow& w = Shown(Qt::WindowMaximized);
   QTest::qWait(50);
 
   EXPECT_NE(w.minimumSize(), w.maximumSize());
@@ -88,12 +99,8 @@ TEST(LauncherWindow, StartedMaximisedCentresPic1OnItsRealSize) {
   EXPECT_EQ(w.pic1->pos(), CentredPic1(w));
 }
 
-TEST(LauncherWindow, HeaderLabelsCentredOnPic1AtEveryRepaint) {
-  platform_test::EnsureApp();
-  RecordingStarter starter;
-  LauncherWindow w(starter.Starter());
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(LauncherWindowTest, HeaderLabelsCentredOnPic1AtEveryRepaint) {
+  LauncherWindow& w = Shown();
 
   EXPECT_EQ(w.pic2->geometry(), QRect(InPic1(w, 0, 0), QSize(TwipsToPixels(11070), TwipsToPixels(2430))));
   EXPECT_EQ(w.pic2->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -127,12 +134,8 @@ TEST(LauncherWindow, HeaderLabelsCentredOnPic1AtEveryRepaint) {
   }
 }
 
-TEST(LauncherWindow, ButtonsWithTheirCaptionsToolTipsFontsAndPlaces) {
-  platform_test::EnsureApp();
-  RecordingStarter starter;
-  LauncherWindow w(starter.Starter());
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(LauncherWindowTest, ButtonsWithTheirCaptionsToolTipsFontsAndPlaces) {
+  LauncherWindow& w = Shown();
 
   struct ButtonCase {
     QToolButton* button;
@@ -179,12 +182,8 @@ TEST(LauncherWindow, ButtonsWithTheirCaptionsToolTipsFontsAndPlaces) {
 // What the window shows: pic1 and "Exit" inside the window, the header text
 // and the button pictures drawn. With SUITE_SCREENSHOT_DIR set, the window is
 // also saved there as launcher.png for a look.
-TEST(LauncherWindow, EverythingShowsInsideTheWindow) {
-  platform_test::EnsureApp();
-  RecordingStarter starter;
-  LauncherWindow w(starter.Starter());
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+TEST_F(LauncherWindowTest, EverythingShowsInsideTheWindow) {
+  LauncherWindow& w = Shown();
 
   EXPECT_TRUE(w.rect().contains(w.pic1->geometry()));
   EXPECT_TRUE(w.pic1->contentsRect().contains(w.Command9->geometry()));
@@ -214,13 +213,10 @@ TEST(LauncherWindow, EverythingShowsInsideTheWindow) {
 
 // Each start button asks for its executable in the current directory at the
 // time of the click (the only argument there is); a second click, a second start.
-TEST(LauncherWindow, StartButtonsAskForTheirProgramsInTheCurrentDirectory) {
-  platform_test::EnsureApp();
+TEST_F(LauncherWindowTest, StartButtonsAskForTheirProgramsInTheCurrentDirectory) {
   QTemporaryDir folder;
   const CurrentDirectory current(folder.path());
-  RecordingStarter starter;
-  LauncherWindow w(starter.Starter());
-  w.show();
+  LauncherWindow& w = Shown();
 
   QTest::mouseClick(w.cmd_ulmeno_db, Qt::LeftButton);
   QTest::mouseClick(w.Command4, Qt::LeftButton);
@@ -240,8 +236,7 @@ TEST(LauncherWindow, StartButtonsAskForTheirProgramsInTheCurrentDirectory) {
 
 // A program that is missing or not executable: nothing is shown, nothing
 // changes, the launcher stays.
-TEST(LauncherWindow, ProgramThatCannotStartIsIgnored) {
-  platform_test::EnsureApp();
+TEST_F(LauncherWindowTest, ProgramThatCannotStartIsIgnored) {
   QTemporaryDir folder;
   QFile notExecutable(folder.filePath("feskari-db"));
   ASSERT_TRUE(notExecutable.open(QIODevice::WriteOnly));
@@ -268,21 +263,14 @@ TEST(LauncherWindow, ProgramThatCannotStartIsIgnored) {
   EXPECT_EQ(QDir::currentPath(), folder.path());
 }
 
-TEST(LauncherWindow, ExitAndTheCloseBoxEndTheLauncher) {
-  platform_test::EnsureApp();
-  RecordingStarter starter;
-  {
-    LauncherWindow w(starter.Starter());
-    w.show();
-    QTest::mouseClick(w.Command9, Qt::LeftButton);
-    EXPECT_FALSE(w.isVisible());
-  }
-  {
-    LauncherWindow w(starter.Starter());
-    w.show();
-    EXPECT_TRUE(w.close());
-    EXPECT_FALSE(w.isVisible());
-  }
+TEST_F(LauncherWindowTest, ExitAndTheCloseBoxEndTheLauncher) {
+  LauncherWindow& exited = Shown();
+  QTest::mouseClick(exited.Command9, Qt::LeftButton);
+  EXPECT_FALSE(exited.isVisible());
+
+  LauncherWindow& closed = Shown();
+  EXPECT_TRUE(closed.close());
+  EXPECT_FALSE(closed.isVisible());
   EXPECT_TRUE(starter.paths.isEmpty());
 }
 
