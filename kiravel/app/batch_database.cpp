@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "kiravel/app/batch_quiet_run.h"
-#include "kiravel/app/number_parsing.h"
+#include "shell/number_parsing.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -68,7 +68,7 @@ class RowFields {
   int16_t Integer(size_t k) const { return platform::ToInt16(Number(k)); }
   float Parse(std::string_view text) const {
     std::string copy(text);
-    return ParseNumber(copy, decimalProbe_);
+    return shell::ParseNumber(copy, decimalProbe_);
   }
 
  private:
