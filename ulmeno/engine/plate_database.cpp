@@ -1,0 +1,273 @@
+// The batch database reader, the row loader, the result writer and the
+// start-up batch of the plate program.
+//
+// A batch line has its blanks (not tabs) trimmed at both ends and is split at
+// every tab. Its first field decides the kind: "End" in any letter case closes
+// the database, a leading "%" makes a comment row, anything else is a data row
+// of at least 15 fields (more are ignored). Numbers go through ParseNumber, so
+// both "." and "," work as decimal separator.
+
+#include "ulmeno/engine/plate_database.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+#include "shell/number_parsing.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/engine/plate_view.h"
+
+namespace ulmeno {
+namespace {
+
+using platform::ErrorCode;
+using platform::FormatNumber;
+using platform::RunError;
+
+constexpr size_t kDataFields = 15;
+
+std::string_view TrimBlanks(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = line.find_last_not_of(' ');
+  return line.substr(first, last - first + 1);
+}
+
+// The fields of a trimmed line; an empty line has none at all.
+void SplitAtTabs(std::string_view text, std::vector<std::string_view>& fields) {
+  fields.clear();
+  if (text.empty()) return;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\t', start);
+    if (end == std::string_view::npos) {
+      fields.push_back(text.substr(start));
+      return;
+    }
+    fields.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+bool IsEndRow(std::string_view field) {
+  if (field.size() != 3) return false;
+  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
+  return lower(field[0]) == 'e' && lower(field[1]) == 'n' && lower(field[2]) == 'd';
+}
+
+void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view>& fields, int16_t probe) {
+  std::string text;
+  const auto number = [&](size_t k) {
+    text.assign(fields[k]);
+    return shell::ParseNumber(text, probe);
+  };
+  db.dbRowKind[n] = BatchData;
+  db.dbProject[n].assign(fields[0]);
+  db.dbIdent[n].assign(fields[1]);
+  db.dbUf[n] = number(2);
+  db.dbFyk[n] = number(3);
+  db.dbE[n] = number(4);
+  db.dbGm[n] = number(5);
+  db.dbA[n] = number(6);
+  db.dbB[n] = number(7);
+  db.dbT[n] = number(8);
+  db.dbSigx1[n] = number(9);
+  db.dbSigx2[n] = number(10);
+  db.dbSigy1[n] = number(11);
+  db.dbSigy3[n] = number(12);
+  db.dbTau[n] = number(13);
+  db.dbP[n] = number(14);
+}
+
+// Rows run without showing each one: while an instance lives the state's view
+// is the silent one. At the end the view that was there before is given back
+// and shown the case once, as the last row left it.
+class QuietRows {
+ public:
+  explicit QuietRows(PlateState& s) : s_(s), shown_(s.view) { s_.view = &SilentPlateView(); }
+  QuietRows(const QuietRows&) = delete;
+  QuietRows& operator=(const QuietRows&) = delete;
+  ~QuietRows() {
+    s_.view = shown_;
+    try {
+      shown_->RefreshPlateMainForm();
+      RecalculatePlate(s_);
+    } catch (...) {
+      // The last row failed its check; its result line says so.
+    }
+  }
+
+ private:
+  PlateState& s_;
+  PlateView* shown_;
+};
+
+// Columns 1 to 15 of a result line.
+struct InputColumns {
+  const std::string& proj;
+  const std::string& ident;
+  float uf;
+  double fyk, e;
+  float gm, a, b, t, sigx1, sigx2, sigy1, sigy3, tau, p;
+};
+
+void AppendInputColumns(std::string& line, const InputColumns& c) {
+  const auto column = [&line](const std::string& text) {
+    line += text;
+    line += '\t';
+  };
+  column(c.proj);
+  column(c.ident);
+  column(FormatNumber(c.uf, "0.00"));
+  column(FormatNumber(c.fyk, "0.##"));
+  column(FormatNumber(c.e, "0.00E+0"));
+  column(FormatNumber(c.gm, "0.00"));
+  column(FormatNumber(c.a, "00"));
+  column(FormatNumber(c.b, "00"));
+  column(FormatNumber(c.t, "0.0"));
+  for (const float stress : {c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau}) column(FormatNumber(stress, "0.0"));
+  column(FormatNumber(c.p, "0.000"));
+}
+
+// The result line of a row that was loaded and checked: columns 3 to 6 from
+// the case, the others from the row, but s as the check used it.
+std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t n) {
+  const PlateCase& c = s.plate;
+  const PlateResults& r = s.results;
+  std::string line;
+  AppendInputColumns(line, {c.proj, c.ident, c.uf, static_cast<double>(c.fyk), static_cast<double>(c.e), c.gm,
+                            db.dbA[n], c.b, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n], db.dbSigy1[n],
+                            db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
+  line += FormatNumber(r.UFyield, "0.00") + '\t';
+  line += FormatNumber(r.UFbuck, "0.00") + '\t';
+  line += (r.lateralNoCapacity ? std::string(" - ") : FormatNumber(r.UFlat, "0.00")) + '\t';
+  const double uf = c.uf;
+  const bool ok = !r.lateralNoCapacity && r.UFyield <= uf && r.UFbuck <= uf && r.UFlat <= uf;
+  line += ok ? " OK" : " NOK";
+  return line;
+}
+
+// The result line of a row whose load or check failed: its input as read
+// (whole numbers rounded as the load rounds them, s no more than L).
+std::string FailedRowLine(const BatchDatabase& db, size_t n) {
+  std::string line;
+  const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
+  AppendInputColumns(line, {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
+                            std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n],
+                            db.dbSigx2[n], db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
+  line += " - \t - \t - \t Calc Error";
+  return line;
+}
+
+}  // namespace
+
+void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path) {
+  platform::InputFile file(path);
+  // The rows go into a copy that replaces db only when the "End" row is
+  // reached: a failed read leaves the earlier file's rows as they were.
+  BatchDatabase read = db;
+  std::vector<std::string_view> fields;
+  for (size_t n = 0;; ++n) {
+    const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
+    if (n > static_cast<size_t>(BatchDatabase::kMaxIndex)) throw RunError(ErrorCode::IndexOutOfRange);
+    SplitAtTabs(TrimBlanks(line), fields);
+    if (fields.empty()) throw RunError(ErrorCode::IndexOutOfRange);  // an empty line has no first field
+    read.dbProject[n].assign(fields[0]);
+    if (IsEndRow(fields[0])) {
+      read.dbRowCount = static_cast<int16_t>(n);
+      break;
+    }
+    if (!fields[0].empty() && fields[0][0] == '%') {
+      read.dbRowKind[n] = BatchComment;
+      continue;
+    }
+    if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+    ReadDataRow(read, n, fields, s.run.decimalProbe);
+  }
+  read.dbFile = path;
+  db = std::move(read);
+}
+
+int FirstPlateDataRow(const BatchDatabase& db) {
+  // Only the rows read count: the entries behind them belong to no row of the file.
+  for (int i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] == BatchData) return i;
+  }
+  return -1;
+}
+
+void LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
+  const size_t n = static_cast<size_t>(i);
+  PlateCase c = s.plate;
+  c.proj = db.dbProject[n];
+  c.ident = db.dbIdent[n];
+  c.uf = db.dbUf[n];
+  c.fyk = platform::ToInt16(db.dbFyk[n]);
+  c.e = platform::ToInt32(db.dbE[n]);
+  c.gm = db.dbGm[n];
+  c.a = db.dbA[n];
+  c.b = db.dbB[n];
+  c.t = db.dbT[n];
+  c.sigx1 = db.dbSigx1[n];
+  c.sigx2 = db.dbSigx2[n];
+  c.sigy1 = db.dbSigy1[n];
+  c.sigy3 = db.dbSigy3[n];
+  c.tau = db.dbTau[n];
+  c.fykMatIndex = s.materials.matLast;
+  c.p = db.dbP[n];
+  s.plate = c;
+  s.view->RefreshPlateMainForm();
+  RecalculatePlate(s);
+}
+
+std::string PlateResultHeader() {
+  return "Project:\tIdentification:\tAllow/Basic Usage Factor\tMaterial:\tE-modulus:\tMaterialfactor:\tL\ts\tt\t"
+         "SigxA\tSigxB\tSigyA\tSigyC\tTau\tp\tUFyield\tUFbuck\tUFlat\tCalc";
+}
+
+void SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path) {
+  platform::OutputFile out(path);
+  out.WriteLine(PlateResultHeader());
+  {
+    QuietRows quiet(s);
+    for (int i = 0; i < db.dbRowCount; ++i) {
+      const size_t n = static_cast<size_t>(i);
+      if (db.dbRowKind[n] == BatchComment) {
+        out.WriteLine(db.dbProject[n]);
+        continue;
+      }
+      std::string line;
+      try {
+        LoadPlateDatabaseRow(s, db, static_cast<int16_t>(i));
+        line = CheckedRowLine(s, db, n);
+      } catch (const RunError&) {
+        line = FailedRowLine(db, n);
+      }
+      out.WriteLine(line);
+    }
+  }
+  out.Commit();
+}
+
+std::string PlateResultFileName(const std::string& batchFile) {
+  constexpr std::string_view kInput = ".ulmodi";
+  const std::string_view name(batchFile);
+  if (name.size() >= kInput.size() && name.substr(name.size() - kInput.size()) == kInput) {
+    return batchFile.substr(0, batchFile.size() - kInput.size()) + ".ulmodo";
+  }
+  return batchFile + ".ulmodo";
+}
+
+void DummyBatchFiles(PlateState& s, BatchDatabase& db) {
+  std::string folder = s.run.lastDir;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  ReadPlateDatabase(s, db, folder + "dummy.ulmodi");
+  // Every data row is loaded and checked by the result writer, which leaves
+  // the window on the last one; a file without data rows loads nothing.
+  SavePlateDatabaseResults(s, db, folder + "dummy.ulmodo");
+  s.view->ShowCaption("ULMENO: " + s.run.currentFile);
+}
+
+}  // namespace ulmeno
