@@ -10,9 +10,10 @@
 
 #include <string_view>
 
-#include "kiravel/app/batch_quiet_run.h"
+#include "shell/batch_quiet_run.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_view.h"
+#include "shell/batch_lines.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -25,34 +26,9 @@ using platform::RunError;
 
 constexpr size_t kDataFields = 30;
 
-std::string_view TrimBlanks(std::string_view line) {
-  const size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = line.find_last_not_of(' ');
-  return line.substr(first, last - first + 1);
-}
-
-// The fields of a trimmed line; an empty line has none at all.
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  if (text.empty()) return fields;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      fields.push_back(text.substr(start));
-      return fields;
-    }
-    fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
-bool IsEndRow(std::string_view field) {
-  if (field.size() != 3) return false;
-  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
-  return lower(field[0]) == 'e' && lower(field[1]) == 'n' && lower(field[2]) == 'd';
-}
+using shell::IsEndRow;
+using shell::SplitAt;
+using shell::TrimBlanks;
 
 // The fields of one line with the conversions of the batch format.
 class RowFields {
@@ -248,11 +224,16 @@ std::string BatchResultFileName(const std::string& batchFile) {
   return batchFile.substr(0, keep) + "kirvo";
 }
 
+void ShowBatchCase(PanelState& s) {
+  s.view->RefreshMainForm();
+  s.view->RedrawPanelSketch();
+}
+
 void DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   std::string folder = s.run.lastDir;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   ReadPanelDatabase(s, db, folder + "dummy.kirvi");
-  QuietBatchRun quiet(s);
+  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
   const int first = FirstBatchDataRow(db);
   // A file without data rows loads nothing and still gets its result file.
   if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));

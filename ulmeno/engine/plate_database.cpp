@@ -15,6 +15,8 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "shell/batch_lines.h"
+#include "shell/batch_quiet_run.h"
 #include "shell/number_parsing.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_view.h"
@@ -27,35 +29,6 @@ using platform::FormatNumber;
 using platform::RunError;
 
 constexpr size_t kDataFields = 15;
-
-std::string_view TrimBlanks(std::string_view line) {
-  const size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = line.find_last_not_of(' ');
-  return line.substr(first, last - first + 1);
-}
-
-// The fields of a trimmed line; an empty line has none at all.
-void SplitAtTabs(std::string_view text, std::vector<std::string_view>& fields) {
-  fields.clear();
-  if (text.empty()) return;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find('\t', start);
-    if (end == std::string_view::npos) {
-      fields.push_back(text.substr(start));
-      return;
-    }
-    fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
-bool IsEndRow(std::string_view field) {
-  if (field.size() != 3) return false;
-  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
-  return lower(field[0]) == 'e' && lower(field[1]) == 'n' && lower(field[2]) == 'd';
-}
 
 void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view>& fields, int16_t probe) {
   std::string text;
@@ -81,28 +54,12 @@ void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view
   db.dbP[n] = number(14);
 }
 
-// Rows run without showing each one: while an instance lives the state's view
-// is the silent one. At the end the view that was there before is given back
-// and shown the case once, as the last row left it.
-class QuietRows {
- public:
-  explicit QuietRows(PlateState& s) : s_(s), shown_(s.view) { s_.view = &SilentPlateView(); }
-  QuietRows(const QuietRows&) = delete;
-  QuietRows& operator=(const QuietRows&) = delete;
-  ~QuietRows() {
-    s_.view = shown_;
-    try {
-      shown_->RefreshPlateMainForm();
-      RecalculatePlate(s_);
-    } catch (...) {
-      // The last row failed its check; its result line says so.
-    }
-  }
-
- private:
-  PlateState& s_;
-  PlateView* shown_;
-};
+// Shows the case once after the rows ran silently. The check of a failed last
+// row fails again here: its result line says so already.
+void ShowBatchCase(PlateState& s) {
+  s.view->RefreshPlateMainForm();
+  RecalculatePlate(s);
+}
 
 // Columns 1 to 15 of a result line.
 struct InputColumns {
@@ -168,14 +125,13 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read leaves the earlier file's rows as they were.
   BatchDatabase read = db;
-  std::vector<std::string_view> fields;
   for (size_t n = 0;; ++n) {
     const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
     if (n > static_cast<size_t>(BatchDatabase::kMaxIndex)) throw RunError(ErrorCode::IndexOutOfRange);
-    SplitAtTabs(TrimBlanks(line), fields);
+    const std::vector<std::string_view> fields = shell::SplitAt(shell::TrimBlanks(line), '\t');
     if (fields.empty()) throw RunError(ErrorCode::IndexOutOfRange);  // an empty line has no first field
     read.dbProject[n].assign(fields[0]);
-    if (IsEndRow(fields[0])) {
+    if (shell::IsEndRow(fields[0])) {
       read.dbRowCount = static_cast<int16_t>(n);
       break;
     }
@@ -231,7 +187,8 @@ void SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std:
   platform::OutputFile out(path);
   out.WriteLine(PlateResultHeader());
   {
-    QuietRows quiet(s);
+    // Left without Finish: a failure of the final display is not the run's.
+    shell::QuietBatchRun<PlateState, PlateView> quiet(s, SilentPlateView(), ShowBatchCase);
     for (int i = 0; i < db.dbRowCount; ++i) {
       const size_t n = static_cast<size_t>(i);
       if (db.dbRowKind[n] == BatchComment) {
