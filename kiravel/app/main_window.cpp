@@ -27,7 +27,7 @@
 #include <exception>
 #include <initializer_list>
 
-#include "kiravel/app/database_window.h"
+#include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
 #include "shell/number_parsing.h"
