@@ -26,9 +26,7 @@ using platform::RunError;
 
 constexpr size_t kDataFields = 30;
 
-using shell::IsEndRow;
 using shell::SplitAt;
-using shell::TrimBlanks;
 
 // The fields of one line with the conversions of the batch format.
 class RowFields {
@@ -165,28 +163,23 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
 }  // namespace
 
 void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path) {
-  platform::InputFile file(path);
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read must not leave rows of two files mixed behind the
   // list of the earlier one.
   BatchDatabase read = db;
-  for (size_t n = 0;; ++n) {
-    const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
-    if (n > static_cast<size_t>(BatchDatabase::kMaxIndex)) throw RunError(ErrorCode::IndexOutOfRange);
-    const std::vector<std::string_view> fields = SplitAt(TrimBlanks(line), '\t');
-    const RowFields row(fields, s.run.decimalProbe);
-    read.dbProject[n] = std::string(row.Text(0));  // a blank line has no field 0
-    if (IsEndRow(fields[0])) {
-      read.dbRowCount = static_cast<int16_t>(n);
-      break;
-    }
-    if (!fields[0].empty() && fields[0][0] == '%') {
-      read.dbRowKind[n] = BatchComment;
-      continue;
-    }
-    if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
-    ReadDataRow(s, read, n, row);
-  }
+  const size_t end = shell::ReadBatchLines(
+      path, BatchDatabase::kMaxIndex,
+      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+        read.dbProject[n] = std::string(fields[0]);
+        if (kind == shell::BatchLineKind::End) return;
+        if (kind == shell::BatchLineKind::Comment) {
+          read.dbRowKind[n] = BatchComment;
+          return;
+        }
+        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
+      });
+  read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/run_error.h"
 #include "shell/batch_lines.h"
 #include "shell/batch_quiet_run.h"
 
@@ -27,6 +29,26 @@ TEST(BatchLines, TrimsBlanksButKeepsTabs) {
 TEST(BatchLines, EndRowInAnyLetterCase) {
   for (const char* end : {"End", "END", "end", "eNd"}) EXPECT_TRUE(IsEndRow(end)) << end;
   for (const char* other : {"Ending", "En", "End ", "", "%End"}) EXPECT_FALSE(IsEndRow(other)) << other;
+}
+
+TEST(BatchLines, ReadsUpToTheEndRowWithEveryLineEnding) {
+  const std::string path = ::testing::TempDir() + "/shell_batch_lines.txt";
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string bytes = "% c\tx\r\na\tb\n  END\tz \r\nnot read\r\n\r\n";
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  std::vector<std::string> seen;
+  const size_t end = ReadBatchLines(path, 10, [&](size_t n, BatchLineKind kind, const Fields& fields) {
+    seen.push_back(std::to_string(n) + ":" + std::to_string(static_cast<int>(kind)) + ":" + std::string(fields[0]) +
+                   ":" + std::to_string(fields.size()));
+  });
+  EXPECT_EQ(end, 2u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0:0:% c:2", "1:1:a:2", "2:2:END:2"}));
+  // Two lines before the End row are one too many for a limit of index 1.
+  EXPECT_THROW(ReadBatchLines(path, 1, [](size_t, BatchLineKind, const Fields&) {}), platform::RunError);
+  std::remove(path.c_str());
 }
 
 struct View {

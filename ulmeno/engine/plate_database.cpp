@@ -121,27 +121,22 @@ std::string FailedRowLine(const BatchDatabase& db, size_t n) {
 }  // namespace
 
 void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path) {
-  platform::InputFile file(path);
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read leaves the earlier file's rows as they were.
   BatchDatabase read = db;
-  for (size_t n = 0;; ++n) {
-    const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
-    if (n > static_cast<size_t>(BatchDatabase::kMaxIndex)) throw RunError(ErrorCode::IndexOutOfRange);
-    const std::vector<std::string_view> fields = shell::SplitAt(shell::TrimBlanks(line), '\t');
-    if (fields.empty()) throw RunError(ErrorCode::IndexOutOfRange);  // an empty line has no first field
-    read.dbProject[n].assign(fields[0]);
-    if (shell::IsEndRow(fields[0])) {
-      read.dbRowCount = static_cast<int16_t>(n);
-      break;
-    }
-    if (!fields[0].empty() && fields[0][0] == '%') {
-      read.dbRowKind[n] = BatchComment;
-      continue;
-    }
-    if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
-    ReadDataRow(read, n, fields, s.run.decimalProbe);
-  }
+  const size_t end = shell::ReadBatchLines(
+      path, BatchDatabase::kMaxIndex,
+      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+        read.dbProject[n].assign(fields[0]);
+        if (kind == shell::BatchLineKind::End) return;
+        if (kind == shell::BatchLineKind::Comment) {
+          read.dbRowKind[n] = BatchComment;
+          return;
+        }
+        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        ReadDataRow(read, n, fields, s.run.decimalProbe);
+      });
+  read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);
 }
