@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/batch_files.h"
 #include "platform/number_format.h"
 #include "section/material_table.h"
 #include "ulmeno/engine/plate_database.h"
@@ -52,29 +53,8 @@ std::string BatchFileBytes() {
   return bytes + "End\r\n";
 }
 
-class BatchFiles {
- public:
-  BatchFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ulmeno-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
-    std::ofstream(input(), std::ios::binary) << BatchFileBytes();
-  }
-  BatchFiles(const BatchFiles&) = delete;
-  BatchFiles& operator=(const BatchFiles&) = delete;
-  ~BatchFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::string input() const { return (folder_ / "bench.ulmodi").string(); }
-  std::string output() const { return (folder_ / "bench.ulmodo").string(); }
-
- private:
-  std::filesystem::path folder_;
-};
-
 void BM_PlateBatchReadCheckWrite(benchmark::State& state) {
-  const BatchFiles files;
+  const BatchFiles files("ulmodi", "ulmodo", BatchFileBytes());
   PlateState s;
   MakeStartedState(s);
   BatchDatabase db;

@@ -45,8 +45,20 @@ int16_t ReadMaterialRow(const PlateState& s, InputFile& in) {
   return row > s.materials.matLast ? s.materials.matLast : row;
 }
 
-// The stresses and the pressure, in file order of all three formats.
-void ReadLoads(InputFile& in, PlateCase& c) {
+// The first five items of both older formats: names, material row, fy and E.
+void ReadOlderHead(const PlateState& s, InputFile& in, PlateCase& c) {
+  c.proj = in.ReadText();
+  c.ident = in.ReadText();
+  c.fykMatIndex = ReadMaterialRow(s, in);
+  c.fyk = ReadInt16(in);
+  c.e = platform::ToInt32(in.ReadNumber());
+}
+
+// L, s, t, the stresses and the pressure: the last items of all three formats.
+void ReadFieldAndLoads(InputFile& in, PlateCase& c) {
+  c.a = ReadReal(in);
+  c.b = ReadReal(in);
+  c.t = ReadReal(in);
   c.sigx1 = ReadReal(in);
   c.sigx2 = ReadReal(in);
   c.sigy1 = ReadReal(in);
@@ -99,10 +111,7 @@ void ReadPlateFile(PlateState& s, const std::string& path) {
   c.e = platform::ToInt32(in.ReadNumber());
   c.gm = ReadReal(in);
   c.uf = ReadReal(in);
-  c.a = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  ReadLoads(in, c);
+  ReadFieldAndLoads(in, c);
   s.plate = c;
   SetCurrentFile(s, path);
 }
@@ -110,17 +119,10 @@ void ReadPlateFile(PlateState& s, const std::string& path) {
 void ImportRavostFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  c.proj = in.ReadText();
-  c.ident = in.ReadText();
-  c.fykMatIndex = ReadMaterialRow(s, in);
-  c.fyk = ReadInt16(in);
-  c.e = platform::ToInt32(in.ReadNumber());
+  ReadOlderHead(s, in, c);
   c.uf = ReadReal(in);
   in.ReadText();  // an item of the older program
-  c.a = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  ReadLoads(in, c);
+  ReadFieldAndLoads(in, c);
   c.gm = 1.0f;
   s.plate = c;
 }
@@ -128,16 +130,9 @@ void ImportRavostFile(PlateState& s, const std::string& path) {
 void ImportJundraFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  c.proj = in.ReadText();
-  c.ident = in.ReadText();
-  c.fykMatIndex = ReadMaterialRow(s, in);
-  c.fyk = ReadInt16(in);
-  c.e = platform::ToInt32(in.ReadNumber());
+  ReadOlderHead(s, in, c);
   c.gm = ReadReal(in);
-  c.a = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  ReadLoads(in, c);
+  ReadFieldAndLoads(in, c);
   c.uf = 1.0f;
   s.plate = c;
 }
