@@ -1,7 +1,8 @@
 // Whole batch runs against golden folders: every folder under
 // tests/golden/ulmeno holds an input.ulmodi and the result files expected in a
 // "." locale (expected_point.ulmodo) and a "," locale (expected_comma.ulmodo).
-// A new regression is a new folder.
+// A new regression is a new folder; with ULMENO_UPDATE_GOLDEN set the run
+// writes the expected files of every folder (look at them before committing).
 
 #include <gtest/gtest.h>
 
