@@ -18,6 +18,7 @@
 
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_engine.h"
+#include "bench/batch_files.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -67,29 +68,8 @@ std::string BatchFileBytes() {
   return bytes + "End\r\n";
 }
 
-class BatchFiles {
- public:
-  BatchFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kiravel-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
-    std::ofstream(input(), std::ios::binary) << BatchFileBytes();
-  }
-  BatchFiles(const BatchFiles&) = delete;
-  BatchFiles& operator=(const BatchFiles&) = delete;
-  ~BatchFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::string input() const { return (folder_ / "bench.kirvi").string(); }
-  std::string output() const { return (folder_ / "bench.kirvo").string(); }
-
- private:
-  std::filesystem::path folder_;
-};
-
 void BM_BatchReadCheckWrite(benchmark::State& state) {
-  const BatchFiles files;
+  const BatchFiles files("kirvi", "kirvo", BatchFileBytes());
   PanelState s;
   MakeStartedState(s);
   BatchDatabase db;
@@ -102,7 +82,7 @@ void BM_BatchReadCheckWrite(benchmark::State& state) {
 }
 
 void BM_BatchRead(benchmark::State& state) {
-  const BatchFiles files;
+  const BatchFiles files("kirvi", "kirvo", BatchFileBytes());
   PanelState s;
   MakeStartedState(s);
   BatchDatabase db;

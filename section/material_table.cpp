@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 
@@ -45,6 +46,20 @@ float YieldStrength(const std::array<float, 13>& row, double thickness) {
     if (lower < thickness && thickness <= upper) return row[2 * n - 2];
   }
   return row[12];
+}
+
+void ReadFykMaterialTable(FykMaterialTable& table, const std::string& folder) {
+  MaterialTable read;
+  ReadMaterialTable(read, folder);
+  table.matLast = read.matLast[0];
+  table.matNames = read.matNames;
+  table.matData = read.matData;
+}
+
+void LookUpFyk(const FykMaterialTable& table, int16_t row, float t, int16_t& fyk) {
+  if (row >= table.matLast) return;
+  if (row < 0) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  fyk = platform::ToInt16(YieldStrength(table.matData[static_cast<std::size_t>(row)], t));
 }
 
 }  // namespace section

@@ -26,4 +26,21 @@ void ReadMaterialTable(MaterialTable& table, const std::string& folder);
 // else fy7. A thickness on a limit belongs to the thinner band.
 float YieldStrength(const std::array<float, 13>& row, double thickness);
 
+// The plate programs keep one list of the same file: at most 21 rows, the last
+// row read (matLast) being the user-defined material whose fy is typed.
+struct FykMaterialTable {
+  int16_t matLast = -1;
+  std::array<std::string, MaterialTable::kMaxRows> matNames{};
+  std::array<std::array<float, 13>, MaterialTable::kMaxRows> matData{};
+};
+
+// Reads DNVmat.dat from the program folder into the one list; failures as
+// ReadMaterialTable, and the table is then left as it was.
+void ReadFykMaterialTable(FykMaterialTable& table, const std::string& folder);
+
+// Sets fyk from row `row` for the plate thickness t, rounded to a whole number
+// with halves to the even neighbour. A row at or above matLast leaves fyk as it
+// is (typed by hand); a negative row lies outside the table (IndexOutOfRange).
+void LookUpFyk(const FykMaterialTable& table, int16_t row, float t, int16_t& fyk);
+
 }  // namespace section

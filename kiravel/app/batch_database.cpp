@@ -10,9 +10,10 @@
 
 #include <string_view>
 
-#include "kiravel/app/batch_quiet_run.h"
-#include "kiravel/app/number_parsing.h"
+#include "shell/batch_quiet_run.h"
+#include "shell/number_parsing.h"
 #include "kiravel/engine/panel_view.h"
+#include "shell/batch_lines.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -25,34 +26,7 @@ using platform::RunError;
 
 constexpr size_t kDataFields = 30;
 
-std::string_view TrimBlanks(std::string_view line) {
-  const size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = line.find_last_not_of(' ');
-  return line.substr(first, last - first + 1);
-}
-
-// The fields of a trimmed line; an empty line has none at all.
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  if (text.empty()) return fields;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      fields.push_back(text.substr(start));
-      return fields;
-    }
-    fields.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
-bool IsEndRow(std::string_view field) {
-  if (field.size() != 3) return false;
-  const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
-  return lower(field[0]) == 'e' && lower(field[1]) == 'n' && lower(field[2]) == 'd';
-}
+using shell::SplitAt;
 
 // The fields of one line with the conversions of the batch format.
 class RowFields {
@@ -68,7 +42,7 @@ class RowFields {
   int16_t Integer(size_t k) const { return platform::ToInt16(Number(k)); }
   float Parse(std::string_view text) const {
     std::string copy(text);
-    return ParseNumber(copy, decimalProbe_);
+    return shell::ParseNumber(copy, decimalProbe_);
   }
 
  private:
@@ -189,28 +163,23 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
 }  // namespace
 
 void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path) {
-  platform::InputFile file(path);
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read must not leave rows of two files mixed behind the
   // list of the earlier one.
   BatchDatabase read = db;
-  for (size_t n = 0;; ++n) {
-    const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
-    if (n > static_cast<size_t>(BatchDatabase::kMaxIndex)) throw RunError(ErrorCode::IndexOutOfRange);
-    const std::vector<std::string_view> fields = SplitAt(TrimBlanks(line), '\t');
-    const RowFields row(fields, s.run.decimalProbe);
-    read.dbProject[n] = std::string(row.Text(0));  // a blank line has no field 0
-    if (IsEndRow(fields[0])) {
-      read.dbRowCount = static_cast<int16_t>(n);
-      break;
-    }
-    if (!fields[0].empty() && fields[0][0] == '%') {
-      read.dbRowKind[n] = BatchComment;
-      continue;
-    }
-    if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
-    ReadDataRow(s, read, n, row);
-  }
+  const size_t end = shell::ReadBatchLines(
+      path, BatchDatabase::kMaxIndex,
+      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+        read.dbProject[n] = std::string(fields[0]);
+        if (kind == shell::BatchLineKind::End) return;
+        if (kind == shell::BatchLineKind::Comment) {
+          read.dbRowKind[n] = BatchComment;
+          return;
+        }
+        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
+      });
+  read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);
 }
@@ -248,11 +217,16 @@ std::string BatchResultFileName(const std::string& batchFile) {
   return batchFile.substr(0, keep) + "kirvo";
 }
 
+void ShowBatchCase(PanelState& s) {
+  s.view->RefreshMainForm();
+  s.view->RedrawPanelSketch();
+}
+
 void DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   std::string folder = s.run.lastDir;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   ReadPanelDatabase(s, db, folder + "dummy.kirvi");
-  QuietBatchRun quiet(s);
+  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
   const int first = FirstBatchDataRow(db);
   // A file without data rows loads nothing and still gets its result file.
   if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));

@@ -117,6 +117,9 @@ std::string BatchProfileText(const PanelState& s);
 // ("kirvi") replaced by "kirvo".
 std::string BatchResultFileName(const std::string& batchFile);
 
+// Shows the case in the state's view after a batch run: controls and sketch.
+void ShowBatchCase(PanelState& s);
+
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
 // dummy.kirvo written. Raises on failure; the caller shows "Error in databasefile".
 void DummyBatchFiles(PanelState& s, BatchDatabase& db);

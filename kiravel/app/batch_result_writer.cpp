@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "kiravel/app/batch_database.h"
-#include "kiravel/app/batch_quiet_run.h"
+#include "kiravel/engine/panel_view.h"
+#include "shell/batch_quiet_run.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -186,7 +187,7 @@ void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::strin
   platform::OutputFile file(path);
   db.dbSelected = 0;
   file.WriteLine(BatchResultHeader());
-  QuietBatchRun quiet(s);
+  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
   try {
     for (int16_t i = 0; i < db.dbRowCount; ++i) {
       const size_t n = static_cast<size_t>(i);

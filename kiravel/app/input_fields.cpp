@@ -14,7 +14,7 @@
 #include <string_view>
 #include <variant>
 
-#include "kiravel/app/number_parsing.h"
+#include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
@@ -254,7 +254,7 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
   const int16_t probe = state_.run.decimalProbe;
   try {
     std::string text = platform::ToCp1252(field->text());
-    const float value = ParseNumber(text, probe);
+    const float value = shell::ParseNumber(text, probe);
     Store(c, f.value, value);
     field->setText(Text(Shown(c, f.value, f.format)));
     if (f.name == std::string_view("is1") || f.name == std::string_view("is2")) c.s1s2 = c.s1 + c.s2;
@@ -270,7 +270,7 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
         break;
       case Rule::ShownAtLeast: {
         std::string shown = platform::ToCp1252(field->text());
-        accepted = ParseNumber(shown, probe) >= f.low;
+        accepted = shell::ParseNumber(shown, probe) >= f.low;
         break;
       }
       case Rule::Span:

@@ -27,10 +27,10 @@
 #include <exception>
 #include <initializer_list>
 
-#include "kiravel/app/database_window.h"
+#include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
-#include "kiravel/app/number_parsing.h"
+#include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
@@ -727,7 +727,7 @@ void kiravel::FillMaterialLists() {
 
 void kiravel::ProbeDecimalSeparatorWithTest() {
   Test->setText(Text(platform::FormatNumber(1.1, "0.0")));
-  state_.run.decimalProbe = DecimalProbeOf(platform::ToCp1252(Test->text()));
+  state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(Test->text()));
 }
 
 void kiravel::ApplyFrameLayout() {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kiravel/app/batch_database.h"
-#include "kiravel/app/recent_files.h"
+#include "shell/qt/recent_files.h"
 #include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_state.h"
 #include "kiravel/engine/panel_view.h"
@@ -37,6 +37,8 @@ class ActivationWatcher;
 }
 
 namespace kiravel {
+
+using shell::RecentFiles;
 
 class InputFields;
 
@@ -310,7 +312,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
 
   PanelState state_;
   BatchDatabase batch_;
-  RecentFiles recentFiles_;
+  RecentFiles recentFiles_{"Kiravel"};
   platform::ActivationWatcher* activation_ = nullptr;
   InputFields* inputFields_ = nullptr;
   std::vector<QLabel*> captionLabels_;

@@ -11,13 +11,17 @@
 #include <memory>
 
 #include "batch_test_support.h"
-#include "kiravel/app/batch_file_dialog.h"
-#include "kiravel/app/database_window.h"
+#include "shell/qt/batch_file_dialog.h"
+#include "kiravel/app/panel_database_window.h"
 #include "platform/qt/message_box.h"
 #include "qt_test_support.h"
 
 namespace kiravel::testing {
 namespace {
+
+using shell::BatchOpenDialogHook;
+using shell::BatchOpenDialogRequest;
+using shell::SetBatchOpenDialogHook;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

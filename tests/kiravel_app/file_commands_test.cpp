@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "kiravel/app/batch_file_dialog.h"
+#include "shell/qt/batch_file_dialog.h"
 #include "kiravel/app/main_window.h"
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
@@ -908,9 +908,9 @@ TEST(FileDialogTest, TheDatabaseOpenDialogIsThePlatformsDialogWithOneEntry) {
         return platform::FileDialogResult{answer, 1};
       });
 
-  EXPECT_EQ(ShowBatchOpenDialog(nullptr, {"/cases", "*.kirvi", "kirvi", "*.kirvi"}), answer);
+  EXPECT_EQ(shell::ShowBatchOpenDialog(nullptr, {"/cases", "*.kirvi", "kirvi", "*.kirvi"}), answer);
   answer.clear();
-  EXPECT_THROW(ShowBatchOpenDialog(nullptr, {"/cases", "*.kirvi", "kirvi", "*.kirvi"}), platform::RunError);
+  EXPECT_THROW(shell::ShowBatchOpenDialog(nullptr, {"/cases", "*.kirvi", "kirvi", "*.kirvi"}), platform::RunError);
   platform::SetFileDialogHook(previous);
 
   ASSERT_EQ(seen.size(), 2u);

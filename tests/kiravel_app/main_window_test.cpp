@@ -28,7 +28,7 @@
 #include <vector>
 #include <string>
 
-#include "kiravel/app/database_window.h"
+#include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/main_window.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"

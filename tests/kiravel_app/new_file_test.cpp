@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kiravel/app/number_parsing.h"
+#include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel_engine/panel_fixture.h"
 
@@ -172,7 +172,7 @@ TEST(NewFileDefaults, DefaultPressureIsTheDoubleNotTheTypedSingle) {
   PanelState s;
   NewFileDefaults(s);
   std::string typed = "0.03";
-  const float parsed = ParseNumber(typed, 0);
+  const float parsed = shell::ParseNumber(typed, 0);
   EXPECT_EQ(s.panel.p1, 0.03);
   EXPECT_NE(s.panel.p1, static_cast<double>(parsed));
 }

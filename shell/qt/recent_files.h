@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-namespace kiravel {
+namespace shell {
 
 class RecentFiles {
  public:
   static constexpr int kEntries = 4;
 
-  explicit RecentFiles(std::string application = "Kiravel");
+  explicit RecentFiles(std::string application);
 
   // Reads the store into the menu entries. An empty "RecentFile1" leaves the
   // menu as it is; otherwise entry i shows the i-th setting of the section.
@@ -48,4 +48,4 @@ class RecentFiles {
   std::array<std::optional<std::string>, kEntries> entries_{};
 };
 
-}  // namespace kiravel
+}  // namespace shell

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kiravel {
+namespace shell {
 
 // 0 when the locale writes the number 1.1 formatted "0.0" as "1.1".
 int16_t ProbeDecimalSeparator();
@@ -20,4 +20,4 @@ int16_t DecimalProbeOf(const std::string& formattedOnePointOne);
 // Either way a value beyond the range of a single raises Overflow (6).
 float ParseNumber(std::string& text, int16_t decimalProbe);
 
-}  // namespace kiravel
+}  // namespace shell

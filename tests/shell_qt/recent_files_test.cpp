@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "kiravel/app/recent_files.h"
+#include "shell/qt/recent_files.h"
 #include "platform/qt/settings.h"
-#include "qt_test_support.h"
+#include "kiravel_app/qt_test_support.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 using Paths = std::vector<std::string>;
@@ -44,8 +44,8 @@ class RecentFilesTest : public ::testing::Test {
     }
   }
 
-  testing::TemporarySettings settings;
-  RecentFiles list;
+  kiravel::testing::TemporarySettings settings;
+  RecentFiles list{"Kiravel"};
 };
 
 TEST_F(RecentFilesTest, EmptyStoreShowsNeitherSeparatorNorEntries) {
@@ -81,8 +81,8 @@ TEST_F(RecentFilesTest, OpeningAListedFileMovesItUp) {
       {"/a", {"/a", "/d", "/c", "/b"}},  // entry 4
   };
   for (const Case& c : cases) {
-    testing::TemporarySettings fresh;
-    RecentFiles menu;
+    kiravel::testing::TemporarySettings fresh;
+    RecentFiles menu("Kiravel");
     for (const char* p : {"/a", "/b", "/c", "/d"}) {
       menu.Opened(p);
       menu.Load();
@@ -114,8 +114,8 @@ TEST_F(RecentFilesTest, ChoosingAnEntryPutsItFirst) {
       {4, {"/a", "/d", "/c", "/b"}},
   };
   for (const Case& c : cases) {
-    testing::TemporarySettings fresh;
-    RecentFiles menu;
+    kiravel::testing::TemporarySettings fresh;
+    RecentFiles menu("Kiravel");
     for (const char* p : {"/a", "/b", "/c", "/d"}) {
       menu.Opened(p);
       menu.Load();
@@ -145,10 +145,10 @@ TEST_F(RecentFilesTest, EachProgramKeepsItsOwnList) {
 TEST_F(RecentFilesTest, NonAsciiPathsKeepTheirBytes) {
   const std::string path = "/cases/d\xe6k.kirv";  // cp1252 "ae" ligature
   OpenAll({path});
-  RecentFiles other;
+  RecentFiles other("Kiravel");
   other.Load();
   EXPECT_EQ(other.entry(1), path);
 }
 
 }  // namespace
-}  // namespace kiravel
+}  // namespace shell

@@ -1,11 +1,11 @@
-#include "kiravel/app/batch_file_dialog.h"
+#include "shell/qt/batch_file_dialog.h"
 
 #include <utility>
 
 #include "platform/qt/file_dialog.h"
 #include "platform/run_error.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 BatchOpenDialogHook& Hook() {
@@ -35,4 +35,4 @@ QString ShowBatchOpenDialog(QWidget* owner, const BatchOpenDialogRequest& reques
   return platform::ShowFileDialog(owner, general).path;
 }
 
-}  // namespace kiravel
+}  // namespace shell

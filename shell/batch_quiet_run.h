@@ -3,15 +3,18 @@
 // view is the silent one, so that loading a row neither repaints the main window
 // nor lets its control handlers recalculate. At the end the view that was there
 // before is given back and shown the case once, as the last row left it.
+//
+// State is a program's state with a member `view`, a pointer to its View; show
+// shows the state's case in the view given back.
 
-#include "kiravel/engine/panel_state.h"
-#include "kiravel/engine/panel_view.h"
+namespace shell {
 
-namespace kiravel {
-
+template <typename State, typename View>
 class QuietBatchRun {
  public:
-  explicit QuietBatchRun(PanelState& s) : s_(s), shown_(s.view) { s_.view = &SilentPanelView(); }
+  using Show = void (*)(State&);
+
+  QuietBatchRun(State& s, View& silent, Show show) : s_(s), shown_(s.view), show_(show) { s_.view = &silent; }
   QuietBatchRun(const QuietBatchRun&) = delete;
   QuietBatchRun& operator=(const QuietBatchRun&) = delete;
 
@@ -20,7 +23,7 @@ class QuietBatchRun {
     if (finished_) return;
     finished_ = true;
     s_.view = shown_;
-    Show();
+    show_(s_);
   }
 
   // After a failure the window still shows the row that failed, as far as the
@@ -29,20 +32,16 @@ class QuietBatchRun {
     if (finished_) return;
     s_.view = shown_;
     try {
-      Show();
+      show_(s_);
     } catch (...) {
     }
   }
 
  private:
-  void Show() {
-    shown_->RefreshMainForm();
-    shown_->RedrawPanelSketch();
-  }
-
-  PanelState& s_;
-  PanelView* shown_;
+  State& s_;
+  View* shown_;
+  Show show_;
   bool finished_ = false;
 };
 
-}  // namespace kiravel
+}  // namespace shell

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "kiravel/app/number_parsing.h"
+#include "shell/number_parsing.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 constexpr int16_t kPointLocale = 0;
@@ -151,4 +151,4 @@ TEST(ProbeDecimalSeparator, AnyTextOtherThanOnePointOneIsACommaLocale) {
 }
 
 }  // namespace
-}  // namespace kiravel
+}  // namespace shell

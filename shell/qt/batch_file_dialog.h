@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace kiravel {
+namespace shell {
 
 struct BatchOpenDialogRequest {
   QString initialDir;     // folder the dialog starts in
@@ -27,4 +27,4 @@ QString ShowBatchOpenDialog(QWidget* owner, const BatchOpenDialogRequest& reques
 using BatchOpenDialogHook = std::function<QString(const BatchOpenDialogRequest&)>;
 BatchOpenDialogHook SetBatchOpenDialogHook(BatchOpenDialogHook hook);
 
-}  // namespace kiravel
+}  // namespace shell

@@ -8,7 +8,7 @@
 // "&H" (hexadecimal) and "&O" (octal) whole numbers. The value is returned in
 // single precision: "0.03" gives 0.0299999993.
 
-#include "kiravel/app/number_parsing.h"
+#include "shell/number_parsing.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +18,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -186,4 +186,4 @@ float ParseNumber(std::string& text, int16_t decimalProbe) {
   return platform::ToSingle(value);
 }
 
-}  // namespace kiravel
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "kiravel/app/recent_files.h"
+#include "shell/qt/recent_files.h"
 
 #include <QString>
 #include <cassert>
@@ -7,7 +7,7 @@
 #include "platform/qt/codepage.h"
 #include "platform/qt/settings.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 const QString kSection = QStringLiteral("Recent Files");
@@ -76,4 +76,4 @@ std::string RecentFiles::caption(int k) const {
   return std::to_string(k) + ". " + entry(k).value_or(std::string());
 }
 
-}  // namespace kiravel
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "kiravel/app/database_window.h"
+#include "shell/qt/database_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -6,17 +6,19 @@
 #include <QFont>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
-#include "kiravel/app/batch_file_dialog.h"
+#include "shell/qt/batch_file_dialog.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 // Places are given in twips.
@@ -25,11 +27,18 @@ QRect Twips(int left, int top, int width, int height) {
                platform::TwipsToPixels(height));
 }
 
-QLabel* PathLabel(QWidget* parent, const QRect& place) {
+QLabel* PathLabel(QWidget* parent, const QRect& place, const QColor& background) {
   auto* label = new QLabel(" ", parent);
   label->setGeometry(place);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setAutoFillBackground(false);  // the window's background colour
+  if (background.isValid()) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+  } else {
+    label->setAutoFillBackground(false);  // the window's background colour
+  }
   return label;
 }
 
@@ -43,12 +52,18 @@ void ReportBatchFailure(QWidget* owner) {
   platform::ShowMessage(owner, "Error in databasefile", platform::MessageStyle::Plain);
 }
 
+// A read that failed other than for a missing file: the program's message, if any.
+void ReportReadFailure(QWidget* owner, const QString& message) {
+  if (!message.isEmpty()) platform::ShowMessage(owner, message, platform::MessageStyle::Plain);
+}
+
 }  // namespace
 
-DatabaseWindow::DatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner)
+DatabaseWindow::DatabaseWindow(std::unique_ptr<BatchDatabaseAccess> database, const DatabaseWindowTexts& texts,
+                               QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      s_(s),
-      db_(db) {
+      db_(std::move(database)),
+      texts_(texts) {
   setObjectName("database");
   setWindowTitle("Database ");
   setFont(QFont("Arial", 9));
@@ -69,10 +84,10 @@ DatabaseWindow::DatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   Label2 = Caption(client, "Input file:", Twips(180, 225, 690, 240));
-  databasefile = PathLabel(client, Twips(1080, 225, 6450, 285));
+  databasefile = PathLabel(client, Twips(1080, 225, 6450, 285), texts_.pathBackground);
   Label4 = Caption(client, "Output file:", Twips(225, 630, 825, 240));
-  outputfile = PathLabel(client, Twips(1080, 630, 6450, 285));
-  Label1 = Caption(client, "Show reults for stiffener:", Twips(180, 1215, 2040, 285));
+  outputfile = PathLabel(client, Twips(1080, 630, 6450, 285), texts_.pathBackground);
+  Label1 = Caption(client, texts_.rowLabel, Twips(180, 1215, 2040, 285));
   cbodatabase = new QComboBox(client);
   cbodatabase->setGeometry(Twips(2250, 1170, 3615, 345));
   cbodatabase->addItem(" ");
@@ -93,6 +108,8 @@ DatabaseWindow::DatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner)
   connect(Command1, &QPushButton::clicked, this, &QDialog::close);
 }
 
+DatabaseWindow::~DatabaseWindow() = default;
+
 void DatabaseWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_ || parentWidget() == nullptr) return;
@@ -104,42 +121,45 @@ void DatabaseWindow::showEvent(QShowEvent* event) {
 }
 
 void DatabaseWindow::OpenDatabaseFile() {
-  const BatchOpenDialogRequest request{platform::FromCp1252(s_.run.lastDir), "*.kirvi", "kirvi", "*.kirvi"};
+  const BatchOpenDialogRequest request{platform::FromCp1252(db_->LastDir()), texts_.fileName, texts_.defaultSuffix,
+                                       texts_.filter};
   QString chosen;
   try {
     chosen = ShowBatchOpenDialog(this, request);
-    const std::string path = platform::ToFileSystemPath(chosen);
-    ReadPanelDatabase(s_, db_, path);
-    s_.run.lastDir = platform::ToCp1252(QFileInfo(chosen).absolutePath());
+    db_->Read(platform::ToFileSystemPath(chosen));
+    db_->SetLastDir(platform::ToCp1252(QFileInfo(chosen).absolutePath()));
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
+    } else if (error.code() != platform::ErrorCode::DialogCancelled) {
+      ReportReadFailure(this, texts_.readFailure);
     }
-    return;  // a cancel and every other failure end the command silently
+    return;
   } catch (const std::exception&) {
+    ReportReadFailure(this, texts_.readFailure);
     return;
   }
 
   cbodatabase->clear();
-  for (int i = 0; i < db_.dbRowCount; ++i) {
-    const size_t n = static_cast<size_t>(i);
-    const std::string& entry = db_.dbRowKind[n] == BatchData ? db_.dbIdent[n] : db_.dbProject[n];
-    cbodatabase->addItem(platform::FromCp1252(entry));
+  const int rows = db_->RowCount();
+  int first = -1;
+  for (int i = 0; i < rows; ++i) {
+    cbodatabase->addItem(platform::FromCp1252(db_->Entry(i)));
+    if (first < 0 && db_->IsDataRow(i)) first = i;
   }
   // A file without data rows loads nothing.
-  const int first = FirstBatchDataRow(db_);
   if (first >= 0) LoadRow(static_cast<int16_t>(first));
-  cbodatabase->setCurrentIndex(db_.dbSelected < cbodatabase->count() ? db_.dbSelected : -1);
+  const int shown = db_->ShownEntry();
+  cbodatabase->setCurrentIndex(shown < cbodatabase->count() ? shown : -1);
   cbodatabase->setEnabled(true);
   databasefile->setText(chosen);
 }
 
 void DatabaseWindow::SaveResultToFile() {
-  if (db_.dbFile.empty()) return;  // no batch file has been read: there are no rows to write
-  const std::string result = BatchResultFileName(db_.dbFile);
-  db_.dbFile = result;
+  const std::string result = db_->ResultPath();
+  if (result.empty()) return;  // no batch file has been read: there are no rows to write
   try {
-    SavePanelDatabaseResults(s_, db_, result);
+    db_->SaveResults(result);
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result), platform::MessageStyle::Exclamation);
@@ -156,23 +176,20 @@ void DatabaseWindow::SaveResultToFile() {
 
 void DatabaseWindow::ChooseRow(int index) {
   if (index < 0) return;
-  db_.dbSelected = static_cast<int16_t>(index);
+  db_->Chosen(index);
   // Only rows of the file read count; a comment row loads nothing.
-  if (index < db_.dbRowCount && db_.dbRowKind[static_cast<size_t>(index)] == BatchData) {
-    LoadRow(static_cast<int16_t>(index));
-  }
+  if (index < db_->RowCount() && db_->IsDataRow(index)) LoadRow(static_cast<int16_t>(index));
 }
 
 void DatabaseWindow::LoadRow(int16_t row) {
   try {
-    LoadPanelDatabaseRow(s_, db_, row);
+    db_->LoadRow(row);
   } catch (const std::exception&) {
     ReportBatchFailure(this);
   }
 }
 
-DatabaseWindow* ShowDatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner) {
-  db.dbSelected = 0;
+DatabaseWindow* ShowDatabaseWindow(QWidget* owner, const std::function<DatabaseWindow*()>& create) {
   DatabaseWindow* window = nullptr;
   if (owner != nullptr) {
     // A closed window is hidden until its deletion comes round; it does not count.
@@ -181,7 +198,7 @@ DatabaseWindow* ShowDatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* ow
     }
   }
   if (window == nullptr) {
-    window = new DatabaseWindow(s, db, owner);
+    window = create();
     window->setAttribute(Qt::WA_DeleteOnClose);
   }
   window->show();
@@ -190,4 +207,4 @@ DatabaseWindow* ShowDatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* ow
   return window;
 }
 
-}  // namespace kiravel
+}  // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+// The lines of the programs' batch database files: a line has its blanks (not
+// tabs) trimmed at both ends and is split at every tab; a first field "End" in
+// any letter case closes the database.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// The line without the blanks at its ends (tabs stay).
+std::string_view TrimBlanks(std::string_view line);
+
+// The fields of a text split at every separator; an empty text has none at all.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+
+// True for the first field of the End row: "End" in any letter case.
+bool IsEndRow(std::string_view field);
+
+// What a line is: a comment ("%" first), a data row, or the End row.
+enum class BatchLineKind { Comment, Data, End };
+
+// Reads a batch file up to its End row, handing every line, the End row
+// included, to onLine with its index (0 to maxIndex), kind and fields; returns
+// the index of the End row. Raises platform::RunError: FileNotFound for a missing file,
+// InputPastEndOfFile without an End row, IndexOutOfRange for an empty line or
+// more than maxIndex lines before the End row; onLine's failures pass on.
+using BatchLineHandler =
+    std::function<void(size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields)>;
+size_t ReadBatchLines(const std::string& path, size_t maxIndex, const BatchLineHandler& onLine);
+
+}  // namespace shell

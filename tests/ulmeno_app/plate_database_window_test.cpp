@@ -1,0 +1,187 @@
+// The plate program's database window driven through its menu items and row
+// list, the open dialog answered by the test.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "kiravel_app/qt_test_support.h"
+#include "platform/number_format.h"
+#include "platform/qt/message_box.h"
+#include "platform/text_file.h"
+#include "section/material_table.h"
+#include "section/table_files.h"
+#include "shell/qt/batch_file_dialog.h"
+#include "ulmeno/app/plate_database_window.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/engine/plate_view.h"
+
+namespace ulmeno {
+namespace {
+
+using shell::DatabaseWindow;
+
+const std::string kRow = "\t1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n";
+
+class ShownView : public PlateView {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
+  void RefreshPlateMainForm() override { ++refreshes; }
+  std::vector<std::string> messages;
+  int refreshes = 0;
+};
+
+QStringList Entries(const QComboBox* list) {
+  QStringList entries;
+  for (int k = 0; k < list->count(); ++k) entries << list->itemText(k);
+  return entries;
+}
+
+class PlateDatabaseWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kiravel::testing::TestApplication();
+    platform::SetDecimalSeparator('.');
+    NewPlateFileDefaults(s);
+    section::ReadFykMaterialTable(s.materials, SUITE_DATA_DIR);
+    s.run.lastDir = folder.path();
+    s.view = &view;
+    owner = std::make_unique<QWidget>();
+    previous = shell::SetBatchOpenDialogHook([this](const shell::BatchOpenDialogRequest& request) {
+      requests.push_back(request);
+      return answer;
+    });
+  }
+  void TearDown() override {
+    shell::SetBatchOpenDialogHook(previous);
+    owner.reset();
+  }
+
+  DatabaseWindow* Show() { return ShowPlateDatabaseWindow(s, db, owner.get()); }
+  void Open(DatabaseWindow* window, const std::string& path) {
+    answer = QString::fromStdString(path);
+    window->mnfileopen->trigger();
+  }
+  std::string Deck() {
+    folder.Write("deck.ulmodi", "% Deck 3\tmore\r\n% aft\r\nDeck\tP-1" + kRow + "Deck\tP-2" + kRow + "End\r\n");
+    return folder.path() + "/deck.ulmodi";
+  }
+
+  section::testing::ScratchFolder folder;
+  PlateState s;
+  BatchDatabase db;
+  ShownView view;
+  std::unique_ptr<QWidget> owner;
+  QString answer;
+  std::vector<shell::BatchOpenDialogRequest> requests;
+  shell::BatchOpenDialogHook previous;
+  platform::MessageLog messages;
+};
+
+TEST_F(PlateDatabaseWindowTest, FreshWindowWithThePlateTexts) {
+  DatabaseWindow* window = Show();
+  EXPECT_EQ(window->windowTitle(), "Database ");
+  EXPECT_EQ(window->Label1->text(), "Show reults for plate:");
+  EXPECT_EQ(window->databasefile->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_TRUE(window->outputfile->autoFillBackground());
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({" "}));
+  EXPECT_FALSE(window->cbodatabase->isEnabled());
+  // Shown again while open: the same window.
+  EXPECT_EQ(Show(), window);
+}
+
+TEST_F(PlateDatabaseWindowTest, OpenListsRowsLoadsTheFirstDataRowAndShowsEntryZero) {
+  DatabaseWindow* window = Show();
+  const std::string path = Deck();
+  Open(window, path);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].fileName, "*.ulmodi");
+  EXPECT_EQ(requests[0].defaultSuffix, "ulmodi");
+  EXPECT_EQ(requests[0].filter, "*.ulmodi");
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "% aft", "P-1", "P-2"}));
+  EXPECT_EQ(window->cbodatabase->currentIndex(), 0);
+  EXPECT_TRUE(window->cbodatabase->isEnabled());
+  EXPECT_EQ(window->databasefile->text(), QString::fromStdString(path));
+  EXPECT_EQ(s.plate.ident, "P-1");
+  EXPECT_EQ(s.plate.fykMatIndex, s.materials.matLast);
+  EXPECT_EQ(view.refreshes, 1);
+  EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_TRUE(messages.entries().empty());
+
+  // A comment entry loads nothing, a data entry loads its row.
+  s.plate.ident = "typed";
+  window->ChooseRow(1);
+  EXPECT_EQ(s.plate.ident, "typed");
+  window->ChooseRow(3);
+  EXPECT_EQ(s.plate.ident, "P-2");
+}
+
+TEST_F(PlateDatabaseWindowTest, FailedReadsAreReportedAndChangeNothing) {
+  DatabaseWindow* window = Show();
+  const std::string path = Deck();
+  Open(window, path);
+  folder.Write("broken.ulmodi", "Other\tX" + kRow);  // no End row
+  Open(window, folder.path() + "/broken.ulmodi");
+  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile"}));
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Plain);
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "% aft", "P-1", "P-2"}));
+  EXPECT_EQ(window->databasefile->text(), QString::fromStdString(path));
+  EXPECT_EQ(db.dbFile, path);
+
+  messages.clear();
+  Open(window, folder.path() + "/typo.ulmodi");
+  EXPECT_EQ(messages.texts(), QStringList({QString::fromStdString("can't find file - " + folder.path() + "/typo.ulmodi")}));
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+
+  messages.clear();
+  Open(window, "");  // cancelled
+  EXPECT_TRUE(messages.entries().empty());
+  EXPECT_EQ(db.dbFile, path);
+}
+
+TEST_F(PlateDatabaseWindowTest, SaveWritesTheResultFileOnceShownAndNeverOverTheInput) {
+  DatabaseWindow* window = Show();
+  Open(window, Deck());
+  view.refreshes = 0;
+  window->mnufilesave->trigger();
+  const std::string result = folder.path() + "/deck.ulmodo";
+  EXPECT_EQ(window->outputfile->text(), QString::fromStdString(result));
+  EXPECT_EQ(view.refreshes, 1);  // shown once, at the end
+  EXPECT_EQ(s.plate.ident, "P-2");
+  const std::string bytes = platform::ReadFileBytes(result);
+  EXPECT_NE(bytes.find("% Deck 3\r\n% aft\r\nDeck\tP-1\t"), std::string::npos);
+  // Saving again writes the same name.
+  window->mnufilesave->trigger();
+  EXPECT_EQ(platform::ReadFileBytes(result), bytes);
+  EXPECT_TRUE(messages.entries().empty());
+
+  // A batch file of another name gets the result extension appended.
+  folder.Write("deck.txt", "Deck\tP-9" + kRow + "End\r\n");
+  Open(window, folder.path() + "/deck.txt");
+  window->mnufilesave->trigger();
+  EXPECT_TRUE(platform::FileExists(folder.path() + "/deck.txt.ulmodo"));
+  EXPECT_EQ(platform::ReadFileBytes(folder.path() + "/deck.txt"), "Deck\tP-9" + kRow + "End\r\n");
+}
+
+TEST_F(PlateDatabaseWindowTest, SaveAfterStartUpWritesTheStartUpRows) {
+  folder.Write("dummy.ulmodi", "% start\r\nEnd\r\n");
+  DummyBatchFiles(s, db);
+  std::filesystem::remove(folder.path() + "/dummy.ulmodo");
+  DatabaseWindow* window = Show();
+  window->mnufilesave->trigger();
+  EXPECT_EQ(window->outputfile->text(), QString::fromStdString(folder.path() + "/dummy.ulmodo"));
+  EXPECT_TRUE(platform::FileExists(folder.path() + "/dummy.ulmodo"));
+}
+
+TEST_F(PlateDatabaseWindowTest, SaveBeforeAnyBatchFileWritesNothing) {
+  DatabaseWindow* window = Show();
+  window->mnufilesave->trigger();
+  EXPECT_EQ(window->outputfile->text(), " ");
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+}  // namespace
+}  // namespace ulmeno

@@ -1,0 +1,213 @@
+// The plate batch database: reader, row loader, result writer, start-up batch.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plate_fixture.h"
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+#include "section/table_files.h"
+#include "ulmeno/engine/plate_database.h"
+#include "ulmeno/engine/plate_view.h"
+
+namespace ulmeno {
+namespace {
+
+using platform::ErrorCode;
+using platform::RunError;
+using section::testing::ScratchFolder;
+
+const std::string kDeckRow = "Deck\tP-1\t1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0";
+const std::string kDeckResult =
+    "Deck\tP-1\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t10.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t0.10\t0.23\t0.00\t OK";
+
+class CountingView : public PlateView {
+ public:
+  void ShowMessage(const std::string&, MessageIcon) override { ++messages; }
+  void RefreshPlateMainForm() override { ++refreshes; }
+  void PrintPlateResults() override { ++results; }
+  void ShowCaption(const std::string& text) override { caption = text; }
+  int messages = 0, refreshes = 0, results = 0;
+  std::string caption = "  ";
+};
+
+class PlateDatabaseTest : public testing::PlateTest {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) {
+    folder_.Write(name, bytes);
+    return folder_.path() + "/" + name;
+  }
+  ScratchFolder folder_;
+  BatchDatabase db;
+};
+
+TEST_F(PlateDatabaseTest, EndRowSpellingsEndTheFile) {
+  for (const std::string end : {"End", "END", "end", " End ", "End\tmore\tfields"}) {
+    ReadPlateDatabase(s, db, Write("a.ulmodi", kDeckRow + "\r\n" + end + "\r\nnot\tread\r\n\r\n"));
+    EXPECT_EQ(db.dbRowCount, 1) << end;
+    EXPECT_EQ(db.dbProject[1].size(), 3u) << end;
+  }
+  // "Ending" is a data row; this file then has no End row.
+  EXPECT_THROW(ReadPlateDatabase(s, db, Write("b.ulmodi", kDeckRow + "\r\nEnding\r\n")), RunError);
+}
+
+TEST_F(PlateDatabaseTest, RowsCommentsAndFields) {
+  const std::string path = Write("a.ulmodi", "% deck 1\tmore\r\n  " + kDeckRow + "\t16\t17\t18\t19\t20  \n" +
+                                                 "Deck\tP-2\t1\t354.5\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0.05\r\nEnd");
+  ReadPlateDatabase(s, db, path);
+  EXPECT_EQ(db.dbRowCount, 3);
+  EXPECT_EQ(db.dbFile, path);
+  EXPECT_EQ(db.dbRowKind[0], BatchComment);
+  EXPECT_EQ(db.dbProject[0], "% deck 1");
+  EXPECT_EQ(db.dbRowKind[1], BatchData);
+  EXPECT_EQ(db.dbProject[1], "Deck");
+  EXPECT_EQ(db.dbIdent[1], "P-1");
+  EXPECT_EQ(db.dbP[1], 0.0f);  // field 15 of a row of 20
+  EXPECT_EQ(db.dbFyk[2], 354.5f);
+  EXPECT_EQ(db.dbP[2], 0.05f);
+  EXPECT_EQ(FirstPlateDataRow(db), 1);
+
+  LoadPlateDatabaseRow(s, db, 2);
+  EXPECT_EQ(s.plate.fyk, 354);  // halves to even
+  EXPECT_EQ(s.plate.fykMatIndex, s.materials.matLast);
+  EXPECT_EQ(s.plate.proj, "Deck");
+  EXPECT_EQ(s.plate.p, 0.05f);
+}
+
+TEST_F(PlateDatabaseTest, PointLocaleReadsLeadingNumbers) {
+  ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t12abc\t\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
+  EXPECT_EQ(db.dbFyk[0], 12.0f);
+  EXPECT_EQ(db.dbE[0], 0.0f);
+  EXPECT_EQ(db.dbGm[0], 1.15f);
+}
+
+TEST_F(PlateDatabaseTest, FailedReadsLeaveTheDatabaseAsItWas) {
+  const std::string good = Write("good.ulmodi", "% first\r\n" + kDeckRow + "\r\nEnd\r\n");
+  ReadPlateDatabase(s, db, good);
+  const std::vector<std::string> bad = {
+      kDeckRow + "\r\n" + kDeckRow + "\r\n",                      // no End row
+      kDeckRow + "\r\n\r\nEnd\r\n",                               // an empty line
+      kDeckRow + "\r\nDeck\tP\t1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\r\nEnd\r\n",  // 14 fields
+      "",
+  };
+  for (size_t i = 0; i < bad.size(); ++i) {
+    EXPECT_THROW(ReadPlateDatabase(s, db, Write("bad.ulmodi", "Other\tX\t2\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n" + bad[i])), RunError) << i;
+    EXPECT_EQ(db.dbRowCount, 2) << i;
+    EXPECT_EQ(db.dbFile, good) << i;
+    EXPECT_EQ(db.dbProject[0], "% first") << i;
+    EXPECT_EQ(db.dbProject[1], "Deck") << i;
+    EXPECT_EQ(db.dbUf[0], 0.0f) << i;
+  }
+  try {
+    ReadPlateDatabase(s, db, folder_.path() + "/missing.ulmodi");
+    FAIL();
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.code(), ErrorCode::FileNotFound);
+  }
+  EXPECT_EQ(db.dbFile, good);
+}
+
+TEST_F(PlateDatabaseTest, CommaLocaleRefusesABadNumber) {
+  s.run.decimalProbe = 1;
+  ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t355.5\t210000\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
+  EXPECT_EQ(db.dbFyk[0], 355.5f);
+  EXPECT_EQ(db.dbGm[0], 1.15f);
+  for (const std::string field : {"12abc", ""}) {
+    EXPECT_THROW(ReadPlateDatabase(s, db, Write("b.ulmodi", "Deck\tP\t1\t" + field +
+                                                                "\t210000\t1\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n")),
+                 RunError);
+    EXPECT_EQ(db.dbFyk[0], 355.5f);
+  }
+}
+
+TEST_F(PlateDatabaseTest, TenThousandLinesReadAndOneMoreRefused) {
+  std::string rows;
+  rows.reserve(10001 * 80);
+  for (int i = 0; i < 10000; ++i) rows += (i % 2 == 0 ? kDeckRow : "% c") + "\r\n";
+  ReadPlateDatabase(s, db, Write("full.ulmodi", rows + "End\r\n"));
+  EXPECT_EQ(db.dbRowCount, 10000);
+  EXPECT_EQ(db.dbProject[10000], "End");
+  EXPECT_THROW(ReadPlateDatabase(s, db, Write("over.ulmodi", rows + kDeckRow + "\r\nEnd\r\n")), RunError);
+  EXPECT_EQ(db.dbRowCount, 10000);
+}
+
+TEST_F(PlateDatabaseTest, ResultFileWithoutModalBoxesAndOneDisplayAtTheEnd) {
+  CountingView view;
+  s.view = &view;
+  ReadPlateDatabase(s, db, Write("a.ulmodi", "% c\tx\r\n" + kDeckRow + "\r\n" +
+                                                 "Deck\twide\t1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
+  const std::string out = folder_.path() + "/a.ulmodo";
+  SavePlateDatabaseResults(s, db, out);
+  EXPECT_EQ(view.messages, 0);  // s > L is set to L without a box
+  EXPECT_EQ(view.refreshes, 1);
+  EXPECT_EQ(view.results, 1);
+  EXPECT_EQ(s.view, &view);
+  EXPECT_EQ(s.plate.ident, "wide");  // the window is left on the last row
+  EXPECT_EQ(platform::ReadFileBytes(out),
+            PlateResultHeader() + "\r\n% c\r\n" + kDeckResult + "\r\n" +
+                "Deck\twide\t1.00\t355.\t2.10E+5\t1.15\t2000\t2000\t10.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t0.10\t0.44\t0.00\t OK\r\n");
+  // Saving twice writes the same file.
+  const std::string first = platform::ReadFileBytes(out);
+  SavePlateDatabaseResults(s, db, out);
+  EXPECT_EQ(platform::ReadFileBytes(out), first);
+}
+
+TEST_F(PlateDatabaseTest, FailedCheckOfTheLastRowStillRestoresTheView) {
+  CountingView view;
+  s.view = &view;
+  ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tthin\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
+  SavePlateDatabaseResults(s, db, folder_.path() + "/a.ulmodo");
+  EXPECT_EQ(s.view, &view);
+  EXPECT_EQ(platform::ReadFileBytes(folder_.path() + "/a.ulmodo"),
+            PlateResultHeader() + "\r\nDeck\tthin\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t0.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t - \t - \t - \t Calc Error\r\n");
+}
+
+TEST_F(PlateDatabaseTest, UnwritableResultFileRaisesAndLeavesNoFile) {
+  ReadPlateDatabase(s, db, Write("a.ulmodi", kDeckRow + "\r\nEnd\r\n"));
+  EXPECT_THROW(SavePlateDatabaseResults(s, db, folder_.path() + "/no/such/a.ulmodo"), RunError);
+}
+
+TEST(PlateResultFileName, ReplacesOnlyAFinalInputExtension) {
+  EXPECT_EQ(PlateResultFileName("/ships/deck.ulmodi"), "/ships/deck.ulmodo");
+  EXPECT_EQ(PlateResultFileName("/ships/deck.txt"), "/ships/deck.txt.ulmodo");
+  EXPECT_EQ(PlateResultFileName("/ships/deck"), "/ships/deck.ulmodo");
+  EXPECT_EQ(PlateResultFileName("/ships/a.ulmodi.bak"), "/ships/a.ulmodi.bak.ulmodo");
+  EXPECT_EQ(PlateResultFileName("/ships/deck.ULMODI"), "/ships/deck.ULMODI.ulmodo");
+}
+
+TEST_F(PlateDatabaseTest, StartUpBatchRoundTrip) {
+  CountingView view;
+  s.view = &view;
+  s.run.lastDir = folder_.path();
+  Write("dummy.ulmodi", platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.ulmodi"));
+  DummyBatchFiles(s, db);
+  EXPECT_EQ(view.caption, "ULMENO: New File");
+  EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_EQ(view.messages, 0);
+  const std::string result = platform::ReadFileBytes(folder_.path() + "/dummy.ulmodo");
+  EXPECT_EQ(result.find(PlateResultHeader() + "\r\n%"), 0u);
+  EXPECT_NE(result.find(kDeckResult + "\r\n"), std::string::npos);
+  EXPECT_EQ(result.find("Calc Error"), std::string::npos);
+}
+
+TEST_F(PlateDatabaseTest, StartUpBatchOfCommentsOnlyWritesThemWithoutError) {
+  s.run.lastDir = folder_.path();
+  Write("dummy.ulmodi", "% one\r\n% two\r\nEnd\r\n");
+  const PlateCase before = s.plate;
+  DummyBatchFiles(s, db);
+  EXPECT_EQ(platform::ReadFileBytes(folder_.path() + "/dummy.ulmodo"), PlateResultHeader() + "\r\n% one\r\n% two\r\n");
+  EXPECT_EQ(s.plate.ident, before.ident);
+}
+
+TEST_F(PlateDatabaseTest, StartUpBatchWithoutInputFails) {
+  CountingView view;
+  s.view = &view;
+  s.run.lastDir = folder_.path();
+  EXPECT_THROW(DummyBatchFiles(s, db), RunError);
+  EXPECT_EQ(view.caption, "  ");
+  EXPECT_FALSE(platform::FileExists(folder_.path() + "/dummy.ulmodo"));
+}
+
+}  // namespace
+}  // namespace ulmeno

@@ -1,0 +1,40 @@
+#include "ulmeno/app/plate_database_window.h"
+
+#include <memory>
+
+namespace ulmeno {
+namespace {
+
+class PlateBatchAccess : public shell::BatchDatabaseAccess {
+ public:
+  PlateBatchAccess(PlateState& s, BatchDatabase& db) : s_(s), db_(db) {}
+
+  std::string LastDir() const override { return s_.run.lastDir; }
+  void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
+  void Read(const std::string& path) override { ReadPlateDatabase(s_, db_, path); }
+  int RowCount() const override { return db_.dbRowCount; }
+  bool IsDataRow(int row) const override { return db_.dbRowKind[static_cast<size_t>(row)] == BatchData; }
+  std::string Entry(int row) const override {
+    const size_t n = static_cast<size_t>(row);
+    return db_.dbRowKind[n] == BatchData ? db_.dbIdent[n] : db_.dbProject[n];
+  }
+  void LoadRow(int16_t row) override { LoadPlateDatabaseRow(s_, db_, row); }
+  std::string ResultPath() const override { return db_.dbFile.empty() ? std::string() : PlateResultFileName(db_.dbFile); }
+  void SaveResults(const std::string& path) override { SavePlateDatabaseResults(s_, db_, path); }
+
+ private:
+  PlateState& s_;
+  BatchDatabase& db_;
+};
+
+}  // namespace
+
+shell::DatabaseWindow* ShowPlateDatabaseWindow(PlateState& s, BatchDatabase& db, QWidget* owner) {
+  return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
+    const shell::DatabaseWindowTexts texts{"Show reults for plate:", QColor(Qt::white), "*.ulmodi", "ulmodi",
+                                           "*.ulmodi", "Error in databasefile"};
+    return new shell::DatabaseWindow(std::make_unique<PlateBatchAccess>(s, db), texts, owner);
+  });
+}
+
+}  // namespace ulmeno

@@ -1,0 +1,225 @@
+// The batch database reader, the row loader, the result writer and the
+// start-up batch of the plate program.
+//
+// A batch line has its blanks (not tabs) trimmed at both ends and is split at
+// every tab. Its first field decides the kind: "End" in any letter case closes
+// the database, a leading "%" makes a comment row, anything else is a data row
+// of at least 15 fields (more are ignored). Numbers go through ParseNumber, so
+// both "." and "," work as decimal separator.
+
+#include "ulmeno/engine/plate_database.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+#include "shell/batch_lines.h"
+#include "shell/batch_quiet_run.h"
+#include "shell/number_parsing.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/engine/plate_view.h"
+
+namespace ulmeno {
+namespace {
+
+using platform::ErrorCode;
+using platform::FormatNumber;
+using platform::RunError;
+
+constexpr size_t kDataFields = 15;
+
+void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view>& fields, int16_t probe) {
+  std::string text;
+  const auto number = [&](size_t k) {
+    text.assign(fields[k]);
+    return shell::ParseNumber(text, probe);
+  };
+  db.dbRowKind[n] = BatchData;
+  db.dbProject[n].assign(fields[0]);
+  db.dbIdent[n].assign(fields[1]);
+  db.dbUf[n] = number(2);
+  db.dbFyk[n] = number(3);
+  db.dbE[n] = number(4);
+  db.dbGm[n] = number(5);
+  db.dbA[n] = number(6);
+  db.dbB[n] = number(7);
+  db.dbT[n] = number(8);
+  db.dbSigx1[n] = number(9);
+  db.dbSigx2[n] = number(10);
+  db.dbSigy1[n] = number(11);
+  db.dbSigy3[n] = number(12);
+  db.dbTau[n] = number(13);
+  db.dbP[n] = number(14);
+}
+
+// Shows the case once after the rows ran silently. The check of a failed last
+// row fails again here: its result line says so already.
+void ShowBatchCase(PlateState& s) {
+  s.view->RefreshPlateMainForm();
+  RecalculatePlate(s);
+}
+
+// Columns 1 to 15 of a result line.
+struct InputColumns {
+  const std::string& proj;
+  const std::string& ident;
+  float uf;
+  double fyk, e;
+  float gm, a, b, t, sigx1, sigx2, sigy1, sigy3, tau, p;
+};
+
+void AppendInputColumns(std::string& line, const InputColumns& c) {
+  const auto column = [&line](const std::string& text) {
+    line += text;
+    line += '\t';
+  };
+  column(c.proj);
+  column(c.ident);
+  column(FormatNumber(c.uf, "0.00"));
+  column(FormatNumber(c.fyk, "0.##"));
+  column(FormatNumber(c.e, "0.00E+0"));
+  column(FormatNumber(c.gm, "0.00"));
+  column(FormatNumber(c.a, "00"));
+  column(FormatNumber(c.b, "00"));
+  column(FormatNumber(c.t, "0.0"));
+  for (const float stress : {c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau}) column(FormatNumber(stress, "0.0"));
+  column(FormatNumber(c.p, "0.000"));
+}
+
+// The result line of a row that was loaded and checked: columns 3 to 6 from
+// the case, the others from the row, but s as the check used it.
+std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t n) {
+  const PlateCase& c = s.plate;
+  const PlateResults& r = s.results;
+  std::string line;
+  AppendInputColumns(line, {c.proj, c.ident, c.uf, static_cast<double>(c.fyk), static_cast<double>(c.e), c.gm,
+                            db.dbA[n], c.b, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n], db.dbSigy1[n],
+                            db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
+  line += FormatNumber(r.UFyield, "0.00") + '\t';
+  line += FormatNumber(r.UFbuck, "0.00") + '\t';
+  line += (r.lateralNoCapacity ? std::string(" - ") : FormatNumber(r.UFlat, "0.00")) + '\t';
+  const double uf = c.uf;
+  const bool ok = !r.lateralNoCapacity && r.UFyield <= uf && r.UFbuck <= uf && r.UFlat <= uf;
+  line += ok ? " OK" : " NOK";
+  return line;
+}
+
+// The result line of a row whose load or check failed: its input as read
+// (whole numbers rounded as the load rounds them, s no more than L).
+std::string FailedRowLine(const BatchDatabase& db, size_t n) {
+  std::string line;
+  const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
+  AppendInputColumns(line, {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
+                            std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n],
+                            db.dbSigx2[n], db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
+  line += " - \t - \t - \t Calc Error";
+  return line;
+}
+
+}  // namespace
+
+void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path) {
+  // The rows go into a copy that replaces db only when the "End" row is
+  // reached: a failed read leaves the earlier file's rows as they were.
+  BatchDatabase read = db;
+  const size_t end = shell::ReadBatchLines(
+      path, BatchDatabase::kMaxIndex,
+      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+        read.dbProject[n].assign(fields[0]);
+        if (kind == shell::BatchLineKind::End) return;
+        if (kind == shell::BatchLineKind::Comment) {
+          read.dbRowKind[n] = BatchComment;
+          return;
+        }
+        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        ReadDataRow(read, n, fields, s.run.decimalProbe);
+      });
+  read.dbRowCount = static_cast<int16_t>(end);
+  read.dbFile = path;
+  db = std::move(read);
+}
+
+int FirstPlateDataRow(const BatchDatabase& db) {
+  // Only the rows read count: the entries behind them belong to no row of the file.
+  for (int i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] == BatchData) return i;
+  }
+  return -1;
+}
+
+void LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
+  const size_t n = static_cast<size_t>(i);
+  PlateCase c = s.plate;
+  c.proj = db.dbProject[n];
+  c.ident = db.dbIdent[n];
+  c.uf = db.dbUf[n];
+  c.fyk = platform::ToInt16(db.dbFyk[n]);
+  c.e = platform::ToInt32(db.dbE[n]);
+  c.gm = db.dbGm[n];
+  c.a = db.dbA[n];
+  c.b = db.dbB[n];
+  c.t = db.dbT[n];
+  c.sigx1 = db.dbSigx1[n];
+  c.sigx2 = db.dbSigx2[n];
+  c.sigy1 = db.dbSigy1[n];
+  c.sigy3 = db.dbSigy3[n];
+  c.tau = db.dbTau[n];
+  c.fykMatIndex = s.materials.matLast;
+  c.p = db.dbP[n];
+  s.plate = c;
+  s.view->RefreshPlateMainForm();
+  RecalculatePlate(s);
+}
+
+std::string PlateResultHeader() {
+  return "Project:\tIdentification:\tAllow/Basic Usage Factor\tMaterial:\tE-modulus:\tMaterialfactor:\tL\ts\tt\t"
+         "SigxA\tSigxB\tSigyA\tSigyC\tTau\tp\tUFyield\tUFbuck\tUFlat\tCalc";
+}
+
+void SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path) {
+  platform::OutputFile out(path);
+  out.WriteLine(PlateResultHeader());
+  {
+    // Left without Finish: a failure of the final display is not the run's.
+    shell::QuietBatchRun<PlateState, PlateView> quiet(s, SilentPlateView(), ShowBatchCase);
+    for (int i = 0; i < db.dbRowCount; ++i) {
+      const size_t n = static_cast<size_t>(i);
+      if (db.dbRowKind[n] == BatchComment) {
+        out.WriteLine(db.dbProject[n]);
+        continue;
+      }
+      std::string line;
+      try {
+        LoadPlateDatabaseRow(s, db, static_cast<int16_t>(i));
+        line = CheckedRowLine(s, db, n);
+      } catch (const RunError&) {
+        line = FailedRowLine(db, n);
+      }
+      out.WriteLine(line);
+    }
+  }
+  out.Commit();
+}
+
+std::string PlateResultFileName(const std::string& batchFile) {
+  constexpr std::string_view kInput = ".ulmodi";
+  const std::string_view name(batchFile);
+  if (name.size() >= kInput.size() && name.substr(name.size() - kInput.size()) == kInput) {
+    return batchFile.substr(0, batchFile.size() - kInput.size()) + ".ulmodo";
+  }
+  return batchFile + ".ulmodo";
+}
+
+void DummyBatchFiles(PlateState& s, BatchDatabase& db) {
+  std::string folder = s.run.lastDir;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  ReadPlateDatabase(s, db, folder + "dummy.ulmodi");
+  // Every data row is loaded and checked by the result writer, which leaves
+  // the window on the last one; a file without data rows loads nothing.
+  SavePlateDatabaseResults(s, db, folder + "dummy.ulmodo");
+  s.view->ShowCaption("ULMENO: " + s.run.currentFile);
+}
+
+}  // namespace ulmeno

@@ -1,0 +1,82 @@
+#pragma once
+// The batch database of the plate program: a tab-separated .ulmodi file of
+// plate fields, checked row by row, with the results written to a .ulmodo
+// file that spreadsheets read.
+//
+// Batch paths are kept in BatchDatabase (dbFile), never in RunState's
+// currentFile, so that File > Save can never write a case over a batch file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ulmeno/engine/plate_state.h"
+
+namespace ulmeno {
+
+enum BatchRowKind : int16_t { BatchData = 0, BatchComment = -1 };
+
+// The loaded batch file as parallel tables, one entry per line of the file in
+// file order (comment rows included), indexes 0 to kMaxIndex. A read replaces
+// only the entries of the lines it reads; the entries behind them keep what an
+// earlier file left there.
+struct BatchDatabase {
+  static constexpr int kMaxIndex = 10000;
+  static constexpr size_t kSize = kMaxIndex + 1;
+
+  std::vector<int16_t> dbRowKind = std::vector<int16_t>(kSize);
+  std::vector<std::string> dbProject = std::vector<std::string>(kSize);  // comment rows: the "%" text
+  std::vector<std::string> dbIdent = std::vector<std::string>(kSize);
+  // The number columns as ParseNumber returns them.
+  std::vector<float> dbUf = std::vector<float>(kSize);
+  std::vector<float> dbFyk = std::vector<float>(kSize);
+  std::vector<float> dbE = std::vector<float>(kSize);
+  std::vector<float> dbGm = std::vector<float>(kSize);
+  std::vector<float> dbA = std::vector<float>(kSize);
+  std::vector<float> dbB = std::vector<float>(kSize);
+  std::vector<float> dbT = std::vector<float>(kSize);
+  std::vector<float> dbSigx1 = std::vector<float>(kSize);
+  std::vector<float> dbSigx2 = std::vector<float>(kSize);
+  std::vector<float> dbSigy1 = std::vector<float>(kSize);
+  std::vector<float> dbSigy3 = std::vector<float>(kSize);
+  std::vector<float> dbTau = std::vector<float>(kSize);
+  std::vector<float> dbP = std::vector<float>(kSize);
+
+  // Lines before the "End" row of the file read last (the End row's index).
+  int16_t dbRowCount = 0;
+  // The batch file the rows came from; empty until a batch file was read.
+  std::string dbFile;
+};
+
+// Reads a batch file into db. A failure raises platform::RunError
+// (FileNotFound for a missing file) and leaves db as it was: no End row, an
+// empty line or a data row of fewer than 15 fields, more than 10 000 lines
+// before the End row, a number field ParseNumber refuses.
+void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path);
+
+// Index of the first data row of the rows read, -1 when the file has none.
+int FirstPlateDataRow(const BatchDatabase& db);
+
+// Makes data row i the case (the user-defined material, so that the row's fy
+// stays) and checks it; shows the case through s.view.
+void LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i);
+
+// Checks every data row of db in file order with the silent view and writes
+// the result file through a temporary file; the view is shown the case once
+// at the end. A row whose load or check fails gets " Calc Error" and the run
+// goes on. Raises only when the file cannot be written.
+void SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path);
+
+// The header line of a result file (without line end).
+std::string PlateResultHeader();
+
+// Name of the result file of a batch file: a final ".ulmodi" becomes
+// ".ulmodo", any other name gets ".ulmodo" appended.
+std::string PlateResultFileName(const std::string& batchFile);
+
+// The start-up batch: dummy.ulmodi in lastDir is read, every data row checked
+// and dummy.ulmodo written; then the caption names the current file. Raises on
+// failure; the caller shows "Error in databasefile".
+void DummyBatchFiles(PlateState& s, BatchDatabase& db);
+
+}  // namespace ulmeno

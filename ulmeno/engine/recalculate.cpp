@@ -1,0 +1,30 @@
+// The recalculation driver: every committed input, File > New and Open, each
+// activation of the main window and every batch row end in RecalculatePlate.
+
+#include "platform/number_format.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/engine/plate_view.h"
+
+namespace ulmeno {
+
+void RecalculatePlate(PlateState& s) {
+  PlateView& view = *s.view;
+  view.ClearPlateResults();
+  if (s.plate.b > s.plate.a) {
+    // The plate field is never wider than it is long.
+    view.ShowMessage(" l >= s ", MessageIcon::Exclamation);
+    s.plate.b = s.plate.a;
+    view.ShowText("ib", platform::FormatNumber(s.plate.b, "#00"));
+    view.SetFocus("ib");
+    view.SetBackColour("ib", 0x00FF00);
+  }
+  LookUpFyk(s, s.plate.fykMatIndex);
+  CheckPlate(s);
+  view.PrintPlateResults();
+  const PlateCase& c = s.plate;
+  const bool transverse = c.sigy3 != 0 || c.sigy1 != 0;
+  s.run.figureOffsetY = transverse || 0.65 * c.a < c.b ? -6 : 0;
+  view.DrawPlateFigure(s.run.figureOffsetY);
+}
+
+}  // namespace ulmeno
