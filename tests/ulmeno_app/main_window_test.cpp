@@ -314,3 +314,33 @@ TEST_F(CommaLocaleTest, PointAndCommaBothServeAsSeparator) {
 
 }  // namespace
 }  // namespace ulmeno
+
+namespace ulmeno {
+namespace {
+
+// Pictures of the window for a person to look at: written only when
+// SUITE_SCREENSHOT_DIR names a folder.
+TEST_F(PlateWindowTest, ScreenshotsWhenAsked) {
+  const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+  const auto grab = [&](const char* name) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QString(dir) + "/" + name + ".png"));
+  };
+  grab("ulmeno-new-file");
+  Case().tau = 40;
+  Case().p = 0.05f;
+  Case().sigx1 = 50;
+  Case().sigx2 = -100;
+  Case().sigy1 = -20;
+  Case().sigy3 = -60;
+  window->RefreshPlateMainForm();
+  grab("ulmeno-varying-stresses");
+  window->mnunew->trigger();
+  Type("it", "30");
+  Leave();
+  grab("ulmeno-exempt");
+}
+
+}  // namespace
+}  // namespace ulmeno

@@ -62,6 +62,16 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
   return g;
 }
 
+// Lowers the font of a one-line label until its text fits its width.
+void FitText(QLabel* label) {
+  QFont f = label->font();
+  for (double size = f.pointSizeF(); size >= 6; size -= 0.25) {
+    f.setPointSizeF(size);
+    if (QFontMetrics(f).horizontalAdvance(label->text()) + 2 <= label->width()) break;
+  }
+  label->setFont(f);
+}
+
 }  // namespace
 
 PlateLayout LayOutPlateFrames(double W, double H, int16_t fr1Width, int16_t fr1Height) {
@@ -152,14 +162,22 @@ void ulmeno::BuildInput(QWidget* central) {
   iident = Field(pic1, "iident", 0, 765, 5460);
 
   Frame1 = Frame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
-  Caption(Frame1, "Material Factor gm =", 2250, 225);
+  // The safety format's captions and notes are long for their places: they
+  // take the largest size up to the window's font that shows them whole.
+  FitText(Caption(Frame1, "Material Factor gm =", 2250, 225, 2160));
   igm = Field(Frame1, "igm", 2250, 225, 600);
-  Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585);
+  FitText(Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2160));
   iuf = Field(Frame1, "iuf", 2250, 585, 600);
-  (new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1))->setGeometry(PixelRect(2940, 225, 2460, 285));
-  (new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1))
-      ->setGeometry(PixelRect(2940, 585, 2490, 285));
-  for (auto* l : Frame1->findChildren<QLabel*>()) l->setWordWrap(false);
+  auto* lrfd = new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1);
+  lrfd->setGeometry(PixelRect(2925, 225, 2490, 285));
+  FitText(lrfd);
+  auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
+  wsd->setGeometry(PixelRect(2925, 540, 2490, 420));
+  wsd->setWordWrap(true);
+  wsd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont small = wsd->font();
+  small.setPointSizeF(8);
+  wsd->setFont(small);
 
   fr11 = Frame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
   cbofyk = new QComboBox(fr11);
