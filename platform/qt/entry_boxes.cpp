@@ -62,6 +62,10 @@ void EntryBoxes::Enter(QLineEdit* box) {
   entered_ = box;
   SetBackground(box, kFocusColour);
   box->selectAll();
+  // The box's own focus handling, which runs after this filter, may place the
+  // caret instead (a window's first focus): select once it is done.
+  QMetaObject::invokeMethod(box, [box] { if (box->hasFocus() && !box->hasSelectedText()) box->selectAll(); },
+                            Qt::QueuedConnection);
 }
 
 void EntryBoxes::Leave(QLineEdit* box) {
@@ -74,8 +78,16 @@ void EntryBoxes::Leave(QLineEdit* box) {
   const QWidget* now = QApplication::focusWidget();
   if (now == nullptr || now->window() != box->window()) return;
   if (!box->isModified()) return;
-  const QScopedValueRollback<bool> committing(committing_, true);
-  commit_(box);
+  {
+    const QScopedValueRollback<bool> committing(committing_, true);
+    commit_(box);
+  }
+  // The commit ran inside the box's focus-out, before the box's own handling,
+  // which drops the selection: a box that got the focus back selects its
+  // text once that is done, so that typing replaces it.
+  if (box->hasFocus()) {
+    QMetaObject::invokeMethod(box, [box] { if (box->hasFocus()) box->selectAll(); }, Qt::QueuedConnection);
+  }
 }
 
 void EntryBoxes::FocusBack(QLineEdit* box) {

@@ -105,7 +105,10 @@ std::string Mm(double value, const char* format) { return platform::FormatNumber
 QLabel* NamedLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setMinimumWidth(110);
+  // Fixed sizes: the dialog keeps the size it was placed with.
+  label->setFixedWidth(150);
+  label->setText(" ");
+  label->setFixedHeight(label->sizeHint().height());
   return label;
 }
 
@@ -163,6 +166,9 @@ void StiffenerDialog::Build() {
   figtoscale = new QLabel(this);
   figtoscale->setObjectName("figtoscale");
   figtoscale->setAlignment(Qt::AlignHCenter);
+  figtoscale->setFixedWidth(kFigureSide);
+  figtoscale->setText(" ");
+  figtoscale->setFixedHeight(figtoscale->sizeHint().height());
   figure->addWidget(figtoscale);
   figure->addStretch(1);
   outer->addLayout(figure, 0, 0, 3, 1);
@@ -178,6 +184,7 @@ void StiffenerDialog::Build() {
     BuildBoxes(grid, row);
   }
   BuildProperties(grid, row);
+  grid->setColumnStretch(3, 1);
   outer->addWidget(frameStiffener, 0, 1);
 
   const bool flatBar = code_ == FlatbarTable || code_ == FlatbarBuiltUp;
@@ -197,6 +204,7 @@ void StiffenerDialog::Build() {
       *labels[i].first = NamedLabel(frameEffective, labels[i].second);
       eff->addWidget(*labels[i].first, static_cast<int>(i), 1);
     }
+    eff->setColumnStretch(2, 1);
     outer->addWidget(frameEffective, 1, 1);
     if (!flatBar) {
       frameLocal = new QGroupBox("Local buckling check, ref ch 9.1.1", this);
@@ -226,6 +234,7 @@ void StiffenerDialog::BuildTableControls(QGridLayout* grid, int& row) {
   cbo = new QComboBox(frameStiffener);
   cbo->setObjectName("cbo");
   cbo->setEditable(false);
+  cbo->setFixedWidth(180);
   grid->addWidget(cbo, row++, 0, 1, 3);
   // A user's choice only: filling the list is no choice.
   connect(cbo, &QComboBox::activated, this, [this](int index) { Choose(index); });
@@ -308,6 +317,9 @@ void StiffenerDialog::BuildProperties(QGridLayout* grid, int& row) {
 
 void StiffenerDialog::Load() {
   QWidget* owner = host_.ownerWindow();
+  // The size it will show with: styled, laid out.
+  ensurePolished();
+  layout()->activate();
   adjustSize();
   if (owner == nullptr) return;
   move(StiffenerDialogPosition(owner->frameGeometry(), frameGeometry().size(),
@@ -588,6 +600,8 @@ StiffenerDialog* StiffenerDialogs::Show(int16_t typeCode) {
   // A closed dialog is hidden until it is deleted: the next showing loads anew.
   if (dialog == nullptr || !dialog->isVisible()) {
     dialog = new StiffenerDialog(host_, typeCode);
+    // Placed once shown, when the window knows the size of its frame.
+    dialog->show();
     dialog->Load();
   }
   dialog->show();
