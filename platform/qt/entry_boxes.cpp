@@ -37,7 +37,7 @@ bool EntryBoxes::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!committing_ && (!PassingFocus(reason) || box != entered_)) Enter(box);
+      if (!committing_ && (!PassingFocus(reason) || box != entered_)) Enter(box, reason);
       break;
     }
     case QEvent::FocusOut:
@@ -58,12 +58,14 @@ bool EntryBoxes::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void EntryBoxes::Enter(QLineEdit* box) {
+void EntryBoxes::Enter(QLineEdit* box, Qt::FocusReason reason) {
   entered_ = box;
   SetBackground(box, kFocusColour);
   box->selectAll();
   // The box's own focus handling, which runs after this filter, may place the
-  // caret instead (a window's first focus): select once it is done.
+  // caret instead (a window's first focus): select once it is done. A click
+  // into the box places the caret afterwards, as the user asked.
+  if (reason == Qt::MouseFocusReason) return;
   QMetaObject::invokeMethod(box, [box] { if (box->hasFocus() && !box->hasSelectedText()) box->selectAll(); },
                             Qt::QueuedConnection);
 }
@@ -94,7 +96,7 @@ void EntryBoxes::FocusBack(QLineEdit* box) {
   box->setFocus(Qt::OtherFocusReason);
   // While the window is inactive (its message box just closed) the focus
   // arrives with the activation only; the box is entered now all the same.
-  if (box != entered_) Enter(box);
+  if (box != entered_) Enter(box, Qt::OtherFocusReason);
 }
 
 void EntryBoxes::MoveToNext(QLineEdit* box) {

@@ -48,7 +48,7 @@ class EntryBoxes : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Enter(QLineEdit* box);
+  void Enter(QLineEdit* box, Qt::FocusReason reason);
   void Leave(QLineEdit* box);
   void MoveToNext(QLineEdit* box);
 

@@ -127,6 +127,28 @@ StiffenerDialogVariant PanelStiffenerDialogVariant() {
   return v;
 }
 
+StiffenerDialogVariant GirderStiffenerDialogVariant() {
+  StiffenerDialogVariant v = PanelStiffenerDialogVariant();
+  for (size_t i = 0; i < v.captions.size(); ++i) v.captions[i] = "Stiffener: " + v.captions[i];
+  v.captions[BulbFlat] = "Stiffener: Bulb Flat";
+  v.placement[Rhs] = 0.8;
+  v.placement[Trapez] = 0.9;
+  v.fullProperties = false;
+  v.figureToggle = false;
+  v.flatBarActivationSwitchesFigure = false;
+  v.tableCloseRecalculates = false;
+  v.lOffsetBox = false;
+  v.trapezClosingRereadsA = true;
+  v.tOkRereadsBoxes = true;
+  v.bulbFlatShowsB = false;
+  return v;
+}
+
+void ShowStoredStiffenerFigure(StiffenerDialog& dialog) {
+  dialog.ClearFigure();
+  if (const char* name = StiffenerFigureName(dialog.typeCode())) dialog.ShowStoredPicture(name);
+}
+
 QPoint StiffenerDialogPosition(const QRect& owner, const QSize& dialog, double f) {
   const double top = owner.top() + (owner.height() - dialog.height()) / 2.0;
   const double left = owner.left() + f * (owner.width() - dialog.width());

@@ -154,6 +154,9 @@ class StiffenerDialogs {
   std::array<QPointer<StiffenerDialog>, 10> dialogs_{};
 };
 
+// The figure of a program that shows the stored picture only (the girder's).
+void ShowStoredStiffenerFigure(StiffenerDialog& dialog);
+
 // Shows the dialog of the current stiffener type.
 void ShowStiffenerDialog(StiffenerDialogs& dialogs, StiffenerDialogHost& host);
 

@@ -49,6 +49,11 @@ struct StiffenerDialogVariant {
 
 // The panel program's captions and placement factors.
 StiffenerDialogVariant PanelStiffenerDialogVariant();
+// The girder program's stiffener dialogs: captions "Stiffener: ...", stored
+// pictures only, As and Is, the RHS and the trapezoid placed at 0.8 and 0.9,
+// table dialogs closing without a recalculation, the L without its offset box,
+// the trapezoid re-reading a and the T's OK re-reading its boxes.
+StiffenerDialogVariant GirderStiffenerDialogVariant();
 
 // Top-left corner of a dialog of size dialog placed against its owner's
 // rectangle: vertically centred, horizontally at f of the free width.
