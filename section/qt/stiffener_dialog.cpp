@@ -106,7 +106,7 @@ QLabel* NamedLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   // Fixed sizes: the dialog keeps the size it was placed with.
-  label->setFixedWidth(150);
+  label->setFixedWidth(200);
   label->setText(" ");
   label->setFixedHeight(label->sizeHint().height());
   return label;

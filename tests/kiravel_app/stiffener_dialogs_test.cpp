@@ -372,6 +372,22 @@ TEST_F(StiffenerDialogTest, EngineFailureIsReportedAndTheDialogStaysUsable) {
   EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
   EXPECT_EQ(s().panel.stiffenerFbDims.H, 200);
   EXPECT_FALSE(d->sta->text().isEmpty());
+
+  // Leaving a box: the warning, then the failure, and the value stays stored.
+  messages.clear();
+  TypeAndLeave(d->isth, "0");
+  ASSERT_EQ(messages.entries().size(), 2u);
+  EXPECT_EQ(messages.entries()[0].text, " H >= 5 ");
+  EXPECT_TRUE(messages.entries()[1].text.startsWith("Run-time error '"));
+  EXPECT_EQ(s().panel.stiffenerFbDims.H, 0);
+
+  // Closing: reported once, and the dialog goes.
+  messages.clear();
+  Close(d);
+  EXPECT_EQ(host().dialogs().Loaded(5), nullptr);
+  ASSERT_FALSE(messages.entries().empty());
+  EXPECT_TRUE(messages.entries().back().text.startsWith("Run-time error '"));
+  EXPECT_TRUE(window->isEnabled());
 }
 
 // ------------------------------------------------------- unloading by commands
