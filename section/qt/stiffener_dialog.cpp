@@ -2,14 +2,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -20,99 +16,11 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "section/qt/stiffener_dialog_boxes.h"
 
 namespace section {
-namespace {
 
-constexpr std::array<const char*, 10> kDialogNames{"stiffl",  "stifflb", "stifft",   "stifftb",  "stifff",
-                                                   "stifffb", "stiffhp", "stiffrhs", "stiffusp", "stiffib"};
-
-// pic1 is square: 3405 x 3404 twips.
-constexpr int kFigureSide = 227;
-
-enum class Dim { H, B, tw, tf, a };
-
-// A dimension box: what leaving it stores, shows and tests.
-struct BoxRule {
-  const char* name;
-  Dim dim;
-  const char* format;
-  double low;
-  const char* message;
-  bool reset;  // false: the value stays as typed after the warning
-  double resetValue;
-};
-
-constexpr std::array<BoxRule, 6> kBoxRules{{
-    {"isth", Dim::H, "##0", 5, " H >= 5 ", false, 0},
-    {"istb", Dim::B, "##0", 5, " B >= 5 ", false, 0},
-    {"isttw", Dim::tw, "##0.0", 0.1, " tw >= 0.1 ", true, 0.1},
-    {"isttf", Dim::tf, "##0.0", 0.1, " tf >= 0.1 ", true, 0.1},
-    {"istaa", Dim::a, "##0.0", 0, " a >= 0 ", true, 0},
-    {"ista", Dim::a, "##0", 0, " a >= 0 ", false, 0},
-}};
-
-const BoxRule& RuleOf(std::string_view name) {
-  for (const BoxRule& r : kBoxRules) {
-    if (name == r.name) return r;
-  }
-  return kBoxRules[0];
-}
-
-// The boxes of each built-up dialog, in Enter order.
-std::vector<const char*> BoxNames(int16_t code, bool lOffsetBox) {
-  switch (code) {
-    case FlatbarBuiltUp: return {"isth", "isttw"};
-    case LBuiltUp:
-      if (lOffsetBox) return {"isth", "istb", "isttw", "isttf", "istaa"};
-      return {"isth", "istb", "isttw", "isttf"};
-    case TBuiltUp:
-    case IBuiltUp: return {"isth", "istb", "isttw", "isttf"};
-    case Rhs: return {"isth", "istb", "isttw"};
-    case Trapez: return {"isth", "istb", "ista", "isttw"};
-    default: return {};
-  }
-}
-
-double BuiltUpDims::*MemberOf(Dim dim) {
-  switch (dim) {
-    case Dim::H: return &BuiltUpDims::H;
-    case Dim::B: return &BuiltUpDims::B;
-    case Dim::tw: return &BuiltUpDims::tw;
-    case Dim::tf: return &BuiltUpDims::tf;
-    case Dim::a: return &BuiltUpDims::a;
-  }
-  return &BuiltUpDims::H;
-}
-
-// The member of each instance that the records keep in single precision.
-bool IsSingle(int16_t code, Dim dim) {
-  switch (code) {
-    case LBuiltUp: return dim == Dim::a;
-    case TBuiltUp:
-    case IBuiltUp: return dim == Dim::tf;
-    case FlatbarBuiltUp:
-    case Rhs:
-    case Trapez: return dim == Dim::tw;
-    default: return false;
-  }
-}
-
-QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
-
-std::string Mm(double value, const char* format) { return platform::FormatNumber(value, format) + " mm"; }
-
-QLabel* NamedLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  // Fixed sizes: the dialog keeps the size it was placed with.
-  label->setFixedWidth(200);
-  label->setText(" ");
-  label->setFixedHeight(label->sizeHint().height());
-  return label;
-}
-
-}  // namespace
+using namespace dialog_boxes;
 
 const char* StiffenerDialogName(int16_t typeCode) {
   if (typeCode < 0 || typeCode > 9) return nullptr;
@@ -174,179 +82,6 @@ void StiffenerDialog::SetLabel(QLabel* label, const std::string& text) {
   if (label != nullptr) label->setText(Text(text));
 }
 
-// ------------------------------------------------------------------ building
-
-void StiffenerDialog::Build() {
-  const StiffenerDialogVariant& v = host_.variant();
-  auto* outer = new QGridLayout(this);
-
-  auto* figure = new QVBoxLayout;
-  pic1 = new platform::PictureBox(this);
-  pic1->setObjectName("pic1");
-  pic1->setFixedSize(kFigureSide, kFigureSide);
-  figure->addWidget(pic1);
-  figtoscale = new QLabel(this);
-  figtoscale->setObjectName("figtoscale");
-  figtoscale->setAlignment(Qt::AlignHCenter);
-  figtoscale->setFixedWidth(kFigureSide);
-  figtoscale->setText(" ");
-  figtoscale->setFixedHeight(figtoscale->sizeHint().height());
-  figure->addWidget(figtoscale);
-  figure->addStretch(1);
-  outer->addLayout(figure, 0, 0, 3, 1);
-  if (v.figureToggle) connect(pic1, &platform::PictureBox::clicked, this, [this] { FigureClick(); });
-
-  frameStiffener = new QGroupBox("Stiffener", this);
-  frameStiffener->setObjectName("frameStiffener");
-  auto* grid = new QGridLayout(frameStiffener);
-  int row = 0;
-  if (isTableDialog()) {
-    BuildTableControls(grid, row);
-  } else {
-    BuildBoxes(grid, row);
-  }
-  BuildProperties(grid, row);
-  grid->setColumnStretch(3, 1);
-  outer->addWidget(frameStiffener, 0, 1);
-
-  const bool flatBar = code_ == FlatbarTable || code_ == FlatbarBuiltUp;
-  if (v.fullProperties) {
-    frameEffective = new QGroupBox("Stiffener incl effective plate", this);
-    frameEffective->setObjectName("frameEffective");
-    auto* eff = new QGridLayout(frameEffective);
-    const std::array<std::pair<QLabel**, const char*>, 6> labels{{{&se, "se"},
-                                                                  {&ae, "ae"},
-                                                                  {&zp, "zp"},
-                                                                  {&iy, "iy"},
-                                                                  {&wep2, "wep2"},
-                                                                  {&wes2, "wes2"}}};
-    const std::array<const char*, 6> captions{"se =", "Ae =", "zp =", "Ie =", "Wep =", "Wes ="};
-    for (size_t i = 0; i < labels.size(); ++i) {
-      eff->addWidget(new QLabel(captions[i], frameEffective), static_cast<int>(i), 0);
-      *labels[i].first = NamedLabel(frameEffective, labels[i].second);
-      eff->addWidget(*labels[i].first, static_cast<int>(i), 1);
-    }
-    eff->setColumnStretch(2, 1);
-    outer->addWidget(frameEffective, 1, 1);
-    if (!flatBar) {
-      frameLocal = new QGroupBox("Local buckling check, ref ch 9.1.1", this);
-      frameLocal->setObjectName("frameLocal");
-      auto* local = new QVBoxLayout(frameLocal);
-      pic2 = new platform::PictureBox(frameLocal);
-      pic2->setObjectName("pic2");
-      pic2->SetBorder(platform::PictureBox::Border::None);
-      pic2->setFixedSize(380, 64);
-      local->addWidget(pic2);
-      outer->addWidget(frameLocal, 2, 1);
-    }
-  }
-
-  Command1 = new QPushButton("OK", this);
-  Command1->setObjectName("Command1");
-  Command1->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  outer->addLayout(buttons, 3, 0, 1, 2);
-  connect(Command1, &QPushButton::clicked, this, [this] { OkClick(); });
-  outer->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void StiffenerDialog::BuildTableControls(QGridLayout* grid, int& row) {
-  cbo = new QComboBox(frameStiffener);
-  cbo->setObjectName("cbo");
-  cbo->setEditable(false);
-  cbo->setFixedWidth(180);
-  grid->addWidget(cbo, row++, 0, 1, 3);
-  // A user's choice only: filling the list is no choice.
-  connect(cbo, &QComboBox::activated, this, [this](int index) { Choose(index); });
-
-  std::vector<std::pair<QLabel**, std::pair<const char*, const char*>>> dims;
-  switch (code_) {
-    case FlatbarTable:
-      dims = {{&sth, {"sth", "H ="}}, {&sttw, {"sttw", "tw ="}}};
-      break;
-    case BulbFlat:
-      dims = {{&sth, {"sth", "H ="}}, {&sttw, {"sttw", "tw ="}}, {&stc, {"stc", "c ="}}, {&strr, {"strr", "r ="}}};
-      if (host_.variant().bulbFlatShowsB) {
-        dims.push_back({&stb, {"stb", "B ="}});
-        dims.push_back({&sttf, {"sttf", "tf ="}});
-      }
-      break;
-    default:
-      dims = {{&sth, {"sth", "H ="}}, {&stb, {"stb", "B ="}}, {&sttw, {"sttw", "tw ="}}, {&sttf, {"sttf", "tf ="}}};
-      break;
-  }
-  for (auto& [member, names] : dims) {
-    grid->addWidget(new QLabel(names.second, frameStiffener), row, 0);
-    *member = NamedLabel(frameStiffener, names.first);
-    grid->addWidget(*member, row++, 1, 1, 2);
-  }
-}
-
-void StiffenerDialog::BuildBoxes(QGridLayout* grid, int& row) {
-  std::vector<QLineEdit*> order;
-  for (const char* name : BoxNames(code_, host_.variant().lOffsetBox)) {
-    const BoxRule& rule = RuleOf(name);
-    const char* caption = "H =";
-    switch (rule.dim) {
-      case Dim::H: caption = "H ="; break;
-      case Dim::B: caption = "B ="; break;
-      case Dim::tw: caption = code_ == Rhs ? "tw=" : "tw ="; break;
-      case Dim::tf: caption = "tf ="; break;
-      case Dim::a: caption = "a ="; break;
-    }
-    auto* box = new QLineEdit(frameStiffener);
-    box->setObjectName(name);
-    box->setFixedWidth(70);
-    grid->addWidget(new QLabel(caption, frameStiffener), row, 0);
-    grid->addWidget(box, row, 1);
-    grid->addWidget(new QLabel("mm", frameStiffener), row++, 2);
-    order.push_back(box);
-    const std::string_view n(name);
-    if (n == "isth") isth = box;
-    if (n == "istb") istb = box;
-    if (n == "isttw") isttw = box;
-    if (n == "isttf") isttf = box;
-    if (n == "istaa") istaa = box;
-    if (n == "ista") ista = box;
-  }
-  boxes_ = new platform::EntryBoxes(this, order, [this](QLineEdit* box) { CommitBox(box); });
-}
-
-void StiffenerDialog::BuildProperties(QGridLayout* grid, int& row) {
-  const auto add = [&](QLabel** member, const char* name, const char* caption) {
-    grid->addWidget(new QLabel(caption, frameStiffener), row, 0);
-    *member = NamedLabel(frameStiffener, name);
-    grid->addWidget(*member, row++, 1, 1, 2);
-  };
-  if (!host_.variant().fullProperties) {
-    add(&sta, "sta", "As =");
-    add(&stiy, "stiy", "Is =");
-    iis = new QLabel("Is = Moment of Inertia of stiffener and plate with width equal to s", frameStiffener);
-    iis->setObjectName("iis");
-    iis->setWordWrap(true);
-    grid->addWidget(iis, row++, 0, 1, 3);
-    return;
-  }
-  add(&sta, "sta", "Ax =");
-  add(&stg, "stg", "g =");
-  add(&stiy, "stiy", "Iy =");
-  if (code_ != FlatbarTable && code_ != FlatbarBuiltUp && code_ != Rhs && code_ != Trapez) {
-    add(&stiz, "stiz", "Iz =");
-  }
-}
-
-void StiffenerDialog::Load() {
-  QWidget* owner = host_.ownerWindow();
-  // The size it will show with: styled, laid out.
-  ensurePolished();
-  layout()->activate();
-  adjustSize();
-  if (owner == nullptr) return;
-  move(StiffenerDialogPosition(owner->frameGeometry(), frameGeometry().size(),
-                               host_.variant().placement[static_cast<size_t>(code_)]));
-}
 
 // ----------------------------------------------------------------- sequences
 
@@ -654,3 +389,4 @@ void StiffenerDialogs::UnloadAll() {
 void ShowStiffenerDialog(StiffenerDialogs& dialogs, StiffenerDialogHost& host) { dialogs.Show(host.stiffenerType()); }
 
 }  // namespace section
+
