@@ -16,7 +16,8 @@ class QWidget;
 
 namespace kiravel {
 
-// The property procedure of a dialog: the stiffener's properties, those with
+// The property procedures ShowStifflProperties to ShowStiffibProperties, one
+// family that differs by type only: the stiffener's properties, those with
 // its effective plate and, in the eight dialogs with pic2, the proportion
 // checks (the bulb flat first shows its equivalent flange thickness).
 void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& dialog);

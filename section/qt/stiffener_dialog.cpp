@@ -102,7 +102,7 @@ void StiffenerDialog::Warn(const char* text) {
 
 void StiffenerDialog::Activate() {
   const StiffenerDialogVariant& v = host_.variant();
-  Run([&] {
+  const bool done = Run([&] {
     if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
       int16_t& mode = host_.figureMode();
       mode = mode == 0 ? 1 : 0;
@@ -122,6 +122,9 @@ void StiffenerDialog::Activate() {
     host_.ShowProperties(*this);
     host_.ShowFigure(*this);
   });
+  // A row that cannot be made current (beyond the table, from a damaged file)
+  // can still be replaced by a choice in the list.
+  if (!done && cbo != nullptr) FillCombo();
 }
 
 void StiffenerDialog::Choose(int row) {

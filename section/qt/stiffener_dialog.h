@@ -111,11 +111,18 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   template <typename Work>
   bool Run(Work&& work);
 
+  // Activation: makes the dialog's type current, recalculates and fills it.
   void Activate();
+  // A user's choice in cbo.
   void Choose(int row);
+  // The list fillers FillStifflCombo, FillStifftCombo, FillStifffCombo and
+  // FillStiffhpCombo: every row of the table, the case's row selected.
   void FillCombo();
+  // The dimension procedures ShowStifflDimensions to ShowStiffhpDimensions.
   void ShowDimensions();
+  // The box fillers FillStifffbBoxes to FillStiffuspBoxes.
   void FillBoxes();
+  // Leaving an edited box: store, show, test, then recalculate.
   void CommitBox(QLineEdit* box);
   void FigureClick();
   void OkClick();

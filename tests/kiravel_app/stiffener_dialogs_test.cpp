@@ -218,6 +218,22 @@ TEST_F(StiffenerDialogTest, LTableListsTheTableAndAChoiceRecalculatesOnce) {
   EXPECT_TRUE(messages.entries().empty());
 }
 
+TEST_F(StiffenerDialogTest, RowBeyondTheTableIsReportedAndAChoiceRepairsIt) {
+  s().panel.stiffenerLRow = 30;  // from a damaged input file
+  StiffenerDialog* d = Open(0);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_TRUE(messages.entries()[0].text.startsWith("Run-time error '"));
+  EXPECT_EQ(d->cbo->count(), 11);
+  EXPECT_EQ(d->cbo->currentIndex(), -1);
+  messages.clear();
+  d->cbo->setCurrentIndex(2);
+  emit d->cbo->activated(2);
+  EXPECT_TRUE(messages.entries().empty());
+  EXPECT_EQ(s().panel.stiffenerLRow, 2);
+  EXPECT_FALSE(d->sth->text().isEmpty());
+}
+
 TEST_F(StiffenerDialogTest, BulbFlatShowsItsBulbAndEquivalentFlange) {
   StiffenerDialog* d = Open(6);
   ASSERT_NE(d, nullptr);
