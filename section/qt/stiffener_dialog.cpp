@@ -201,6 +201,11 @@ void StiffenerDialog::FillBoxes() {
   fill(isttw, p.tw, "##0.0");
   fill(isttf, p.tf, "##0.0");
   fill(istaa, p.a, "##0.0");
+  // The box that has the focus was entered before it was filled; its new
+  // text is selected as on entry.
+  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->hasFocus()) {
+    focused->selectAll();
+  }
 }
 
 void StiffenerDialog::CommitBox(QLineEdit* box) {

@@ -325,6 +325,9 @@ TEST_F(StiffenerDialogTest, OffsetOfTheLIsResetButTheTrapezoidsStays) {
 TEST_F(StiffenerDialogTest, EnterCyclesThroughTheBoxesBackToTheFirst) {
   StiffenerDialog* d = Open(1);
   ASSERT_NE(d, nullptr);
+  // The first box has the focus when the dialog shows, its text selected.
+  EXPECT_TRUE(d->isth->hasFocus());
+  EXPECT_EQ(d->isth->selectedText(), d->isth->text());
   Enter(d->isth);
   for (QLineEdit* next : {d->istb, d->isttw, d->isttf, d->istaa, d->isth}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
