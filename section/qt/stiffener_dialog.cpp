@@ -82,7 +82,6 @@ void StiffenerDialog::SetLabel(QLabel* label, const std::string& text) {
   if (label != nullptr) label->setText(Text(text));
 }
 
-
 // ----------------------------------------------------------------- sequences
 
 template <typename Work>
