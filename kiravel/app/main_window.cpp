@@ -30,11 +30,13 @@
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
+#include "kiravel/app/stiffener_host.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/painter_canvas.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "section/material_table.h"
@@ -199,11 +201,17 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = new InputFields(this, state_);
+  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
 
-kiravel::~kiravel() { state_.view = &SilentPanelView(); }
+kiravel::~kiravel() {
+  state_.view = &SilentPanelView();
+  stiffenerHost_.reset();  // the dialogs go before the host they call
+}
+
+void kiravel::UnloadStiffenerDialogs() { stiffenerHost_->dialogs().UnloadAll(); }
 
 QLabel* kiravel::Caption(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -597,8 +605,10 @@ void kiravel::ConnectHandlers() {
   connect(Command7, &QPushButton::clicked, this, [this] { StiffenerCurveClick(); });
   connect(Command6, &QPushButton::clicked, this, [this] { PlateCurveClick(); });
   connect(Command4, &QPushButton::clicked, this, [this] { PlateStiffenerCurveClick(); });
-  // cmd_uf, Command1, Command2, glasses2, glasses5, Command5, chart1, cmdpic
-  // and picfig open windows of their own; until those exist they do nothing.
+  connect(cmdpic, &QPushButton::clicked, this,
+          [this] { section::ShowStiffenerDialog(stiffenerHost_->dialogs(), *stiffenerHost_); });
+  // cmd_uf, Command1, Command2, glasses2, glasses5, Command5, chart1 and
+  // picfig open windows of their own; until those exist they do nothing.
 
   connect(mnunew, &QAction::triggered, this, [this] { FileNew(*this); });
   connect(mnuopen, &QAction::triggered, this, [this] { FileOpen(*this); });
@@ -1356,7 +1366,8 @@ void kiravel::PlateStiffenerCurveClick() {
 
 void kiravel::ChooseStiffenerType(int16_t typeCode) {
   state_.panel.stiffenerType = typeCode;
-  // The stiffener dialog of the type recalculates when it opens.
+  // The stiffener dialog of the type recalculates when it activates.
+  stiffenerHost_->dialogs().Show(typeCode);
 }
 
 void kiravel::PrintCommand(int16_t reportKind) {
@@ -1484,8 +1495,13 @@ void kiravel::SetFocus(std::string_view control) {
   if (w != nullptr && isVisible()) w->setFocus();
 }
 
-void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view /*picture*/) {
+void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));
+  const QImage image = platform::StoredPicture(picture);
+  if (!image.isNull()) {
+    cmdpic->setIcon(QIcon(QPixmap::fromImage(image)));
+    cmdpic->setIconSize(image.size());
+  }
 }
 
 void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
