@@ -147,12 +147,13 @@ void AboutWindow::paintEvent(QPaintEvent* event) {
 
 AboutWindow* ShowAboutWindow(QWidget* owner, const AboutSettings& settings) {
   auto* window = VisibleSideWindow<AboutWindow>(owner, "about");
-  if (window == nullptr) {
-    window = new AboutWindow(owner, settings);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->move(CentredOnScreen(window));
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
   }
-  ShowSideWindow(window);
+  window = new AboutWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  ShowSideWindow(window, [window] { return CentredOnScreen(window); });
   return window;
 }
 

@@ -133,12 +133,13 @@ void DetailedResultsWindow::closeEvent(QCloseEvent* event) {
 
 DetailedResultsWindow* ShowDetailedResults(QWidget* owner, const DetailedResultsSettings& settings) {
   auto* window = VisibleSideWindow<DetailedResultsWindow>(owner, "detailedresult");
-  if (window == nullptr) {
-    window = new DetailedResultsWindow(owner, settings);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->move(CentredOnScreen(window));
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
   }
-  ShowSideWindow(window);
+  window = new DetailedResultsWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  ShowSideWindow(window, [window] { return CentredOnScreen(window); });
   return window;
 }
 

@@ -80,12 +80,14 @@ void ExplanationWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 ExplanationWindow* ShowExplanation(QWidget* owner, const ExplanationSettings& settings) {
   auto* window = VisibleSideWindow<ExplanationWindow>(owner, settings.name);
-  if (window == nullptr) {
-    window = new ExplanationWindow(owner, settings);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->move(settings.centreOnScreen ? CentredOnScreen(window) : CentredOnOwner(window, owner));
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
   }
-  ShowSideWindow(window);
+  window = new ExplanationWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  const bool onScreen = settings.centreOnScreen;
+  ShowSideWindow(window, [=] { return onScreen ? CentredOnScreen(window) : CentredOnOwner(window, owner); });
   return window;
 }
 

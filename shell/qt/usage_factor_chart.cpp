@@ -106,16 +106,18 @@ UsageFactorChartWindow* VisibleUsageFactorChart(QWidget* owner) {
 
 UsageFactorChartWindow* ShowUsageFactorChart(QWidget* owner, const UsageFactorChartSettings& settings) {
   UsageFactorChartWindow* window = VisibleUsageFactorChart(owner);
-  if (window == nullptr) {
-    window = new UsageFactorChartWindow(owner, settings);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (owner != nullptr) {
-      const QSize outer = owner->window()->frameGeometry().size();
-      window->move(static_cast<int>(std::lround(outer.width() - 1.1 * window->width())),
-                   static_cast<int>(std::lround(0.05 * outer.height())));
-    }
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
   }
-  ShowSideWindow(window);
+  window = new UsageFactorChartWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  ShowSideWindow(window, [window, owner] {
+    // Screen coordinates from the sizes alone: the owner's position is not added.
+    const QSize outer = owner != nullptr ? owner->window()->frameGeometry().size() : QSize();
+    return QPoint(static_cast<int>(std::lround(outer.width() - 1.1 * window->frameGeometry().width())),
+                  static_cast<int>(std::lround(0.05 * outer.height())));
+  });
   return window;
 }
 

@@ -50,8 +50,9 @@ void SetFixedDialogFrame(QWidget* window, QSize clientSize) {
   window->setFixedSize(clientSize);
 }
 
-void ShowSideWindow(QWidget* window) {
+void ShowSideWindow(QWidget* window, const std::function<QPoint()>& place) {
   window->show();
+  if (place) window->move(place());
   window->raise();
   window->activateWindow();
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace shell {
 
@@ -35,7 +36,8 @@ Window* VisibleSideWindow(QWidget* owner, const QString& name) {
   return nullptr;
 }
 
-// Shows a side window, or shows it again, on top and active.
-void ShowSideWindow(QWidget* window);
+// Shows a side window on top and active. A new window is placed where place
+// says, once shown, when its outer frame is known.
+void ShowSideWindow(QWidget* window, const std::function<QPoint()>& place = {});
 
 }  // namespace shell
