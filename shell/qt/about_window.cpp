@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/settings.h"
@@ -73,6 +74,8 @@ AboutWindow::AboutWindow(QWidget* owner, AboutSettings settings) : QDialog(owner
   ab6 = Label(this, "ab6", TwipsRect(2880, 2880, 1515, 270), 9.75);
   mailbox_ = platform::GetSetting(settings_.productWord, "About", "Mail");
   ab6->setText(mailbox_);
+  // The mailbox is the user's: a longer one may take the width up to the window's edge.
+  ab6->resize(std::clamp(ab6->sizeHint().width(), ab6->width(), width() - ab6->x()), ab6->height());
   ab6->setVisible(!mailbox_.isEmpty());
   for (QLabel* label : {ab2, ab3, ab4}) SetColour(label, black);
   for (QLabel* label : {ab1, ab5, ab6}) SetColour(label, settings_.titleColour);

@@ -1,6 +1,7 @@
 #include "shell/qt/brand.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,12 +23,12 @@ QPixmap ProgramIcon(int size, const QColor& colour) {
     p.drawRect(QRectF((x - 0.5) * u, 4.5 * u, 1 * u, 7 * u));
     p.drawRect(QRectF((x - 1.5) * u, 11.5 * u, 3 * u, 1 * u));
   }
-  // The axial load arrows on the plate's ends.
   p.setBrush(colour.lighter(160));
   QPainterPath arrow;
-  arrow.moveTo(0, 14.5 * u);
-  arrow.lineTo(3 * u, 13 * u);
-  arrow.lineTo(3 * u, 16 * u);
+  // The compression on the plate's ends, pointing inwards.
+  arrow.moveTo(3 * u, 14.5 * u);
+  arrow.lineTo(0, 13 * u);
+  arrow.lineTo(0, 16 * u);
   arrow.closeSubpath();
   p.drawPath(arrow);
   p.drawPath(QTransform(-1, 0, 0, 1, size, 0).map(arrow));
@@ -41,12 +42,16 @@ QPixmap SuiteLogo(int width, int height, const QColor& colour) {
   p.setRenderHint(QPainter::Antialiasing);
   const QPixmap icon = ProgramIcon(height, colour);
   p.drawPixmap(0, 0, icon);
+  const QRect words(height + height / 6, 0, width - height - height / 6, height);
   QFont font("Arial");
-  font.setPixelSize(height * 2 / 5);
   font.setBold(true);
+  // The largest size at which both words fit beside the icon.
+  for (int size = height * 2 / 5; size > 6; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance("MORREK") <= words.width()) break;
+  }
   p.setFont(font);
   p.setPen(colour);
-  const QRect words(height + height / 6, 0, width - height - height / 6, height);
   p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, "TARVISK\nMORREK");
   return pixmap;
 }

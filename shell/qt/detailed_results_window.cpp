@@ -47,6 +47,8 @@ DetailedResultsWindow::DetailedResultsWindow(QWidget* owner, DetailedResultsSett
   MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MSFlexGrid1->setWordWrap(true);
   MSFlexGrid1->verticalHeader()->hide();  // no fixed column
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(platform::TwipsToPixels(255));
+  MSFlexGrid1->horizontalHeader()->setFixedHeight(platform::TwipsToPixels(255));
   MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   MSFlexGrid1->horizontalHeader()->setHighlightSections(false);
   MSFlexGrid1->installEventFilter(this);

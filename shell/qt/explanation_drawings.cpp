@@ -72,7 +72,7 @@ void DrawBasicUsageFactor(QPainter& p, QSize size) {
   Text(p, 12, 56, QString::fromUtf8("\u03b70  basic usage factor of the design load condition"));
   Text(p, 12, 72, QString::fromUtf8("\u03b2    1.0 where buckling does not govern"));
   // The table of the basic usage factors.
-  const double left = 12, right = 388, top = 86, row = 21;
+  const double left = 12, right = 388, top = 84, row = 19;
   const char* const conditions[][2] = {{"Load condition", "\xce\xb7" "0"},
                                        {"a)  functional loads", "0.60"},
                                        {"b)  functional and environmental loads", "0.80"},
@@ -119,7 +119,7 @@ void DrawContinuousAndSniped(QPainter& p, QSize size) {
       }
     }
     p.setBrush(Qt::NoBrush);
-    DownArrows(p, 60, 240, top + 8, plateY - 1, 6);
+    DownArrows(p, 140, 240, top + 6, plateY - 1, 4);
     p.setPen(Qt::black);
     Font(p, 11, true);
     Text(p, 10, top + 2, sniped ? "Sniped stiffener" : "Continuous stiffener");

@@ -79,6 +79,7 @@ HelpWindow::HelpWindow(QWidget* owner, HelpSettings settings) : QDialog(owner), 
   contents = new QTreeWidget;
   contents->setObjectName("contents");
   contents->setHeaderHidden(true);
+  contents->setRootIsDecorated(false);
   auto* searchTab = new QWidget;
   searchText = new QLineEdit;
   searchText->setObjectName("searchText");
