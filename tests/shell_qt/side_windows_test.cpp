@@ -18,6 +18,8 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt_app.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/explanation_drawings.h"
+#include "shell/qt/explanation_window.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/shell_open.h"
 #include "shell/qt/usage_factor_chart.h"
@@ -109,6 +111,29 @@ TEST_F(SideWindows, AboutWindowsOfTheOtherPrograms) {
     EXPECT_EQ(about->Line1.x2(), TwipsSize(c.settings.lineEnd, 0).width());
     delete about;
   }
+}
+
+// The girder's InfoUF: its heading above a wider picture; a click on the
+// heading, as on the background, closes it.
+TEST_F(SideWindows, GirderUsageFactorWindowHasItsHeading) {
+  ExplanationSettings girder;
+  girder.name = "InfoUF";
+  girder.caption = "Basic Usage factor";
+  girder.clientTwips = {7365, 2535};
+  girder.contentTwips = {45, 675, 7245, 1725};
+  girder.picture = DrawBasicUsageFactor;
+  girder.heading = "DNV-OS-C201, Sec 2, E201";
+  girder.headingTwips = {90, 135, 3480, 420};
+  girder.backgroundCloses = true;
+  QPointer<ExplanationWindow> info = ShowExplanation(owner.get(), girder);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(ShowExplanation(owner.get(), girder), info.data()) << "one window";
+  ASSERT_NE(info->Label1, nullptr);
+  EXPECT_EQ(info->Label1->text(), "DNV-OS-C201, Sec 2, E201");
+  EXPECT_EQ(info->Label1->font().pointSizeF(), 12);
+  EXPECT_EQ(info->Picture1->geometry(), TwipsRect(45, 675, 7245, 1725));
+  QTest::mouseClick(info->Label1, Qt::LeftButton);
+  EXPECT_TRUE(info.isNull() || !info->isVisible());
 }
 
 // The help of a program folder: the contents that index.html lists, and a
