@@ -52,6 +52,7 @@ DetailedResultsWindow::DetailedResultsWindow(QWidget* owner, DetailedResultsSett
   MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   MSFlexGrid1->horizontalHeader()->setHighlightSections(false);
   MSFlexGrid1->installEventFilter(this);
+  MSFlexGrid1->viewport()->installEventFilter(this);
 
   ok = new QPushButton("OK", this);
   ok->setObjectName("ok");
@@ -117,6 +118,9 @@ bool DetailedResultsWindow::CellHasBackground(int row, int column) const {
 }
 
 bool DetailedResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The grid scrolls by the wheel only through the hook, one row at a time;
+  // unhooked (its focus elsewhere) it stays where it is.
+  if (watched == MSFlexGrid1->viewport() && event->type() == QEvent::Wheel) return HookedGridForm() != this;
   if (watched == MSFlexGrid1) {
     if (event->type() == QEvent::FocusIn) {
       UnhookGridMouseWheel();

@@ -338,6 +338,14 @@ TEST_F(SideWindowsTest, MoreResultsScrollsOneRowPerWheelEvent) {
   for (int i = 0; i < 60; ++i) wheel(-120);
   EXPECT_LE(shell::GridTopRow(grid), 49);
   EXPECT_GT(shell::GridTopRow(grid), 30) << "the last rows can be reached";
+  // The grid loses the focus: unhooked, the wheel leaves it where it is.
+  shell::SetGridTopRow(grid, 5);
+  grid->setFocus();
+  more->ok->setFocus();
+  EXPECT_EQ(shell::HookedGridForm(), nullptr);
+  EXPECT_EQ(wheel(-120), 5);
+  grid->setFocus();
+  EXPECT_EQ(wheel(-120), 6);
   more->close();
   EXPECT_EQ(shell::HookedGridForm(), nullptr) << "unhooked when the window unloads";
 }
