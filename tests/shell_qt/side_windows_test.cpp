@@ -95,10 +95,9 @@ TEST_F(SideWindows, AboutWindowsOfTheOtherPrograms) {
     const char* caption;
   };
   AboutSettings girder{"Solvane", "Girder check based on DNV-RP-C201", "Version 2.2.1", 7650, {1500, 765}, 5985,
-                       4635, 7560, {180, 2160}};
+                       4635, 7560, {180, 2160}, false, {0, 85, 152}, {}};
   AboutSettings plate{"Ulmeno", "Plate buckling based on DNV-RP-C201", "Version 2.2", 6690, {1500, 780}, 5085,
-                      4635, 6705, {135, 2115}};
-  plate.modal = true;
+                      4635, 6705, {135, 2115}, true, {0, 85, 152}, {}};
   for (const Case& c : {Case{girder, "About S O L V A N E "}, Case{plate, "About U L M E N O "}}) {
     SCOPED_TRACE(c.caption);
     QPointer<AboutWindow> about = new AboutWindow(owner.get(), c.settings);
