@@ -88,7 +88,7 @@ std::vector<shell::GridRow> PanelDetailedRows(const PanelState& s) {
 }
 
 shell::DetailedResultsSettings PanelDetailedResults(const PanelState& s) {
-  return {{0, 90}, [&s] { return PanelDetailedRows(s); }};
+  return {{0, 90}, 50, [&s] { return PanelDetailedRows(s); }};
 }
 
 shell::UsageFactorCurves PanelUsageFactorCurves(const PanelState& s) {

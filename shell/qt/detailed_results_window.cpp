@@ -73,7 +73,8 @@ void DetailedResultsWindow::FillGrid() {
   QTableWidget* g = MSFlexGrid1;
   g->clear();
   g->setColumnCount(4);
-  g->setRowCount(kRows - 1);  // row 0 is the heading
+  const int gridRows = settings_.gridRows;
+  g->setRowCount(gridRows - 1);  // row 0 is the heading
   // Widths in whole twips of the grid's current width.
   const double width = g->width() * 15.0;
   for (int c = 0; c < 4; ++c) {
@@ -84,7 +85,7 @@ void DetailedResultsWindow::FillGrid() {
     g->setHorizontalHeaderItem(c, heading);
   }
   const std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
-  for (int r = 0; r < static_cast<int>(rows.size()) && r < kRows - 1; ++r) {
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < gridRows - 1; ++r) {
     const GridRow& row = rows[static_cast<size_t>(r)];
     const QString texts[4] = {row.label, row.value, row.unit, row.reference};
     for (int c = 0; c < 4; ++c) {

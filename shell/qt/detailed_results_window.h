@@ -26,15 +26,14 @@ struct GridRow {
 
 struct DetailedResultsSettings {
   QPoint gridTwips{0, 90};                     // the grid's place in the client area
-  std::function<std::vector<GridRow>()> rows;  // rows 1, 2, ... of the grid, at most 49
+  int gridRows = 50;                           // the heading row included (the girder's grid: 30)
+  std::function<std::vector<GridRow>()> rows;  // rows 1, 2, ... of the grid, at most gridRows - 1
 };
 
 class DetailedResultsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kRows = 50;  // the heading row included
-
   DetailedResultsWindow(QWidget* owner, DetailedResultsSettings settings);
 
   // Clears the grid, sets its shape and writes the heading and the rows.

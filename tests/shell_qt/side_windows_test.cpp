@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt_app.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/detailed_results_window.h"
+#include "shell/qt/grid_wheel.h"
 #include "shell/qt/explanation_drawings.h"
 #include "shell/qt/explanation_window.h"
 #include "shell/qt/help_window.h"
@@ -110,6 +113,23 @@ TEST_F(SideWindows, AboutWindowsOfTheOtherPrograms) {
     EXPECT_EQ(about->Line1.x2(), TwipsSize(c.settings.lineEnd, 0).width());
     delete about;
   }
+}
+
+// The girder's grid: 30 rows at (45, 135), its own rows, the same heading.
+TEST_F(SideWindows, GirderGridHasItsOwnRowsAndPlace) {
+  DetailedResultsSettings girder{{45, 135}, 30, [] {
+                                   return std::vector<GridRow>{{true, " Ch 8.2 Girder forces", {}, {}, {}},
+                                                               {false, " Q", "0.412", "", ""}};
+                                 }};
+  DetailedResultsWindow* more = ShowDetailedResults(owner.get(), girder);
+  more->FillGrid();
+  EXPECT_EQ(more->MSFlexGrid1->pos(), TwipsRect(45, 135, 0, 0).topLeft());
+  EXPECT_EQ(GridRows(more->MSFlexGrid1), 30);
+  EXPECT_EQ(more->CellText(0, 3), " Reference");
+  EXPECT_EQ(more->CellText(2, 1), "0.412");
+  EXPECT_TRUE(more->CellBold(1, 0));
+  EXPECT_EQ(more->CellText(29, 0), "");
+  more->close();
 }
 
 // The girder's InfoUF: its heading above a wider picture; a click on the
