@@ -120,9 +120,11 @@ HelpWindow::HelpWindow(QWidget* owner, HelpSettings settings) : QDialog(owner), 
   connect(searchResults, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row < static_cast<int>(found_.size())) OpenPage(found_[static_cast<size_t>(row)].file);
   });
+  // The browser resolves a page's links against the page: links to files
+  // stay in the window, the others go to the desktop.
   connect(page, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-    if (url.isRelative() && url.path().endsWith(".html")) {
-      OpenPage(url.path());
+    if (url.isLocalFile() || url.isRelative()) {
+      page->setSource(url);
     } else {
       OpenLink(this, url);
     }

@@ -420,6 +420,12 @@ TEST_F(SideWindowsTest, HelpOpensFromTheProgramFolderAfterTheCurrentFolderMoved)
   EXPECT_EQ(help->tabs->currentIndex(), 0);
   EXPECT_EQ(help->page->source().toLocalFile(), folder.File("kiravel-help/index.html"));
   EXPECT_GE(help->contents->topLevelItemCount(), 7);
+  // A link of the contents page opens its page in the window, a web link on the desktop.
+  emit help->page->anchorClicked(help->page->source().resolved(QUrl("inputs.html")));
+  EXPECT_EQ(help->page->source().toLocalFile(), folder.File("kiravel-help/inputs.html"));
+  EXPECT_TRUE(opened.empty());
+  emit help->page->anchorClicked(QUrl("https://example.org/"));
+  ASSERT_EQ(opened.size(), 1u);
 
   window->mnuhelpsearch->trigger();
   EXPECT_EQ(One<shell::HelpWindow>("help"), help);
