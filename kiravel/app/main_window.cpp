@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,7 +20,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -31,6 +29,7 @@
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
 #include "kiravel/app/stiffener_host.h"
+#include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
@@ -607,8 +606,6 @@ void kiravel::ConnectHandlers() {
   connect(Command4, &QPushButton::clicked, this, [this] { PlateStiffenerCurveClick(); });
   connect(cmdpic, &QPushButton::clicked, this,
           [this] { section::ShowStiffenerDialog(stiffenerHost_->dialogs(), *stiffenerHost_); });
-  // cmd_uf, Command1, Command2, glasses2, glasses5, Command5, chart1 and
-  // picfig open windows of their own; until those exist they do nothing.
 
   connect(mnunew, &QAction::triggered, this, [this] { FileNew(*this); });
   connect(mnuopen, &QAction::triggered, this, [this] { FileOpen(*this); });
@@ -633,10 +630,7 @@ void kiravel::ConnectHandlers() {
 
   connect(mnuDatabase, &QAction::triggered, this, [this] { ShowDatabaseWindow(state_, batch_, this); });
 
-  connect(mnuTheory, &QAction::triggered, this, [this] { OpenManual("Kiravel Theory Manual.pdf"); });
-  connect(mnuDatabaseDoc, &QAction::triggered, this, [this] { OpenManual("Kiravel Database File.pdf"); });
-  // Contents, Search and About show windows of their own; until those exist
-  // they do nothing.
+  ConnectSideWindows(*this);
 }
 
 void kiravel::SetTabOrder() {
@@ -1422,11 +1416,6 @@ void kiravel::PrintReport() {
   // The print driver takes over here: printer dialog, one report per copy.
 }
 
-void kiravel::OpenManual(const QString& fileName) {
-  // The shell's answer is not looked at: a missing manual shows nothing.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(Text(state_.run.appPath) + "/Documentation/" + fileName));
-}
-
 // ---------------------------------------------------------- popup, Enter keys
 
 bool kiravel::eventFilter(QObject* watched, QEvent* event) {
@@ -1514,7 +1503,7 @@ void kiravel::ShowCaption(const std::string& text) { setWindowTitle(Text(text));
 
 void kiravel::RedrawPanelSketch() {}
 
-void kiravel::RefreshUsageFactorChart() {}
+void kiravel::RefreshUsageFactorChart() { RefillPanelChart(*this); }
 
 void kiravel::SetWaitCursor(bool busy) {
   if (busy) {
@@ -1548,7 +1537,7 @@ void kiravel::ShowCalcWarning(const std::string& text) {
   platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
 }
 
-void kiravel::RedrawUsageFactorChart() {}
+void kiravel::RedrawUsageFactorChart() { RedrawPanelChart(*this); }
 
 // ------------------------------------------------------------------ start-up
 

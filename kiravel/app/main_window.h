@@ -309,7 +309,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void PrintPlateCurve();
   void PrintStiffenerCurve();
   void PrintPlateStiffenerCurves();
-  void OpenManual(const QString& fileName);
   // Hands the report of reportKind to the print driver.
   void PrintReport();
 

@@ -221,8 +221,14 @@ struct ScantlingResults {
 };
 
 // The interaction usage factors against z*: index k holds z* = (k - 2999) mm.
+// The steps the last scan wrote are kept with the curves, so that a diagram
+// never pairs them with the range of a later section; no step before the
+// first scan.
 struct ZStarScan {
   static constexpr int kSize = 6001;
+  static constexpr int kOffset = 3000;  // index of step 0, z* = 1 mm
+  int firstStep = 0;
+  int lastStep = -1;
   std::vector<float> uf1sCurve = std::vector<float>(kSize);
   std::vector<float> uf1pCurve = std::vector<float>(kSize);
   std::vector<float> uf2sCurve = std::vector<float>(kSize);
