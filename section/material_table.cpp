@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 
@@ -45,6 +46,15 @@ float YieldStrength(const std::array<float, 13>& row, double thickness) {
     if (lower < thickness && thickness <= upper) return row[2 * n - 2];
   }
   return row[12];
+}
+
+void LookUpYieldStrength(const MaterialTable& table, int list, double materialRow,
+                         double thickness, float& value) {
+  const int16_t k = platform::ToInt16(materialRow);
+  if (k >= table.matLast[list == 0 ? 0 : 1]) return;
+  if (k < 0) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  const auto& data = list == 0 ? table.matData : table.matData2;
+  value = YieldStrength(data[static_cast<std::size_t>(k)], thickness);
 }
 
 }  // namespace section

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "section/material_table.h"
+#include "section/profile_outline.h"
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
 
@@ -153,15 +154,9 @@ struct ProportionChecks {
   std::string flangeCheckText;
 };
 
-struct FigurePoint { float x = 0, y = 0; };
-
 // Drawing data of the section figure, in mm; points 1 to 80 are used.
-struct StiffenerOutline {
-  std::array<FigurePoint, 81> figOutline{};
-  int16_t figRectCount = 0, figPointCount = 0;
-  float figHeight = 0, figWidth = 0;
-  double figCy = 0, figCx = 0;
-};
+using section::FigurePoint;
+using StiffenerOutline = section::ProfileOutline;
 
 // Intermediate results of the buckling checks. Units: MPa, mm, kN, kNm; zstar in m.
 struct BucklingResults {

@@ -1,0 +1,37 @@
+#pragma once
+// The procedures of the girder calculation. Each reads what the earlier steps
+// left in the state and writes its own records; what it shows goes through
+// the state's view. Arithmetic failures raise platform::RunError (never NaN or
+// infinity).
+
+#include "solvane/engine/girder_state.h"
+
+namespace solvane {
+
+// Start-up: the four profile tables and the material table read from appPath
+// (a failure raises a RunError naming the file).
+void ReadGirderTables(GirderState& s);
+
+// The New-file case (all but fyp and fys, the folders, the decimal probe and
+// calcError); shows nothing.
+void NewGirderFileDefaults(GirderState& s);
+
+// Yield strengths of plate (by t) and girder (by GirderProfile.tGov), shown in
+// "ifyp" and "ifys".
+void LookUpFyp(GirderState& s, double materialRow);
+void LookUpFys(GirderState& s, double materialRow);
+
+// The current girder: GirderProfile for the type, its profile text on the
+// main window and the bracket window, its button picture, then fys.
+void SetCurrentGirder(GirderState& s, int16_t typeCode);
+// The current stiffener: StiffenerProfile with As and Is, its profile text
+// and button picture.
+void SetCurrentStiffener(GirderState& s, int16_t typeCode);
+
+// The girder with its effective plate flange, classes, shear and outline.
+void ComputeGirderEffectiveSection(GirderState& s);
+
+// The recalculate-and-show step that every committed input ends in.
+void RecalculateGirder(GirderState& s);
+
+}  // namespace solvane
