@@ -1,8 +1,8 @@
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 
 #include "platform/number_format.h"
 
-namespace kiravel {
+namespace shell {
 
 int16_t UsageColour(double usage, double allowable) {
   return usage > allowable ? ResultColour::Red : ResultColour::Green;
@@ -14,4 +14,4 @@ void ClearResultLines(std::initializer_list<ResultLine*> lines) {
   for (ResultLine* line : lines) line->Clear();
 }
 
-}  // namespace kiravel
+}  // namespace shell
