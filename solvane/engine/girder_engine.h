@@ -28,8 +28,34 @@ void SetCurrentGirder(GirderState& s, int16_t typeCode);
 // and button picture.
 void SetCurrentStiffener(GirderState& s, int16_t typeCode);
 
+// Input corrections at the start of a calculation: Lp >= L1 + L2 and
+// Lg >= 2 s, each with its warning.
+void CorrectGirderInput(GirderState& s);
+
+// Design stresses and effective widths of the plate flange (Ch 8.4).
+void ComputeGirderDesignStresses(GirderState& s);
+void ComputeGirderEffectiveWidthMethod1(GirderState& s);
+void ComputeGirderEffectiveWidthMethod2(GirderState& s);
+void ComputeGirderShearLagWidth(GirderState& s);
+
 // The girder with its effective plate flange, classes, shear and outline.
 void ComputeGirderEffectiveSection(GirderState& s);
+
+// Yield, section modulus and web area (DNV-OS-C101 sec 5, DNV-OS-C201 sec 6).
+void CheckGirderScantling(GirderState& s);
+
+// The girder as a beam-column (Ch 8) with its interaction families, shear
+// and tripping brackets.
+void CheckGirderBuckling(GirderState& s);
+float CheckGirderContinuousPlateSide(GirderState& s);
+float CheckGirderContinuousGirderSide(GirderState& s);
+float CheckGirderSnipedPlateSide(GirderState& s);
+float CheckGirderSnipedGirderSide(GirderState& s);
+
+// z* optimisation of a continuous girder.
+void OptimizeGirderZStar(GirderState& s);
+double ScanGirderZStarPlateSide(GirderState& s);
+double ScanGirderZStarGirderSide(GirderState& s);
 
 // The recalculate-and-show step that every committed input ends in.
 void RecalculateGirder(GirderState& s);

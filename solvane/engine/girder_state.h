@@ -8,11 +8,13 @@
 // kN, moments kNm, z* m. Compressive stresses are negative; the lateral
 // pressure is positive on the plate side.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "section/material_table.h"
+#include "shell/result_text.h"
 #include "section/profile_tables.h"
 #include "solvane/section/girder_profile.h"
 #include "solvane/section/girder_section.h"
@@ -88,6 +90,7 @@ struct RunState {
   int16_t checkMode = 0;
   int16_t reportKind = 0;
   std::string calcError;    // warning text of the current calculation
+  bool calcFailed = false;  // a trapped failure of the effective-width method
   uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB
 };
 
@@ -108,11 +111,67 @@ struct EffectiveWidth {
   double leYield = 0;  // shear-lag width of the yield checks
 };
 
-// Intermediate results of the girder buckling check; the shear of the web and
-// the start of z* are written by the section computation.
+// Intermediate results of the girder buckling check (Ch 8 of DNV-RP-C201);
+// the shear of the web and the start of z* are written by the section
+// computation. Forces kN, moments kNm, stresses MPa, lengths mm.
 struct BucklingResults : WebShear {
+  double Lk = 0, iGe = 0;
+  float fETG = 0;
+  double fTG = 0, fe = 0, lamdast = 0, fks = 0;
+  float lamdapl = 0, fkp = 0;
+  float Taucrg = 0;
+  double Taucrl = 0, Q = 0, C = 0;
+  double p0L1 = 0, p0L2 = 0, p0 = 0, psdMax = 0;
+  float psdMin = 0;
+  double M1Sdmax = 0, M1Sdmin = 0, M2Sdmax = 0;
+  float M2Sdmin = 0;
+  double NSd = 0;
+  double NksRd1 = 0, NkpRd1 = 0, NksRd2 = 0, NkpRd2 = 0;
+  float NRd1 = 0;
+  double NRd2 = 0, Ne = 0;
+  double Ms1Rd = 0, Ms2Rd = 0, Mst1Rd = 0;
+  float Mst2Rd = 0;
+  double Mp1Rd = 0;
+  float Mp2Rd = 0;
+  float u = 0;
+  double Lgt0 = 0;
   double UF1g = -2, UF1p = -2, UF2p = -2;
   float UF2g = -2;
+};
+
+// Usage factors of the scantling checks and the required section modulus.
+struct ScantlingResults {
+  double UFyp = 0, UFyg = 0, UFzp = 0, UFzg = 0;
+  float UFaw = 0;
+  float Zs = 0;  // mm3
+};
+
+// The interaction usage factors against z*: the value for z = (i + 1) mm sits
+// at i - iFirst. The store starts with i from -3000 to 3000 and grows to the
+// range a scan needs, keeping the values of earlier scans.
+struct ZStarScan {
+  int32_t iFirst = -3000;
+  std::vector<float> uf1gCurve = std::vector<float>(6001);
+  std::vector<float> uf1pCurve = std::vector<float>(6001);
+  std::vector<float> uf2gCurve = std::vector<float>(6001);
+  std::vector<float> uf2pCurve = std::vector<float>(6001);
+
+  int32_t iLast() const { return iFirst + static_cast<int32_t>(uf1gCurve.size()) - 1; }
+  // Grows the store so that it holds i from lo to hi.
+  void Cover(int32_t lo, int32_t hi);
+  std::size_t Index(int32_t i) const { return static_cast<std::size_t>(i - iFirst); }
+};
+
+using shell::ResultLine;
+
+// The girder program's result lines. An empty text means the line is absent;
+// the colour keeps the value of the last check that set it.
+struct ResultLines {
+  ResultLine uf1gLine, uf2gLine, uf1pLine, uf2pLine;
+  ResultLine shearLine;
+  std::string shearNote;
+  ResultLine trippingLine;
+  ResultLine yieldGLine, yieldPLine, modulusPLine, modulusGLine, webAreaLine;
 };
 
 // Everything a girder calculation reads and writes.
@@ -130,6 +189,9 @@ struct GirderState {
   SectionClasses classes;
   GirderOutline outline;
   BucklingResults buckling;
+  ScantlingResults scantling;
+  ZStarScan zscan;
+  ResultLines lines;
 
   // What the calculation shows; never null (a silent view by default).
   GirderView* view;

@@ -136,13 +136,10 @@ TEST_F(GirderTest, YieldStrengthLookUps) {
   EXPECT_THROW(LookUpFys(s, -1), platform::RunError);
 }
 
-// One run: the error frame hidden first, the look-ups, the profiles and the
-// view of the check mode; the sketch and chart only in the buckling view.
+// One run: the error frame hidden first, the look-ups, the profiles, the
+// recommended buckling values and the view of the check mode; the sketch and
+// chart only in the buckling view.
 TEST_F(GirderTest, RecalculationOrderByCheckMode) {
-  s.width.Le = 1500;
-  s.width.LeBending = 1800;
-  s.width.leYield = 2000;
-  s.width.lmean = 2500;
   s.run.calcError = "old";
   RecalculateGirder(s);
   EXPECT_EQ(s.run.calcError, "");
@@ -154,12 +151,16 @@ TEST_F(GirderTest, RecalculationOrderByCheckMode) {
       "ShowBracketGirder Built-up: T 600x200x12.0x20.0",
       "ShowText ifys 345",
       "ShowStiffenerProfile L 200x90x9.0x12.0 pic_small_l",
+      "ShowText ilkc 6000",
+      "ShowText imcs 12.0",
+      "ShowText imcf 24.0",
+      "ShowText ilks 6000",
+      "ShowText imsf 8.0",
       "ListResults 0",
       "RedrawGirderSketch",
       "RefreshUsageFactorChart"};
   EXPECT_EQ(view.calls, expected);
-  section::testing::ExpectPrinted(s.section.zp, "109.570");
-  EXPECT_EQ(s.classes.webClassN, 4);
+  EXPECT_EQ(s.buckling.Lk, 6000);
 
   for (const int16_t mode : {Yield, BucklingAndYield}) {
     view.calls.clear();
