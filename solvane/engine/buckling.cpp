@@ -17,6 +17,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_equations.h"
 #include "solvane/engine/girder_view.h"
 
 namespace solvane {
@@ -52,22 +53,9 @@ double ElasticTorsional(const GirderState& s, double l) {
 // Characteristic torsional buckling strength from fET (Eq 8.27); a box or
 // trapezoid does not buckle torsionally.
 double Torsional(const GirderState& s, double fET) {
-  const double fy = s.girder.fys;
   const int16_t type = s.girder.girderType;
-  if (type == section::Rhs || type == section::Trapez) return fy;
-  const double lambdaT = CheckedSqrt(CheckedDiv(fy, fET));
-  if (lambdaT <= 0.6) return fy;
-  const double mu = 0.35 * (lambdaT - 0.6);
-  const double phi = 1 + mu + Square(lambdaT);
-  return fy * (phi - CheckedSqrt(Square(phi) - 4 * Square(lambdaT))) / (2 * Square(lambdaT));
-}
-
-// Column buckling strength for a reduced slenderness λ with the imperfection
-// of the given side.
-double ColumnStrength(double f, double lambda, double z, double iGe) {
-  const double mu = (0.34 + 0.08 * CheckedDiv(z, iGe)) * (lambda - 0.2);
-  const double phi = 1 + mu + Square(lambda);
-  return f * (phi - CheckedSqrt(Square(phi) - 4 * Square(lambda))) / (2 * Square(lambda));
+  if (type == section::Rhs || type == section::Trapez) return s.girder.fys;
+  return TorsionalStrength(s.girder.fys, fET);
 }
 
 // Critical shear stress for an elastic value τel: 0.6 fy when λ < 1.

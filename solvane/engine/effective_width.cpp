@@ -10,10 +10,10 @@
 // factor. Compressive stresses negative; MPa and mm.
 
 #include <cmath>
-#include <cstddef>
 
 #include "platform/run_error.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_equations.h"
 #include "solvane/engine/girder_view.h"
 
 namespace solvane {
@@ -63,7 +63,7 @@ void WidthMethod1(GirderState& s) {
 
   SetCommonWidths(s);
   const double lambdaP = 0.525 * CheckedDiv(w.sEff, t) * CheckedSqrt(CheckedDiv(fy, E));
-  const double Cx = lambdaP > 0.673 ? (lambdaP - 0.22) / Square(lambdaP) : 1;
+  const double Cx = PlateReductionFactor(lambdaP);
   const float cxfy = ToSingle(Cx * fy);
   w.CxG = CheckedSqrt(1 - Square(CheckedDiv(w.Sigxsd, cxfy)));
 
@@ -81,18 +81,8 @@ void WidthMethod1(GirderState& s) {
       kp = 1 - ha * (p / fy - 2 * Square(tOverS));
       if (kp < 0) kp = 0;
     }
-    const double lambdaC = 1.1 * (sp / t) * CheckedSqrt(fy / E);
-    const double mu = 0.21 * (lambdaC - 0.2);
-    double kappa;
-    if (lambdaC <= 0.2) {
-      kappa = 1;
-    } else if (lambdaC < 2) {
-      const double a = 1 + mu + Square(lambdaC);
-      kappa = (a - CheckedSqrt(Square(a) - 4 * Square(lambdaC))) / (2 * Square(lambdaC));
-    } else {
-      kappa = 1 / (2 * Square(lambdaC)) + 0.07;
-    }
-    const double cFactor = sp / t <= 120 ? 1 - sp / (120 * t) : 0;
+    const double kappa = ColumnKappa(1.1 * (sp / t) * CheckedSqrt(fy / E));
+    const double cFactor = SpacingFactor(sp / t);
     // Eq 7.16 for the plate field on each side.
     auto sideFactor = [&](double li, const char* text) {
       const double slender = 1.3 * CheckedDiv(t, li) * CheckedSqrt(E / fy);
@@ -156,8 +146,9 @@ void ComputeGirderEffectiveWidthMethod2(GirderState& s) {
   const double root = CheckedSqrt(CheckedDiv(fy, E));
   const double lambda1 = 0.525 * CheckedDiv(w.l1Eff, t) * root;
   const float lambda2 = ToSingle(0.525 * CheckedDiv(w.l2Eff, t) * root);
-  w.CyG1 = lambda1 > 0.673 ? (lambda1 - 0.22) / Square(lambda1) : 1;
-  w.CyG2 = lambda2 > 0.673f ? (lambda2 - 0.22) / Square(lambda2) : 1;
+  w.CyG1 = PlateReductionFactor(lambda1);
+  // λ2 is a 32-bit value compared with the 32-bit 0.673.
+  w.CyG2 = lambda2 > 0.673f ? PlateReductionFactor(lambda2) : 1;
   w.CtG = ShearFactor(c);
   w.Le = EffectiveWidthEq818(c, w);
   w.LeBending = w.Le;
@@ -166,18 +157,8 @@ void ComputeGirderEffectiveWidthMethod2(GirderState& s) {
 void ComputeGirderShearLagWidth(GirderState& s) {
   const GirderCase& c = s.girder;
   const float l0 = ToSingle(c.supportCondition != Continuous ? c.lg : 0.6 * c.lg);
-  // Ce through (0, 0), (1, 0.38), (2, 0.67), (3, 0.84), (4, 0.93), (5, 0.97),
-  // (6, 0.99), (7, 1), constant beyond.
-  auto ce = [](double x) {
-    static const double start[] = {0, 0.38, 0.67, 0.84, 0.93, 0.97, 0.99};
-    static const double slope[] = {0.38, 0.29, 0.17, 0.09, 0.04, 0.02, 0.01};
-    if (x >= 7) return 1.0;
-    if (x < 1) return 0.38 * x;
-    const auto k = static_cast<std::size_t>(std::floor(x));
-    return start[k] + slope[k] * (x - static_cast<double>(k));
-  };
-  double ce1 = ce(CheckedDiv(l0, c.l1));
-  float ce2 = ToSingle(ce(CheckedDiv(l0, c.l2)));
+  double ce1 = ShearLagFactor(CheckedDiv(l0, c.l1));
+  float ce2 = ToSingle(ShearLagFactor(CheckedDiv(l0, c.l2)));
   if (c.p1 == 0) {
     ce1 = 1;
     ce2 = 1;
