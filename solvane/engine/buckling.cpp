@@ -66,7 +66,7 @@ double CriticalShear(double fy, double tauEl) {
 
 }  // namespace
 
-void CheckGirderBuckling(GirderState& s) {
+void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   GirderCase& c = s.girder;
   const GirderProfile& g = s.profile;
   const StiffenerProfile& st = s.stiffener;
@@ -215,23 +215,24 @@ void CheckGirderBuckling(GirderState& s) {
   if (tauRd > tauCrs / gm) tauRd = ToSingle(tauCrs / gm);
   b.u = tau > b.Taucrl / gm ? 0.0f : ToSingle(Square(CheckedDiv(tau, tauRd)));
 
-  // 15. Interaction families; the governing one runs last.
+  // 15. Interaction families; the governing one runs last and writes the
+  // lines (the first runs' lines would be overwritten by it).
   double rP = 0, rG = 0;
   if (continuous) {
-    if (b.psdMax > 0) rP = CheckGirderContinuousPlateSide(s);
-    if (b.psdMin < 0) rG = CheckGirderContinuousGirderSide(s);
+    if (b.psdMax > 0) rP = CheckGirderContinuousPlateSide(s, false);
+    if (b.psdMin < 0) rG = CheckGirderContinuousGirderSide(s, false);
     if (rP > rG) {
-      CheckGirderContinuousPlateSide(s);
+      CheckGirderContinuousPlateSide(s, writeFamilyLines);
     } else {
-      CheckGirderContinuousGirderSide(s);
+      CheckGirderContinuousGirderSide(s, writeFamilyLines);
     }
   } else {
-    if (b.psdMax > 0) rP = CheckGirderSnipedPlateSide(s);
-    if (b.psdMin < 0) rG = CheckGirderSnipedGirderSide(s);
+    if (b.psdMax > 0) rP = CheckGirderSnipedPlateSide(s, false);
+    if (b.psdMin < 0) rG = CheckGirderSnipedGirderSide(s, false);
     if (rP > rG) {
-      CheckGirderSnipedPlateSide(s);
+      CheckGirderSnipedPlateSide(s, writeFamilyLines);
     } else {
-      CheckGirderSnipedGirderSide(s);
+      CheckGirderSnipedGirderSide(s, writeFamilyLines);
     }
   }
 

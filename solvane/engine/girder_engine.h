@@ -45,12 +45,16 @@ void ComputeGirderEffectiveSection(GirderState& s);
 void CheckGirderScantling(GirderState& s);
 
 // The girder as a beam-column (Ch 8) with its interaction families, shear
-// and tripping brackets.
-void CheckGirderBuckling(GirderState& s);
-float CheckGirderContinuousPlateSide(GirderState& s);
-float CheckGirderContinuousGirderSide(GirderState& s);
-float CheckGirderSnipedPlateSide(GirderState& s);
-float CheckGirderSnipedGirderSide(GirderState& s);
+// and tripping brackets. writeFamilyLines false leaves the interaction
+// lines' texts to a family run that follows (as the z* optimisation's does).
+void CheckGirderBuckling(GirderState& s, bool writeFamilyLines = true);
+// Each family writes its usage factors and returns the largest; writeLines
+// false leaves the texts of its lines alone (a run whose lines the governing
+// family's rerun overwrites anyway).
+float CheckGirderContinuousPlateSide(GirderState& s, bool writeLines = true);
+float CheckGirderContinuousGirderSide(GirderState& s, bool writeLines = true);
+float CheckGirderSnipedPlateSide(GirderState& s, bool writeLines = true);
+float CheckGirderSnipedGirderSide(GirderState& s, bool writeLines = true);
 
 // z* optimisation of a continuous girder.
 void OptimizeGirderZStar(GirderState& s);

@@ -36,7 +36,7 @@ struct Equation {
 };
 
 // Works out one usage factor and fills its line.
-double Interaction(GirderState& s, ResultLine& line, const Equation& eq) {
+double Interaction(GirderState& s, ResultLine& line, const Equation& eq, bool writeLine) {
   const BucklingResults& b = s.buckling;
   const double NSd = b.NSd;
   const double z = b.zstar;
@@ -47,6 +47,7 @@ double Interaction(GirderState& s, ResultLine& line, const Equation& eq) {
   const bool bracket = eq.withNR;
   if (bracket) uf -= 2 * CheckedDiv(NSd, eq.NR);
   uf += CheckedDiv(Mz, eq.MR * (1 - CheckedDiv(NSd, b.Ne)));
+  if (!writeLine) return uf;
 
   std::string momentPart;
   if (eq.sign == 0) {
@@ -63,14 +64,14 @@ double Interaction(GirderState& s, ResultLine& line, const Equation& eq) {
 }
 
 // Largest of the four factors of a continuous family, UF1g first.
-float ContinuousResult(GirderState& s) {
+float ContinuousResult(GirderState& s, bool writeLines) {
   BucklingResults& b = s.buckling;
   float result = static_cast<float>(b.UF1g);
   if (b.UF1p > result) result = static_cast<float>(b.UF1p);
   if (b.UF2g > result) result = b.UF2g;
   if (b.UF2p > result) result = static_cast<float>(b.UF2p);
   // Only point 2: the point-1 lines are not listed, but still count.
-  if (s.girder.onlyPoint2 != 0) {
+  if (writeLines && s.girder.onlyPoint2 != 0) {
     s.lines.uf1gLine.text.clear();
     s.lines.uf1pLine.text.clear();
   }
@@ -83,58 +84,58 @@ float SnipedResult(const BucklingResults& b) {
 
 }  // namespace
 
-float CheckGirderContinuousPlateSide(GirderState& s) {
+float CheckGirderContinuousPlateSide(GirderState& s, bool writeLines) {
   BucklingResults& b = s.buckling;
   ResultLines& l = s.lines;
   b.UF1g = Interaction(s, l.uf1gLine,
                        {"UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ", "7.50", b.NksRd1, false, 0,
-                        b.M1Sdmax, -1, b.Ms1Rd});
+                        b.M1Sdmax, -1, b.Ms1Rd}, writeLines);
   b.UF1p = Interaction(s, l.uf1pLine,
                        {"UF1p=Nsd/NkpRd-2*NSd/NRd+(M1Sd-NSd*z)/(Mp1Rd*(1-Nsd/Ne)) = ", "7.51",
-                        b.NkpRd1, true, b.NRd1, b.M1Sdmax, -1, b.Mp1Rd});
+                        b.NkpRd1, true, b.NRd1, b.M1Sdmax, -1, b.Mp1Rd}, writeLines);
   b.UF2g = platform::ToSingle(
       Interaction(s, l.uf2gLine,
                   {"UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", "7.52",
-                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd}));
+                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd}, writeLines));
   b.UF2p = Interaction(s, l.uf2pLine,
                        {"UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", "7.53", b.NkpRd2, false, 0,
-                        b.M2Sdmax, 1, b.Mp2Rd});
-  return ContinuousResult(s);
+                        b.M2Sdmax, 1, b.Mp2Rd}, writeLines);
+  return ContinuousResult(s, writeLines);
 }
 
-float CheckGirderContinuousGirderSide(GirderState& s) {
+float CheckGirderContinuousGirderSide(GirderState& s, bool writeLines) {
   BucklingResults& b = s.buckling;
   ResultLines& l = s.lines;
   b.UF1g = Interaction(s, l.uf1gLine,
                        {"UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ", "7.54",
-                        b.NksRd1, true, b.NRd1, b.M1Sdmin, 1, b.Mst1Rd});
+                        b.NksRd1, true, b.NRd1, b.M1Sdmin, 1, b.Mst1Rd}, writeLines);
   b.UF1p = Interaction(s, l.uf1pLine,
                        {"UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ", "7.55", b.NkpRd1, false, 0,
-                        b.M1Sdmin, 1, b.Mp1Rd});
+                        b.M1Sdmin, 1, b.Mp1Rd}, writeLines);
   b.UF2g = platform::ToSingle(
       Interaction(s, l.uf2gLine,
                   {"UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ", "7.56", b.NksRd2, false, 0,
-                   b.M2Sdmin, -1, b.Ms2Rd}));
+                   b.M2Sdmin, -1, b.Ms2Rd}, writeLines));
   b.UF2p = Interaction(s, l.uf2pLine,
                        {"UF2p=Nsd/NkpRd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", "7.57",
-                        b.NkpRd2, true, b.NRd2, b.M2Sdmin, -1, b.Mp2Rd});
-  return ContinuousResult(s);
+                        b.NkpRd2, true, b.NRd2, b.M2Sdmin, -1, b.Mp2Rd}, writeLines);
+  return ContinuousResult(s, writeLines);
 }
 
-float CheckGirderSnipedPlateSide(GirderState& s) {
+float CheckGirderSnipedPlateSide(GirderState& s, bool writeLines) {
   BucklingResults& b = s.buckling;
   ResultLines& l = s.lines;
   b.UF2g = platform::ToSingle(
       Interaction(s, l.uf2gLine,
                   {"UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", "7.59",
-                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd}));
+                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd}, writeLines));
   b.UF2p = Interaction(s, l.uf2pLine,
                        {"UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ", "7.60", b.NkpRd2, false, 0,
-                        b.M2Sdmax, 1, b.Mp2Rd});
+                        b.M2Sdmax, 1, b.Mp2Rd}, writeLines);
   return SnipedResult(b);
 }
 
-float CheckGirderSnipedGirderSide(GirderState& s) {
+float CheckGirderSnipedGirderSide(GirderState& s, bool writeLines) {
   BucklingResults& b = s.buckling;
   ResultLines& l = s.lines;
   // The branch is chosen once, before any line is written.
@@ -142,18 +143,18 @@ float CheckGirderSnipedGirderSide(GirderState& s) {
     b.UF2g = platform::ToSingle(
         Interaction(s, l.uf2gLine,
                     {"UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ", "7.61", b.NksRd2, false, 0,
-                     b.M2Sdmin, -1, b.Ms2Rd}));
+                     b.M2Sdmin, -1, b.Ms2Rd}, writeLines));
     b.UF2p = Interaction(s, l.uf2pLine,
                          {"UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))  = ", "7.62",
-                          b.NkpRd2, true, b.NRd2, b.M2Sdmin, -1, b.Mp2Rd});
+                          b.NkpRd2, true, b.NRd2, b.M2Sdmin, -1, b.Mp2Rd}, writeLines);
   } else {
     b.UF2g = platform::ToSingle(
         Interaction(s, l.uf2gLine,
                     {"UF2g=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne)) = ", "7.63",
-                     b.NksRd2, true, b.NRd2, b.M2Sdmin, 0, b.Mst2Rd}));
+                     b.NksRd2, true, b.NRd2, b.M2Sdmin, 0, b.Mst2Rd}, writeLines));
     b.UF2p = Interaction(s, l.uf2pLine,
                          {"UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne)) = ", "7.64", b.NkpRd2, false, 0,
-                          b.M2Sdmin, 0, b.Mp2Rd});
+                          b.M2Sdmin, 0, b.Mp2Rd}, writeLines);
   }
   return SnipedResult(b);
 }
