@@ -247,7 +247,8 @@ void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   if (b.UFlv > 0.5f && c.considerShear == 1 && continuous) {
     l.shearNote = " (Webarea reduced by " + FormatNumber(b.webReduction, "0.0") + " %)";
   }
-  // 18. Only point 2: no shear line.
+  // 18. Only point 2: no shear line, and UFlv becomes 0 as the method gives
+  // it (the batch output then reads 0 for the web's shear).
   if (c.onlyPoint2 != 0) {
     l.shearLine.text.clear();
     b.UFlv = 0;

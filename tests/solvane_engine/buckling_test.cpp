@@ -318,3 +318,39 @@ TEST(ZStarScanStore, GrowingKeepsEarlierValues) {
 
 }  // namespace
 }  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The family that runs last: the plate side only when its result is larger;
+// a tie and no pressure case end with the girder side.
+TEST_F(BucklingTest, GoverningFamilyRunsLast) {
+  s.girder.p1 = 2;  // psdMin > 0: only the plate side applies
+  RecalculateGirder(s);
+  ASSERT_GT(s.buckling.psdMin, 0);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.50)");
+  s.girder.p1 = -2;  // psdMax < 0: only the girder side
+  RecalculateGirder(s);
+  ASSERT_LT(s.buckling.psdMax, 0);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.54)");
+  s.girder.supportCondition = Sniped;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf2pLine.reference.substr(9, 7), "(Eq 7.6");
+  s.girder.p1 = 2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf2gLine.reference.substr(9), "(Eq 7.59)");
+}
+
+TEST_F(ZStarTest, PressureCasesChooseTheScans) {
+  // Only the plate side applies and governs.
+  s.girder.p1 = 2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.50)");
+  // Only the girder side.
+  s.girder.p1 = -2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.54)");
+}
+
+}  // namespace
+}  // namespace solvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "section/table_files.h"
@@ -143,6 +144,31 @@ TEST_F(ScantlingTest, NoSectionMeetsTheModulusRule) {
   EXPECT_EQ(s.lines.modulusPLine.text.substr(0, 8), "Point 2p");
   EXPECT_EQ(s.scantling.UFzp, 99.99);
   EXPECT_GE(s.scantling.Zs, 0);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// In WSD a section-modulus usage factor of exactly 1.00 is green.
+TEST_F(ScantlingTest, WsdModulusOfExactlyOneIsGreen) {
+  s.girder.safetyFormat = Wsd;
+  s.girder.ufa = 0.8;
+  s.girder.supportCondition = Sniped;
+  Prepare();
+  const GirderCase& c = s.girder;
+  const double sigx2 = (c.sigx1 + c.sigx3) / 2;
+  const double sigy = c.sigy1, tau = c.tau1;
+  const double sigj = std::sqrt(sigy * sigy + sigx2 * sigx2 - sigy * sigx2 + 3 * tau * tau);
+  const double moment = std::fabs(c.p1) * s.width.lmean * c.lg * c.lg / c.msf;
+  const double required = moment / static_cast<float>(c.ufa * c.fyp - sigj);
+  s.yield.WypField = required;
+  CheckGirderScantling(s);
+  EXPECT_EQ(s.scantling.UFzp, 1.0);
+  EXPECT_EQ(s.lines.modulusPLine.ratioText, "1.00");
+  EXPECT_EQ(s.lines.modulusPLine.colour, shell::Green);
 }
 
 }  // namespace
