@@ -114,9 +114,8 @@ void ComputeGirderDesignStresses(GirderState& s) {
   EffectiveWidth& w = s.width;
   // σx varies linearly along the girder; the design value is the more
   // compressive of those at 0.25 Lg and 0.75 Lg.
-  const double slope = CheckedDiv(c.sigx3 - c.sigx1, c.lg);
-  const double sa = c.sigx1 + slope * (0.25 * c.lg);
-  const float sb = ToSingle(c.sigx1 + slope * (0.75 * c.lg));
+  const double sa = c.sigx1 + CheckedDiv((c.sigx3 - c.sigx1) * (0.25 * c.lg), c.lg);
+  const float sb = ToSingle(c.sigx1 + CheckedDiv((c.sigx3 - c.sigx1) * (0.75 * c.lg), c.lg));
   w.Sigxsd = sa < sb ? sa : sb;
   if (w.Sigxsd >= 0) w.Sigxsd = 0;
   w.Sigysd = ToSingle(c.sigy1);
