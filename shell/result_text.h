@@ -72,6 +72,10 @@ void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valu
   line.colour = UsageColour(usage, allowable);
 }
 
+// The colour of a ResultColour number in the classic 16-colour palette, as
+// 0xRRGGBB (2 -> 0x008000, 4 -> 0x800000); black outside the palette.
+uint32_t ResultColourRgb(int16_t colour);
+
 // Empties the four texts of each line; colours are kept.
 void ClearResultLines(std::initializer_list<ResultLine*> lines);
 
