@@ -126,10 +126,30 @@ TEST_F(BracketWindowTest, ThicknessBox) {
   EXPECT_EQ(window->itb->text(), "14");
   EXPECT_EQ(window->c1->text(), " OK");
 
+  // A thickness of zero: the warning, no guideline texts, both marks NOK.
+  log.clear();
+  TypeThickness("0");
+  EXPECT_EQ(log.texts(), QStringList{" tb >= 1 "});
+  EXPECT_EQ(window->txt_rec3->text(), "");
+  EXPECT_EQ(window->od01->text(), "");
+  EXPECT_EQ(window->c1->text(), " NOK");
+  EXPECT_EQ(window->c2->text(), " NOK");
+
   // Enter moves on to the first type button.
   window->itb->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(window->itb, Qt::Key_Return);
   EXPECT_TRUE(window->cmd_pic1->hasFocus());
+}
+
+// Loading sets tb to the thickness its box shows, so that box and guideline
+// agree (before, the box showed the web thickness while an older tb was used).
+TEST_F(BracketWindowTest, LoadingTakesTheThicknessTheBoxShows) {
+  s.bracket.tb = 7;
+  s.profile.tw = 12.04;
+  BracketWindow second(s, ParseCommaLocale, nullptr);
+  EXPECT_EQ(second.itb->text(), "12.0");
+  EXPECT_EQ(s.bracket.tb, 12.0f);
+  EXPECT_EQ(second.c1->text(), " NOK");  // 12.0 < 12.04
 }
 
 }  // namespace
