@@ -354,3 +354,67 @@ TEST_F(ZStarTest, PressureCasesChooseTheScans) {
 
 }  // namespace
 }  // namespace solvane
+
+namespace solvane {
+namespace {
+
+class FamilyTest : public BucklingTest {
+ protected:
+  void SetUp() override {
+    BucklingTest::SetUp();
+    BucklingResults& b = s.buckling;
+    b.NksRd1 = b.NkpRd1 = b.NksRd2 = b.NkpRd2 = 4000;
+    b.NRd1 = 5000;
+    b.NRd2 = 5000;
+    b.Ms1Rd = b.Mp1Rd = b.Mst1Rd = b.Ms2Rd = b.Mst2Rd = b.Mp2Rd = 900;
+    b.Ne = 20000;
+    b.M1Sdmax = b.M1Sdmin = 450;
+    b.M2Sdmax = 90;
+    b.M2Sdmin = 90;
+    b.zstar = 0.1;
+  }
+};
+
+// No axial force: each factor is the moment over its resistance.
+TEST_F(FamilyTest, NoAxialForce) {
+  s.buckling.NSd = 0;
+  CheckGirderContinuousGirderSide(s);
+  EXPECT_DOUBLE_EQ(s.buckling.UF1g, 0.5);
+  EXPECT_DOUBLE_EQ(s.buckling.UF2p, 0.1);
+}
+
+// A tensile axial force enters with its sign.
+TEST_F(FamilyTest, TensileForceKeepsItsSign) {
+  s.buckling.NSd = -100;
+  CheckGirderContinuousPlateSide(s);
+  const double F = 1 + 100.0 / 20000;
+  EXPECT_DOUBLE_EQ(s.buckling.UF1g, -100.0 / 4000 + (450 + 10) / (900 * F));
+  EXPECT_EQ(s.lines.uf1gLine.valueText.substr(0, 14), "-100.0/4000.0+");
+}
+
+// Only point 2: the point-1 lines are not listed, yet a large point-1 factor
+// is still the family's result.
+TEST_F(FamilyTest, OnlyPoint2StillCountsPoint1) {
+  s.girder.onlyPoint2 = 1;
+  s.buckling.NSd = 100;
+  const float result = CheckGirderContinuousPlateSide(s);
+  EXPECT_FALSE(s.lines.uf1gLine.present());
+  EXPECT_FALSE(s.lines.uf1pLine.present());
+  EXPECT_FALSE(s.lines.uf1gLine.ratioText.empty());
+  EXPECT_FLOAT_EQ(result, static_cast<float>(s.buckling.UF1g));
+  EXPECT_GT(s.buckling.UF1g, s.buckling.UF2p);
+}
+
+// Equal point-2 factors of a sniped family return UF2g.
+TEST_F(FamilyTest, SnipedTieReturnsUF2g) {
+  BucklingResults& b = s.buckling;
+  b.NSd = 0;
+  const float result = CheckGirderSnipedPlateSide(s);
+  EXPECT_EQ(b.UF2g, static_cast<float>(b.UF2p));
+  EXPECT_EQ(result, b.UF2g);
+  EXPECT_EQ(s.lines.uf2pLine.text, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ");
+  EXPECT_EQ(s.lines.uf2pLine.reference, "  < 1.00 (Eq 7.60)");
+}
+
+}  // namespace
+}  // namespace solvane
