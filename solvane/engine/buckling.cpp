@@ -129,8 +129,8 @@ void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   b.fe = CheckedDiv(kPi * kPi * E * Square(b.iGe), Square(b.Lk));
   b.lamdast = CheckedSqrt(CheckedDiv(b.fTG, b.fe));
   b.fks = b.lamdast > 0.2 ? ColumnStrength(b.fTG, b.lamdast, es.zt, b.iGe) : b.fTG;
-  const float lT1 = ToSingle(c.lt < 0.4 * lg ? c.lt : 0.4 * lg);
-  const float lT2 = ToSingle(c.lt < 0.8 * lg ? c.lt : 0.8 * lg);
+  const float lT1 = TorsionalLength(c.lt, 0.4 * lg);
+  const float lT2 = TorsionalLength(c.lt, 0.8 * lg);
   const double fT1 = Torsional(s, ElasticTorsional(s, lT1));
   const double fT2 = Torsional(s, ElasticTorsional(s, lT2));
 
@@ -148,21 +148,14 @@ void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   if (w.sEff <= 0) throw platform::RunError(platform::ErrorCode::InvalidCall);
   const double stiffness = CheckedPow(CheckedDiv(t * st.Is, w.sEff), 0.75);
   const float lambdaG = ToSingle(CheckedSqrt(CheckedDiv(fyp, b.fe)));
-  b.Q = lambdaG - 0.2;
-  if (b.Q > 1) b.Q = 1;
-  if (b.Q < 0) b.Q = 0;
+  b.Q = FactorQ(lambdaG);
   auto fieldPressure = [&](double li, double liEff) {
     const double tauEl = CheckedDiv(18 * E, t * Square(liEff)) * stiffness;
     const double tauLp = CheckedDiv(18 * E, t * Square(c.lpp)) * stiffness;
     b.Taucrg = ToSingle(CriticalShear(fyp, tauLp));
     if (c.stiffContinuous == 0) b.Taucrg = 0;
     b.Taucrl = CriticalShear(fyp, tauEl);
-    if (static_cast<float>(tau) > b.Taucrg) {
-      b.C = b.Q * (7 - 5 * Square(CheckedDiv(sp, li))) *
-            Square(CheckedDiv(tau - b.Taucrg, b.Taucrl));
-    } else {
-      b.C = 0;
-    }
+    b.C = FactorC(b.Q, sp, li, tau, b.Taucrg, b.Taucrl);
     const double load = std::fabs(w.Sigxsd) + b.C * tau;
     const double area = t + st.As / sp;
     double p0 = CheckedDiv(0.4 * area * fyp, g.hw * (1 - sp / lg) * E) * Square(CheckedDiv(lg, li)) *

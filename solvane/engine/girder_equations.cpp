@@ -52,4 +52,20 @@ double ColumnStrength(double f, double lambda, double z, double iGe) {
   return f * (phi - CheckedSqrt(Square(phi) - 4 * Square(lambda))) / (2 * Square(lambda));
 }
 
+double FactorQ(float lambdaG) {
+  double q = lambdaG - 0.2;
+  if (q > 1) q = 1;
+  if (q < 0) q = 0;
+  return q;
+}
+
+double FactorC(double Q, double s, double l, double tau, float tauCrg, double tauCrl) {
+  if (!(static_cast<float>(tau) > tauCrg)) return 0;
+  return Q * (7 - 5 * Square(CheckedDiv(s, l))) * Square(CheckedDiv(tau - tauCrg, tauCrl));
+}
+
+float TorsionalLength(double lt, double limit) {
+  return platform::ToSingle(lt < limit ? lt : limit);
+}
+
 }  // namespace solvane

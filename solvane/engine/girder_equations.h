@@ -29,4 +29,16 @@ double TorsionalStrength(double fy, double fET);
 // neutral axis (imperfection 0.34 + 0.08 z/iGe).
 double ColumnStrength(double f, double lambda, double z, double iGe);
 
+// Factor Q of Eq 8.4/8.5 from λG = sqrt(fy/fe) (a 32-bit value): λG - 0.2,
+// kept between 0 and 1.
+double FactorQ(float lambdaG);
+
+// Factor C of Eq 8.4/8.5 for the shear stress τ (magnitude) over a plate
+// field of width l: 0 unless τ > τcrg (compared as 32-bit values).
+double FactorC(double Q, double s, double l, double tau, float tauCrg, double tauCrl);
+
+// The length over which the girder's torsional strength is taken: lt, at
+// most limit (0.4 Lg at the support, 0.8 Lg in the field), as a 32-bit value.
+float TorsionalLength(double lt, double limit);
+
 }  // namespace solvane

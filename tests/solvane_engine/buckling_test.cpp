@@ -418,3 +418,23 @@ TEST_F(FamilyTest, SnipedTieReturnsUF2g) {
 
 }  // namespace
 }  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST(GirderEquations, ShearFactorsAndTorsionalLength) {
+  EXPECT_NEAR(FactorQ(0.2f), 0, 1e-8);  // the 32-bit 0.2 lies just above 0.2
+  EXPECT_EQ(FactorQ(0.1f), 0);
+  EXPECT_EQ(FactorQ(1.2f), 1);
+  EXPECT_EQ(FactorQ(2.0f), 1);
+  EXPECT_NEAR(FactorQ(0.7f), 0.5, 1e-7);
+  // τ equal to τcrg gives no C; above it C grows with the excess.
+  EXPECT_EQ(FactorC(1, 600, 3000, 67.99f, 67.99f, 207), 0);
+  EXPECT_NEAR(FactorC(0.5, 600, 3000, 40, 0, 200), 0.5 * 6.8 * 0.04, 1e-12);
+  EXPECT_EQ(TorsionalLength(2400, 0.4 * 6000), 2400.0f);
+  EXPECT_EQ(TorsionalLength(2000, 0.4 * 6000), 2000.0f);
+  EXPECT_EQ(TorsionalLength(3000, 0.4 * 6000), 2400.0f);
+}
+
+}  // namespace
+}  // namespace solvane
