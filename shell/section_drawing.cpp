@@ -7,13 +7,13 @@ namespace {
 
 constexpr int kLastPoint = 80;
 
-section::FigurePoint Point(const section::SectionOutline& o, int k) {
+section::FigurePoint Point(const section::ProfileOutline& o, int k) {
   if (k < 1 || k > kLastPoint) return {};
   return o.figOutline[static_cast<size_t>(k)];
 }
 
 // Axes, dimensions and texts: the part both routines share.
-void DrawAxesAndDimensions(platform::Canvas& g, const section::SectionOutline& o, double originX, double originY,
+void DrawAxesAndDimensions(platform::Canvas& g, const section::ProfileOutline& o, double originX, double originY,
                            std::string_view widthLabel) {
   const double W = o.figWidth;
   const double Hf = o.figHeight;
@@ -61,7 +61,7 @@ void DrawAxesAndDimensions(platform::Canvas& g, const section::SectionOutline& o
 
 }  // namespace
 
-void DrawBoxSection(platform::Canvas& target, const section::SectionOutline& outline, double originX,
+void DrawBoxSection(platform::Canvas& target, const section::ProfileOutline& outline, double originX,
                     double originY, std::string_view widthLabel) {
   const int rectangles = std::min<int>(outline.figRectCount, kLastPoint / 2);
   for (int i = 1; i <= rectangles; ++i) {
@@ -72,7 +72,7 @@ void DrawBoxSection(platform::Canvas& target, const section::SectionOutline& out
   DrawAxesAndDimensions(target, outline, originX, originY, widthLabel);
 }
 
-void DrawPolygonSection(platform::Canvas& target, const section::SectionOutline& outline, double originX,
+void DrawPolygonSection(platform::Canvas& target, const section::ProfileOutline& outline, double originX,
                         double originY, std::string_view widthLabel) {
   const int n = outline.figPointCount;
   for (int i = 1; i <= std::min(n - 1, kLastPoint - 1); ++i) {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "section/section_outline.h"
+#include "section/profile_outline.h"
 
 namespace shell {
 
@@ -21,12 +21,12 @@ inline constexpr std::string_view kPanelWidthLabel = "se";
 inline constexpr std::string_view kGirderWidthLabel = "Le";
 
 // Rectangle figures: rectangle i from P(2i - 1) to P(2i), i = 1 to figRectCount.
-void DrawBoxSection(platform::Canvas& target, const section::SectionOutline& outline, double originX,
+void DrawBoxSection(platform::Canvas& target, const section::ProfileOutline& outline, double originX,
                     double originY, std::string_view widthLabel);
 
 // Polygon figures: lines P(k) to P(k + 1), k = 1 to figPointCount - 1, then the
 // plate rectangle from P(n + 1) to P(n + 2).
-void DrawPolygonSection(platform::Canvas& target, const section::SectionOutline& outline, double originX,
+void DrawPolygonSection(platform::Canvas& target, const section::ProfileOutline& outline, double originX,
                         double originY, std::string_view widthLabel);
 
 }  // namespace shell

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "section/material_table.h"
+#include "section/profile_outline.h"
 #include "section/profile_tables.h"
-#include "section/section_outline.h"
 #include "section/stiffener_profile.h"
+#include "shell/result_text.h"
 
 namespace kiravel {
 
@@ -40,8 +41,6 @@ enum ReportKind : int16_t {
   StiffenerCapacityCurve = 32,
   PlateStiffenerCapacityCurves = 33,
 };
-// Colour of a result line, an index into the classic 16-colour palette.
-enum ResultColour : int16_t { Black = 0, Green = 2, Red = 4 };
 
 // One stiffened-panel case: every input that the input file saves and a batch
 // row sets. Stresses and pressures in MPa (compression negative), lengths in mm.
@@ -82,18 +81,20 @@ struct RunState {
   uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB
 };
 
-// One check line of the result list and the report. An empty text means that
-// the line is absent. Texts are bytes in code page 1252.
-struct ResultLine {
-  std::string text;
-  std::string valueText;
-  std::string ratioText;
-  std::string reference;
-  int16_t colour = 0;
-
-  bool present() const { return !text.empty(); }
-  void Clear() { text.clear(); valueText.clear(); ratioText.clear(); reference.clear(); }
-};
+// Result lines and their texts are the suite's (one colour rule for every
+// program).
+using shell::ResultColour;
+using shell::ResultColour::Black;
+using shell::ResultColour::Green;
+using shell::ResultColour::Red;
+using shell::ResultLine;
+using shell::ClearResultLines;
+using shell::kRefLead;
+using shell::kRefLeadWide;
+using shell::RatioText;
+using shell::RefText;
+using shell::SetUsageLine;
+using shell::UsageColour;
 
 // The sixteen result-line slots, in their fixed order.
 struct ResultLines {
@@ -156,7 +157,7 @@ struct ProportionChecks {
 
 // Drawing data of the section figure, in mm; points 1 to 80 are used.
 using section::FigurePoint;
-using StiffenerOutline = section::SectionOutline;
+using StiffenerOutline = section::ProfileOutline;
 
 // Intermediate results of the buckling checks. Units: MPa, mm, kN, kNm; zstar in m.
 struct BucklingResults {

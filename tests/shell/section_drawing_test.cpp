@@ -13,8 +13,8 @@ using platform::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
 // A flat bar 200 x 10 on a plate 20 thick with se = 600 (rectangle figure).
-section::SectionOutline FlatBarOutline() {
-  section::SectionOutline o;
+section::ProfileOutline FlatBarOutline() {
+  section::ProfileOutline o;
   o.figRectCount = 2;
   o.figPointCount = 0;
   o.figOutline[1] = {0, 0};
@@ -89,7 +89,7 @@ TEST(SectionDrawing, GirderLabelAndUpwardAxisKeepTextsOnTheirSide) {
 }
 
 TEST(SectionDrawing, PolygonWithoutPointsStillDrawsPlateAxesAndDimensions) {
-  section::SectionOutline o = FlatBarOutline();
+  section::ProfileOutline o = FlatBarOutline();
   o.figRectCount = 1;
   o.figPointCount = 1;
   o.figOutline[2] = {0, 0};
@@ -106,7 +106,7 @@ TEST(SectionDrawing, PolygonWithoutPointsStillDrawsPlateAxesAndDimensions) {
 }
 
 TEST(SectionDrawing, PolygonLinesJoinConsecutivePointsAndEqualSidesTakeTheHeightBranch) {
-  section::SectionOutline o;
+  section::ProfileOutline o;
   o.figPointCount = 3;
   o.figRectCount = 1;
   o.figOutline[1] = {10, 10};
@@ -124,7 +124,7 @@ TEST(SectionDrawing, PolygonLinesJoinConsecutivePointsAndEqualSidesTakeTheHeight
 }
 
 TEST(SectionDrawing, NoRectanglesStillDrawsTheAxes) {
-  section::SectionOutline o = FlatBarOutline();
+  section::ProfileOutline o = FlatBarOutline();
   o.figRectCount = 0;
   RecordingCanvas g;
   DrawBoxSection(g, o, 0, 0, kPanelWidthLabel);
