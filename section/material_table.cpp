@@ -48,6 +48,15 @@ float YieldStrength(const std::array<float, 13>& row, double thickness) {
   return row[12];
 }
 
+void LookUpYieldStrength(const MaterialTable& table, int list, double materialRow,
+                         double thickness, float& value) {
+  const int16_t k = platform::ToInt16(materialRow);
+  if (k >= table.matLast[list == 0 ? 0 : 1]) return;
+  if (k < 0) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  const auto& data = list == 0 ? table.matData : table.matData2;
+  value = YieldStrength(data[static_cast<std::size_t>(k)], thickness);
+}
+
 void ReadFykMaterialTable(FykMaterialTable& table, const std::string& folder) {
   MaterialTable read;
   ReadMaterialTable(read, folder);

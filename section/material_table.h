@@ -26,6 +26,14 @@ void ReadMaterialTable(MaterialTable& table, const std::string& folder);
 // else fy7. A thickness on a limit belongs to the thinner band.
 float YieldStrength(const std::array<float, 13>& row, double thickness);
 
+// The look-up of a yield strength by material row (LookUpFyp, LookUpFys of
+// both programs): list 0 is the plate list, list 1 the second list. A row
+// before the list's last row (the user-defined material) sets value to that
+// row's yield strength for the thickness; the last row and rows beyond it leave
+// the typed value. A negative row (only a damaged file brings one) raises
+// IndexOutOfRange, a row out of the 16-bit range Overflow.
+void LookUpYieldStrength(const MaterialTable& table, int list, double materialRow,
+                         double thickness, float& value);
 // The plate programs keep one list of the same file: at most 21 rows, the last
 // row read (matLast) being the user-defined material whose fy is typed.
 struct FykMaterialTable {

@@ -130,6 +130,9 @@ void RefreshAndRecalculate(kiravel& window) {
 // that the result list could still show the former case.
 void ShowCaseRead(kiravel& window) {
   PanelState& s = window.state();
+  // The dialogs go without their closing checks: their boxes still show the
+  // former case.
+  window.UnloadStiffenerDialogs();
   LookUpFyp(s, s.panel.fypMatIndex);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFys(s, s.panel.fysMatIndex);

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,7 +20,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -30,11 +28,14 @@
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
+#include "kiravel/app/stiffener_host.h"
+#include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/painter_canvas.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "section/material_table.h"
@@ -199,11 +200,17 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = new InputFields(this, state_);
+  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
 
-kiravel::~kiravel() { state_.view = &SilentPanelView(); }
+kiravel::~kiravel() {
+  state_.view = &SilentPanelView();
+  stiffenerHost_.reset();  // the dialogs go before the host they call
+}
+
+void kiravel::UnloadStiffenerDialogs() { stiffenerHost_->dialogs().UnloadAll(); }
 
 QLabel* kiravel::Caption(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -597,8 +604,8 @@ void kiravel::ConnectHandlers() {
   connect(Command7, &QPushButton::clicked, this, [this] { StiffenerCurveClick(); });
   connect(Command6, &QPushButton::clicked, this, [this] { PlateCurveClick(); });
   connect(Command4, &QPushButton::clicked, this, [this] { PlateStiffenerCurveClick(); });
-  // cmd_uf, Command1, Command2, glasses2, glasses5, Command5, chart1, cmdpic
-  // and picfig open windows of their own; until those exist they do nothing.
+  connect(cmdpic, &QPushButton::clicked, this,
+          [this] { section::ShowStiffenerDialog(stiffenerHost_->dialogs(), *stiffenerHost_); });
 
   connect(mnunew, &QAction::triggered, this, [this] { FileNew(*this); });
   connect(mnuopen, &QAction::triggered, this, [this] { FileOpen(*this); });
@@ -623,10 +630,7 @@ void kiravel::ConnectHandlers() {
 
   connect(mnuDatabase, &QAction::triggered, this, [this] { ShowDatabaseWindow(state_, batch_, this); });
 
-  connect(mnuTheory, &QAction::triggered, this, [this] { OpenManual("Kiravel Theory Manual.pdf"); });
-  connect(mnuDatabaseDoc, &QAction::triggered, this, [this] { OpenManual("Kiravel Database File.pdf"); });
-  // Contents, Search and About show windows of their own; until those exist
-  // they do nothing.
+  ConnectSideWindows(*this);
 }
 
 void kiravel::SetTabOrder() {
@@ -1356,7 +1360,8 @@ void kiravel::PlateStiffenerCurveClick() {
 
 void kiravel::ChooseStiffenerType(int16_t typeCode) {
   state_.panel.stiffenerType = typeCode;
-  // The stiffener dialog of the type recalculates when it opens.
+  // The stiffener dialog of the type recalculates when it activates.
+  stiffenerHost_->dialogs().Show(typeCode);
 }
 
 void kiravel::PrintCommand(int16_t reportKind) {
@@ -1409,11 +1414,6 @@ void kiravel::PrintPlateStiffenerCurves() {
 
 void kiravel::PrintReport() {
   // The print driver takes over here: printer dialog, one report per copy.
-}
-
-void kiravel::OpenManual(const QString& fileName) {
-  // The shell's answer is not looked at: a missing manual shows nothing.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(Text(state_.run.appPath) + "/Documentation/" + fileName));
 }
 
 // ---------------------------------------------------------- popup, Enter keys
@@ -1484,8 +1484,13 @@ void kiravel::SetFocus(std::string_view control) {
   if (w != nullptr && isVisible()) w->setFocus();
 }
 
-void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view /*picture*/) {
+void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));
+  const QImage image = platform::StoredPicture(picture);
+  if (!image.isNull()) {
+    cmdpic->setIcon(QIcon(QPixmap::fromImage(image)));
+    cmdpic->setIconSize(image.size());
+  }
 }
 
 void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
@@ -1498,7 +1503,7 @@ void kiravel::ShowCaption(const std::string& text) { setWindowTitle(Text(text));
 
 void kiravel::RedrawPanelSketch() {}
 
-void kiravel::RefreshUsageFactorChart() {}
+void kiravel::RefreshUsageFactorChart() { RefillPanelChart(*this); }
 
 void kiravel::SetWaitCursor(bool busy) {
   if (busy) {
@@ -1532,7 +1537,7 @@ void kiravel::ShowCalcWarning(const std::string& text) {
   platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
 }
 
-void kiravel::RedrawUsageFactorChart() {}
+void kiravel::RedrawUsageFactorChart() { RedrawPanelChart(*this); }
 
 // ------------------------------------------------------------------ start-up
 

@@ -41,6 +41,7 @@ namespace kiravel {
 using shell::RecentFiles;
 
 class InputFields;
+class PanelStiffenerHost;
 
 // Positions and sizes of the frames, in twips, laid out once at start-up from
 // the window's outer width W and height H (twips). Each rectangle is
@@ -72,6 +73,11 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   PanelState& state() { return state_; }
   BatchDatabase& batch() { return batch_; }
   RecentFiles& recentFiles() { return recentFiles_; }
+
+  // The ten stiffener dialogs with the panel program's side of them.
+  PanelStiffenerHost& stiffenerHost() { return *stiffenerHost_; }
+  // Unloads the stiffener dialogs as a command does (File > Open).
+  void UnloadStiffenerDialogs();
 
   // The events of the window's life.
   void Activated();
@@ -303,7 +309,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void PrintPlateCurve();
   void PrintStiffenerCurve();
   void PrintPlateStiffenerCurves();
-  void OpenManual(const QString& fileName);
   // Hands the report of reportKind to the print driver.
   void PrintReport();
 
@@ -315,6 +320,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   RecentFiles recentFiles_{"Kiravel"};
   platform::ActivationWatcher* activation_ = nullptr;
   InputFields* inputFields_ = nullptr;
+  std::unique_ptr<PanelStiffenerHost> stiffenerHost_;
   std::vector<QLabel*> captionLabels_;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;

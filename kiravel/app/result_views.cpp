@@ -313,15 +313,6 @@ ResultListFill AllResultRows(const PanelState& s) {
   return std::move(b.fill());
 }
 
-uint32_t ResultColourRgb(int16_t colour) {
-  static constexpr std::array<uint32_t, 16> kPalette{
-      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-      0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-  };
-  if (colour < 0 || colour >= static_cast<int16_t>(kPalette.size())) return 0x000000;
-  return kPalette[static_cast<std::size_t>(colour)];
-}
-
 void ListBucklingResults(const PanelState& s, ResultListHost& host) { Render(BucklingResultRows(s), host); }
 void ListScantlingResults(const PanelState& s, ResultListHost& host) { Render(ScantlingResultRows(s), host); }
 void ListAllResults(const PanelState& s, ResultListHost& host) { Render(AllResultRows(s), host); }

@@ -76,8 +76,6 @@ ResultListFill BucklingResultRows(const PanelState& s);
 ResultListFill ScantlingResultRows(const PanelState& s);
 ResultListFill AllResultRows(const PanelState& s);
 
-// The colour of a ResultColour number in the classic 16-colour palette, as
-// 0xRRGGBB (2 -> 0x008000, 4 -> 0x800000); black outside the palette.
-uint32_t ResultColourRgb(int16_t colour);
+using shell::ResultColourRgb;
 
 }  // namespace kiravel

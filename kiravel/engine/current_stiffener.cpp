@@ -13,17 +13,10 @@ namespace kiravel {
 namespace {
 
 // Looks up the yield strength of material row materialRow of a list for a
-// thickness; the list's last row (the user-defined material) and anything
-// beyond it leave value as typed. Shows the value in control.
-void LookUpYieldStrength(PanelState& s, double materialRow, int16_t last,
-                         const std::array<std::array<float, 13>, MaterialTable::kMaxRows>& data,
-                         double thickness, float& value, const char* control) {
-  const int16_t k = platform::ToInt16(materialRow);
-  if (k < last) {
-    // Only a damaged input or batch file brings a negative row.
-    if (k < 0) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
-    value = section::YieldStrength(data[static_cast<std::size_t>(k)], thickness);
-  }
+// thickness (the user-defined last row keeps the typed value) and shows it.
+void LookUpYieldStrength(PanelState& s, int list, double materialRow, double thickness,
+                         float& value, const char* control) {
+  section::LookUpYieldStrength(s.materials, list, materialRow, thickness, value);
   s.view->ShowText(control, platform::FormatNumber(value, "#000"));
 }
 
@@ -44,13 +37,11 @@ void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode) {
 }
 
 void LookUpFyp(PanelState& s, double materialRow) {
-  LookUpYieldStrength(s, materialRow, s.materials.matLast[0], s.materials.matData, s.panel.t,
-                      s.panel.fyp, "ifyp");
+  LookUpYieldStrength(s, 0, materialRow, s.panel.t, s.panel.fyp, "ifyp");
 }
 
 void LookUpFys(PanelState& s, double materialRow) {
-  LookUpYieldStrength(s, materialRow, s.materials.matLast[1], s.materials.matData2,
-                      s.stiffener.tGov, s.panel.fys, "ifys");
+  LookUpYieldStrength(s, 1, materialRow, s.stiffener.tGov, s.panel.fys, "ifys");
 }
 
 }  // namespace kiravel

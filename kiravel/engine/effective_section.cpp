@@ -14,6 +14,7 @@
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "section/profile_outline.h"
 
 namespace kiravel {
 namespace {
@@ -22,125 +23,14 @@ using platform::CheckedDiv;
 using platform::CheckedSqrt;
 using platform::ToSingle;
 
-void SetPoint(StiffenerOutline& o, int i, double x, double y) {
-  o.figOutline[static_cast<size_t>(i)] = {ToSingle(x), ToSingle(y)};
-}
-
-// Outline of the section figure, points in mm from the lower left corner of
-// the plate strip (x across, y up).
+// Outline of the section figure (the layout is shared with the girder
+// program's figure).
 void SetSectionFigure(PanelState& s) {
   StiffenerProfile& st = s.stiffener;
-  StiffenerOutline& o = s.outline;
-  const double t = s.panel.t;
-  const double se = s.width.se;
-  const double H = st.H, B = st.B, tw = st.tw, tf = st.tf;
-  const double m = ToSingle(se / 2);
-  const int16_t type = s.panel.stiffenerType;
-
-  if (type == section::LTable) st.r = 2 * tw;
-  const double r = st.r;
-  const double c = st.c;
-
-  o.figHeight = ToSingle(H + t);
-  o.figWidth = ToSingle(se);
-  o.figCy = t / 2 + s.section.zp;
-  o.figCx = (type == section::LTable || type == section::LBuiltUp || type == section::BulbFlat) ? 0.3 * B + m : m;
-
-  switch (type) {
-    case section::LTable:
-      SetPoint(o, 1, m - tw / 2, t);
-      SetPoint(o, 2, m + tw / 2, t);
-      SetPoint(o, 3, m + tw / 2, t + H - tf - r);
-      SetPoint(o, 4, m + tw / 2 + 0.3 * r, t + H - tf - 0.3 * r);
-      SetPoint(o, 5, m + tw / 2 + r, t + H - tf);
-      SetPoint(o, 6, m - tw / 2 + B, t + H - tf);
-      SetPoint(o, 7, m - tw / 2 + B, t + H);
-      SetPoint(o, 8, m - tw / 2, t + H);
-      SetPoint(o, 9, m - tw / 2, t);
-      SetPoint(o, 10, 0, 0);
-      SetPoint(o, 11, se, t);
-      o.figRectCount = 1;
-      o.figPointCount = 9;
-      break;
-    case section::LBuiltUp:
-      SetPoint(o, 1, 0, 0);
-      SetPoint(o, 2, se, t);
-      SetPoint(o, 3, m - tw / 2, t);
-      SetPoint(o, 4, m + tw / 2, t + H - tf);
-      SetPoint(o, 5, m - tw / 2 - st.a, t + H - tf);
-      SetPoint(o, 6, m - tw / 2 - st.a + B, t + H);
-      o.figRectCount = 3;
-      break;
-    case section::TTable:
-    case section::TBuiltUp:
-      SetPoint(o, 1, 0, 0);
-      SetPoint(o, 2, se, t);
-      SetPoint(o, 3, m - tw / 2, t);
-      SetPoint(o, 4, m + tw / 2, t + H - tf);
-      SetPoint(o, 5, m - B / 2, t + H - tf);
-      SetPoint(o, 6, m + B / 2, t + H);
-      o.figRectCount = 3;
-      break;
-    case section::FlatbarTable:
-    case section::FlatbarBuiltUp:
-      SetPoint(o, 1, 0, 0);
-      SetPoint(o, 2, se, t);
-      SetPoint(o, 3, m - tw / 2, t);
-      SetPoint(o, 4, m + tw / 2, t + H);
-      o.figRectCount = 2;
-      break;
-    case section::BulbFlat:
-      SetPoint(o, 1, m - tw / 2, t);
-      SetPoint(o, 2, m - tw / 2, t + H);
-      SetPoint(o, 3, m + tw / 2 + c - r, t + H);
-      SetPoint(o, 4, m + tw / 2 + c - 0.3 * r, t + H - 0.3 * r);
-      SetPoint(o, 5, m + tw / 2 + c, t + H - r);
-      SetPoint(o, 6, m + tw / 2 + c - 0.3 * r, t + H - 1.7 * r);
-      SetPoint(o, 7, m + tw / 2, t + H - 1.7 * r - 0.58 * (c - 0.3 * r));
-      SetPoint(o, 8, m + tw / 2, t);
-      SetPoint(o, 9, m - tw / 2, t);
-      SetPoint(o, 10, 0, 0);
-      SetPoint(o, 11, se, t);
-      o.figRectCount = 1;
-      o.figPointCount = 9;
-      break;
-    case section::Rhs:
-      SetPoint(o, 1, 0, 0);
-      SetPoint(o, 2, se, t);
-      SetPoint(o, 3, m - B / 2, t);
-      SetPoint(o, 4, m + B / 2, t + H);
-      SetPoint(o, 5, m - B / 2 + tw, t + tw);
-      SetPoint(o, 6, m + B / 2 - tw, t + H - tw);
-      o.figRectCount = 3;
-      break;
-    case section::Trapez:
-      SetPoint(o, 1, m - B / 2 - c, t);
-      SetPoint(o, 2, m - B / 2, t + H);
-      SetPoint(o, 3, m + B / 2, t + H);
-      SetPoint(o, 4, m + B / 2 + c, t);
-      SetPoint(o, 5, m - B / 2 - c + tw, t);
-      SetPoint(o, 6, m - B / 2 + tw, t + H - tw);
-      SetPoint(o, 7, m + B / 2 - tw, t + H - tw);
-      SetPoint(o, 8, m + B / 2 + c - tw, t);
-      SetPoint(o, 9, 0, 0);
-      SetPoint(o, 10, se, t);
-      o.figRectCount = 1;
-      o.figPointCount = 8;
-      break;
-    case section::IBuiltUp:
-      SetPoint(o, 1, 0, 0);
-      SetPoint(o, 2, se, t);
-      SetPoint(o, 3, m - B / 2, t);
-      SetPoint(o, 4, m + B / 2, t + tf);
-      SetPoint(o, 5, m - tw / 2, t + tf);
-      SetPoint(o, 6, m + tw / 2, t + H - tf);
-      SetPoint(o, 7, m - B / 2, t + H - tf);
-      SetPoint(o, 8, m + B / 2, t + H);
-      o.figRectCount = 4;
-      break;
-    default:
-      break;
-  }
+  if (s.panel.stiffenerType == section::LTable) st.r = 2 * st.tw;
+  const section::OutlineDims dims{st.H, st.B, st.tw, st.tf, st.a, st.c, st.r};
+  section::SetProfileOutline(s.outline, s.panel.stiffenerType, dims, s.panel.t, s.width.se,
+                             s.section.zp);
 }
 
 // Proportion checks of web (Eq 9.2) and flange (Eq 9.1); the texts state the

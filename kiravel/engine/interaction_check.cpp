@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "kiravel/engine/stiffener_equations.h"
 #include "platform/number_format.h"
 

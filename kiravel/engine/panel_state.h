@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "section/material_table.h"
+#include "section/profile_outline.h"
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
+#include "shell/result_text.h"
 
 namespace kiravel {
 
@@ -39,8 +41,6 @@ enum ReportKind : int16_t {
   StiffenerCapacityCurve = 32,
   PlateStiffenerCapacityCurves = 33,
 };
-// Colour of a result line, an index into the classic 16-colour palette.
-enum ResultColour : int16_t { Black = 0, Green = 2, Red = 4 };
 
 // One stiffened-panel case: every input that the input file saves and a batch
 // row sets. Stresses and pressures in MPa (compression negative), lengths in mm.
@@ -81,18 +81,20 @@ struct RunState {
   uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB
 };
 
-// One check line of the result list and the report. An empty text means that
-// the line is absent. Texts are bytes in code page 1252.
-struct ResultLine {
-  std::string text;
-  std::string valueText;
-  std::string ratioText;
-  std::string reference;
-  int16_t colour = 0;
-
-  bool present() const { return !text.empty(); }
-  void Clear() { text.clear(); valueText.clear(); ratioText.clear(); reference.clear(); }
-};
+// Result lines and their texts are the suite's (one colour rule for every
+// program).
+using shell::ResultColour;
+using shell::ResultColour::Black;
+using shell::ResultColour::Green;
+using shell::ResultColour::Red;
+using shell::ResultLine;
+using shell::ClearResultLines;
+using shell::kRefLead;
+using shell::kRefLeadWide;
+using shell::RatioText;
+using shell::RefText;
+using shell::SetUsageLine;
+using shell::UsageColour;
 
 // The sixteen result-line slots, in their fixed order.
 struct ResultLines {
@@ -153,15 +155,9 @@ struct ProportionChecks {
   std::string flangeCheckText;
 };
 
-struct FigurePoint { float x = 0, y = 0; };
-
 // Drawing data of the section figure, in mm; points 1 to 80 are used.
-struct StiffenerOutline {
-  std::array<FigurePoint, 81> figOutline{};
-  int16_t figRectCount = 0, figPointCount = 0;
-  float figHeight = 0, figWidth = 0;
-  double figCy = 0, figCx = 0;
-};
+using section::FigurePoint;
+using StiffenerOutline = section::ProfileOutline;
 
 // Intermediate results of the buckling checks. Units: MPa, mm, kN, kNm; zstar in m.
 struct BucklingResults {
@@ -226,8 +222,14 @@ struct ScantlingResults {
 };
 
 // The interaction usage factors against z*: index k holds z* = (k - 2999) mm.
+// The steps the last scan wrote are kept with the curves, so that a diagram
+// never pairs them with the range of a later section; no step before the
+// first scan.
 struct ZStarScan {
   static constexpr int kSize = 6001;
+  static constexpr int kOffset = 3000;  // index of step 0, z* = 1 mm
+  int firstStep = 0;
+  int lastStep = -1;
   std::vector<float> uf1sCurve = std::vector<float>(kSize);
   std::vector<float> uf1pCurve = std::vector<float>(kSize);
   std::vector<float> uf2sCurve = std::vector<float>(kSize);

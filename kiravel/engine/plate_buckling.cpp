@@ -12,7 +12,7 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/von_mises.h"
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 

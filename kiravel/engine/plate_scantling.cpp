@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "kiravel/engine/panel_engine.h"
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "kiravel/engine/von_mises.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"

@@ -15,7 +15,7 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "kiravel/engine/stiffener_equations.h"
 #include "platform/run_error.h"
 

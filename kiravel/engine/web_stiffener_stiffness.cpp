@@ -6,7 +6,7 @@
 // area (mm2), fy = fys and E (MPa); moments of inertia in mm4.
 
 #include "kiravel/engine/panel_engine.h"
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 

@@ -33,7 +33,7 @@ using stiffener::Family;
 using stiffener::InteractionTerm;
 
 // Index of scan step 0 (z* = 1 mm) in the curves.
-constexpr int kCurveOffset = 3000;
+constexpr int kCurveOffset = ZStarScan::kOffset;
 constexpr int kFirstStep = -kCurveOffset;                    // z* = -2999 mm
 constexpr int kLastStep = ZStarScan::kSize - 1 - kCurveOffset;  // z* = 3001 mm
 constexpr double kFloatMax = std::numeric_limits<float>::max();
@@ -85,11 +85,17 @@ double ScanFamily(PanelState& s, Family f) {
     throw platform::RunError(platform::ErrorCode::Overflow);  // -ztInt is no 16-bit integer
   }
   const int first = -static_cast<int>(b.ztInt);
-  if (end < first) return b.ufInteractionMax;
+  ZStarScan& scan = s.zscan;
+  if (end < first) {
+    scan.firstStep = first;
+    scan.lastStep = end;
+    return b.ufInteractionMax;
+  }
   if (first < kFirstStep || first > kLastStep) ThrowBeyondCurves(first);
   const int last = std::min<int>(end, kLastStep);
+  scan.firstStep = first;
+  scan.lastStep = last;
 
-  ZStarScan& scan = s.zscan;
   const ScanCurves out{{scan.uf1sCurve.data(), scan.uf1pCurve.data(), scan.uf2sCurve.data(),
                         scan.uf2pCurve.data()}};
   InteractionTerm terms[4];

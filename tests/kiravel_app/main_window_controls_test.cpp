@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -703,15 +705,29 @@ class UrlRecorder : public QObject {
 };
 
 TEST_F(ControlsTest, HelpMenuOpensTheManualsOfTheProgramFolder) {
+  const QString theory = folder.path() + "/Documentation/Kiravel Theory Manual.pdf";
+  const QString database = folder.path() + "/Documentation/Kiravel Database File.pdf";
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  // A missing manual is reported, not silently ignored.
+  window->mnuTheory->trigger();
+  window->mnuDatabaseDoc->trigger();
+  EXPECT_TRUE(recorder.opened.empty());
+  EXPECT_EQ(messages.texts(), QStringList({"can't find file - " + theory, "can't find file - " + database}));
+  messages.clear();
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Documentation"));
+  for (const QString& path : {theory, database}) {
+    QFile manual(path);
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+  }
   window->mnuTheory->trigger();
   window->mnuDatabaseDoc->trigger();
   QDesktopServices::unsetUrlHandler("file");
   ASSERT_EQ(recorder.opened.size(), 2);
-  EXPECT_EQ(recorder.opened[0].toLocalFile(), folder.path() + "/Documentation/Kiravel Theory Manual.pdf");
-  EXPECT_EQ(recorder.opened[1].toLocalFile(), folder.path() + "/Documentation/Kiravel Database File.pdf");
-  EXPECT_TRUE(messages.entries().empty()) << "a missing manual shows nothing";
+  EXPECT_EQ(recorder.opened[0].toLocalFile(), theory);
+  EXPECT_EQ(recorder.opened[1].toLocalFile(), database);
+  EXPECT_TRUE(messages.entries().empty());
 }
 
 // ----------------------------------------------------------------- menu tree

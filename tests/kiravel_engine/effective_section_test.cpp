@@ -287,8 +287,9 @@ TEST(SectionFigure, AngleFromTable) {
   }
 }
 
-// A trapezoid: outer then inner outline, then the plate strip; the T keeps
-// the point count of the polygon drawn before.
+// A trapezoid: outer then inner outline, then the plate strip; the T after it
+// carries no polygon points (a kept count of 8 made the height dimension start
+// at a stale point instead of the T's own plate corner).
 TEST(SectionFigure, TrapezoidThenTee) {
   PanelState s;
   SetUpAngle(s);
@@ -315,7 +316,7 @@ TEST(SectionFigure, TrapezoidThenTee) {
   s.stiffener.tw = 9;
   ComputeStiffenerEffectiveSection(s);
   EXPECT_EQ(o.figRectCount, 3);
-  EXPECT_EQ(o.figPointCount, 8);
+  EXPECT_EQ(o.figPointCount, 0);
   EXPECT_NEAR(o.figOutline[5].x, 314.185 - 45, 1e-3);
   EXPECT_NEAR(o.figOutline[5].y, 208, 1e-3);
   EXPECT_NEAR(o.figOutline[6].x, 314.185 + 45, 1e-3);

@@ -70,6 +70,9 @@ TEST(ZStarScan, RangeAndCurvesOfAScan) {
     EXPECT_TRUE(Written(s.zscan, 2820));
     EXPECT_TRUE(Written(s.zscan, 3119));
     EXPECT_FALSE(Written(s.zscan, 3120));
+    // The range stays with the curves for the diagram.
+    EXPECT_EQ(s.zscan.firstStep, -180);
+    EXPECT_EQ(s.zscan.lastStep, 119);
     // The scan writes no usage factor and no line.
     EXPECT_EQ(s.buckling.UF1s, before.buckling.UF1s);
     EXPECT_FALSE(s.lines.uf1sLine.present());
@@ -166,6 +169,8 @@ TEST(ZStarScan, NothingFoundLeavesZStar) {
     EXPECT_EQ(s.buckling.ufInteractionMax, 2);
     EXPECT_EQ(s.buckling.zstar, 0.123f);
     EXPECT_EQ(Written(s.zscan, 3000 - c.ztInt), c.curvesWritten);
+    // A scan without steps leaves a diagram nothing to plot.
+    EXPECT_EQ(s.zscan.lastStep >= s.zscan.firstStep, c.curvesWritten);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "ulmeno/engine/plate_engine.h"
@@ -253,7 +253,7 @@ void CheckPlateBuckling(PlateState& s) {
       break;
     }
   }
-  kiravel::SetUsageLine(r.bucklingLine, text, valueText, r.UFbuck, c.uf, kiravel::kRefLead, rule.reference);
+  shell::SetUsageLine(r.bucklingLine, text, valueText, r.UFbuck, c.uf, shell::kRefLead, rule.reference);
   EffectiveWidths(c, r);
 }
 

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string>
 
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "ulmeno/engine/plate_engine.h"
@@ -114,9 +114,9 @@ void CheckLateralPressure(const PlateCase& c, PlateResults& r) {
   const double sl = static_cast<double>(c.b) / c.a;
   r.pRd = platform::ToSingle(fourFy / static_cast<double>(c.gm) * ts * ts * (psiY + sl * sl * psiX));
   r.UFlat = CheckedDiv(c.p, r.pRd);
-  kiravel::SetUsageLine(r.lateralLine, "UF = p/pRd = ",
+  shell::SetUsageLine(r.lateralLine, "UF = p/pRd = ",
                         FormatNumber(c.p, "0.000") + "/" + FormatNumber(r.pRd, "0.000") + " = ", r.UFlat, c.uf,
-                        kiravel::kRefLead, "  (Ch 5)");
+                        shell::kRefLead, "  (Ch 5)");
 }
 
 // Step 8: von Mises stress at the corners A to D and the middle.
@@ -143,9 +143,9 @@ void CheckStresses(const PlateCase& c, PlateResults& r) {
   }
   r.UFyield = c.gm * r.SigjMax / c.fyk;
   const float sigRd = static_cast<float>(c.fyk / static_cast<double>(c.gm));
-  kiravel::SetUsageLine(r.stressLine, "UF = Sigj/SigRd = ",
+  shell::SetUsageLine(r.stressLine, "UF = Sigj/SigRd = ",
                         FormatNumber(r.SigjMax, "0.0") + "/" + FormatNumber(sigRd, "0.0") + " = ", r.UFyield,
-                        c.uf, kiravel::kRefLead, std::string("  (Point ") + governing + ")");
+                        c.uf, shell::kRefLead, std::string("  (Point ") + governing + ")");
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ void CheckStresses(const PlateCase& c, PlateResults& r) {
 void CheckPlate(PlateState& s) {
   const PlateCase& c = s.plate;
   PlateResults& r = s.results;
-  kiravel::ClearResultLines({&r.stressLine, &r.bucklingLine, &r.lateralLine});
+  shell::ClearResultLines({&r.stressLine, &r.bucklingLine, &r.lateralLine});
   r.lateralNote.clear();
   RequirePositiveInput(c);
   r.epsilon = std::sqrt(235.0 / c.fyk);

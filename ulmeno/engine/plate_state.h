@@ -10,15 +10,15 @@
 #include <cstdint>
 #include <string>
 
-#include "kiravel/engine/panel_state.h"
+#include "shell/result_text.h"
 #include "section/material_table.h"
 
 namespace ulmeno {
 
 class PlateView;
 
-using kiravel::ResultColour;
-using kiravel::ResultLine;
+using shell::ResultColour;
+using shell::ResultLine;
 using section::FykMaterialTable;
 
 // One unstiffened plate field: every value that the input file saves and a

@@ -12,14 +12,31 @@
 // colour of an emptied line is left as it was.
 
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "kiravel/engine/panel_state.h"
 #include "platform/number_format.h"
 
-namespace kiravel {
+namespace shell {
+
+// Colour of a result line, an index into the classic 16-colour palette.
+enum ResultColour : int16_t { Black = 0, Green = 2, Red = 4 };
+
+// One check line of a result list and a report. An empty text means that the
+// line is absent. Texts are bytes in code page 1252.
+struct ResultLine {
+  std::string text;
+  std::string valueText;
+  std::string ratioText;
+  std::string reference;
+  int16_t colour = 0;
+
+  bool present() const { return !text.empty(); }
+  void Clear() { text.clear(); valueText.clear(); ratioText.clear(); reference.clear(); }
+};
+
 
 // Leads of the reference: one blank (plate buckling, stiffness, scantling
 // lines) or two blanks (interaction and shear lines).
@@ -55,7 +72,11 @@ void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valu
   line.colour = UsageColour(usage, allowable);
 }
 
+// The colour of a ResultColour number in the classic 16-colour palette, as
+// 0xRRGGBB (2 -> 0x008000, 4 -> 0x800000); black outside the palette.
+uint32_t ResultColourRgb(int16_t colour);
+
 // Empties the four texts of each line; colours are kept.
 void ClearResultLines(std::initializer_list<ResultLine*> lines);
 
-}  // namespace kiravel
+}  // namespace shell

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "kiravel/engine/result_text.h"
+#include "shell/result_text.h"
 #include "platform/number_format.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
 
 TEST(ResultText, RedOnlyWhenStrictlyAbove) {
@@ -46,4 +46,4 @@ TEST(ResultText, ClearingKeepsColour) {
 }
 
 }  // namespace
-}  // namespace kiravel
+}  // namespace shell

@@ -1,0 +1,218 @@
+#include "kiravel/app/side_windows.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QPushButton>
+#include <concepts>
+#include <string_view>
+
+#include "kiravel/app/main_window.h"
+#include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "shell/qt/explanation_drawings.h"
+#include "shell/qt/shell_open.h"
+
+namespace kiravel {
+namespace {
+
+constexpr auto kProductWord = "Kiravel";
+
+QString ProgramFolder(const PanelState& s) { return platform::FromCp1252(s.run.appPath); }
+
+// A value row; a float member is formatted from its own digits.
+template <typename T>
+shell::GridRow Value(const char* label, T value, std::string_view format, const char* unit = "",
+                     const char* reference = "") {
+  return {false, label, QString::fromStdString(platform::FormatNumber(value, format)), unit, reference};
+}
+
+shell::GridRow Section(const char* label) { return {true, label, {}, {}, {}}; }
+
+}  // namespace
+
+std::vector<shell::GridRow> PanelDetailedRows(const PanelState& s) {
+  const BucklingResults& b = s.buckling;
+  const EffectiveWidth& w = s.width;
+  const EffectiveSection& e = s.section;
+  constexpr std::string_view kFixed = "#0.000";
+  constexpr std::string_view kExp = "0.000E+0";
+  return {
+      Section(" Ch 7.2 Forces"),
+      Value(" Nsd", b.NSd, kFixed, " kN", " Eq 7.1"),
+      Value(" Tautf", b.Tautf, kFixed, "", " Eq 7.2"),
+      Value(" Taucrg", b.Taucrg, kFixed, " MPa", " Eq 7.4"),
+      Value(" kg", b.kg, kFixed, "", " Eq 7.5"),
+      Value(" Taucrl", b.Taucrl, kFixed, " MPa", " Eq 7.6"),
+      Value(" kl", b.kl, kFixed, "", " Eq 7.7"),
+      Value(" p0", b.p0, kFixed, "", " Eq 7.9/7.10"),
+      Value(" c01", b.c01, kFixed, "", " Eq 7.11"),
+      Value(" c02", b.c02, kFixed, "", " Eq 7.11"),
+      Value(" kc1", b.kc1, kFixed, "", " Eq 7.12"),
+      Value(" kc2", b.kc2, kFixed, "", " Eq 7.12"),
+      Value(" Is", s.stiffener.Is, kExp, " mm4", " Eq 7.12"),
+      Section(" Ch 7.3 Effective width"),
+      Value(" Cx1", w.Cx1, kFixed, "", "Plate 1"),
+      Value(" Cy1", w.Cy1, kFixed, "", "Plate 1"),
+      Value(" Cx2", w.Cx2, kFixed, "", "Plate 2"),
+      Value(" Cy2", w.Cy2, kFixed, "", "Plate 2"),
+      Value(" se", w.se, kFixed, "mm"),
+      Section(" Ch 7.5 Characteristic Buckling strength"),
+      Value(" fe", b.fe, kFixed, " MPa", " Eq 7.24"),
+      Value(" lamdast", b.lamdast, kFixed, "", " Eq 7.23"),
+      Value(" fks", b.fks, kFixed, " MPa"),
+      Value(" lamdapl", b.lamdapl, kFixed, "", " Eq 7.23"),
+      Value(" fkp", b.fkp, kFixed, " MPa"),
+      Section(" Ch 7.5.2 Torsional"),
+      Value(" lamdae", b.lamdae1, kFixed, "", "Eq 7.40 plate 1"),
+      Value(" fep1", b.fep1, kFixed, " MPa", "Eq 7.39 plate 1"),
+      Value(" n", b.eta1, kFixed, "", "Eq 7.38 plate 1"),
+      Value(" lamdae", b.lamdae2, kFixed, "", "Eq 7.40 plate 2"),
+      Value(" fep2", b.fep2, kFixed, " MPa", "Eq 7.39 plate 2"),
+      Value(" n", b.eta2, kFixed, "", "Eq 7.38 plate 2"),
+      Value(" n", b.eta12, kFixed, "", "Eq 7.38 plate 1+2"),
+      Value(" C", b.Ctors, kFixed, "", "Eq 7.36"),
+      Value(" Beta", b.Beta, kFixed, "", "Eq 7.35"),
+      Value(" lT", s.panel.lt, kFixed, " mm"),
+      Value(" fET", b.fET, kFixed, " MPa", "Eq 7.31/7.32/7.34"),
+      Value(" fT ", b.fT, kFixed, " MPa", "Eq 7.27/7.28"),
+      Section(" Ch 7.7.3 Resistance"),
+      Value(" Wes", e.Wes1, kExp, " mm3", "Eq 7.68 point 1"),
+      Value(" Wep", e.Wep1, kExp, " mm3", "Eq 7.71 point 1"),
+      Value(" Wes", e.Wes2, kExp, " mm3", "Eq 7.69 point 2"),
+      Value(" Wep", e.Wep2, kExp, " mm3", "Eq 7.71 point 2"),
+      Value(" Ne", b.Ne, "0.000", " kN", "Eq 7.72"),
+      Value(" ie", e.ieff, kExp, " mm", "Eq 7.73"),
+      Value(" lk", b.Lk, "0.000", " mm", "Eq 7.74"),
+      Value(" pf", b.pf, "0.000", " MPa", "Eq 7.75"),
+  };
+}
+
+shell::DetailedResultsSettings PanelDetailedResults(const PanelState& s) {
+  return {{0, 90}, 50, [&s] { return PanelDetailedRows(s); }};
+}
+
+shell::UsageFactorCurves PanelUsageFactorCurves(const PanelState& s) {
+  const ZStarScan& z = s.zscan;
+  return {z.firstStep, z.lastStep, ZStarScan::kOffset, {&z.uf1sCurve, &z.uf1pCurve, &z.uf2sCurve, &z.uf2pCurve}};
+}
+
+shell::UsageFactorChartSettings PanelUsageFactorChart(const PanelState& s) {
+  shell::UsageFactorChartSettings settings;
+  settings.seriesNames = {"UF1s", "UF1p", "UF2s", "UF2p"};
+  settings.curves = [&s] { return PanelUsageFactorCurves(s); };
+  return settings;
+}
+
+shell::AboutSettings PanelAbout(const PanelState& s) {
+  shell::AboutSettings about;
+  about.productWord = kProductWord;
+  about.subject = "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201";
+  about.version = "Version 2.2";
+  const uint32_t rgb = s.run.brandColour;
+  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                             static_cast<int>(rgb & 0xFF));
+  about.helpContents = shell::HelpFolder(ProgramFolder(s), kProductWord) + "/index.html";
+  return about;
+}
+
+shell::HelpSettings PanelHelp(const PanelState& s) {
+  return {shell::HelpFolder(ProgramFolder(s), kProductWord), "Kiravel Help"};
+}
+
+shell::ExplanationSettings InfoUF() {
+  shell::ExplanationSettings e;
+  e.name = "InfoUF";
+  e.caption = "Basic Usage factor";
+  e.clientTwips = {6090, 3105};
+  e.contentTwips = {45, 90, 6015, 3075};
+  e.picture = shell::DrawBasicUsageFactor;
+  e.backgroundCloses = true;
+  return e;
+}
+
+shell::ExplanationSettings infoCONT() {
+  shell::ExplanationSettings e;
+  e.name = "infoCONT";
+  e.caption = "Continuous/Sniped stiffener";
+  e.clientTwips = {4725, 4710};
+  e.contentTwips = {90, 90, 4500, 4695};
+  e.picture = shell::DrawContinuousAndSniped;
+  return e;
+}
+
+shell::ExplanationSettings InfoSTRESS() {
+  shell::ExplanationSettings e;
+  e.name = "InfoSTRESS";
+  e.caption = "Stresses";
+  e.clientTwips = {4380, 1290};
+  e.contentTwips = {135, 180, 4065, 1005};
+  e.text =
+      "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the "
+      "stiffener ";
+  return e;
+}
+
+shell::ExplanationSettings InfoKiravel() {
+  shell::ExplanationSettings e;
+  e.name = "InfoKiravel";
+  e.caption = "Girder definition";
+  e.clientTwips = {5280, 5115};
+  e.contentTwips = {45, 45, 5100, 4920};
+  e.picture = shell::DrawGirderDefinition;
+  e.centreOnScreen = true;
+  return e;
+}
+
+shell::ExplanationSettings Infomoment() {
+  shell::ExplanationSettings e;
+  e.name = "Infomoment";
+  e.caption = "Moment factors DNV-0S-C101, Sec 5, G 604";
+  e.clientTwips = {5265, 6645};
+  e.contentTwips = {45, 90, 5160, 6495};
+  e.picture = shell::DrawMomentFactors;
+  e.backgroundCloses = true;
+  return e;
+}
+
+QString PanelManualPath(const PanelState& s, const QString& fileName) {
+  return ProgramFolder(s) + "/Documentation/" + fileName;
+}
+
+void ConnectSideWindows(kiravel& w) {
+  const PanelState& s = w.state();
+  const auto explain = [&w](QPushButton* button, shell::ExplanationSettings (*settings)()) {
+    QObject::connect(button, &QPushButton::clicked, &w, [&w, settings] { shell::ShowExplanation(&w, settings()); });
+  };
+  explain(w.cmd_uf, InfoUF);
+  explain(w.Command1, infoCONT);
+  explain(w.Command2, infoCONT);
+  explain(w.glasses2, InfoSTRESS);
+  explain(w.glasses5, Infomoment);
+  explain(w.picfig, InfoKiravel);
+  QObject::connect(w.Command5, &QPushButton::clicked, &w,
+                   [&w, &s] { shell::ShowDetailedResults(&w, PanelDetailedResults(s)); });
+  QObject::connect(w.chart1, &QPushButton::clicked, &w,
+                   [&w, &s] { shell::ShowUsageFactorChart(&w, PanelUsageFactorChart(s)); });
+  QObject::connect(w.mnuabout, &QAction::triggered, &w, [&w, &s] { shell::ShowAboutWindow(&w, PanelAbout(s)); });
+  QObject::connect(w.mnuhelpcont, &QAction::triggered, &w, [&w, &s] { shell::ShowHelpContents(&w, PanelHelp(s)); });
+  QObject::connect(w.mnuhelpsearch, &QAction::triggered, &w, [&w, &s] { shell::ShowHelpSearch(&w, PanelHelp(s)); });
+  QObject::connect(w.mnuTheory, &QAction::triggered, &w, [&w, &s] {
+    shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Theory Manual.pdf"));
+  });
+  QObject::connect(w.mnuDatabaseDoc, &QAction::triggered, &w, [&w, &s] {
+    shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Database File.pdf"));
+  });
+}
+
+void RefillPanelChart(kiravel& window) {
+  if (auto* chart = shell::VisibleUsageFactorChart(&window)) {
+    chart->FillUsageFactorChart();
+    chart->MSChart1->viewport()->update();
+  }
+}
+
+void RedrawPanelChart(kiravel& window) {
+  if (auto* chart = shell::VisibleUsageFactorChart(&window)) chart->MSChart1->viewport()->update();
+}
+
+}  // namespace kiravel

@@ -1,0 +1,139 @@
+#include "platform/qt/painter_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <string>
+
+#include "platform/qt/codepage.h"
+
+namespace platform {
+
+QImage StoredPicture(std::string_view name) {
+  return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+                QStringLiteral(".png"));
+}
+
+QColor ToQColor(Rgb colour) {
+  return QColor(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>(colour & 0xFF));
+}
+
+void PainterCanvas::SetDevice(QPaintDevice* device, const QRectF& area) {
+  device_ = device;
+  area_ = area;
+}
+
+QPointF PainterCanvas::ToDevice(double x, double y) const {
+  return {area_.left() + (x - scaleLeft()) / scaleWidth() * area_.width(),
+          area_.top() + (y - scaleTop()) / scaleHeight() * area_.height()};
+}
+
+double PainterCanvas::XPerPixel() const {
+  return area_.width() > 0 ? std::abs(scaleWidth()) / area_.width() : 0;
+}
+
+double PainterCanvas::YPerPixel() const {
+  return area_.height() > 0 ? std::abs(scaleHeight()) / area_.height() : 0;
+}
+
+QFont PainterCanvas::Font() const {
+  QFont font(QString::fromStdString(fontName()));
+  font.setPointSizeF(fontSize() > 0 ? fontSize() : 1);
+  font.setBold(bold());
+  return font;
+}
+
+double PainterCanvas::TextWidth(std::string_view text) {
+  if (device_ == nullptr) return 0;
+  const QFontMetricsF metrics(Font(), device_);
+  return metrics.horizontalAdvance(FromCp1252(std::string(text))) * XPerPixel();
+}
+
+double PainterCanvas::TextHeight(std::string_view /*text*/) {
+  if (device_ == nullptr) return 0;
+  const QFontMetricsF metrics(Font(), device_);
+  return metrics.height() * YPerPixel();
+}
+
+template <typename Paint>
+void PainterCanvas::Painted(Paint&& paint) {
+  if (device_ == nullptr) return;
+  {
+    QPainter painter(device_);
+    if (!painter.isActive()) return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(area_);
+    paint(painter);
+  }
+  if (changed_) changed_();
+}
+
+void PainterCanvas::Prepare(QPainter& painter, const Pen& pen, const Fill& fill) const {
+  Qt::PenStyle style = Qt::SolidLine;
+  switch (pen.style) {
+    case DrawStyle::Solid: style = Qt::SolidLine; break;
+    case DrawStyle::Dash: style = Qt::DashLine; break;
+    case DrawStyle::Dot: style = Qt::DotLine; break;
+    case DrawStyle::DashDot: style = Qt::DashDotLine; break;
+    case DrawStyle::DashDotDot: style = Qt::DashDotDotLine; break;
+    case DrawStyle::Invisible: style = Qt::NoPen; break;
+  }
+  // Widths are screen pixels; a printer of higher resolution draws them as wide.
+  const double scale = device_->logicalDpiX() / 96.0;
+  QPen qpen(ToQColor(pen.colour), pen.width * (scale > 1 ? scale : 1), style);
+  qpen.setCapStyle(Qt::FlatCap);
+  painter.setPen(qpen);
+  painter.setBrush(fill.filled ? QBrush(ToQColor(fill.colour)) : QBrush(Qt::NoBrush));
+}
+
+void PainterCanvas::DoClear() {
+  Painted([&](QPainter& p) { p.fillRect(area_, background_); });
+}
+
+void PainterCanvas::DoLine(double x1, double y1, double x2, double y2, const Pen& pen) {
+  Painted([&](QPainter& p) {
+    Prepare(p, pen, Fill{false, 0});
+    p.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+  });
+}
+
+void PainterCanvas::DoBox(double x1, double y1, double x2, double y2, const Pen& pen, const Fill& fill) {
+  Painted([&](QPainter& p) {
+    Prepare(p, pen, fill);
+    p.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
+  });
+}
+
+void PainterCanvas::DoCircle(double x, double y, double radius, const Pen& pen, const Fill& fill) {
+  Painted([&](QPainter& p) {
+    Prepare(p, pen, fill);
+    // The radius is measured along the x axis, as the original runtime does.
+    const double r = radius / XPerPixel();
+    p.drawEllipse(ToDevice(x, y), r, r);
+  });
+}
+
+void PainterCanvas::DoText(double x, double y, std::string_view text) {
+  Painted([&](QPainter& p) {
+    p.setFont(Font());
+    p.setPen(ToQColor(foreColor()));
+    const QFontMetricsF metrics(p.font(), device_);
+    const QPointF at = ToDevice(x, y);
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), FromCp1252(std::string(text)));
+  });
+}
+
+void PainterCanvas::PaintPicture(std::string_view name, double x, double y, double width, double height) {
+  const QImage picture = StoredPicture(name);
+  if (picture.isNull()) return;
+  Painted([&](QPainter& p) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(ToDevice(x, y), ToDevice(x + width, y + height)).normalized(), picture);
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,399 @@
+#include "section/qt/stiffener_dialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
+#include "platform/run_error.h"
+#include "section/qt/stiffener_dialog_boxes.h"
+
+namespace section {
+
+using namespace dialog_boxes;
+
+const char* StiffenerDialogName(int16_t typeCode) {
+  if (typeCode < 0 || typeCode > 9) return nullptr;
+  return kDialogNames[static_cast<size_t>(typeCode)];
+}
+
+StiffenerDialogVariant PanelStiffenerDialogVariant() {
+  StiffenerDialogVariant v;
+  v.captions = {"L-table", "L-built-up", "T-table",     "T-built-up",     "Flatbar-table",
+                "Flatbar-built-up", "Bulb Flats ", "RHS", "Trapez-profile", "I-built-up"};
+  v.placement = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.7, 0.8, 1};
+  return v;
+}
+
+StiffenerDialogVariant GirderStiffenerDialogVariant() {
+  StiffenerDialogVariant v = PanelStiffenerDialogVariant();
+  for (size_t i = 0; i < v.captions.size(); ++i) v.captions[i] = "Stiffener: " + v.captions[i];
+  v.captions[BulbFlat] = "Stiffener: Bulb Flat";
+  v.placement[Rhs] = 0.8;
+  v.placement[Trapez] = 0.9;
+  v.fullProperties = false;
+  v.figureToggle = false;
+  v.flatBarActivationSwitchesFigure = false;
+  v.tableCloseRecalculates = false;
+  v.lOffsetBox = false;
+  v.trapezClosingRereadsA = true;
+  v.tOkRereadsBoxes = true;
+  v.bulbFlatShowsB = false;
+  return v;
+}
+
+void ShowStoredStiffenerFigure(StiffenerDialog& dialog) {
+  dialog.ClearFigure();
+  if (const char* name = StiffenerFigureName(dialog.typeCode())) dialog.ShowStoredPicture(name);
+}
+
+QPoint StiffenerDialogPosition(const QRect& owner, const QSize& dialog, double f) {
+  const double top = owner.top() + (owner.height() - dialog.height()) / 2.0;
+  const double left = owner.left() + f * (owner.width() - dialog.width());
+  return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+}
+
+StiffenerDialog::StiffenerDialog(StiffenerDialogHost& host, int16_t typeCode)
+    : QWidget(host.ownerWindow(), Qt::Dialog), host_(host), code_(typeCode) {
+  setObjectName(StiffenerDialogName(typeCode));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(host.variant().captions[static_cast<size_t>(typeCode)]);
+  Build();
+  new platform::ActivationWatcher(this, [this] { Activate(); });
+}
+
+StiffenerDialog::~StiffenerDialog() = default;
+
+bool StiffenerDialog::isTableDialog() const {
+  return code_ == LTable || code_ == TTable || code_ == FlatbarTable || code_ == BulbFlat;
+}
+
+void StiffenerDialog::SetLabel(QLabel* label, const std::string& text) {
+  if (label != nullptr) label->setText(Text(text));
+}
+
+// ----------------------------------------------------------------- sequences
+
+template <typename Work>
+bool StiffenerDialog::Run(Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& e) {
+    host_.ReportFailure(e);
+    return false;
+  }
+}
+
+void StiffenerDialog::Warn(const char* text) {
+  platform::ShowMessage(this, QString::fromLatin1(text), platform::MessageStyle::Exclamation);
+}
+
+void StiffenerDialog::Activate() {
+  const StiffenerDialogVariant& v = host_.variant();
+  const bool done = Run([&] {
+    if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
+      int16_t& mode = host_.figureMode();
+      mode = mode == 0 ? 1 : 0;
+    } else {
+      pic1->canvas().SetScale(0, 75, 100, 0);
+      pic1->SetBorder(platform::PictureBox::Border::None);
+    }
+    host_.stiffenerType() = code_;
+    host_.MakeCurrent(code_);
+    host_.Recalculate();
+    if (isTableDialog()) {
+      FillCombo();
+      ShowDimensions();
+    } else {
+      FillBoxes();
+    }
+    host_.ShowProperties(*this);
+    host_.ShowFigure(*this);
+  });
+  // A row that cannot be made current (beyond the table, from a damaged file)
+  // can still be replaced by a choice in the list.
+  if (!done && cbo != nullptr) FillCombo();
+}
+
+void StiffenerDialog::Choose(int row) {
+  Run([&] {
+    host_.tableRow(code_) = platform::ToInt16(row);
+    host_.MakeCurrent(host_.stiffenerType());
+    ShowDimensions();
+    host_.Recalculate();
+    host_.ShowProperties(*this);
+    host_.ShowFigure(*this);
+  });
+}
+
+void StiffenerDialog::FillCombo() {
+  const ProfileTables& t = host_.tables();
+  const QSignalBlocker block(cbo);
+  cbo->clear();
+  const auto f = [](float value) { return platform::FormatSingle(value); };
+  switch (code_) {
+    case LTable:
+      for (int i = 0; i <= t.lprofLast; ++i) {
+        const AngleRow& r = t.lprof[static_cast<size_t>(i)];
+        cbo->addItem(Text("L" + f(r.h) + "x" + f(r.b) + "x" + f(r.tw) + "x" + f(r.tf)));
+      }
+      break;
+    case TTable:
+      for (int i = 0; i <= t.tprofLast; ++i) {
+        const TeeRow& r = t.tprof[static_cast<size_t>(i)];
+        cbo->addItem(Text("T" + f(r.h) + "x" + f(r.b) + "x" + f(r.tw) + "x" + f(r.tf)));
+      }
+      break;
+    case FlatbarTable:
+      for (int i = 0; i <= t.fprofLast; ++i) {
+        const FlatBarRow& r = t.fprof[static_cast<size_t>(i)];
+        cbo->addItem(Text("Fb" + f(r.h) + "x" + f(r.t)));
+      }
+      break;
+    case BulbFlat:
+      for (int i = 0; i <= t.bfprofLast; ++i) {
+        const BulbFlatRow& r = t.bfprof[static_cast<size_t>(i)];
+        cbo->addItem(Text("BF " + f(r.h) + "x" + f(r.tw)));
+      }
+      break;
+    default:
+      break;
+  }
+  // A row beyond the list (a damaged input file) selects nothing.
+  const int row = host_.tableRow(code_);
+  cbo->setCurrentIndex(row >= 0 && row < cbo->count() ? row : -1);
+}
+
+void StiffenerDialog::ShowDimensions() {
+  const StiffenerProfile& p = host_.stiffener();
+  SetLabel(sth, Mm(p.H, "##0"));
+  SetLabel(sttw, Mm(p.tw, "##0.0"));
+  if (code_ == BulbFlat) {
+    SetLabel(stc, Mm(p.c, "##0.0"));
+    SetLabel(strr, Mm(p.r, "##0.0"));
+    SetLabel(stb, Mm(p.B, "##0.0"));
+  } else if (code_ != FlatbarTable) {
+    SetLabel(stb, Mm(p.B, "##0"));
+    SetLabel(sttf, Mm(p.tf, "##0.0"));
+  }
+}
+
+void StiffenerDialog::FillBoxes() {
+  const StiffenerProfile& p = host_.stiffener();
+  const auto fill = [](QLineEdit* box, double value, const char* format) {
+    if (box != nullptr) box->setText(Text(platform::FormatNumber(value, format)));
+  };
+  fill(isth, p.H, "##0");
+  fill(istb, p.B, "##0");
+  fill(ista, p.c, "##0");
+  fill(isttw, p.tw, "##0.0");
+  fill(isttf, p.tf, "##0.0");
+  fill(istaa, p.a, "##0.0");
+  // The box that has the focus was entered before it was filled; its new
+  // text is selected as on entry.
+  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->hasFocus()) {
+    focused->selectAll();
+  }
+}
+
+void StiffenerDialog::CommitBox(QLineEdit* box) {
+  const BoxRule& rule = RuleOf(box->objectName().toStdString());
+  BuiltUpDims& dims = host_.builtUpDims(code_);
+  double& member = dims.*MemberOf(rule.dim);
+  try {
+    std::string text = platform::ToCp1252(box->text());
+    const float value = host_.ParseNumber(text);
+    member = value;
+    box->setText(Text(platform::FormatNumber(member, rule.format)));
+    if (member < rule.low) {
+      Warn(rule.message);
+      if (rule.reset) {
+        member = IsSingle(code_, rule.dim) ? static_cast<double>(static_cast<float>(rule.resetValue)) : rule.resetValue;
+        // The box shows the value the calculation uses.
+        box->setText(Text(platform::FormatNumber(member, rule.format)));
+      }
+      boxes_->FocusBack(box);
+    }
+    host_.MakeCurrent(host_.stiffenerType());
+    host_.Recalculate();
+    host_.ShowProperties(*this);
+    host_.ShowFigure(*this);
+  } catch (const platform::RunError& e) {
+    if (e.code() == platform::ErrorCode::TypeMismatch) {
+      Warn("Input string mismatch ");
+      boxes_->FocusBack(box);
+    } else {
+      host_.ReportFailure(e);
+    }
+  } catch (const std::exception& e) {
+    host_.ReportFailure(e);
+  }
+}
+
+void StiffenerDialog::FigureClick() {
+  Run([&] {
+    int16_t& mode = host_.figureMode();
+    mode = mode == 0 ? 1 : 0;
+    host_.ShowFigure(*this);
+    figtoscale->setText(mode == 1 ? "Figure not to scale" : "Figure to scale");
+  });
+}
+
+void StiffenerDialog::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  // The flat-bar table dialog toggles its figure on a click on its background too.
+  if (code_ == FlatbarTable && event->button() == Qt::LeftButton && host_.variant().figureToggle) FigureClick();
+}
+
+void StiffenerDialog::OkClick() {
+  if (code_ == TBuiltUp && host_.variant().tOkRereadsBoxes) {
+    BuiltUpDims& dims = host_.builtUpDims(code_);
+    const std::array<std::tuple<QLineEdit*, Dim, const char*, double, const char*>, 4> boxes{{
+        {isth, Dim::H, "##0", 5, " H >= 5 "},
+        {istb, Dim::B, "##0.0", 5, " B >= 5 "},
+        {isttw, Dim::tw, "##0.0", 1, " tw >= 1 "},
+        {isttf, Dim::tf, "##0.0", 1, " tf >= 1 "},
+    }};
+    for (const auto& [box, dim, format, low, message] : boxes) {
+      try {
+        std::string text = platform::ToCp1252(box->text());
+        dims.*MemberOf(dim) = host_.ParseNumber(text);
+      } catch (const platform::RunError&) {
+        // An unreadable text keeps the stored value.
+      }
+      box->setText(Text(platform::FormatNumber(dims.*MemberOf(dim), format)));
+      if (dims.*MemberOf(dim) < low) {
+        Warn(message);
+        box->setFocus(Qt::OtherFocusReason);
+      }
+    }
+    close();
+    Run([&] { host_.Recalculate(); });
+    return;
+  }
+  close();
+}
+
+// ------------------------------------------------------------------- closing
+
+void StiffenerDialog::Unload() {
+  unloading_ = true;
+  close();
+}
+
+void StiffenerDialog::RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message) {
+  if (box == nullptr) return;
+  double& member = host_.builtUpDims(code_).*MemberOf(RuleOf(box->objectName().toStdString()).dim);
+  // Closing changes only what the user typed: a box left untouched keeps the
+  // stored value (not its rounded text), and a text that cannot be converted
+  // keeps it too.
+  if (box->isModified()) {
+    try {
+      std::string text = platform::ToCp1252(box->text());
+      member = host_.ParseNumber(text);
+    } catch (const platform::RunError& e) {
+      if (e.code() != platform::ErrorCode::TypeMismatch) throw;
+    }
+  }
+  box->setText(Text(platform::FormatNumber(member, format)));
+  if (member < low) Warn(message);
+}
+
+void StiffenerDialog::Closing() {
+  const StiffenerDialogVariant& v = host_.variant();
+  if (isTableDialog()) {
+    if (!v.tableCloseRecalculates) return;
+    Run([&] {
+      // The flat-bar table dialog leaves the current stiffener to the calculation.
+      if (code_ != FlatbarTable) host_.MakeCurrent(host_.stiffenerType());
+      host_.Recalculate();
+    });
+    return;
+  }
+  Run([&] {
+    RereadOnClosing(isth, "##0", 5, " H >= 5 ");
+    RereadOnClosing(istb, "##0.0", 5, " B >= 5 ");
+    if (code_ == Trapez && v.trapezClosingRereadsA) RereadOnClosing(ista, "##0.0", 0, " a >= 0 ");
+    host_.MakeCurrent(host_.stiffenerType());
+    host_.Recalculate();
+  });
+}
+
+void StiffenerDialog::closeEvent(QCloseEvent* event) {
+  // A command's unload (File > Open) must not write the boxes' texts over
+  // the case it has just read.
+  if (!unloading_) Closing();
+  event->accept();
+}
+
+// ------------------------------------------------------------ figure box
+
+void StiffenerDialog::ClearFigure() {
+  pic1->SetBorder(platform::PictureBox::Border::FixedSingle);
+  pic1->SetPicture(platform::StoredPicture(kBlankPicture));
+}
+
+void StiffenerDialog::ShowStoredPicture(std::string_view name) {
+  pic1->SetBorder(platform::PictureBox::Border::None);
+  // The box keeps its square size, so that a later drawing to scale stays to scale.
+  pic1->SetPicture(platform::StoredPicture(name));
+}
+
+platform::Canvas& StiffenerDialog::FigureCanvas() { return pic1->canvas(); }
+
+void StiffenerDialog::SetFigureCaption(std::string_view caption) {
+  figtoscale->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+// ----------------------------------------------------------------- registry
+
+StiffenerDialog* StiffenerDialogs::Show(int16_t typeCode) {
+  if (typeCode < 0 || typeCode > 9) return nullptr;
+  QPointer<StiffenerDialog>& dialog = dialogs_[static_cast<size_t>(typeCode)];
+  // A closed dialog is hidden until it is deleted: the next showing loads anew.
+  if (dialog == nullptr || !dialog->isVisible()) {
+    dialog = new StiffenerDialog(host_, typeCode);
+    // Placed once shown, when the window knows the size of its frame.
+    dialog->show();
+    dialog->Load();
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  return dialog;
+}
+
+StiffenerDialog* StiffenerDialogs::Loaded(int16_t typeCode) const {
+  if (typeCode < 0 || typeCode > 9) return nullptr;
+  StiffenerDialog* dialog = dialogs_[static_cast<size_t>(typeCode)];
+  return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+StiffenerDialogs::~StiffenerDialogs() {
+  for (QPointer<StiffenerDialog>& dialog : dialogs_) delete dialog.data();
+}
+
+void StiffenerDialogs::UnloadAll() {
+  for (QPointer<StiffenerDialog>& dialog : dialogs_) {
+    if (dialog == nullptr) continue;
+    StiffenerDialog* d = dialog;
+    dialog = nullptr;
+    d->Unload();
+  }
+}
+
+void ShowStiffenerDialog(StiffenerDialogs& dialogs, StiffenerDialogHost& host) { dialogs.Show(host.stiffenerType()); }
+
+}  // namespace section
+

@@ -1,0 +1,170 @@
+#pragma once
+// The stiffener dialogs: one class for the ten profile types, modeless, owned
+// by the program's main window. A table dialog (L, T, flat bar, bulb flat)
+// chooses a row of its table; a built-up dialog edits the typed dimensions of
+// its type in text boxes. Every change makes the stiffener current,
+// recalculates and shows the properties and the figure, through the host.
+//
+// Controls carry the names of the original forms as members and object names.
+// Controls a dialog does not have are null.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/picture_box.h"
+#include "section/profile_figure.h"
+#include "section/qt/stiffener_dialog_host.h"
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class EntryBoxes;
+}
+
+namespace section {
+
+// The window name of the dialog of a ProfileTypeCode ("stiffl", ...); nullptr outside 0 to 9.
+const char* StiffenerDialogName(int16_t typeCode);
+
+class StiffenerDialog : public QWidget, public ProfileFigureBox {
+  Q_OBJECT
+
+ public:
+  StiffenerDialog(StiffenerDialogHost& host, int16_t typeCode);
+  ~StiffenerDialog() override;
+
+  int16_t typeCode() const { return code_; }
+  bool isTableDialog() const;
+
+  // Load: places the dialog against its owner with its factor.
+  void Load();
+  // Closes the dialog as a command does (File > Open): without the closing
+  // checks and without a recalculation.
+  void Unload();
+
+  // Sets a label's text from code page 1252 bytes; a null label is skipped.
+  static void SetLabel(QLabel* label, const std::string& text);
+
+  // ProfileFigureBox (pic1 and figtoscale).
+  void ClearFigure() override;
+  void ShowStoredPicture(std::string_view name) override;
+  platform::Canvas& FigureCanvas() override;
+  void SetFigureCaption(std::string_view caption) override;
+
+  // Figure.
+  platform::PictureBox* pic1 = nullptr;
+  QLabel* figtoscale = nullptr;
+  // Frame "Stiffener".
+  QGroupBox* frameStiffener = nullptr;
+  QComboBox* cbo = nullptr;
+  QLabel* sth = nullptr;
+  QLabel* stb = nullptr;
+  QLabel* sttw = nullptr;
+  QLabel* sttf = nullptr;
+  QLabel* stc = nullptr;
+  QLabel* strr = nullptr;
+  QLineEdit* isth = nullptr;
+  QLineEdit* istb = nullptr;
+  QLineEdit* isttw = nullptr;
+  QLineEdit* isttf = nullptr;
+  QLineEdit* istaa = nullptr;
+  QLineEdit* ista = nullptr;
+  QLabel* sta = nullptr;
+  QLabel* stg = nullptr;
+  QLabel* stiy = nullptr;
+  QLabel* stiz = nullptr;
+  QLabel* iis = nullptr;
+  // Frame "Stiffener incl effective plate".
+  QGroupBox* frameEffective = nullptr;
+  QLabel* se = nullptr;
+  QLabel* ae = nullptr;
+  QLabel* zp = nullptr;
+  QLabel* iy = nullptr;
+  QLabel* wep2 = nullptr;
+  QLabel* wes2 = nullptr;
+  // Frame "Local buckling check, ref ch 9.1.1".
+  QGroupBox* frameLocal = nullptr;
+  platform::PictureBox* pic2 = nullptr;
+  QPushButton* Command1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Build();
+  void BuildTableControls(QGridLayout* grid, int& row);
+  void BuildBoxes(QGridLayout* grid, int& row);
+  void BuildProperties(QGridLayout* grid, int& row);
+
+  // Runs a step of a sequence; a failure is reported and ends the sequence
+  // (the result is false).
+  template <typename Work>
+  bool Run(Work&& work);
+
+  // Activation: makes the dialog's type current, recalculates and fills it.
+  void Activate();
+  // A user's choice in cbo.
+  void Choose(int row);
+  // The list fillers FillStifflCombo, FillStifftCombo, FillStifffCombo and
+  // FillStiffhpCombo: every row of the table, the case's row selected.
+  void FillCombo();
+  // The dimension procedures ShowStifflDimensions to ShowStiffhpDimensions.
+  void ShowDimensions();
+  // The box fillers FillStifffbBoxes to FillStiffuspBoxes.
+  void FillBoxes();
+  // Leaving an edited box: store, show, test, then recalculate.
+  void CommitBox(QLineEdit* box);
+  void FigureClick();
+  void OkClick();
+  // The closing checks of a built-up dialog and the closing recalculation.
+  void Closing();
+  // Re-reads a box on closing when the user edited it; an unreadable text
+  // keeps the stored value. Then warns on the stored value.
+  void RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message);
+  void Warn(const char* text);
+
+  StiffenerDialogHost& host_;
+  const int16_t code_;
+  platform::EntryBoxes* boxes_ = nullptr;
+  bool unloading_ = false;
+};
+
+// The ten dialogs of a program, at most one of each, owned by its main window.
+class StiffenerDialogs {
+ public:
+  explicit StiffenerDialogs(StiffenerDialogHost& host) : host_(host) {}
+  // Deletes the dialogs still there: they call the host.
+  ~StiffenerDialogs();
+  StiffenerDialogs(const StiffenerDialogs&) = delete;
+  StiffenerDialogs& operator=(const StiffenerDialogs&) = delete;
+
+  // Shows the dialog of typeCode modeless: loads and places it when it is not
+  // loaded, brings it to the front when it is. Other codes do nothing.
+  StiffenerDialog* Show(int16_t typeCode);
+  // The loaded dialog of typeCode, or nullptr.
+  StiffenerDialog* Loaded(int16_t typeCode) const;
+  // Unloads every loaded dialog as a command does (no closing checks).
+  void UnloadAll();
+
+ private:
+  StiffenerDialogHost& host_;
+  std::array<QPointer<StiffenerDialog>, 10> dialogs_{};
+};
+
+// The figure of a program that shows the stored picture only (the girder's).
+void ShowStoredStiffenerFigure(StiffenerDialog& dialog);
+
+// Shows the dialog of the current stiffener type.
+void ShowStiffenerDialog(StiffenerDialogs& dialogs, StiffenerDialogHost& host);
+
+}  // namespace section

@@ -1,0 +1,96 @@
+#pragma once
+// What a program gives the ten stiffener dialogs: the records they edit, the
+// procedures they call, how failures are reported, and the ways its dialogs
+// differ. The panel program and the girder program each implement it once;
+// the dialogs themselves keep no data.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "section/profile_tables.h"
+#include "section/stiffener_profile.h"
+
+class QWidget;
+
+namespace section {
+
+class StiffenerDialog;
+
+// The differences between the programs' stiffener dialogs.
+struct StiffenerDialogVariant {
+  // Window captions by ProfileTypeCode.
+  std::array<QString, 10> captions;
+  // Factor f of the horizontal placement by ProfileTypeCode.
+  std::array<double, 10> placement{};
+  // Panel: the stiffener's properties, those with its effective plate and the
+  // proportion checks. Girder: As and Is of stiffener and plate only.
+  bool fullProperties = true;
+  // Panel: a click on the figure toggles between stored picture and drawing
+  // to scale, and each activation of the built-up flat bar switches the mode.
+  bool figureToggle = true;
+  bool flatBarActivationSwitchesFigure = true;
+  // Panel: closing a table dialog makes the stiffener current and recalculates.
+  bool tableCloseRecalculates = true;
+  // Panel: the built-up L has the flange offset box istaa.
+  bool lOffsetBox = true;
+  // Girder: closing the trapezoid re-reads a from ista ("##0.0", warns a < 0).
+  bool trapezClosingRereadsA = false;
+  // Girder: the T dialog's OK re-reads H, B, tw and tf first (warning below
+  // 5, 5, 1 and 1), then closes and recalculates.
+  bool tOkRereadsBoxes = false;
+  // Panel: the bulb-flat dimensions include the equivalent flange width B.
+  bool bulbFlatShowsB = true;
+};
+
+// The panel program's captions and placement factors.
+StiffenerDialogVariant PanelStiffenerDialogVariant();
+// The girder program's stiffener dialogs: captions "Stiffener: ...", stored
+// pictures only, As and Is, the RHS and the trapezoid placed at 0.8 and 0.9,
+// table dialogs closing without a recalculation, the L without its offset box,
+// the trapezoid re-reading a and the T's OK re-reading its boxes.
+StiffenerDialogVariant GirderStiffenerDialogVariant();
+
+// Top-left corner of a dialog of size dialog placed against its owner's
+// rectangle: vertically centred, horizontally at f of the free width.
+QPoint StiffenerDialogPosition(const QRect& owner, const QSize& dialog, double f);
+
+class StiffenerDialogHost {
+ public:
+  virtual ~StiffenerDialogHost() = default;
+
+  // The window that owns the dialogs.
+  virtual QWidget* ownerWindow() = 0;
+  virtual const StiffenerDialogVariant& variant() const = 0;
+
+  // The records the dialogs read and write.
+  virtual int16_t& stiffenerType() = 0;
+  // The chosen row of the table of a table type (0 L, 2 T, 4 flat bar, 6 bulb flat).
+  virtual int16_t& tableRow(int16_t typeCode) = 0;
+  // The typed dimensions of a built-up type (1, 3, 5, 7, 8, 9).
+  virtual BuiltUpDims& builtUpDims(int16_t typeCode) = 0;
+  virtual const StiffenerProfile& stiffener() const = 0;
+  virtual const ProfileTables& tables() const = 0;
+  virtual int16_t& figureMode() = 0;
+
+  // The program's number parser: rewrites text in place and returns the
+  // number; a text that is no number raises TypeMismatch (platform::RunError).
+  virtual float ParseNumber(std::string& text) = 0;
+
+  // The program's procedures; each may raise platform::RunError.
+  virtual void MakeCurrent(int16_t typeCode) = 0;  // SetCurrentPanelStiffener, SetCurrentStiffener
+  virtual void Recalculate() = 0;                  // RecalculatePanel, RecalculateGirder
+  // The dialog's property procedure.
+  virtual void ShowProperties(StiffenerDialog& dialog) = 0;
+  // The figure of the dialog (panel: ShowStiffenerProfileFigure).
+  virtual void ShowFigure(StiffenerDialog& dialog) = 0;
+
+  // Shows a failure as the owner window shows its own.
+  virtual void ReportFailure(const std::exception& error) = 0;
+};
+
+}  // namespace section

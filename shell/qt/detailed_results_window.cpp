@@ -1,0 +1,153 @@
+#include "shell/qt/detailed_results_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+#include <utility>
+
+#include "platform/qt/window_kit.h"
+#include "shell/qt/grid_wheel.h"
+#include "shell/qt/window_place.h"
+
+namespace shell {
+namespace {
+
+constexpr double kGridWidth = 6270, kGridHeight = 3885;
+constexpr double kColumnShare[4] = {0.35, 0.20, 0.10, 0.35};
+constexpr Qt::Alignment kColumnAlignment[4] = {
+    Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
+    Qt::AlignLeft | Qt::AlignVCenter};
+const char* const kHeadings[4] = {" Parameter", "Value", "unit", " Reference"};
+
+QFont Bold(QFont font) {
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+DetailedResultsWindow::DetailedResultsWindow(QWidget* owner, DetailedResultsSettings settings)
+    : QDialog(owner), settings_(std::move(settings)) {
+  setObjectName("detailedresult");
+  setWindowTitle("More Results");
+  setFont(QFont("Arial", 9));
+  setModal(false);
+  SetFixedDialogFrame(this, TwipsSize(6405, 4620));
+
+  MSFlexGrid1 = new QTableWidget(this);
+  MSFlexGrid1->setObjectName("MSFlexGrid1");
+  MSFlexGrid1->setGeometry(TwipsRect(settings_.gridTwips.x(), settings_.gridTwips.y(), kGridWidth, kGridHeight));
+  MSFlexGrid1->setFont(QFont("Arial", 9));
+  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MSFlexGrid1->setWordWrap(true);
+  MSFlexGrid1->verticalHeader()->hide();  // no fixed column
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(platform::TwipsToPixels(255));
+  MSFlexGrid1->horizontalHeader()->setFixedHeight(platform::TwipsToPixels(255));
+  MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  MSFlexGrid1->horizontalHeader()->setHighlightSections(false);
+  MSFlexGrid1->installEventFilter(this);
+  MSFlexGrid1->viewport()->installEventFilter(this);
+
+  ok = new QPushButton("OK", this);
+  ok->setObjectName("ok");
+  ok->setGeometry(TwipsRect(4905, 4095, 1050, 405));
+  ok->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+
+  new platform::ActivationWatcher(this, [this] { Activated(); });
+}
+
+void DetailedResultsWindow::Activated() {
+  UnhookGridMouseWheel();
+  HookGridMouseWheel(this, MSFlexGrid1);
+  FillGrid();
+}
+
+void DetailedResultsWindow::FillGrid() {
+  QTableWidget* g = MSFlexGrid1;
+  g->clear();
+  g->setColumnCount(4);
+  const int gridRows = settings_.gridRows;
+  g->setRowCount(gridRows - 1);  // row 0 is the heading
+  // Widths in whole twips of the grid's current width.
+  const double width = g->width() * 15.0;
+  for (int c = 0; c < 4; ++c) {
+    g->setColumnWidth(c, platform::TwipsToPixels(std::round(kColumnShare[c] * width)));
+    auto* heading = new QTableWidgetItem(kHeadings[c]);
+    heading->setFont(Bold(g->font()));
+    heading->setTextAlignment(kColumnAlignment[c]);
+    g->setHorizontalHeaderItem(c, heading);
+  }
+  const std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < gridRows - 1; ++r) {
+    const GridRow& row = rows[static_cast<size_t>(r)];
+    const QString texts[4] = {row.label, row.value, row.unit, row.reference};
+    for (int c = 0; c < 4; ++c) {
+      if (texts[c].isEmpty() && !(row.section && c == 0)) continue;
+      auto* item = new QTableWidgetItem(texts[c]);
+      item->setTextAlignment(kColumnAlignment[c]);
+      if (row.section) {
+        item->setFont(Bold(g->font()));
+        item->setBackground(g->palette().button());
+      }
+      g->setItem(r, c, item);
+    }
+  }
+}
+
+QString DetailedResultsWindow::CellText(int row, int column) const {
+  const QTableWidgetItem* item =
+      row == 0 ? MSFlexGrid1->horizontalHeaderItem(column) : MSFlexGrid1->item(row - 1, column);
+  return item != nullptr ? item->text() : QString();
+}
+
+bool DetailedResultsWindow::CellBold(int row, int column) const {
+  const QTableWidgetItem* item =
+      row == 0 ? MSFlexGrid1->horizontalHeaderItem(column) : MSFlexGrid1->item(row - 1, column);
+  return item != nullptr && item->font().bold();
+}
+
+bool DetailedResultsWindow::CellHasBackground(int row, int column) const {
+  const QTableWidgetItem* item = row == 0 ? nullptr : MSFlexGrid1->item(row - 1, column);
+  return item != nullptr && item->background().style() != Qt::NoBrush;
+}
+
+bool DetailedResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The grid scrolls by the wheel only through the hook, one row at a time;
+  // unhooked (its focus elsewhere) it stays where it is.
+  if (watched == MSFlexGrid1->viewport() && event->type() == QEvent::Wheel) return HookedGridForm() != this;
+  if (watched == MSFlexGrid1) {
+    if (event->type() == QEvent::FocusIn) {
+      UnhookGridMouseWheel();
+      HookGridMouseWheel(this, MSFlexGrid1);
+    } else if (event->type() == QEvent::FocusOut) {
+      UnhookGridMouseWheel();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DetailedResultsWindow::closeEvent(QCloseEvent* event) {
+  UnhookGridMouseWheel();
+  QDialog::closeEvent(event);
+}
+
+DetailedResultsWindow* ShowDetailedResults(QWidget* owner, const DetailedResultsSettings& settings) {
+  auto* window = VisibleSideWindow<DetailedResultsWindow>(owner, "detailedresult");
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
+  }
+  window = new DetailedResultsWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  ShowSideWindow(window, [window] { return CentredOnScreen(window); });
+  return window;
+}
+
+}  // namespace shell

@@ -1,0 +1,64 @@
+#pragma once
+// The window "More Results": a read-only grid of four columns (parameter,
+// value, unit, reference) under a bold heading row, filled by the program's
+// own routine each time the window becomes active, scrolled one row per wheel
+// event. The panel and the girder program differ only in the grid's place and
+// in their rows.
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QPushButton;
+class QTableWidget;
+
+namespace shell {
+
+// One row of the grid below the heading. A section row shows its label alone,
+// bold on the button-face background; a value row its four texts (an empty
+// text is an empty cell).
+struct GridRow {
+  bool section = false;
+  QString label, value, unit, reference;
+};
+
+struct DetailedResultsSettings {
+  QPoint gridTwips{0, 90};                     // the grid's place in the client area
+  int gridRows = 50;                           // the heading row included (the girder's grid: 30)
+  std::function<std::vector<GridRow>()> rows;  // rows 1, 2, ... of the grid, at most gridRows - 1
+};
+
+class DetailedResultsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  DetailedResultsWindow(QWidget* owner, DetailedResultsSettings settings);
+
+  // Clears the grid, sets its shape and writes the heading and the rows.
+  void FillGrid();
+
+  // A cell by its grid row (0 is the heading row) and column.
+  QString CellText(int row, int column) const;
+  bool CellBold(int row, int column) const;
+  bool CellHasBackground(int row, int column) const;
+
+  QTableWidget* MSFlexGrid1 = nullptr;
+  QPushButton* ok = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Activated();
+
+  DetailedResultsSettings settings_;
+};
+
+// The command that opens the window: creates it when none is open (centred on
+// the screen), shows and activates it.
+DetailedResultsWindow* ShowDetailedResults(QWidget* owner, const DetailedResultsSettings& settings);
+
+}  // namespace shell

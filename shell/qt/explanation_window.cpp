@@ -1,0 +1,94 @@
+#include "shell/qt/explanation_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <utility>
+
+#include "shell/qt/window_place.h"
+
+namespace shell {
+namespace {
+
+QRect Place(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+QLabel* Label(QWidget* parent, const char* name, const QRect& place, double points, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  QFont font("Arial");
+  font.setPointSizeF(points);
+  label->setFont(font);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+}  // namespace
+
+ExplanationWindow::ExplanationWindow(QWidget* owner, ExplanationSettings settings)
+    : QDialog(owner), settings_(std::move(settings)) {
+  setObjectName(settings_.name);
+  setWindowTitle(settings_.caption);
+  setFont(QFont("Arial", 9));
+  setModal(false);
+  SetFixedDialogFrame(this, TwipsSize(settings_.clientTwips.width(), settings_.clientTwips.height()));
+  setAutoFillBackground(true);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, palette().color(QPalette::Base));  // the system's window colour
+  setPalette(background);
+
+  if (!settings_.heading.isEmpty()) {
+    Label1 = Label(this, "Label1", Place(settings_.headingTwips), 12, settings_.heading);
+  }
+  const QRect content = Place(settings_.contentTwips);
+  if (settings_.picture) {
+    QPixmap pixmap(content.size());
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    settings_.picture(painter, content.size());
+    painter.end();
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(content);
+    Picture1->setPixmap(pixmap);
+    Picture1->installEventFilter(this);
+  } else {
+    stress_text = Label(this, "stress_text", content, 9.75, settings_.text);
+    stress_text->installEventFilter(this);
+  }
+}
+
+bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      (watched == Picture1 || watched == stress_text)) {
+    close();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ExplanationWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (settings_.backgroundCloses && event->button() == Qt::LeftButton) {
+    close();
+    return;
+  }
+  QDialog::mouseReleaseEvent(event);
+}
+
+ExplanationWindow* ShowExplanation(QWidget* owner, const ExplanationSettings& settings) {
+  auto* window = VisibleSideWindow<ExplanationWindow>(owner, settings.name);
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
+  }
+  window = new ExplanationWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  const bool onScreen = settings.centreOnScreen;
+  ShowSideWindow(window, [=] { return onScreen ? CentredOnScreen(window) : CentredOnOwner(window, owner); });
+  return window;
+}
+
+}  // namespace shell

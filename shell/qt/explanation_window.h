@@ -1,0 +1,55 @@
+#pragma once
+// The small windows that explain an input of a main window: one picture (our
+// own drawing of the subject the caption names) or one text, closed by a click
+// on it (and, where the window says so, on its background) or by the close
+// box. One window per name; opening it again shows the one window.
+
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QPainter;
+
+namespace shell {
+
+// A picture drawn into the given size (pixels).
+using ExplanationDrawing = std::function<void(QPainter& painter, QSize size)>;
+
+// What one window shows; places and sizes in twips.
+struct ExplanationSettings {
+  QString name;         // "InfoUF", the window's object name
+  QString caption;
+  QSize clientTwips;
+  QRect contentTwips;   // the picture, or the text
+  ExplanationDrawing picture;  // null: the window shows text instead
+  QString text;                // the label stress_text, Arial 9.75
+  QString heading;             // the label Label1 above the picture (Arial 12), when given
+  QRect headingTwips;
+  bool centreOnScreen = false;    // else on the owner
+  bool backgroundCloses = false;  // a click on the window outside the picture
+};
+
+class ExplanationWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  ExplanationWindow(QWidget* owner, ExplanationSettings settings);
+
+  QLabel* Picture1 = nullptr;    // the picture, when the window has one
+  QLabel* stress_text = nullptr; // the text, when the window has one
+  QLabel* Label1 = nullptr;      // the heading, when the window has one
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  ExplanationSettings settings_;
+};
+
+ExplanationWindow* ShowExplanation(QWidget* owner, const ExplanationSettings& settings);
+
+}  // namespace shell

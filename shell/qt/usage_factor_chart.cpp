@@ -1,0 +1,124 @@
+#include "shell/qt/usage_factor_chart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QValueAxis>
+#include <cmath>
+#include <utility>
+
+#include "shell/qt/window_place.h"
+
+namespace shell {
+
+UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, UsageFactorChartSettings settings)
+    : QDialog(owner), settings_(std::move(settings)) {
+  setObjectName("chart");
+  setWindowTitle("Diagram of Usage Factors");
+  setFont(QFont("Arial", 9));
+  setModal(false);
+  SetFixedDialogFrame(this, TwipsSize(settings_.clientTwips.width(), settings_.clientTwips.height()));
+
+  auto* chart = new QChart;
+  chart->legend()->setAlignment(Qt::AlignRight);
+  MSChart1 = new QChartView(chart, this);
+  MSChart1->setObjectName("MSChart1");
+  MSChart1->setRenderHint(QPainter::Antialiasing);
+  const QRect& c = settings_.chartTwips;
+  MSChart1->setGeometry(TwipsRect(c.x(), c.y(), c.width(), c.height()));
+  MSChart1->viewport()->installEventFilter(this);
+}
+
+QChart* UsageFactorChartWindow::chart() const { return MSChart1->chart(); }
+
+void UsageFactorChartWindow::FillUsageFactorChart() {
+  ++fills_;
+  table_ = BuildUsageFactorTable(settings_.curves ? settings_.curves() : UsageFactorCurves{});
+  QChart* ch = chart();
+  ch->removeAllSeries();
+  for (int j = 0; j < 4; ++j) {
+    auto* series = new QLineSeries;
+    series->setName(settings_.seriesNames.value(j));
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(table_.size()));
+    for (const UsageFactorRow& row : table_) points.append(QPointF(row.zstar, row.values[static_cast<size_t>(j)]));
+    series->replace(points);
+    ch->addSeries(series);
+  }
+  SetAxes();
+}
+
+void UsageFactorChartWindow::SetAxes() {
+  QChart* ch = chart();
+  for (QAbstractAxis* axis : ch->axes()) {
+    ch->removeAxis(axis);
+    delete axis;
+  }
+  // z*: a label and a tick at every axisStep millimetres.
+  auto* x = new QValueAxis;
+  x->setTitleText("Z* (mm)");
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(0);
+  x->setTickInterval(settings_.axisStep);
+  x->setLabelFormat("%.0f");
+  if (table_.empty()) {
+    x->setRange(0, settings_.axisStep);
+  } else {
+    x->setRange(table_.front().zstar, table_.back().zstar);
+  }
+  // Usage factor: -1 to 3, a label at every 1.0, five minor divisions each.
+  auto* y = new QValueAxis;
+  y->setTitleText("Usage Factor");
+  y->setRange(-1, 3);
+  y->setTickCount(5);
+  y->setMinorTickCount(4);
+  y->setLabelFormat("%.0f");
+  ch->addAxis(x, Qt::AlignBottom);
+  ch->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* series : ch->series()) {
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+}
+
+void UsageFactorChartWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FillUsageFactorChart();
+}
+
+bool UsageFactorChartWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == MSChart1->viewport()) {
+    const bool click = event->type() == QEvent::MouseButtonRelease;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick && settings_.closeOnDoubleClick;
+    // A closed window is not closed again by the rest of a double click.
+    if ((click || doubleClick) && isVisible()) {
+      close();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+UsageFactorChartWindow* VisibleUsageFactorChart(QWidget* owner) {
+  return VisibleSideWindow<UsageFactorChartWindow>(owner, "chart");
+}
+
+UsageFactorChartWindow* ShowUsageFactorChart(QWidget* owner, const UsageFactorChartSettings& settings) {
+  UsageFactorChartWindow* window = VisibleUsageFactorChart(owner);
+  if (window != nullptr) {
+    ShowSideWindow(window);
+    return window;
+  }
+  window = new UsageFactorChartWindow(owner, settings);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  ShowSideWindow(window, [window, owner] {
+    // Screen coordinates from the sizes alone: the owner's position is not added.
+    const QSize outer = owner != nullptr ? owner->window()->frameGeometry().size() : QSize();
+    return QPoint(static_cast<int>(std::lround(outer.width() - 1.1 * window->frameGeometry().width())),
+                  static_cast<int>(std::lround(0.05 * outer.height())));
+  });
+  return window;
+}
+
+}  // namespace shell

@@ -1,0 +1,67 @@
+#pragma once
+// The window "Diagram of Usage Factors": the four interaction usage factors of
+// a z* scan plotted against z*, over the range of the scan that made them.
+// The panel and the girder program give their series names, axis step, sizes
+// and curves; a click on the diagram (and, where asked, a double click) closes
+// the window.
+
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "shell/qt/usage_factor_table.h"
+
+class QChart;
+class QChartView;
+
+namespace shell {
+
+struct UsageFactorChartSettings {
+  QStringList seriesNames;       // the four series, in curve order
+  int axisStep = 25;             // mm between the labels and ticks of z*
+  QSize clientTwips{9585, 6645};
+  QRect chartTwips{30, 0, 9600, 6630};
+  bool closeOnDoubleClick = false;
+  std::function<UsageFactorCurves()> curves;  // the last scan, read at each fill
+};
+
+class UsageFactorChartWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  UsageFactorChartWindow(QWidget* owner, UsageFactorChartSettings settings);
+
+  // Reads the curves, builds the table and hands it to the chart.
+  void FillUsageFactorChart();
+
+  const std::vector<UsageFactorRow>& table() const { return table_; }
+  int fills() const { return fills_; }
+  QChart* chart() const;
+
+  QChartView* MSChart1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetAxes();
+
+  UsageFactorChartSettings settings_;
+  std::vector<UsageFactorRow> table_;
+  int fills_ = 0;
+};
+
+// The command that opens the diagram: creates it when none is open, placed at
+// 0.05 of the owner's height from the top of the screen and at the owner's
+// width less 1.1 times its own from the left (the owner's own position is not
+// added), shows and activates it.
+UsageFactorChartWindow* ShowUsageFactorChart(QWidget* owner, const UsageFactorChartSettings& settings);
+
+// The open diagram of an owner when it is visible, or null.
+UsageFactorChartWindow* VisibleUsageFactorChart(QWidget* owner);
+
+}  // namespace shell

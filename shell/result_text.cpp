@@ -1,0 +1,29 @@
+#include "shell/result_text.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/number_format.h"
+
+namespace shell {
+
+int16_t UsageColour(double usage, double allowable) {
+  return usage > allowable ? ResultColour::Red : ResultColour::Green;
+}
+
+std::string RatioText(double usage) { return platform::FormatNumber(usage, "0.00"); }
+
+uint32_t ResultColourRgb(int16_t colour) {
+  static constexpr std::array<uint32_t, 16> kPalette{
+      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+      0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+  };
+  if (colour < 0 || colour >= static_cast<int16_t>(kPalette.size())) return 0x000000;
+  return kPalette[static_cast<std::size_t>(colour)];
+}
+
+void ClearResultLines(std::initializer_list<ResultLine*> lines) {
+  for (ResultLine* line : lines) line->Clear();
+}
+
+}  // namespace shell

@@ -1,0 +1,91 @@
+// The current girder and stiffener of the girder program and the yield
+// strengths of plate and girder, shown on the main window.
+
+#include "platform/number_format.h"
+#include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_view.h"
+
+namespace solvane {
+namespace {
+
+ProfileSource GirderSource(const GirderCase& c) {
+  ProfileSource source;
+  source.lRow = c.girderLRow;
+  source.tRow = c.girderTRow;
+  source.fbRow = c.girderFbRow;
+  source.bfRow = c.girderBfRow;
+  source.lbDims = c.girderLbDims;
+  source.tbDims = c.girderTbDims;
+  source.fbDims = c.girderFbDims;
+  source.rhsDims = c.girderRhsDims;
+  source.uspDims = c.girderUspDims;
+  return source;
+}
+
+ProfileSource StiffenerSource(const GirderCase& c) {
+  return {c.stiffenerLRow,   c.stiffenerTRow,    c.stiffenerFbRow,   c.stiffenerBfRow,
+          c.stiffenerLbDims, c.stiffenerTbDims,  c.stiffenerFbDims,  c.stiffenerRhsDims,
+          c.stiffenerUspDims, c.stiffenerIbDims};
+}
+
+}  // namespace
+
+void ReadGirderTables(GirderState& s) {
+  const std::string& folder = s.run.appPath;
+  section::ReadBulbFlatTable(s.tables, folder);
+  section::ReadAngleTable(s.tables, folder);
+  section::ReadTeeTable(s.tables, folder);
+  section::ReadFlatBarTable(s.tables, folder);
+  section::ReadMaterialTable(s.materials, folder);
+}
+
+void LookUpFyp(GirderState& s, double materialRow) {
+  section::LookUpYieldStrength(s.materials, 0, materialRow, s.girder.t, s.girder.fyp);
+  s.view->ShowText("ifyp", platform::FormatNumber(s.girder.fyp, "#000"));
+}
+
+void LookUpFys(GirderState& s, double materialRow) {
+  section::LookUpYieldStrength(s.materials, 1, materialRow, s.profile.tGov, s.girder.fys);
+  s.view->ShowText("ifys", platform::FormatNumber(s.girder.fys, "#000"));
+}
+
+void SetCurrentGirder(GirderState& s, int16_t typeCode) {
+  GirderProfile& g = s.profile;
+  SetGirderProfile(g, typeCode, s.tables, GirderSource(s.girder));
+  const std::string text = GirderProfileText(typeCode, g.H, g.B, g.tw, g.tf);
+  s.view->ShowGirderProfile(text, GirderPictureName(typeCode));
+  // The bracket window names the girder of every type, so that it never shows
+  // the profile of an earlier girder.
+  s.view->ShowBracketGirder(text);
+  LookUpFys(s, s.girder.fysMatIndex);
+}
+
+void SetCurrentStiffener(GirderState& s, int16_t typeCode) {
+  StiffenerProfile& st = s.stiffener;
+  SetGirderStiffener(st, typeCode, s.tables, StiffenerSource(s.girder), s.girder.s1, s.girder.t);
+  s.view->ShowStiffenerProfile(GirderProfileText(typeCode, st.H, st.B, st.tw, st.tf),
+                               section::StiffenerPictureName(typeCode));
+}
+
+void ComputeGirderEffectiveSection(GirderState& s) {
+  const GirderCase& c = s.girder;
+  GirderSectionInput in;
+  in.girderType = c.girderType;
+  in.t = c.t;
+  in.fyp = c.fyp;
+  in.fys = c.fys;
+  in.gm = c.gm;
+  in.p1 = c.p1;
+  in.lg = c.lg;
+  in.extraVSd = c.extraVSd;
+  in.supportCondition = c.supportCondition;
+  in.considerShear = c.considerShear;
+  in.ignoreWebClass4 = c.ignoreWebClass4;
+  in.leYield = s.width.leYield;
+  in.LeBending = s.width.LeBending;
+  in.Le = s.width.Le;
+  in.lmean = s.width.lmean;
+  ComputeGirderSection(in, s.profile, s.section, s.yield, s.classes, s.buckling, s.outline);
+}
+
+}  // namespace solvane

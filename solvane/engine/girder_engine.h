@@ -1,0 +1,67 @@
+#pragma once
+// The procedures of the girder calculation. Each reads what the earlier steps
+// left in the state and writes its own records; what it shows goes through
+// the state's view. Arithmetic failures raise platform::RunError (never NaN or
+// infinity).
+
+#include "solvane/engine/girder_state.h"
+
+namespace solvane {
+
+// Start-up: the four profile tables and the material table read from appPath
+// (a failure raises a RunError naming the file).
+void ReadGirderTables(GirderState& s);
+
+// The New-file case (all but fyp and fys, the folders, the decimal probe and
+// calcError); shows nothing.
+void NewGirderFileDefaults(GirderState& s);
+
+// Yield strengths of plate (by t) and girder (by GirderProfile.tGov), shown in
+// "ifyp" and "ifys".
+void LookUpFyp(GirderState& s, double materialRow);
+void LookUpFys(GirderState& s, double materialRow);
+
+// The current girder: GirderProfile for the type, its profile text on the
+// main window and the bracket window, its button picture, then fys.
+void SetCurrentGirder(GirderState& s, int16_t typeCode);
+// The current stiffener: StiffenerProfile with As and Is, its profile text
+// and button picture.
+void SetCurrentStiffener(GirderState& s, int16_t typeCode);
+
+// Input corrections at the start of a calculation: Lp >= L1 + L2 and
+// Lg >= 2 s, each with its warning.
+void CorrectGirderInput(GirderState& s);
+
+// Design stresses and effective widths of the plate flange (Ch 8.4).
+void ComputeGirderDesignStresses(GirderState& s);
+void ComputeGirderEffectiveWidthMethod1(GirderState& s);
+void ComputeGirderEffectiveWidthMethod2(GirderState& s);
+void ComputeGirderShearLagWidth(GirderState& s);
+
+// The girder with its effective plate flange, classes, shear and outline.
+void ComputeGirderEffectiveSection(GirderState& s);
+
+// Yield, section modulus and web area (DNV-OS-C101 sec 5, DNV-OS-C201 sec 6).
+void CheckGirderScantling(GirderState& s);
+
+// The girder as a beam-column (Ch 8) with its interaction families, shear
+// and tripping brackets. writeFamilyLines false leaves the interaction
+// lines' texts to a family run that follows (as the z* optimisation's does).
+void CheckGirderBuckling(GirderState& s, bool writeFamilyLines = true);
+// Each family writes its usage factors and returns the largest; writeLines
+// false leaves the texts of its lines alone (a run whose lines the governing
+// family's rerun overwrites anyway).
+float CheckGirderContinuousPlateSide(GirderState& s, bool writeLines = true);
+float CheckGirderContinuousGirderSide(GirderState& s, bool writeLines = true);
+float CheckGirderSnipedPlateSide(GirderState& s, bool writeLines = true);
+float CheckGirderSnipedGirderSide(GirderState& s, bool writeLines = true);
+
+// z* optimisation of a continuous girder.
+void OptimizeGirderZStar(GirderState& s);
+double ScanGirderZStarPlateSide(GirderState& s);
+double ScanGirderZStarGirderSide(GirderState& s);
+
+// The recalculate-and-show step that every committed input ends in.
+void RecalculateGirder(GirderState& s);
+
+}  // namespace solvane

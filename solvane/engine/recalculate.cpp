@@ -1,0 +1,60 @@
+// The recalculate-and-show step: every committed input of the girder program
+// ends in RecalculateGirder, which runs all checks from scratch in one fixed
+// order and shows the view of the check mode.
+
+#include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_view.h"
+
+namespace solvane {
+namespace {
+
+// The buckling and the summary views show the calculation's error text in
+// the red error frame.
+void ShowCalculationError(GirderState& s) {
+  if (s.run.calcError.empty()) return;
+  s.view->ShowText("lab_err", s.run.calcError);
+  s.view->SetVisible("fr_err", true);
+}
+
+}  // namespace
+
+void RecalculateGirder(GirderState& s) {
+  GirderCase& c = s.girder;
+  s.run.calcError.clear();
+  s.run.calcFailed = false;
+  s.view->SetVisible("fr_err", false);
+  CorrectGirderInput(s);
+  LookUpFyp(s, c.fypMatIndex);
+  LookUpFys(s, c.fysMatIndex);
+  SetCurrentGirder(s, c.girderType);
+  SetCurrentStiffener(s, c.stiffenerType);
+  ComputeGirderDesignStresses(s);
+  if (c.widthMethod == Method1) {
+    ComputeGirderEffectiveWidthMethod1(s);
+  } else {
+    ComputeGirderEffectiveWidthMethod2(s);
+  }
+  ComputeGirderShearLagWidth(s);
+  ComputeGirderEffectiveSection(s);
+  CheckGirderScantling(s);
+  CheckGirderBuckling(s);
+  if (c.supportCondition == Continuous && c.optimizeZstar == 1) OptimizeGirderZStar(s);
+
+  switch (s.run.checkMode) {
+    case Buckling:
+      ShowCalculationError(s);
+      s.view->ListResults(Buckling);
+      s.view->RedrawGirderSketch();
+      s.view->RefreshUsageFactorChart();
+      break;
+    case Yield:
+      s.view->ListResults(Yield);
+      break;
+    default:
+      ShowCalculationError(s);
+      s.view->ListResults(BucklingAndYield);
+      break;
+  }
+}
+
+}  // namespace solvane

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "platform/canvas.h"
+#include "platform/qt/painter_canvas.h"
+#include "platform/qt/picture_box.h"
+#include "platform/recording_canvas.h"
+#include "qt_app.h"
+
+namespace platform {
+namespace {
+
+using Kind = RecordingCanvas::Kind;
+
+TEST(Canvas, PrintKeepsTheLineAndPrintLineStartsTheNextOne) {
+  RecordingCanvas g;
+  g.SetScale(0, 0, 60, 4);
+  g.SetCurrentPosition(1, 0);
+  g.Print("abc");
+  EXPECT_DOUBLE_EQ(g.currentX(), 4);
+  EXPECT_DOUBLE_EQ(g.currentY(), 0);
+  g.PrintLine("d");
+  EXPECT_DOUBLE_EQ(g.currentX(), 0);
+  EXPECT_DOUBLE_EQ(g.currentY(), 2);
+  // An upward y axis moves a line down the page by going down in y.
+  g.SetScale(0, 10, 10, 0);
+  g.SetCurrentPosition(0, 5);
+  g.PrintLine("e");
+  EXPECT_DOUBLE_EQ(g.currentY(), 3);
+  EXPECT_FALSE(g.YGrowsDown());
+}
+
+TEST(Canvas, PrimitivesAreRecordedInUserUnitsWithTheirStyles) {
+  RecordingCanvas g;
+  g.SetForeColor(QbColor(4));
+  g.SetFillStyle(FillStyle::Solid);
+  g.SetFillColor(QbColor(2));
+  g.SetDrawStyle(DrawStyle::DashDot);
+  g.Box(1, 2, 3, 4);
+  g.Circle(5, 6, 7);
+  g.FilledBox(0, 0, 1, 1, QbColor(15));
+  g.Line(1, 1, 2, 2, QbColor(1));
+  g.Clear();
+  const auto& log = g.log();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].kind, Kind::Box);
+  EXPECT_EQ(log[0].colour, 0x800000u);
+  EXPECT_TRUE(log[0].filled);
+  EXPECT_EQ(log[0].fillColour, 0x008000u);
+  EXPECT_EQ(log[0].style, DrawStyle::DashDot);
+  EXPECT_EQ(log[1].kind, Kind::Circle);
+  EXPECT_DOUBLE_EQ(log[1].x2, 7);
+  EXPECT_EQ(log[2].fillColour, 0xFFFFFFu);
+  EXPECT_EQ(log[3].colour, 0x000080u);
+  EXPECT_EQ(log[4].kind, Kind::Clear);
+  EXPECT_DOUBLE_EQ(g.currentX(), 0);
+}
+
+TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
+  platform_test::EnsureApp();
+  QImage image(200, 100, QImage::Format_ARGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::white);
+  PainterCanvas g;
+  g.SetDevice(&image, QRectF(0, 0, 200, 100));
+  g.SetScale(0, 10, 20, 0);  // y up, 10 pixels a unit
+  EXPECT_EQ(g.ToDevice(0, 10), QPointF(0, 0));
+  EXPECT_EQ(g.ToDevice(20, 0), QPointF(200, 100));
+  g.FilledBox(2, 8, 4, 6, QbColor(4));
+  EXPECT_EQ(image.pixelColor(30, 30), QColor(0x80, 0, 0));
+  EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::white));
+  g.SetFontSize(11);
+  const double w = g.TextWidth("WWW");
+  const double h = g.TextHeight("W");
+  EXPECT_GT(w, 1.0);
+  EXPECT_LT(w, 6.0);
+  EXPECT_GT(h, 1.0);  // a magnitude, though the axis runs upward
+  g.Clear();
+  EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));
+}
+
+TEST(PictureBox, KeepsItsDrawingAndAPictureWithAutoSizeResizesTheBox) {
+  platform_test::EnsureApp();
+  PictureBox box;
+  box.resize(102, 102);  // 100 x 100 inside a single-line border
+  EXPECT_EQ(box.image().size(), QSize(100, 100));
+  box.canvas().SetScale(0, 0, 10, 10);
+  box.canvas().FilledBox(0, 0, 5, 5, QbColor(2));
+  const QImage shot = box.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(20, 20), QColor(0, 0x80, 0));
+
+  QImage picture(40, 30, QImage::Format_ARGB32);
+  picture.fill(Qt::blue);
+  box.SetBorder(PictureBox::Border::None);
+  box.SetAutoSize(true);
+  box.SetPicture(picture);
+  EXPECT_EQ(box.size(), QSize(40, 30));
+  EXPECT_EQ(box.image().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+}  // namespace
+}  // namespace platform

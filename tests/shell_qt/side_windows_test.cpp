@@ -1,0 +1,198 @@
+// The shared side windows with the girder program's and the plate programs'
+// parameters: what the panel program's own tests do not reach.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QValueAxis>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/message_box.h"
+#include "platform/qt_app.h"
+#include "shell/qt/about_window.h"
+#include "shell/qt/detailed_results_window.h"
+#include "shell/qt/grid_wheel.h"
+#include "shell/qt/explanation_drawings.h"
+#include "shell/qt/explanation_window.h"
+#include "shell/qt/help_window.h"
+#include "shell/qt/shell_open.h"
+#include "shell/qt/usage_factor_chart.h"
+#include "shell/qt/window_place.h"
+
+namespace shell {
+namespace {
+
+class SideWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform_test::EnsureApp();
+    owner = std::make_unique<QWidget>();
+    owner->resize(900, 700);
+    owner->show();
+  }
+  std::unique_ptr<QWidget> owner;
+};
+
+// The girder's diagram: its series, axis step and size; a double click closes
+// it once, and what is left of the click sequence neither fails nor opens it again.
+TEST_F(SideWindows, GirderDiagramClosesOnceByClickOrDoubleClick) {
+  std::vector<float> curve(6001, 0.5f);
+  UsageFactorChartSettings girder;
+  girder.seriesNames = {"UF1g", "UF1p", "UF2g", "UF2p"};
+  girder.axisStep = 50;
+  girder.clientTwips = {6735, 6645};
+  girder.chartTwips = {0, 0, 6720, 6630};
+  girder.closeOnDoubleClick = true;
+  girder.curves = [&curve] { return UsageFactorCurves{-100, 299, 3000, {&curve, &curve, &curve, &curve}}; };
+
+  QPointer<UsageFactorChartWindow> chart = ShowUsageFactorChart(owner.get(), girder);
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(chart->size(), TwipsSize(6735, 6645));
+  EXPECT_EQ(chart->table().size(), 400u);
+  QStringList names;
+  for (QAbstractSeries* s : chart->chart()->series()) names << s->name();
+  EXPECT_EQ(names, QStringList({"UF1g", "UF1p", "UF2g", "UF2p"}));
+  auto* x = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->tickInterval(), 50);
+
+  QTest::mouseDClick(chart->MSChart1->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(chart.isNull() || !chart->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(VisibleUsageFactorChart(owner.get()), nullptr);
+  EXPECT_TRUE(owner->findChildren<UsageFactorChartWindow*>().isEmpty());
+}
+
+// An empty range shows the axes and no points.
+TEST_F(SideWindows, EmptyRangeShowsAnEmptyDiagramWithItsAxes) {
+  UsageFactorChartSettings panel;
+  panel.seriesNames = {"UF1s", "UF1p", "UF2s", "UF2p"};
+  UsageFactorChartWindow* chart = ShowUsageFactorChart(owner.get(), panel);
+  EXPECT_TRUE(chart->table().empty());
+  EXPECT_EQ(chart->chart()->series().size(), 4);
+  for (QAbstractSeries* s : chart->chart()->series()) EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 0);
+  auto* y = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(y->min(), -1);
+  EXPECT_EQ(y->max(), 3);
+  EXPECT_EQ(y->tickCount(), 5);
+  EXPECT_EQ(y->minorTickCount(), 4);
+  EXPECT_EQ(y->titleText(), "Usage Factor");
+  EXPECT_EQ(chart->chart()->axes(Qt::Horizontal).value(0)->titleText(), "Z* (mm)");
+  chart->close();
+}
+
+// The girder's and the plate programs' about windows: texts, widths, modality.
+TEST_F(SideWindows, AboutWindowsOfTheOtherPrograms) {
+  struct Case {
+    AboutSettings settings;
+    const char* caption;
+  };
+  AboutSettings girder{"Solvane", "Girder check based on DNV-RP-C201", "Version 2.2.1", 7650, {1500, 765}, 5985,
+                       4635, 7560, {180, 2160}, false, {0, 85, 152}, {}};
+  AboutSettings plate{"Ulmeno", "Plate buckling based on DNV-RP-C201", "Version 2.2", 6690, {1500, 780}, 5085,
+                      4635, 6705, {135, 2115}, true, {0, 85, 152}, {}};
+  for (const Case& c : {Case{girder, "About S O L V A N E "}, Case{plate, "About U L M E N O "}}) {
+    SCOPED_TRACE(c.caption);
+    QPointer<AboutWindow> about = new AboutWindow(owner.get(), c.settings);
+    EXPECT_EQ(about->windowTitle(), c.caption);
+    EXPECT_EQ(about->isModal(), c.settings.modal);
+    EXPECT_EQ(about->width(), TwipsSize(c.settings.clientWidth, 0).width());
+    EXPECT_EQ(about->ab2->geometry(), TwipsRect(c.settings.ab2Place.x(), c.settings.ab2Place.y(),
+                                                c.settings.ab2Width, 240));
+    EXPECT_EQ(about->ab3->width(), TwipsSize(c.settings.ab3Width, 0).width());
+    EXPECT_EQ(about->Line1.x2(), TwipsSize(c.settings.lineEnd, 0).width());
+    delete about;
+  }
+}
+
+// The girder's grid: 30 rows at (45, 135), its own rows, the same heading.
+TEST_F(SideWindows, GirderGridHasItsOwnRowsAndPlace) {
+  DetailedResultsSettings girder{{45, 135}, 30, [] {
+                                   return std::vector<GridRow>{{true, " Ch 8.2 Girder forces", {}, {}, {}},
+                                                               {false, " Q", "0.412", "", ""}};
+                                 }};
+  DetailedResultsWindow* more = ShowDetailedResults(owner.get(), girder);
+  more->FillGrid();
+  EXPECT_EQ(more->MSFlexGrid1->pos(), TwipsRect(45, 135, 0, 0).topLeft());
+  EXPECT_EQ(GridRows(more->MSFlexGrid1), 30);
+  EXPECT_EQ(more->CellText(0, 3), " Reference");
+  EXPECT_EQ(more->CellText(2, 1), "0.412");
+  EXPECT_TRUE(more->CellBold(1, 0));
+  EXPECT_EQ(more->CellText(29, 0), "");
+  more->close();
+}
+
+// The girder's InfoUF: its heading above a wider picture; a click on the
+// heading, as on the background, closes it.
+TEST_F(SideWindows, GirderUsageFactorWindowHasItsHeading) {
+  ExplanationSettings girder;
+  girder.name = "InfoUF";
+  girder.caption = "Basic Usage factor";
+  girder.clientTwips = {7365, 2535};
+  girder.contentTwips = {45, 675, 7245, 1725};
+  girder.picture = DrawBasicUsageFactor;
+  girder.heading = "DNV-OS-C201, Sec 2, E201";
+  girder.headingTwips = {90, 135, 3480, 420};
+  girder.backgroundCloses = true;
+  QPointer<ExplanationWindow> info = ShowExplanation(owner.get(), girder);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(ShowExplanation(owner.get(), girder), info.data()) << "one window";
+  ASSERT_NE(info->Label1, nullptr);
+  EXPECT_EQ(info->Label1->text(), "DNV-OS-C201, Sec 2, E201");
+  EXPECT_EQ(info->Label1->font().pointSizeF(), 12);
+  EXPECT_EQ(info->Picture1->geometry(), TwipsRect(45, 675, 7245, 1725));
+  QTest::mouseClick(info->Label1, Qt::LeftButton);
+  EXPECT_TRUE(info.isNull() || !info->isVisible());
+}
+
+// The help of a program folder: the contents that index.html lists, and a
+// search for words over all pages.
+TEST_F(SideWindows, HelpContentsAndSearch) {
+  const QString folder = HelpFolder(SUITE_DATA_DIR, "Kiravel");
+  EXPECT_EQ(folder, QString(SUITE_DATA_DIR) + "/kiravel-help");
+  const std::vector<HelpTopic> topics = ReadHelpContents(folder);
+  ASSERT_GE(topics.size(), 7u);
+  EXPECT_EQ(topics.front().title, "Input of a panel");
+  for (const HelpTopic& topic : topics) EXPECT_TRUE(QFile::exists(folder + "/" + topic.file)) << topic.file.toStdString();
+
+  const auto titles = [&](const QString& query) {
+    QStringList found;
+    for (const HelpTopic& t : SearchHelp(folder, topics, query)) found << t.title;
+    return found;
+  };
+  EXPECT_EQ(titles("kirvi"), QStringList({"The batch database file"}));
+  EXPECT_TRUE(titles("Eq 7.50").contains("The checks and their equations"));
+  EXPECT_EQ(titles("KIRVI profile"), QStringList({"The batch database file"})) << "case ignored, every word";
+  EXPECT_TRUE(titles("nosuchwordanywhere").isEmpty());
+  EXPECT_TRUE(titles("  ").isEmpty());
+}
+
+// A link the desktop refuses is reported; a missing file names its path.
+TEST_F(SideWindows, RefusedLinksAndMissingFilesAreReported) {
+  platform::MessageLog messages;
+  std::vector<QUrl> opened;
+  const ShellOpenHook before = SetShellOpenHook([&](const QUrl& url) {
+    opened.push_back(url);
+    return false;
+  });
+  OpenLink(owner.get(), QUrl("mailto:someone@example.org"));
+  OpenProgramFile(owner.get(), "/nonexistent/Kiravel Theory Manual.pdf");
+  SetShellOpenHook(before);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(messages.texts(), QStringList({" There was an error when trying to open a default browser ",
+                                           "can't find file - /nonexistent/Kiravel Theory Manual.pdf"}));
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+}
+
+}  // namespace
+}  // namespace shell

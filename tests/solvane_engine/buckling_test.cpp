@@ -1,0 +1,440 @@
+// The girder buckling check: strengths, tripping brackets, shear line,
+// interaction families and the z* optimisation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/run_error.h"
+#include "section/table_files.h"
+#include "solvane/engine/girder_equations.h"
+#include "solvane_engine/girder_fixture.h"
+
+namespace solvane {
+namespace {
+
+using section::testing::ExpectPrinted;
+using testing::GirderTest;
+
+class EnabledView : public testing::RecordingView {
+ public:
+  void SetEnabled(std::string_view control, bool enabled) override {
+    calls.push_back("SetEnabled " + std::string(control) + (enabled ? " 1" : " 0"));
+  }
+};
+
+class BucklingTest : public GirderTest {
+ protected:
+  void SetUp() override {
+    GirderTest::SetUp();
+    s.view = &enabledView;
+  }
+  EnabledView enabledView;
+};
+
+TEST(GirderEquations, TorsionalAndColumnStrengths) {
+  ExpectPrinted(TorsionalStrength(355, 355) / 355, "0.6893");  // λT = 1
+  EXPECT_EQ(TorsionalStrength(355, 355 / 0.36), 355);          // λT = 0.6
+  ExpectPrinted(ColumnStrength(300, 1.0, 2, 1) / 300, "0.5367");
+}
+
+TEST_F(BucklingTest, NewFileRecommendedValues) {
+  s.girder.lkc = 1;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.girder.lkc, 6000);
+  EXPECT_EQ(s.girder.mcs, 12);
+  EXPECT_EQ(s.girder.mcf, 24);
+  EXPECT_EQ(s.girder.lks, 6000);
+  EXPECT_EQ(s.girder.msf, 8);
+  EXPECT_EQ(s.buckling.Lk, 6000);
+  // Typed values stay.
+  s.girder.contUserValues = UserValues;
+  s.girder.lkc = 4500;
+  s.girder.mcs = 10;
+  enabledView.calls.clear();
+  RecalculateGirder(s);
+  EXPECT_EQ(s.girder.lkc, 4500);
+  EXPECT_EQ(s.girder.mcs, 10);
+  EXPECT_EQ(s.buckling.Lk, 4500);
+  EXPECT_TRUE(enabledView.Starting("ShowText ilkc").empty());
+}
+
+// T girder of B 200, Af 4000, Aw 7200: Lgt0 = 2115 mm (Eq 8.31).
+TEST_F(BucklingTest, TrippingBracketDistance) {
+  s.girder.girderTbDims.H = 620;
+  s.girder.fysMatIndex = s.materials.matLast[1];
+  s.girder.fys = 355;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.profile.Af, 4000);
+  EXPECT_EQ(s.profile.Aw, 7200);
+  const ResultLine& line = s.lines.trippingLine;
+  EXPECT_EQ(line.text,
+            "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling");
+  EXPECT_EQ(line.valueText, "2115 mm");
+  EXPECT_EQ(line.reference, "  (Eq 8.31)");
+}
+
+// Flat bar, RHS and trapezoid girders have no Eq 8.31 value: the line shows
+// " - ", never the value of an earlier girder.
+TEST_F(BucklingTest, TrippingLineOfTypesWithoutEq831ShowsNoOldValue) {
+  RecalculateGirder(s);
+  ASSERT_NE(s.lines.trippingLine.valueText, " - ");
+  for (int16_t type : {section::FlatbarTable, section::FlatbarBuiltUp, section::Rhs,
+                       section::Trapez}) {
+    s.girder.girderType = type;
+    RecalculateGirder(s);
+    EXPECT_EQ(s.lines.trippingLine.valueText, " - ") << type;
+    EXPECT_EQ(s.lines.trippingLine.reference, "  (Eq 8.31)");
+    EXPECT_FALSE(s.lines.trippingLine.text.empty());
+  }
+}
+
+TEST_F(BucklingTest, BoxAndTrapezoidDoNotBuckleTorsionally) {
+  for (int16_t type : {section::Rhs, section::Trapez}) {
+    s.girder.girderType = type;
+    RecalculateGirder(s);
+    EXPECT_EQ(s.buckling.fTG, s.girder.fys);
+  }
+}
+
+TEST_F(BucklingTest, ShearBucklingAndPressureCases) {
+  s.girder.stiffContinuous = 0;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.buckling.Taucrg, 0);
+  EXPECT_GT(s.buckling.C, 0);
+  EXPECT_GE(s.buckling.Q, 0);
+  EXPECT_LE(s.buckling.Q, 1);
+  EXPECT_EQ(s.buckling.psdMax, s.girder.p1 + s.buckling.p0);
+  EXPECT_FLOAT_EQ(s.buckling.psdMin, static_cast<float>(s.girder.p1 - s.buckling.p0));
+  // Continuous, both pressure cases: all four point lines.
+  EXPECT_TRUE(s.lines.uf1gLine.present());
+  EXPECT_TRUE(s.lines.uf2pLine.present());
+}
+
+// No pressure and no p0: only the girder-side family runs, with zero moments.
+TEST_F(BucklingTest, NoPressureRunsTheGirderSide) {
+  s.girder.p1 = 0;
+  s.girder.sigx1 = 0;
+  s.girder.sigx3 = 0;
+  s.girder.tau1 = 0;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.buckling.p0, 0);
+  EXPECT_EQ(s.buckling.M1Sdmax, 0);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.54)");
+  EXPECT_EQ(s.lines.uf2pLine.reference.substr(9), "(Eq 7.57)");
+  EXPECT_FALSE(s.lines.shearLine.present());  // UFlv = 0
+}
+
+TEST_F(BucklingTest, ShearLineAndNote) {
+  s.girder.considerShear = 1;
+  RecalculateGirder(s);
+  const ResultLine& line = s.lines.shearLine;
+  EXPECT_EQ(line.text, "Shear control  Vsd/Vrd = ");
+  EXPECT_EQ(line.reference, "  < 1.00  (Ch 7.8)");
+  EXPECT_EQ(s.lines.shearNote, "");  // UFlv 0.3 < 0.5
+  EXPECT_EQ(enabledView.Starting("SetEnabled shear_chbox").back(), "SetEnabled shear_chbox 0");
+
+  s.girder.considerShear = 0;
+  s.girder.p1 = 0.2;  // UFlv above 0.5
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.shearLine.reference, "  < 0.50  (Ch 7.8)");
+  EXPECT_EQ(s.lines.shearLine.colour, shell::Red);
+  EXPECT_EQ(enabledView.Starting("SetEnabled shear_chbox").back(), "SetEnabled shear_chbox 1");
+  s.girder.considerShear = 1;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.shearNote.substr(0, 21), " (Webarea reduced by ");
+  EXPECT_EQ(s.lines.shearNote.substr(s.lines.shearNote.size() - 3), " %)");
+
+  // Only point 2: no shear line, UFlv 0, the box disabled.
+  s.girder.onlyPoint2 = 1;
+  RecalculateGirder(s);
+  EXPECT_FALSE(s.lines.shearLine.present());
+  EXPECT_FALSE(s.lines.shearLine.ratioText.empty());
+  EXPECT_EQ(s.buckling.UFlv, 0);
+  EXPECT_FALSE(s.lines.uf1gLine.present());
+  EXPECT_EQ(enabledView.Starting("SetEnabled shear_chbox").back(), "SetEnabled shear_chbox 0");
+}
+
+TEST_F(BucklingTest, SnipedGirderChecksPoint2Only) {
+  s.girder.supportCondition = Sniped;
+  s.girder.considerShear = 1;
+  s.girder.p1 = 0.2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.buckling.UF1g, -2);
+  EXPECT_EQ(s.buckling.UF1p, -2);
+  EXPECT_FALSE(s.lines.uf1gLine.present());
+  EXPECT_TRUE(s.lines.uf2gLine.present());
+  EXPECT_EQ(s.lines.shearNote, "");
+}
+
+// Eq 7.50 with the numbers of the worked example.
+TEST_F(BucklingTest, InteractionValueText) {
+  BucklingResults& b = s.buckling;
+  b.NSd = 250;
+  b.NksRd1 = 4000;
+  b.M1Sdmax = 300;
+  b.zstar = 0.05;
+  b.Ms1Rd = 900;
+  b.Ne = 20000;
+  b.NkpRd1 = b.NksRd2 = b.NkpRd2 = 4000;
+  b.NRd1 = 5000;
+  b.NRd2 = 5000;
+  b.Mp1Rd = b.Mst2Rd = b.Mp2Rd = 900;
+  CheckGirderContinuousPlateSide(s);
+  EXPECT_EQ(s.lines.uf1gLine.text, "UF1g=Nsd/NksRd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne)) = ");
+  EXPECT_EQ(s.lines.uf1gLine.valueText,
+            "250.0/4000.0+(300.0-250.0*0.050)/(900.0*(1-250.0/20000.0)) = ");
+  EXPECT_EQ(s.lines.uf1gLine.reference, "  < 1.00 (Eq 7.50)");
+  EXPECT_EQ(s.lines.uf1pLine.valueText.substr(0, 27), "250.0/4000.0-2*250.0/5000.0");
+  const double expected = 250.0 / 4000 + (300 - 12.5) / (900 * (1 - 250.0 / 20000));
+  EXPECT_DOUBLE_EQ(b.UF1g, expected);
+
+  // A factor equal to the allowable one is green.
+  s.girder.ufa = b.UF1g;
+  CheckGirderContinuousPlateSide(s);
+  EXPECT_EQ(s.lines.uf1gLine.colour, shell::Green);
+}
+
+TEST_F(BucklingTest, SnipedGirderSideBranches) {
+  BucklingResults& b = s.buckling;
+  b.NSd = 200;
+  b.zstar = 0.5;
+  b.M2Sdmin = 100;  // = NSd z: Eq 7.61 with a zero moment term
+  b.NksRd2 = b.NkpRd2 = 4000;
+  b.NRd2 = 5000;
+  b.Ms2Rd = b.Mst2Rd = b.Mp2Rd = 900;
+  b.Ne = 20000;
+  CheckGirderSnipedGirderSide(s);
+  EXPECT_EQ(s.lines.uf2gLine.reference.substr(9), "(Eq 7.61)");
+  EXPECT_FLOAT_EQ(b.UF2g, 200.0f / 4000);
+  b.M2Sdmin = 50;
+  CheckGirderSnipedGirderSide(s);
+  EXPECT_EQ(s.lines.uf2gLine.reference.substr(9), "(Eq 7.63)");
+  EXPECT_EQ(s.lines.uf2pLine.valueText.substr(0, 26), "200.0/4000.0+(200.0*0.500-");
+}
+
+// NSd = Ne, a zero resistance: the run-time error, never an infinite factor.
+TEST_F(BucklingTest, UnguardedDivisorsRaiseTheRunError) {
+  BucklingResults& b = s.buckling;
+  b.NSd = 250;
+  b.Ne = 250;
+  b.NksRd1 = b.NkpRd1 = b.NksRd2 = b.NkpRd2 = 4000;
+  b.NRd1 = 5000;
+  b.NRd2 = 5000;
+  b.Ms1Rd = b.Mp1Rd = b.Mst2Rd = b.Mp2Rd = 900;
+  EXPECT_THROW(CheckGirderContinuousPlateSide(s), platform::RunError);
+  b.Ne = 20000;
+  b.NksRd1 = 0;
+  EXPECT_THROW(CheckGirderContinuousPlateSide(s), platform::RunError);
+
+  // A box stiffener as wide as the spacing leaves no plate between its webs.
+  s.girder.stiffenerType = section::Rhs;
+  s.girder.stiffenerRhsDims.B = 600;
+  EXPECT_THROW(RecalculateGirder(s), platform::RunError);
+}
+
+class ZStarTest : public BucklingTest {
+ protected:
+  void SetUp() override {
+    BucklingTest::SetUp();
+    s.girder.optimizeZstar = 1;
+  }
+};
+
+TEST_F(ZStarTest, OptimumAndCurves) {
+  RecalculateGirder(s);
+  const BucklingResults& b = s.buckling;
+  const ZStarScan& scan = s.zscan;
+  // The optimum is a scanned z and the lines show the factors there.
+  const double z = b.zstar;
+  const auto i = static_cast<int32_t>(std::lround(z * 1000)) - 1;
+  ASSERT_GE(i, -b.ztInt);
+  ASSERT_LT(i, b.zpInt);
+  float maximum = scan.uf1gCurve[scan.Index(i)];
+  for (const auto* curve : {&scan.uf1pCurve, &scan.uf2gCurve, &scan.uf2pCurve}) {
+    maximum = std::max(maximum, (*curve)[scan.Index(i)]);
+  }
+  for (int32_t k = -b.ztInt; k < b.zpInt; ++k) {
+    float m = scan.uf1gCurve[scan.Index(k)];
+    for (const auto* curve : {&scan.uf1pCurve, &scan.uf2gCurve, &scan.uf2pCurve}) {
+      m = std::max(m, (*curve)[scan.Index(k)]);
+    }
+    // Ties go to the lowest z.
+    if (k < i) {
+      EXPECT_GT(m, maximum) << k;
+    } else if (k > i) {
+      EXPECT_GE(m, maximum) << k;
+    }
+  }
+  EXPECT_NE(s.lines.uf1gLine.valueText.find("*" + platform::FormatNumber(z, "0.000")),
+            std::string::npos);
+}
+
+TEST_F(ZStarTest, EmptyRangeChangesNothing) {
+  RecalculateGirder(s);
+  BucklingResults& b = s.buckling;
+  const std::vector<float> before = s.zscan.uf2pCurve;
+  b.zpInt = -5;
+  b.ztInt = 0;
+  b.zstar = 0.123;
+  EXPECT_EQ(ScanGirderZStarPlateSide(s), 2);
+  EXPECT_EQ(b.zstar, 0.123);
+  EXPECT_EQ(s.zscan.uf2pCurve, before);
+}
+
+// Deep sections never index outside the curve store: the scan covers -ztInt
+// to zpInt - 1 whatever the depth, and the store keeps the range.
+TEST_F(ZStarTest, DeepSectionScanStaysInsideTheStore) {
+  s.girder.girderTbDims.H = 9000;
+  s.girder.girderTbDims.tw = 60;
+  s.girder.girderTbDims.B = 2000;
+  s.girder.girderTbDims.tf = 60;
+  s.girder.lg = 60000;
+  s.girder.lpp = 120000;
+  RecalculateGirder(s);
+  const BucklingResults& b = s.buckling;
+  ASSERT_GT(b.ztInt, 3000);
+  EXPECT_LE(s.zscan.iFirst, -b.ztInt);
+  EXPECT_GE(s.zscan.iLast(), static_cast<int32_t>(b.zpInt) - 1);
+  // The value at the deepest z was written by this scan.
+  EXPECT_NE(s.zscan.uf1gCurve[s.zscan.Index(-b.ztInt)], 0.0f);
+}
+
+TEST(ZStarScanStore, GrowingKeepsEarlierValues) {
+  ZStarScan scan;
+  scan.uf2gCurve[scan.Index(-3000)] = 1.5f;
+  scan.uf2gCurve[scan.Index(3000)] = 2.5f;
+  scan.Cover(-4000, 100);
+  EXPECT_EQ(scan.iFirst, -4000);
+  EXPECT_EQ(scan.iLast(), 3000);
+  EXPECT_EQ(scan.uf2gCurve[scan.Index(-3000)], 1.5f);
+  EXPECT_EQ(scan.uf2gCurve[scan.Index(3000)], 2.5f);
+  scan.Cover(0, 5000);
+  EXPECT_EQ(scan.iLast(), 5000);
+  EXPECT_EQ(scan.uf2gCurve[scan.Index(3000)], 2.5f);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The family that runs last: the plate side only when its result is larger;
+// a tie and no pressure case end with the girder side.
+TEST_F(BucklingTest, GoverningFamilyRunsLast) {
+  s.girder.p1 = 2;  // psdMin > 0: only the plate side applies
+  RecalculateGirder(s);
+  ASSERT_GT(s.buckling.psdMin, 0);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.50)");
+  s.girder.p1 = -2;  // psdMax < 0: only the girder side
+  RecalculateGirder(s);
+  ASSERT_LT(s.buckling.psdMax, 0);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.54)");
+  s.girder.supportCondition = Sniped;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf2pLine.reference.substr(9, 7), "(Eq 7.6");
+  s.girder.p1 = 2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf2gLine.reference.substr(9), "(Eq 7.59)");
+}
+
+TEST_F(ZStarTest, PressureCasesChooseTheScans) {
+  // Only the plate side applies and governs.
+  s.girder.p1 = 2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.50)");
+  // Only the girder side.
+  s.girder.p1 = -2;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.lines.uf1gLine.reference.substr(9), "(Eq 7.54)");
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+class FamilyTest : public BucklingTest {
+ protected:
+  void SetUp() override {
+    BucklingTest::SetUp();
+    BucklingResults& b = s.buckling;
+    b.NksRd1 = b.NkpRd1 = b.NksRd2 = b.NkpRd2 = 4000;
+    b.NRd1 = 5000;
+    b.NRd2 = 5000;
+    b.Ms1Rd = b.Mp1Rd = b.Mst1Rd = b.Ms2Rd = b.Mst2Rd = b.Mp2Rd = 900;
+    b.Ne = 20000;
+    b.M1Sdmax = b.M1Sdmin = 450;
+    b.M2Sdmax = 90;
+    b.M2Sdmin = 90;
+    b.zstar = 0.1;
+  }
+};
+
+// No axial force: each factor is the moment over its resistance.
+TEST_F(FamilyTest, NoAxialForce) {
+  s.buckling.NSd = 0;
+  CheckGirderContinuousGirderSide(s);
+  EXPECT_DOUBLE_EQ(s.buckling.UF1g, 0.5);
+  EXPECT_DOUBLE_EQ(s.buckling.UF2p, 0.1);
+}
+
+// A tensile axial force enters with its sign.
+TEST_F(FamilyTest, TensileForceKeepsItsSign) {
+  s.buckling.NSd = -100;
+  CheckGirderContinuousPlateSide(s);
+  const double F = 1 + 100.0 / 20000;
+  EXPECT_DOUBLE_EQ(s.buckling.UF1g, -100.0 / 4000 + (450 + 10) / (900 * F));
+  EXPECT_EQ(s.lines.uf1gLine.valueText.substr(0, 14), "-100.0/4000.0+");
+}
+
+// Only point 2: the point-1 lines are not listed, yet a large point-1 factor
+// is still the family's result.
+TEST_F(FamilyTest, OnlyPoint2StillCountsPoint1) {
+  s.girder.onlyPoint2 = 1;
+  s.buckling.NSd = 100;
+  const float result = CheckGirderContinuousPlateSide(s);
+  EXPECT_FALSE(s.lines.uf1gLine.present());
+  EXPECT_FALSE(s.lines.uf1pLine.present());
+  EXPECT_FALSE(s.lines.uf1gLine.ratioText.empty());
+  EXPECT_FLOAT_EQ(result, static_cast<float>(s.buckling.UF1g));
+  EXPECT_GT(s.buckling.UF1g, s.buckling.UF2p);
+}
+
+// Equal point-2 factors of a sniped family return UF2g.
+TEST_F(FamilyTest, SnipedTieReturnsUF2g) {
+  BucklingResults& b = s.buckling;
+  b.NSd = 0;
+  const float result = CheckGirderSnipedPlateSide(s);
+  EXPECT_EQ(b.UF2g, static_cast<float>(b.UF2p));
+  EXPECT_EQ(result, b.UF2g);
+  EXPECT_EQ(s.lines.uf2pLine.text, "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ");
+  EXPECT_EQ(s.lines.uf2pLine.reference, "  < 1.00 (Eq 7.60)");
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST(GirderEquations, ShearFactorsAndTorsionalLength) {
+  EXPECT_NEAR(FactorQ(0.2f), 0, 1e-8);  // the 32-bit 0.2 lies just above 0.2
+  EXPECT_EQ(FactorQ(0.1f), 0);
+  EXPECT_EQ(FactorQ(1.2f), 1);
+  EXPECT_EQ(FactorQ(2.0f), 1);
+  EXPECT_NEAR(FactorQ(0.7f), 0.5, 1e-7);
+  // τ equal to τcrg gives no C; above it C grows with the excess.
+  EXPECT_EQ(FactorC(1, 600, 3000, 67.99f, 67.99f, 207), 0);
+  EXPECT_NEAR(FactorC(0.5, 600, 3000, 40, 0, 200), 0.5 * 6.8 * 0.04, 1e-12);
+  EXPECT_EQ(TorsionalLength(2400, 0.4 * 6000), 2400.0f);
+  EXPECT_EQ(TorsionalLength(2000, 0.4 * 6000), 2000.0f);
+  EXPECT_EQ(TorsionalLength(3000, 0.4 * 6000), 2400.0f);
+}
+
+}  // namespace
+}  // namespace solvane

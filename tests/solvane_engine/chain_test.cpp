@@ -1,0 +1,131 @@
+// The whole girder calculation without a display: every girder and stiffener
+// type, continuous and sniped, LRFD and WSD, pressure on either side and none.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/run_error.h"
+#include "solvane_engine/girder_fixture.h"
+
+namespace solvane {
+namespace {
+
+using testing::GirderTest;
+
+bool HasNoBadNumber(const ResultLine& line) {
+  for (const std::string* text : {&line.valueText, &line.ratioText, &line.reference}) {
+    if (text->find("nan") != std::string::npos || text->find("inf") != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(GirderTest, ChainRunsForEveryTypeAndCase) {
+  s.view = &SilentGirderView();
+  int runs = 0;
+  for (int16_t girder = 0; girder <= 8; ++girder) {
+    for (int16_t stiffener = 0; stiffener <= 9; ++stiffener) {
+      for (int16_t support : {Continuous, Sniped}) {
+        for (int16_t format : {Lrfd, Wsd}) {
+          for (double p : {0.05, -0.2, 0.0}) {
+            NewGirderFileDefaults(s);
+            GirderCase& c = s.girder;
+            c.girderType = girder;
+            c.stiffenerType = stiffener;
+            c.supportCondition = support;
+            c.safetyFormat = format;
+            if (format == Wsd) c.ufa = 0.8;
+            c.p1 = p;
+            c.optimizeZstar = 1;
+            const std::string name = "girder " + std::to_string(girder) + " stiffener " +
+                                     std::to_string(stiffener) + " support " +
+                                     std::to_string(support) + " format " +
+                                     std::to_string(format) + " p " + std::to_string(p);
+            ASSERT_NO_THROW(RecalculateGirder(s)) << name;
+            ++runs;
+            const ResultLines& l = s.lines;
+            EXPECT_TRUE(l.uf2gLine.present()) << name;
+            EXPECT_TRUE(l.uf2pLine.present()) << name;
+            EXPECT_EQ(l.uf1gLine.present(), support == Continuous) << name;
+            EXPECT_TRUE(l.yieldPLine.present() && l.yieldGLine.present()) << name;
+            EXPECT_TRUE(l.modulusPLine.present() && l.modulusGLine.present()) << name;
+            EXPECT_TRUE(l.trippingLine.present()) << name;
+            for (const ResultLine* line :
+                 {&l.uf1gLine, &l.uf1pLine, &l.uf2gLine, &l.uf2pLine, &l.shearLine, &l.yieldGLine,
+                  &l.yieldPLine, &l.modulusPLine, &l.modulusGLine, &l.webAreaLine,
+                  &l.trippingLine}) {
+              EXPECT_TRUE(HasNoBadNumber(*line)) << name << ": " << line->text;
+            }
+            for (double uf : {s.buckling.UF2p, static_cast<double>(s.buckling.UF2g),
+                              s.scantling.UFyp, s.scantling.UFyg, s.scantling.UFzp,
+                              s.scantling.UFzg}) {
+              EXPECT_TRUE(std::isfinite(uf)) << name;
+            }
+            EXPECT_GE(s.scantling.Zs, 0) << name;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(runs, 9 * 10 * 2 * 2 * 3);
+}
+
+// A run that needs both corrections makes both, so no check runs with Lg
+// below 2 s.
+TEST_F(GirderTest, BothInputCorrectionsInOneRun) {
+  s.girder.lpp = 4000;
+  s.girder.lg = 1000;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.girder.lpp, 5000);
+  EXPECT_EQ(s.girder.lg, 1200);
+  EXPECT_EQ(view.Starting("ShowMessage"),
+            (std::vector<std::string>{"ShowMessage  Lp >= (L1+L2),Program corrects the value  ",
+                                      "ShowMessage  Lg >= 2*s, Program corrects the value  "}));
+  EXPECT_EQ(view.Starting("ShowText ilpp"), std::vector<std::string>{"ShowText ilpp 5000"});
+  EXPECT_EQ(view.Starting("ShowText ilg"), std::vector<std::string>{"ShowText ilg 1200"});
+  // Equal values pass.
+  view.calls.clear();
+  RecalculateGirder(s);
+  EXPECT_TRUE(view.Starting("ShowMessage").empty());
+}
+
+// The error frame shows the calculation's error in the buckling and the
+// summary view, never in the yield view; the next run hides it first.
+TEST_F(GirderTest, ErrorFrameByCheckMode) {
+  s.girder.sigy1 = -400;  // negative Cy roots
+  for (int16_t mode : {Buckling, Yield, BucklingAndYield}) {
+    view.calls.clear();
+    s.run.checkMode = mode;
+    RecalculateGirder(s);
+    EXPECT_EQ(view.calls.front(), "SetVisible fr_err 0");
+    const bool shown = !view.Starting("SetVisible fr_err 1").empty();
+    EXPECT_EQ(shown, mode != Yield) << mode;
+    if (shown) {
+      EXPECT_EQ(view.Starting("ShowText lab_err").back(),
+                "ShowText lab_err Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ");
+    }
+  }
+  // Method 2 never sets the error.
+  s.girder.widthMethod = Method2;
+  s.run.checkMode = Buckling;
+  view.calls.clear();
+  RecalculateGirder(s);
+  EXPECT_EQ(s.run.calcError, "");
+  EXPECT_TRUE(view.Starting("SetVisible fr_err 1").empty());
+}
+
+// A sniped girder is never optimised.
+TEST_F(GirderTest, SnipedGirderIsNotOptimised) {
+  s.girder.supportCondition = Sniped;
+  s.girder.optimizeZstar = 1;
+  s.zscan.uf1gCurve[0] = 7;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.zscan.uf1gCurve[0], 7);
+  EXPECT_NEAR(s.buckling.zstar, s.section.zp / 1000, 1e-12);
+}
+
+}  // namespace
+}  // namespace solvane
