@@ -116,6 +116,8 @@ TEST_F(PlateWindowTest, WindowHasTheStartSizeAndItsFramesInPlace) {
   // The picture boxes lie inside their frames.
   EXPECT_TRUE(window->fr2->rect().contains(window->pic2->geometry()));
   EXPECT_TRUE(window->fr3->rect().contains(window->pic3->geometry()));
+  EXPECT_EQ(window->pic2->canvas().scaleHeight(), -70);
+  EXPECT_EQ(window->pic3->canvas().scaleWidth(), 110);
   EXPECT_EQ(window->state().run.fr2Width, 8970);
 }
 
@@ -136,6 +138,22 @@ TEST_F(PlateWindowTest, MaterialListAndCheckBoxRunTheirHandlersOnce) {
   const int refreshed = window->recalculations();
   window->RefreshPlateMainForm();
   EXPECT_EQ(window->recalculations(), refreshed + 1);  // the list's choice; the box did not change
+}
+
+TEST_F(PlateWindowTest, ExemptPlateShowsTheBoxWithTheStoredChoice) {
+  Type("it", "30");
+  Leave();
+  // s/t 33.33 <= 34.17: exempt; the box shows bucklingCheck (forced to 1 by
+  // the earlier New-file panel), never unticked beside a printed buckling line.
+  EXPECT_TRUE(window->buckling_chbox->isVisible());
+  EXPECT_TRUE(window->buckling_chbox->isChecked());
+  QTest::mouseClick(window->buckling_chbox, Qt::LeftButton);
+  EXPECT_EQ(window->state().run.bucklingCheck, 0.0f);
+  EXPECT_FALSE(window->buckling_chbox->isChecked());
+  Type("it", "10");
+  Leave();
+  EXPECT_FALSE(window->buckling_chbox->isVisible());
+  EXPECT_EQ(window->state().run.bucklingCheck, 1.0f);
 }
 
 TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {

@@ -17,6 +17,7 @@
 #include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/picture_box.h"
 #include "ulmeno/app/main_window.h"
 
 namespace ulmeno::testing {

@@ -21,7 +21,9 @@
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
+#include "platform/qt/picture_box.h"
 #include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/report/plate_drawings.h"
 
 namespace ulmeno {
 namespace {
@@ -119,20 +121,16 @@ void ulmeno::BuildControls() {
   frameFont.setPointSizeF(9.75);
   fr2 = new QGroupBox("Geometry && Stresses", central);
   fr2->setObjectName("fr2");
-  pic2 = new QFrame(fr2);
+  pic2 = new platform::PictureBox(fr2);
   pic2->setObjectName("pic2");
-  pic2->setAutoFillBackground(true);
 
   fr3 = new QGroupBox("Output", central);
   fr3->setObjectName("fr3");
-  pic3 = new QFrame(fr3);
+  pic3 = new platform::PictureBox(fr3);
   pic3->setObjectName("pic3");
-  pic3->setAutoFillBackground(true);
   for (QGroupBox* g : {fr1, fr2, fr3}) g->setFont(frameFont);
-  for (QFrame* pic : {pic2, pic3}) {
-    QPalette p = pic->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    pic->setPalette(p);
+  for (platform::PictureBox* pic : {pic2, pic3}) {
+    pic->SetBorder(platform::PictureBox::Border::None);
     pic->setFont(font());
   }
 
@@ -379,12 +377,14 @@ void ulmeno::ApplyLayout() {
   const double w2 = 0.96f * state_.run.fr2Width;
   const double h2 = 0.92f * state_.run.fr2Height;
   pic2->setGeometry(PixelRect((state_.run.fr2Width - w2) / 2, 1.3 * (state_.run.fr2Height - h2) / 2, w2, h2));
+  pic2->canvas().SetScale(0, 70, 100, 0);
   fr3->setGeometry(PixelRect(f.fr3));
   state_.run.fr3Width = Twips(fr3->width());
   state_.run.fr3Height = Twips(fr3->height());
   const double w3 = 0.98 * state_.run.fr3Width;
   const double h3 = 0.9 * state_.run.fr3Height;
   pic3->setGeometry(PixelRect((state_.run.fr3Width - w3) / 2, 1.3 * (state_.run.fr3Height - h3) / 2, w3, h3));
+  pic3->canvas().SetScale(0, 0, 110, 14);
   test->setVisible(false);
 }
 
@@ -418,8 +418,10 @@ void ulmeno::Recalculate() {
 void ulmeno::ShowCalcError(const std::exception& error) {
   // No modal box: the program runs on.
   calcError_ = std::string("Calc Error: ") + error.what();
-  ClearPlateResults();
+  pic2->canvas().Clear();
+  pic3->canvas().Clear();
   buckling_chbox->setVisible(false);
+  ::ulmeno::PrintCalcError(pic3->canvas(), calcError_);
 }
 
 void ulmeno::LoadRecentFiles() {
@@ -437,6 +439,10 @@ void ulmeno::LoadRecentFiles() {
 
 void ulmeno::RefreshPlateMainForm() {
   const PlateCase& c = state_.plate;
+  // The box takes the choice the refresh was asked to show, not the one that
+  // the list's recalculation below may force on a plate that is not exempt
+  // (the panel shows the box with bucklingCheck whenever it shows it).
+  const bool ticked = state_.run.bucklingCheck != 0;
   iproj->setText(Text(c.proj));
   iident->setText(Text(c.ident));
   {
@@ -461,7 +467,7 @@ void ulmeno::RefreshPlateMainForm() {
   isigy3->setText(Text(platform::FormatNumber(d.sigy3, "##0.0")));
   itau->setText(Text(platform::FormatNumber(d.tau, "##0.0")));
   ip->setText(Text(platform::FormatNumber(d.p, "##0.000")));
-  platform::SetCheckValue(buckling_chbox, state_.run.bucklingCheck != 0);
+  platform::SetCheckValue(buckling_chbox, ticked);
 }
 
 void ulmeno::MaterialClick(int row) {
@@ -515,11 +521,32 @@ void ulmeno::SetBackColour(std::string_view control, uint32_t rgb) {
 
 void ulmeno::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
 
-void ulmeno::ClearPlateResults() {}
+void ulmeno::ClearPlateResults() { pic3->canvas().Clear(); }
 
-void ulmeno::PrintPlateResults() {}
+void ulmeno::PrintPlateResults() {
+  platform::Canvas& canvas = pic3->canvas();
+  canvas.SetFontName("Arial");
+  canvas.SetForeColor(0);
+  BucklingBoxPlace box;
+  box.show = [this, &canvas](double x, double y, bool ticked) {
+    // The box stands in the panel's units; it shows bucklingCheck without
+    // running its handler.
+    const QSignalBlocker block(buckling_chbox);
+    buckling_chbox->setChecked(ticked);
+    const QSize size = pic3->size();
+    buckling_chbox->move(static_cast<int>(std::lround(x / canvas.scaleWidth() * size.width())),
+                         static_cast<int>(std::lround(y / canvas.scaleHeight() * size.height())));
+    buckling_chbox->setVisible(true);
+  };
+  box.hide = [this] { buckling_chbox->setVisible(false); };
+  double lineY = 1;
+  ::ulmeno::PrintPlateResults(state_, canvas, lineY, 1, &box);
+}
 
-void ulmeno::DrawPlateFigure(int16_t& /*figureOffsetY*/) {}
+void ulmeno::DrawPlateFigure(int16_t& figureOffsetY) {
+  pic2->canvas().Clear();
+  ::ulmeno::DrawPlateFigure(state_, pic2->canvas(), 1, figureOffsetY);
+}
 
 // ------------------------------------------------------------------ start-up
 

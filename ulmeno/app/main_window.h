@@ -27,6 +27,7 @@ class QLineEdit;
 
 namespace platform {
 class ActivationWatcher;
+class PictureBox;
 }
 namespace shell {
 class InputFields;
@@ -132,9 +133,9 @@ class ulmeno : public QMainWindow, public PlateView {
   QLineEdit* itau = nullptr;
   QLineEdit* ip = nullptr;
   QGroupBox* fr2 = nullptr;
-  QFrame* pic2 = nullptr;
+  platform::PictureBox* pic2 = nullptr;
   QGroupBox* fr3 = nullptr;
-  QFrame* pic3 = nullptr;
+  platform::PictureBox* pic3 = nullptr;
   QCheckBox* buckling_chbox = nullptr;
 
   QAction* mnunew = nullptr;
