@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/qt/help_window.h"
 #include "shell/qt/recent_files.h"
 #include "ulmeno/engine/plate_database.h"
 #include "ulmeno/engine/plate_state.h"
@@ -174,6 +175,7 @@ class ulmeno : public QMainWindow, public PlateView {
   bool SaveCase(std::string path);
   void ShowFileError(const std::exception& error, const std::string& path);
   QWidget* Control(std::string_view name) const;
+  shell::HelpSettings Help() const;
 
   PlateState state_;
   BatchDatabase batch_;

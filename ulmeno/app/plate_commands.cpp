@@ -2,7 +2,9 @@
 // older files), Save, Save As, the recent files, the batch database window,
 // the documents.
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QUrl>
@@ -13,7 +15,11 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
+#include "shell/qt/about_window.h"
+#include "platform/qt/painter_canvas.h"
+#include "shell/qt/print_driver.h"
 #include "ulmeno/app/main_window.h"
+#include "ulmeno/report/plate_report.h"
 #include "ulmeno/app/plate_database_window.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_file.h"
@@ -22,6 +28,7 @@ namespace ulmeno {
 namespace {
 
 const std::string kNewFile = "New File";
+const QString kProductWord = "Ulmeno";
 const std::string kCaptionPrefix = "ULMENO: ";
 
 // The kinds of file that the open dialog's filter entries stand for.
@@ -178,9 +185,35 @@ void ulmeno::OpenDocument(const QString& fileName) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void ulmeno::FilePrint() {}
-void ulmeno::HelpContents() {}
-void ulmeno::HelpSearch() {}
-void ulmeno::About() {}
+void ulmeno::FilePrint() {
+  shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const ReportTime time{platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
+                          now.time().hour(), now.time().minute()};
+    PrintPlateReport(state_, page.canvas, page.paperWidthTwips, page.paperHeightTwips, time);
+  });
+}
+
+shell::HelpSettings ulmeno::Help() const {
+  // The help of the program folder, whatever the current directory.
+  return {shell::HelpFolder(Text(state_.run.appPath), kProductWord), "Ulmeno Help"};
+}
+
+void ulmeno::HelpContents() { shell::ShowHelpContents(this, Help()); }
+
+void ulmeno::HelpSearch() { shell::ShowHelpSearch(this, Help()); }
+
+void ulmeno::About() {
+  shell::AboutSettings about;
+  about.productWord = kProductWord;
+  about.subject = "Plate buckling based on DNV-RP-C201";
+  about.version = "Version 2.2";
+  about.modal = true;
+  const uint32_t rgb = state_.run.brandColour;
+  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                             static_cast<int>(rgb & 0xFF));
+  about.helpContents = Help().folder + "/index.html";
+  shell::ShowAboutWindow(this, about);
+}
 
 }  // namespace ulmeno
