@@ -113,10 +113,8 @@ void Trapped(kiravel& window, Work&& work) {
   }
 }
 
-// Recalculates after a command and lists the results.
-void Recalculate(kiravel& window) {
-  Trapped(window, [&] { RecalculatePanel(window.state()); });
-}
+// Recalculates after a command and lists the results (or the failure).
+void Recalculate(kiravel& window) { window.Recalculate(); }
 
 // Shows the case in the window and lists its results.
 void RefreshAndRecalculate(kiravel& window) {

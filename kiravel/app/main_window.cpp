@@ -198,7 +198,7 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   ConnectHandlers();
   SetTabOrder();
   InstallProfilePopup();
-  inputFields_ = new InputFields(this, state_);
+  inputFields_ = new InputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
@@ -557,7 +557,7 @@ void kiravel::BuildStiffenerMenu() {
     QAction* action = mnustiff->addAction(e.caption);
     action->setObjectName(e.name);
     *e.member = action;
-    connect(action, &QAction::triggered, this, [this, typeCode] { ChooseStiffenerType(typeCode); });
+    OnCommand(action, [this, typeCode] { ChooseStiffenerType(typeCode); });
     ++typeCode;
   }
 }
@@ -600,31 +600,29 @@ void kiravel::ConnectHandlers() {
   // cmd_uf, Command1, Command2, glasses2, glasses5, Command5, chart1, cmdpic
   // and picfig open windows of their own; until those exist they do nothing.
 
-  connect(mnunew, &QAction::triggered, this, [this] { FileNew(*this); });
-  connect(mnuopen, &QAction::triggered, this, [this] { FileOpen(*this); });
-  connect(mnusave, &QAction::triggered, this, [this] { FileSave(*this); });
-  connect(mnusaveas, &QAction::triggered, this, [this] { FileSaveAs(*this); });
+  OnCommand(mnunew, [this] { FileNew(*this); });
+  OnCommand(mnuopen, [this] { FileOpen(*this); });
+  OnCommand(mnusave, [this] { FileSave(*this); });
+  OnCommand(mnusaveas, [this] { FileSaveAs(*this); });
   for (int k = 1; k < static_cast<int>(mnurecentfile.size()); ++k) {
-    connect(mnurecentfile[static_cast<size_t>(k)], &QAction::triggered, this,
-            [this, k] { FileOpenRecent(*this, k); });
+    OnCommand(mnurecentfile[static_cast<size_t>(k)], [this, k] { FileOpenRecent(*this, k); });
   }
-  connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+  OnCommand(mnuexit, [this] { close(); });
 
-  connect(mnuprbu, &QAction::triggered, this, [this] { PrintCommand(BucklingReport); });
-  connect(mnupryi, &QAction::triggered, this, [this] { FilePrintYield(); });
-  connect(mnuprbuyi, &QAction::triggered, this, [this] { FilePrintBucklingYield(); });
-  connect(mnuprintbuckling, &QAction::triggered, this, [this] { PrintCommand(BucklingReport); });
-  connect(mnuprintscantling, &QAction::triggered, this, [this] { PrintCommand(YieldReport); });
-  connect(mnuprintbucklingscantling, &QAction::triggered, this,
-          [this] { PrintCommand(BucklingAndYieldReport); });
-  connect(mnuCapCurvePlate, &QAction::triggered, this, [this] { PrintPlateCurve(); });
-  connect(mnuCapCurveStiff, &QAction::triggered, this, [this] { PrintStiffenerCurve(); });
-  connect(mnuCapCurvePlateStiff, &QAction::triggered, this, [this] { PrintPlateStiffenerCurves(); });
+  OnCommand(mnuprbu, [this] { PrintCommand(BucklingReport); });
+  OnCommand(mnupryi, [this] { FilePrintYield(); });
+  OnCommand(mnuprbuyi, [this] { FilePrintBucklingYield(); });
+  OnCommand(mnuprintbuckling, [this] { PrintCommand(BucklingReport); });
+  OnCommand(mnuprintscantling, [this] { PrintCommand(YieldReport); });
+  OnCommand(mnuprintbucklingscantling, [this] { PrintCommand(BucklingAndYieldReport); });
+  OnCommand(mnuCapCurvePlate, [this] { PrintPlateCurve(); });
+  OnCommand(mnuCapCurveStiff, [this] { PrintStiffenerCurve(); });
+  OnCommand(mnuCapCurvePlateStiff, [this] { PrintPlateStiffenerCurves(); });
 
-  connect(mnuDatabase, &QAction::triggered, this, [this] { ShowDatabaseWindow(state_, batch_, this); });
+  OnCommand(mnuDatabase, [this] { ShowDatabaseWindow(state_, batch_, this); });
 
-  connect(mnuTheory, &QAction::triggered, this, [this] { OpenManual("Kiravel Theory Manual.pdf"); });
-  connect(mnuDatabaseDoc, &QAction::triggered, this, [this] { OpenManual("Kiravel Database File.pdf"); });
+  OnCommand(mnuTheory, [this] { OpenManual("Kiravel Theory Manual.pdf"); });
+  OnCommand(mnuDatabaseDoc, [this] { OpenManual("Kiravel Database File.pdf"); });
   // Contents, Search and About show windows of their own; until those exist
   // they do nothing.
 }
@@ -1071,7 +1069,25 @@ void kiravel::Trapped(Work&& work) {
 }
 
 void kiravel::Recalculate() {
-  Trapped([this] { RecalculatePanel(state_); });
+  try {
+    RecalculatePanel(state_);
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  }
+}
+
+void kiravel::ListCalculationFailure(const std::exception& error) {
+  ::kiravel::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+}
+
+bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
+
+template <typename Work>
+void kiravel::OnCommand(QAction* action, Work&& work) {
+  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
+    if (CommitFocusedField()) work();
+  });
 }
 
 void kiravel::LoadRecentFiles() {

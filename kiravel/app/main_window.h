@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,17 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
 
   // The events of the window's life.
   void Activated();
+
+  // Recalculates and lists the results; a failure is shown in a run-time
+  // error box and listed in place of the results.
+  void Recalculate();
+  // Empties the result list and lists the failure of the calculation in one
+  // red line, so that no result of a former case stays listed.
+  void ListCalculationFailure(const std::exception& error);
+
+  // Commits the input field that has the focus before a command runs; false
+  // when the field refused its value (the command does not run).
+  bool CommitFocusedField();
 
   // Recent-file entries of the File menu from the settings store.
   void LoadRecentFiles();
@@ -273,7 +285,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>
   void Trapped(Work&& work);
-  void Recalculate();
+  // Connects a menu command: the focused field is committed before it runs.
+  template <typename Work>
+  void OnCommand(QAction* action, Work&& work);
 
   // Handlers of the options, check boxes, tab and material lists.
   void SafetyFormatClick(int16_t format);

@@ -326,4 +326,16 @@ void ListBucklingResults(const PanelState& s, ResultListHost& host) { Render(Buc
 void ListScantlingResults(const PanelState& s, ResultListHost& host) { Render(ScantlingResultRows(s), host); }
 void ListAllResults(const PanelState& s, ResultListHost& host) { Render(AllResultRows(s), host); }
 
+QString CalculationFailureText(const QString& reason) {
+  return "Calculation failed, no results - " + reason;
+}
+
+void ListCalculationFailure(QTreeWidget& list, const QString& reason) {
+  PrepareResultList(list);
+  auto* item = new QTreeWidgetItem(&list);
+  item->setText(0, CalculationFailureText(reason));
+  item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
+  item->setToolTip(0, item->text(0));
+}
+
 }  // namespace kiravel
