@@ -39,6 +39,9 @@ QLabel* Caption(QWidget* parent, const QString& text, const QRect& place) {
   return label;
 }
 
+// What "Save Result to File" says before a batch file was opened in the window.
+const char* const kNoDatabaseFile = "No database file is open. Open one with Open Database File first.";
+
 void ReportBatchFailure(QWidget* owner) {
   platform::ShowMessage(owner, "Error in databasefile", platform::MessageStyle::Plain);
 }
@@ -110,6 +113,7 @@ void DatabaseWindow::OpenDatabaseFile() {
     chosen = ShowBatchOpenDialog(this, request);
     const std::string path = platform::ToFileSystemPath(chosen);
     ReadPanelDatabase(s_, db_, path);
+    fileOpened_ = true;
     s_.run.lastDir = platform::ToCp1252(QFileInfo(chosen).absolutePath());
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
@@ -135,7 +139,12 @@ void DatabaseWindow::OpenDatabaseFile() {
 }
 
 void DatabaseWindow::SaveResultToFile() {
-  if (db_.dbFile.empty()) return;  // no batch file has been read: there are no rows to write
+  // The rows held without a file opened here are those of the start-up batch:
+  // running them again would replace the user's case and rewrite its result file.
+  if (!fileOpened_ || db_.dbFile.empty()) {
+    platform::ShowMessage(this, kNoDatabaseFile, platform::MessageStyle::Exclamation);
+    return;
+  }
   const std::string result = BatchResultFileName(db_.dbFile);
   db_.dbFile = result;
   try {

@@ -49,6 +49,7 @@ class DatabaseWindow : public QDialog {
   PanelState& s_;
   BatchDatabase& db_;
   bool placed_ = false;
+  bool fileOpened_ = false;  // a batch file was read in this window
 };
 
 // The Database menu's command: dbSelected := 0, then the window is shown

@@ -87,6 +87,10 @@ constexpr const char* kCaptionNames[] = {
     "Label44", "Label45", "Label46", "Label73", "Label74", "Label79", "Label82", "Label84",
     "Label85", "Label86", "Label87", "Label89", "Label92", "Label93"};
 
+// The start of the message for a capacity curve that cannot be computed.
+constexpr const char* kNoPlateCurve = "No plate capacity curve for this case: ";
+constexpr const char* kNoStiffenerCurve = "No stiffener capacity curve for this case: ";
+
 // Rounds to the nearest whole unit, halves to the even neighbour.
 double RoundEven(double x) { return std::nearbyint(x); }
 
@@ -1188,6 +1192,10 @@ void kiravel::RefreshMainForm() {
   itau1->setText(Formatted(c.tau1, "##0.0"));
   ip1->setText(Formatted(c.p1, "##0.000"));
 
+  // The tick shows the case's choice; setting it runs no calculation (its
+  // handling follows the user's clicks only).
+  def_chbox->setChecked(state_.run.inclDeformation != 0);
+
   platform::SetOptionValue(optbuckling, state_.run.checkMode == Buckling);
   platform::SetOptionValue(c.plateFixation != 0 ? optkpp_simple : optkpp_clamped, true);
   platform::SetCheckValue(shear_chbox, c.considerShear != 0);
@@ -1348,8 +1356,30 @@ void kiravel::PressureSignClick() {
 
 // ----------------------------------------------------------------- commands
 
+bool kiravel::ComputeCurve(bool plate) {
+  try {
+    if (plate) {
+      ComputePlateCapacityCurve(state_);
+    } else {
+      ComputeStiffenerCapacityCurve(state_);
+    }
+    return true;
+  } catch (const platform::RunError& e) {
+    // The plate checks divide by zero where the equivalent stress equals the
+    // yield stress exactly (Eq 5.1, 5.2): a point that the curve's steps can meet.
+    const std::string why = plate && e.code() == platform::ErrorCode::DivisionByZero
+                                ? "on the way the equivalent stress equals the yield stress exactly, "
+                                  "where the plate checks have no value."
+                                : std::string(e.what());
+    ShowMessage(std::string(plate ? kNoPlateCurve : kNoStiffenerCurve) + why, MessageIcon::Exclamation);
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+  }
+  return false;
+}
+
 void kiravel::StiffenerCurveClick() {
-  Trapped([this] { ComputeStiffenerCapacityCurve(state_); });
+  ComputeCurve(false);
   // The curve window comes with its drawing.
 }
 
@@ -1358,16 +1388,16 @@ void kiravel::PlateCurveClick() {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
   }
-  Trapped([this] { ComputePlateCapacityCurve(state_); });
+  ComputeCurve(true);
 }
 
 void kiravel::PlateStiffenerCurveClick() {
   if (state_.panel.p1 != 0) {
-    Trapped([this] { ComputePlateCapacityCurve(state_); });
+    ComputeCurve(true);
   } else {
     ShowMessage(" No plate capacity curve for tmin if psd = 0 ", MessageIcon::None);
   }
-  Trapped([this] { ComputeStiffenerCapacityCurve(state_); });
+  ComputeCurve(false);
 }
 
 void kiravel::ChooseStiffenerType(int16_t typeCode) {
@@ -1398,29 +1428,20 @@ void kiravel::PrintPlateCurve() {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
   }
-  Trapped([this] {
-    ComputePlateCapacityCurve(state_);
-    PrintCommand(PlateCapacityCurve);
-  });
+  if (ComputeCurve(true)) PrintCommand(PlateCapacityCurve);
 }
 
 void kiravel::PrintStiffenerCurve() {
-  Trapped([this] {
-    ComputeStiffenerCapacityCurve(state_);
-    PrintCommand(StiffenerCapacityCurve);
-  });
+  if (ComputeCurve(false)) PrintCommand(StiffenerCapacityCurve);
 }
 
 void kiravel::PrintPlateStiffenerCurves() {
   if (state_.panel.p1 != 0) {
-    Trapped([this] { ComputePlateCapacityCurve(state_); });
+    ComputeCurve(true);
   } else {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
   }
-  Trapped([this] {
-    ComputeStiffenerCapacityCurve(state_);
-    PrintCommand(PlateStiffenerCapacityCurves);
-  });
+  if (ComputeCurve(false)) PrintCommand(PlateStiffenerCapacityCurves);
 }
 
 void kiravel::PrintReport() {

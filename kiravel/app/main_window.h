@@ -305,6 +305,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void PressureSignClick();
 
   // Commands.
+  // Computes the plate or the stiffener capacity curve; a curve that cannot be
+  // computed for the case gets a message saying why. True when computed.
+  bool ComputeCurve(bool plate);
   void StiffenerCurveClick();
   void PlateCurveClick();
   void PlateStiffenerCurveClick();

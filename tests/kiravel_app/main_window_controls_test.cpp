@@ -559,12 +559,14 @@ TEST_F(ControlsTest, RefreshOfASnipedCaseWithTypedValues) {
   EXPECT_EQ(Case().stiffnessControl, 1);
 }
 
-TEST_F(ControlsTest, RefreshAfterNewFileDefaultsKeepsTheDeformationTick) {
-  window->def_chbox->click();
+TEST_F(ControlsTest, RefreshShowsTheCasesDeformationChoiceWithoutCalculating) {
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+  QTest::mouseClick(window->def_chbox, Qt::LeftButton);
+  ASSERT_EQ(Run().inclDeformation, 1);
   window->optyield->click();
   NewFileDefaults(window->state());
-  window->RefreshMainForm();
-  EXPECT_TRUE(window->def_chbox->isChecked());
+  EXPECT_EQ(FillsBy([&] { window->RefreshMainForm(); }), 1) << "the check mode's calculation only";
+  EXPECT_FALSE(window->def_chbox->isChecked());
   EXPECT_EQ(Run().inclDeformation, 0);
   EXPECT_TRUE(window->optbuckling->isChecked());
   EXPECT_EQ(Run().checkMode, Buckling);
@@ -611,6 +613,26 @@ TEST_F(ControlsTest, CurveButtonsRefuseThePlateCurveWithoutPressure) {
   EXPECT_EQ(messages.entries()[0].text, " No plate capacity curve for tmin if psd = 0 ");
   EXPECT_TRUE(window->state().curves.plateCurvePoints.empty());
   EXPECT_FALSE(window->state().curves.stiffCurvePoints.empty()) << "goes on with the stiffener curve";
+}
+
+TEST_F(ControlsTest, PlateCurveOfATensionOnlyCaseSaysWhyThereIsNone) {
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+  Case().sigx1 = 100;
+  Case().sigx2 = 100;
+  Case().sigy1 = 0;
+  Case().sigy3 = 0;
+  Case().tau1 = 0;
+  Case().p1 = 0.03;
+  window->Recalculate();
+  messages.clear();
+  QTest::mouseClick(window->Command6, Qt::LeftButton);
+  // At Sigx = -300 MPa, without shear, the equivalent stress equals the yield stress.
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_EQ(messages.entries()[0].text,
+            "No plate capacity curve for this case: on the way the equivalent stress equals the yield stress "
+            "exactly, where the plate checks have no value.");
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+  EXPECT_EQ(Case().sigx1, 100) << "the case's loads are given back";
 }
 
 TEST_F(ControlsTest, CurveButtonsComputeTheirCurves) {
