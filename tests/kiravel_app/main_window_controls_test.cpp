@@ -623,7 +623,6 @@ TEST_F(ControlsTest, PlateCurveOfATensionOnlyCaseSaysWhyThereIsNone) {
   Case().sigy3 = 0;
   Case().tau1 = 0;
   Case().p1 = 0.03;
-  window->Recalculate();
   messages.clear();
   QTest::mouseClick(window->Command6, Qt::LeftButton);
   // At Sigx = -300 MPa, without shear, the equivalent stress equals the yield stress.
