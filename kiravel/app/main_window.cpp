@@ -506,9 +506,8 @@ void kiravel::BuildMenus() {
   mnuprCapCurve = item(mnuprint1, "mnuprCapCurve", "Capacity Curve");
   for (size_t i = 0; i < mnurecentfile.size(); ++i) {
     // Element 0 is the separator line; 1 to 4 carry placeholder captions until filled.
-    QAction* entry = mnufile->addAction(i == 0 ? QString("-") : QStringLiteral("mnurecentfile%1").arg(i));
+    QAction* entry = i == 0 ? mnufile->addSeparator() : mnufile->addAction(QStringLiteral("mnurecentfile%1").arg(i));
     entry->setObjectName(QStringLiteral("mnurecentfile%1").arg(i));
-    if (i == 0) entry->setSeparator(true);
     entry->setVisible(false);
     mnurecentfile[i] = entry;
   }
@@ -1057,6 +1056,24 @@ void kiravel::Activated() {
   LoadRecentFiles();
 }
 
+void kiravel::FitStartOuterSize() {
+  if (startSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+  const QSize decorations = frameGeometry().size() - size();
+  if (decorations.width() <= 0 && decorations.height() <= 0) return;
+  startSizeFitted_ = true;
+  resize(StartupWindowSize(platform::ScreenDpi(this)) - decorations);
+}
+
+void kiravel::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitStartOuterSize();
+}
+
+void kiravel::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitStartOuterSize();
+}
+
 void kiravel::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program; nothing is asked or saved.
   event->accept();
@@ -1574,6 +1591,8 @@ void kiravel::RedrawUsageFactorChart() {}
 // ------------------------------------------------------------------ start-up
 
 std::unique_ptr<kiravel> StartPanelProgram(const QString& programFolder) {
+  // Boxes without a title of their own show the program's name.
+  platform::SetMessageTitle("Kiravel");
   try {
     return std::make_unique<kiravel>(programFolder);
   } catch (const platform::RunError& e) {

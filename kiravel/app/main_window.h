@@ -256,6 +256,8 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Building.
@@ -275,6 +277,10 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void FillMaterialLists();
   void ProbeDecimalSeparatorWithTest();
   void ApplyFrameLayout();
+  // The start size is the outer size, frame included: a window manager's
+  // frame is known only once the window is shown, and the inner size is then
+  // made smaller by it, once.
+  void FitStartOuterSize();
   void LayOutGeneralInput(const FrameLayout& f);
   void LayOutSupportTabs();
   void LayOutGeometry();
@@ -333,6 +339,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   std::vector<QLabel*> captionLabels_;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;
+  bool startSizeFitted_ = false;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

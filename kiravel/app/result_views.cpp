@@ -182,9 +182,21 @@ void PrepareResultList(QTreeWidget& list) {
   list.setAllColumnsShowFocus(true);
 }
 
+// The columns' fractions of the list's width are their least widths: a column
+// is widened to its header and to its longest text, so that no text is cut.
+void FitColumns(QTreeWidget& list) {
+  for (int column = 0; column < list.columnCount(); ++column) {
+    const int least = list.columnWidth(column);
+    list.resizeColumnToContents(column);
+    if (list.columnWidth(column) < least) list.setColumnWidth(column, least);
+  }
+}
+
 void AddRow(QTreeWidget& list, const ResultRow& row) {
   auto* item = new QTreeWidgetItem(&list);
   item->setText(0, Text(row.control));
+  // A long formula line shows whole in its tool tip.
+  item->setToolTip(0, item->text(0));
   item->setTextAlignment(1, Qt::AlignCenter);
   switch (row.kind) {
     case ResultRowKind::Heading: {
@@ -200,6 +212,7 @@ void AddRow(QTreeWidget& list, const ResultRow& row) {
       item->setFont(1, bold);
       item->setForeground(1, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(row.colour))));
       item->setText(2, Text(row.reference));
+      item->setToolTip(2, item->text(2));
       break;
     }
     case ResultRowKind::Note:
@@ -228,6 +241,7 @@ void Render(const ResultListFill& fill, ResultListHost& host) {
     }
     if (i < fill.rows.size()) AddRow(*list, fill.rows[i]);
   }
+  FitColumns(*list);
 }
 
 }  // namespace
@@ -336,6 +350,7 @@ void ListCalculationFailure(QTreeWidget& list, const QString& reason) {
   item->setText(0, CalculationFailureText(reason));
   item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
   item->setToolTip(0, item->text(0));
+  FitColumns(list);
 }
 
 }  // namespace kiravel

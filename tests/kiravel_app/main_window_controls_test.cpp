@@ -752,6 +752,7 @@ TEST_F(ControlsTest, MenuTreeHasTheCaptionsOfTheForm) {
   EXPECT_EQ(Captions(window->mnufile),
             QStringList({"&New", "&Open", "&Save", "Save &As", "-", "Print", "-", "mnurecentfile1",
                          "mnurecentfile2", "mnurecentfile3", "mnurecentfile4", "-", "&Exit"}));
+  EXPECT_TRUE(window->mnurecentfile[0]->text().isEmpty()) << "a line, without a label";
   EXPECT_EQ(Captions(window->mnuprint1), QStringList({"Buckling", "Yield", "Buckling/Yield", "Capacity Curve"}));
   EXPECT_EQ(Captions(window->mnustiff),
             QStringList({"&L-table", "L-built-up", "&T-table", "T-built-up", "&Flatbar-table", "Flatbar-built-up",
