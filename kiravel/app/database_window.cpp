@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "kiravel/app/batch_file_dialog.h"
@@ -42,6 +43,15 @@ QLabel* Caption(QWidget* parent, const QString& text, const QRect& place) {
 // What "Save Result to File" says before a batch file was opened in the window.
 const char* const kNoDatabaseFile = "No database file is open. Open one with Open Database File first.";
 
+// A caption before a path box takes the width of its text, so that its colon
+// shows; where the text is wider than its place, it reaches further left.
+void FitBefore(QLabel* caption, const QWidget* box) {
+  const int needed = caption->sizeHint().width();
+  if (needed <= caption->width()) return;
+  const int right = std::min(caption->x() + needed, box->x() - 2);
+  caption->setGeometry(std::max(0, right - needed), caption->y(), needed, caption->height());
+}
+
 void ReportBatchFailure(QWidget* owner) {
   platform::ShowMessage(owner, "Error in databasefile", platform::MessageStyle::Plain);
 }
@@ -75,6 +85,8 @@ DatabaseWindow::DatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner)
   databasefile = PathLabel(client, Twips(1080, 225, 6450, 285));
   Label4 = Caption(client, "Output file:", Twips(225, 630, 825, 240));
   outputfile = PathLabel(client, Twips(1080, 630, 6450, 285));
+  FitBefore(Label2, databasefile);
+  FitBefore(Label4, outputfile);
   Label1 = Caption(client, "Show reults for stiffener:", Twips(180, 1215, 2040, 285));
   cbodatabase = new QComboBox(client);
   cbodatabase->setGeometry(Twips(2250, 1170, 3615, 345));

@@ -3,9 +3,11 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <utility>
@@ -162,6 +164,9 @@ const ResultLine& GoverningInteractionLine(const PanelState& s) {
 
 QString Text(const std::string& bytes) { return platform::FromCp1252(bytes); }
 
+// What a row's text needs beside its own width: the cell's margins on both sides.
+constexpr int kTextMargins = 12;
+
 // Empties the list and builds its three columns at the list's present width.
 void PrepareResultList(QTreeWidget& list) {
   list.clear();
@@ -182,14 +187,27 @@ void PrepareResultList(QTreeWidget& list) {
   list.setAllColumnsShowFocus(true);
 }
 
-// The columns' fractions of the list's width are their least widths: a column
-// is widened to its header and to its longest text, so that no text is cut.
+// The ratio and the reference columns are at least their fractions of the
+// list's width, and widened to their header and their longest text, so that no
+// usage factor or reference is cut. The text column takes the room they leave
+// (never less than its header, its headings and its notes, so that these show
+// whole): a formula line longer than that ends in an ellipsis and shows whole
+// in its tool tip, and the usage factors stay in sight.
 void FitColumns(QTreeWidget& list) {
-  for (int column = 0; column < list.columnCount(); ++column) {
+  for (int column = 1; column < list.columnCount(); ++column) {
     const int least = list.columnWidth(column);
     list.resizeColumnToContents(column);
     if (list.columnWidth(column) < least) list.setColumnWidth(column, least);
   }
+  int least = list.header()->sectionSizeHint(0);
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = list.topLevelItem(row);
+    if (!item->text(1).isEmpty()) continue;  // a check row's formula may be cut
+    least = std::max(least, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + kTextMargins);
+  }
+  int room = list.viewport()->width();
+  for (int column = 1; column < list.columnCount(); ++column) room -= list.columnWidth(column);
+  list.setColumnWidth(0, std::max(least, room));
 }
 
 void AddRow(QTreeWidget& list, const ResultRow& row) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "batch_test_support.h"
 #include "kiravel/app/batch_file_dialog.h"
@@ -83,6 +84,14 @@ TEST_F(DatabaseWindowTest, FreshWindowShowsABlankDisabledList) {
   EXPECT_EQ(window->mnfileopen->text(), "&Open Database File");
   EXPECT_EQ(window->mnufilesave->text(), "&Save Result to File");
   EXPECT_EQ(window->Label1->text(), "Show reults for stiffener:");
+  // The captions of the paths show whole, colon included, before their boxes.
+  for (const auto& [caption, box] : {std::pair{window->Label2, window->databasefile},
+                                     std::pair{window->Label4, window->outputfile}}) {
+    SCOPED_TRACE(caption->text().toStdString());
+    EXPECT_TRUE(caption->text().endsWith(':'));
+    EXPECT_GE(caption->width(), caption->sizeHint().width());
+    EXPECT_LT(caption->geometry().right(), box->x());
+  }
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({" "}));
   EXPECT_FALSE(window->cbodatabase->isEnabled());
   EXPECT_EQ(window->databasefile->text(), " ");
