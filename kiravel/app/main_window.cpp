@@ -1099,6 +1099,7 @@ void kiravel::Recalculate() {
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
+  calculationFailed_ = true;
   ::kiravel::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
 }
 
@@ -1566,6 +1567,7 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
+  calculationFailed_ = false;
   switch (checkMode) {
     case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
     case Yield: ::kiravel::ListScantlingResults(state_, *this); break;

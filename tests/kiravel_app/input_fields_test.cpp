@@ -767,6 +767,7 @@ TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
     EXPECT_TRUE(FirstRow().startsWith("Calculation failed")) << FirstRow().toStdString();
     EXPECT_TRUE(FirstRow().endsWith(reason)) << FirstRow().toStdString();
     EXPECT_EQ(window->ListView1->topLevelItem(0)->foreground(0).color(), QColor(0x80, 0, 0));
+    EXPECT_TRUE(window->calculationFailed());
 
     // The next calculation that succeeds lists the results again.
     mouse->texts.clear();
@@ -775,6 +776,7 @@ TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
     EXPECT_TRUE(mouse->texts.empty());
     EXPECT_GT(window->ListView1->topLevelItemCount(), 5);
     EXPECT_EQ(FirstRow(), "PLATE BUCKLING CHECK (DNV-RP-C201):");
+    EXPECT_FALSE(window->calculationFailed());
   }
 }
 
@@ -851,7 +853,9 @@ TEST_F(MouseTest, ClickOnAControlIsCarriedOutOnceAfterTheFieldsMessage) {
     EXPECT_EQ(mouse->texts, std::vector<std::string>{kThinPlate}) << "each message once";
     EXPECT_TRUE(k.done());
     EXPECT_EQ(Case().t, F(0.1f));
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) EXPECT_FALSE(button->isDown());
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      EXPECT_FALSE(button->isDown());
+    }
     // Back to the New-file state for the next control.
     ClickAndType("it", "20");
     mouse->Click(window->ListView1);
