@@ -298,6 +298,7 @@ void InputFields::LostFocus(QLineEdit* field, Qt::FocusReason reason) {
 }
 
 bool InputFields::Commit(QLineEdit* field) {
+  refused_ = false;
   {
     const QScopedValueRollback<bool> committing(committing_, true);
     const int index = NumericIndex(field->objectName());
@@ -307,7 +308,7 @@ bool InputFields::Commit(QLineEdit* field) {
       CommitText(field);
     }
   }
-  return entered_ == field;
+  return refused_;
 }
 
 bool InputFields::CommitFocusedField() {
@@ -410,6 +411,11 @@ void InputFields::FocusBack(QLineEdit* field) {
   if (field != entered_) GotFocus(field);
 }
 
+void InputFields::Refuse(QLineEdit* field) {
+  refused_ = true;
+  FocusBack(field);
+}
+
 void InputFields::Warn(const std::string& text) {
   platform::ShowMessage(window_, Text(text), platform::MessageStyle::Exclamation);
 }
@@ -431,7 +437,7 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
       platform::ShowRunTimeError(window_, e);
       field->setText(Text(Shown(c, f.value, f.format)));
     }
-    FocusBack(field);
+    Refuse(field);
     return;
   }
   try {
@@ -473,8 +479,13 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
     }
     if (!accepted) {
       Warn(message);
+      // A field of the policy "always" keeps the value (it is calculated
+      // with); one of "in range only" refuses it.
+      if (!f.alwaysRecalculate) {
+        Refuse(field);
+        return;
+      }
       FocusBack(field);
-      if (!f.alwaysRecalculate) return;
     }
     // The shear field was set white before its test; after a warning it keeps
     // the focus colour it got back with the focus.
@@ -482,7 +493,7 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
-      FocusBack(field);
+      Refuse(field);
     } else {
       platform::ShowRunTimeError(window_, e);
     }
@@ -501,7 +512,7 @@ void InputFields::Calculate(QLineEdit* field) {
     const auto* runError = dynamic_cast<const platform::RunError*>(&e);
     if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
-      FocusBack(field);
+      Refuse(field);
     } else {
       platform::ShowRunTimeError(window_, e);
     }

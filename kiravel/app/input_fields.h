@@ -15,9 +15,9 @@
 //
 // A mouse press on another control commits the field before the control
 // acts, also where the control takes no focus (a picture button, a tab). When
-// the field takes the focus back, the press does nothing; when the commit
-// showed a message box (which swallows the mouse button's release), the click
-// is carried out after the box, once.
+// the field refuses its value, the press does nothing; when the commit showed
+// a message box (which swallows the mouse button's release), the click is
+// carried out after the box, once.
 
 #include <QColor>
 #include <QObject>
@@ -52,7 +52,8 @@ class InputFields : public QObject {
 
   // Commits the field that has the focus as leaving it would, before a
   // command runs; the field keeps the focus. False when the field refused its
-  // value: the command must not run.
+  // value (a text that is no number, or out of the range of a field that
+  // calculates only in range): the command must not run.
   bool CommitFocusedField();
 
  protected:
@@ -63,7 +64,7 @@ class InputFields : public QObject {
 
   void GotFocus(QLineEdit* field);
   void LostFocus(QLineEdit* field, Qt::FocusReason reason);
-  // Commits the entered field; true when it took the focus back (refused).
+  // Commits the entered field; true when it refused the value.
   bool Commit(QLineEdit* field);
   // A mouse press anywhere in the program; true when it is consumed.
   bool MousePressed(QWidget* target, QMouseEvent& press);
@@ -81,6 +82,9 @@ class InputFields : public QObject {
   void Calculate(QLineEdit* field);
   // Puts the focus back into a field whose value was not accepted.
   void FocusBack(QLineEdit* field);
+  // The value is refused (not converted, or out of the range of an "in range
+  // only" field): the focus goes back, and the action that left the field stops.
+  void Refuse(QLineEdit* field);
   void Warn(const std::string& text);
   QWidget* Control(const QString& name) const;
 
@@ -89,6 +93,7 @@ class InputFields : public QObject {
   std::function<void(const std::exception&)> calculationFailed_;
   QPointer<QLineEdit> entered_;  // the field whose focus colour is on since it was entered
   bool committing_ = false;
+  bool refused_ = false;  // the latest commit refused its value
 
   // What leaving a field by a mouse press gave, for the press that follows.
   struct PressCommit {

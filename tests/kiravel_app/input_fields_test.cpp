@@ -710,6 +710,13 @@ class MouseTest : public InputFieldsTest {
     mouse->Click(Field(name));
     Keys(name, text);
   }
+  // Opens the File menu and clicks the item, with the mouse.
+  void ClickMenuItem(QAction* item) {
+    QMenuBar* bar = window->menuBar();
+    mouse->Click(bar, bar->actionGeometry(window->mnufile->menuAction()).center());
+    ASSERT_TRUE(window->mnufile->isVisible());
+    mouse->Click(window->mnufile, window->mnufile->actionGeometry(item).center());
+  }
   QString FirstRow() const {
     const QTreeWidgetItem* row = window->ListView1->topLevelItem(0);
     return row == nullptr ? QString() : row->text(0);
@@ -754,10 +761,11 @@ TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
       {"itau1", "210",
        {" Tau < TauRd =173 MPa, ref ch 7.4 in DNV-RP-C201 ", "Run-time error '5':\n\nInvalid procedure call or argument"}},
       {"is1", "abc", {" 10 <= s1  ", "Run-time error '11':\n\nDivision by zero"}},
+      // The span corrects the spacing, and the calculation overflows.
+      {"il", "40", {" l >= 50 ", " s1 <= l, Program corrects the value  ", "Run-time error '6':\n\nOverflow"}},
   };
   for (const Failing& k : cases) {
     SCOPED_TRACE(k.field);
-    const QString before = Field(k.field)->text();
     mouse->texts.clear();
     ClickAndType(k.field, k.typed);
     mouse->Click(window->ListView1);
@@ -770,10 +778,7 @@ TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
     EXPECT_TRUE(window->calculationFailed());
 
     // The next calculation that succeeds lists the results again.
-    mouse->texts.clear();
-    Type(k.field, before);
-    mouse->Click(window->ListView1);
-    EXPECT_TRUE(mouse->texts.empty());
+    ClickMenuItem(window->mnunew);
     EXPECT_GT(window->ListView1->topLevelItemCount(), 5);
     EXPECT_EQ(FirstRow(), "PLATE BUCKLING CHECK (DNV-RP-C201):");
     EXPECT_FALSE(window->calculationFailed());
@@ -789,9 +794,7 @@ TEST_F(MouseTest, MenuCommandRunsWithTheValueTypedAndNotYetCommitted) {
       });
   mouse->Click(Field("it"));
   Keys("it", "30");
-  mouse->Click(window->menuBar(), window->menuBar()->actionGeometry(window->mnufile->menuAction()).center());
-  ASSERT_TRUE(window->mnufile->isVisible());
-  mouse->Click(window->mnufile, window->mnufile->actionGeometry(window->mnusaveas).center());
+  ClickMenuItem(window->mnusaveas);
   EXPECT_EQ(savedT, 30);
   EXPECT_EQ(Case().t, 30);
   EXPECT_EQ(Text("it"), "30.0");
@@ -802,8 +805,7 @@ TEST_F(MouseTest, MenuCommandRunsWithTheValueTypedAndNotYetCommitted) {
   savedT = 0;
   mouse->Click(Field("igm"));
   Keys("igm", "9");
-  mouse->Click(window->menuBar(), window->menuBar()->actionGeometry(window->mnufile->menuAction()).center());
-  mouse->Click(window->mnufile, window->mnufile->actionGeometry(window->mnusaveas).center());
+  ClickMenuItem(window->mnusaveas);
   EXPECT_EQ(mouse->texts, std::vector<std::string>{" 0.5 < gm < 2.5 "});
   EXPECT_EQ(savedT, 0) << "no dialog";
   EXPECT_EQ(FocusName(), "igm");
@@ -880,6 +882,19 @@ TEST_F(MouseTest, ClickIsNotCarriedOutWhenTheFieldRefusesItsValue) {
     Field("igm")->selectAll();
     Keys("igm", "1.15");
   }
+}
+
+TEST_F(MouseTest, ClickIsCarriedOutWhenTheFieldKeepsAValueItWarnsOf) {
+  // t below its bound is kept and calculated with; the focus goes back into it.
+  ClickAndType("it", "0.05");
+  mouse->texts.clear();
+  mouse->Click(window->opt_wsd);
+  EXPECT_EQ(mouse->texts, (std::vector<std::string>{" 0.1 <= t ", kThinPlate}));
+  EXPECT_EQ(Case().t, F(0.05f));
+  EXPECT_EQ(Case().safetyFormat, Wsd);
+  EXPECT_FALSE(window->opt_wsd->isDown());
+  EXPECT_EQ(FocusName(), "it");
+  EXPECT_EQ(Colour("it"), kWhite) << "entered again, then set white by the commit";
 }
 
 TEST_F(MouseTest, NumberBeyondWhatTheFieldHoldsIsRefusedAndShownAgain) {
