@@ -26,6 +26,7 @@
 #include <string>
 
 #include "kiravel/app/main_window.h"
+#include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
@@ -342,6 +343,11 @@ TEST_F(ControlsTest, RunTimeErrorOfAHandlersCalculationIsShownAndTheHandlerFinis
   EXPECT_EQ(Run().checkMode, Yield);
   EXPECT_TRUE(Shown(window->fr23));
   EXPECT_FALSE(window->z_chbox->isEnabled());
+  // The list holds the failure alone, none of the former results.
+  ASSERT_EQ(window->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(window->ListView1->topLevelItem(0)->text(0),
+            CalculationFailureText(QString(messages.entries()[0].text).replace("\n\n", " ")));
+  EXPECT_TRUE(window->calculationFailed());
 
   Case().s1 = 600;
   Case().t = 20;
