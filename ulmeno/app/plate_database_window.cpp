@@ -32,7 +32,7 @@ class PlateBatchAccess : public shell::BatchDatabaseAccess {
 shell::DatabaseWindow* ShowPlateDatabaseWindow(PlateState& s, BatchDatabase& db, QWidget* owner) {
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
     const shell::DatabaseWindowTexts texts{"Show reults for plate:", QColor(Qt::white), "*.ulmodi", "ulmodi",
-                                           "*.ulmodi", "Error in databasefile"};
+                                           "*.ulmodi", "Error in databasefile", false};
     return new shell::DatabaseWindow(std::make_unique<PlateBatchAccess>(s, db), texts, owner);
   });
 }
