@@ -113,10 +113,8 @@ void Trapped(kiravel& window, Work&& work) {
   }
 }
 
-// Recalculates after a command and lists the results.
-void Recalculate(kiravel& window) {
-  Trapped(window, [&] { RecalculatePanel(window.state()); });
-}
+// Recalculates after a command and lists the results (or the failure).
+void Recalculate(kiravel& window) { window.Recalculate(); }
 
 // Shows the case in the window and lists its results.
 void RefreshAndRecalculate(kiravel& window) {
@@ -190,21 +188,20 @@ void FileOpen(kiravel& window) {
   }
   const std::string path = platform::ToCp1252(chosen.path);
 
+  // The current file and the caption change only once the file has been read:
+  // after a failure, Save writes where the caption says.
   try {
     if (chosen.filterIndex == HuxtaneEntry || chosen.filterIndex == ZemliEntry) {
       // An import leaves the recent-files list alone.
-      s.run.currentFile = path;
-      SetCaption(window, path);
       if (chosen.filterIndex == HuxtaneEntry) {
         ImportHuxtaneFile(s, FileSystemPath(path));
       } else {
         ImportZemliFile(s, FileSystemPath(path));
-        s.run.currentFile = path;  // the import named it by its file-system bytes
-        SetCaption(window, path);
       }
+      s.run.currentFile = path;  // as the user chose it, not by its file-system bytes
+      SetCaption(window, path);
     } else {
       const bool sameFile = path == s.run.currentFile;
-      s.run.currentFile = path;
       ReadCaseFile(s, path);
       SetCaption(window, path);
       if (!sameFile) {
@@ -231,12 +228,11 @@ void FileOpenRecent(kiravel& window, int k) {
   const std::string path = platform::ToCp1252(name);
 
   if (path != s.run.currentFile) {
-    s.run.currentFile = path;
     window.recentFiles().Chosen(path, k);
     window.LoadRecentFiles();
   }
   try {
-    ReadCaseFile(s, path);
+    ReadCaseFile(s, path);  // the current file once it has been read
     SetCaption(window, path);
     s.run.lastDir = FolderOf(path);
     s.panel.s1s2 = s.panel.s1 + s.panel.s2;

@@ -1,17 +1,22 @@
 #include "kiravel/app/input_fields.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QWidget>
 #include <array>
 #include <cmath>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "shell/number_parsing.h"
@@ -129,6 +134,22 @@ bool IsTextField(const QString& name) {
   return name == QLatin1String(kTextFields[0]) || name == QLatin1String(kTextFields[1]);
 }
 
+bool IsInputField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) != nullptr &&
+         (NumericIndex(w->objectName()) >= 0 || IsTextField(w->objectName()));
+}
+
+// A control that acts on a click whether or not it takes the focus: a button
+// of any kind or a tab.
+bool IsActing(const QWidget* target, const QWidget* window) {
+  for (const QWidget* w = target; w != nullptr && w != window; w = w->parentWidget()) {
+    if (qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QTabBar*>(w) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void SetBackground(QLineEdit* field, const QColor& colour) {
   QPalette palette = field->palette();
   palette.setColor(QPalette::Base, colour);
@@ -162,8 +183,46 @@ double ShearResistance(float fyp, float gm) {
 
 }  // namespace
 
-InputFields::InputFields(QWidget* window, PanelState& state)
-    : QObject(window), window_(window), state_(state) {
+// Sees every mouse press of the program before the control under the mouse.
+class InputFields::PressWatcher : public QObject {
+ public:
+  explicit PressWatcher(InputFields& fields) : QObject(&fields), fields_(fields) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* target = qobject_cast<QWidget*>(watched);
+        auto* press = static_cast<QMouseEvent*>(event);
+        // A press that a control leaves to its parent comes by again.
+        if (target == nullptr || (press->timestamp() != 0 && press->timestamp() == lastPress_)) break;
+        lastPress_ = press->timestamp();
+        return fields_.MousePressed(target, *press);
+      }
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease:
+        if (fields_.swallowingMouse_ != nullptr && watched == fields_.swallowingMouse_) {
+          if (event->type() == QEvent::MouseButtonRelease) fields_.swallowingMouse_ = nullptr;
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  InputFields& fields_;
+  quint64 lastPress_ = 0;
+};
+
+InputFields::InputFields(QWidget* window, PanelState& state,
+                         std::function<void(const std::exception&)> calculationFailed)
+    : QObject(window), window_(window), state_(state), calculationFailed_(std::move(calculationFailed)) {
+  new PressWatcher(*this);
   for (const NumericField& f : kNumericFields) {
     if (auto* field = window_->findChild<QLineEdit*>(QLatin1String(f.name))) field->installEventFilter(this);
   }
@@ -183,12 +242,21 @@ bool InputFields::eventFilter(QObject* watched, QEvent* event) {
       // The window regaining the activation or a menu giving the focus back
       // enters no field, except one that the focus was moved to while the
       // window was inactive; within a commit (its message boxes) none at all.
-      if (!PassingFocus(reason) || (!committing_ && field != entered_)) GotFocus(field);
+      if (!PassingFocus(reason) || (!committing_ && field != entered_)) {
+        GotFocus(field);
+        // The press that gave the focus would place the caret: it keeps the selection.
+        if (reason == Qt::MouseFocusReason && !IsTextField(field->objectName())) {
+          selectOnPress_ = field;
+          ForgetPressLater();
+        }
+      }
       break;
     }
-    case QEvent::FocusOut:
-      if (!PassingFocus(static_cast<QFocusEvent*>(event)->reason())) LostFocus(field);
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (!PassingFocus(reason)) LostFocus(field, reason);
       break;
+    }
     case QEvent::KeyPress:
       return KeyPressed(field, *static_cast<QKeyEvent*>(event));
     default:
@@ -200,11 +268,11 @@ bool InputFields::eventFilter(QObject* watched, QEvent* event) {
 void InputFields::GotFocus(QLineEdit* field) {
   entered_ = field;
   SetBackground(field, kFocusColour);
-  // Typing replaces the text. (A click into the field places the caret afterwards.)
+  // Typing replaces the text.
   if (!IsTextField(field->objectName())) field->selectAll();
 }
 
-void InputFields::LostFocus(QLineEdit* field) {
+void InputFields::LostFocus(QLineEdit* field, Qt::FocusReason reason) {
   // A field that was never entered (the focus passed through it on its way
   // back into another field) has nothing to commit.
   if (field != entered_) return;
@@ -217,13 +285,112 @@ void InputFields::LostFocus(QLineEdit* field) {
   const QWidget* now = QApplication::focusWidget();
   if (now == nullptr || now->window() != field->window()) return;
 
-  const QScopedValueRollback<bool> committing(committing_, true);
-  const int index = NumericIndex(field->objectName());
-  if (index >= 0) {
-    CommitNumber(field, index);
-  } else {
-    CommitText(field);
+  if (reason != Qt::MouseFocusReason) {
+    Commit(field);
+    return;
   }
+  // The mouse press that moved the focus reaches its control after this.
+  const int shown = platform::MessagesShown();
+  const platform::DistinctMessages once;
+  const bool refused = Commit(field);
+  pressCommit_ = PressCommit{refused, platform::MessagesShown() != shown, once.shown()};
+  ForgetPressLater();
+}
+
+bool InputFields::Commit(QLineEdit* field) {
+  refused_ = false;
+  {
+    const QScopedValueRollback<bool> committing(committing_, true);
+    const int index = NumericIndex(field->objectName());
+    if (index >= 0) {
+      CommitNumber(field, index);
+    } else {
+      CommitText(field);
+    }
+  }
+  return refused_;
+}
+
+bool InputFields::CommitFocusedField() {
+  QLineEdit* field = entered_;
+  if (field == nullptr || committing_ || window_->focusWidget() != field) return true;
+  entered_ = nullptr;
+  if (Commit(field)) return false;
+  // The field keeps the focus: it is entered again, so that leaving it later commits what is typed then.
+  if (window_->focusWidget() == field && entered_ == nullptr) GotFocus(field);
+  return true;
+}
+
+void InputFields::ForgetPressLater() {
+  // Posted after the commit: it runs once the press has reached its control.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        pressCommit_.reset();
+        selectOnPress_ = nullptr;
+      },
+      Qt::QueuedConnection);
+}
+
+bool InputFields::MousePressed(QWidget* target, QMouseEvent& press) {
+  if (target->window() != window_ || press.button() != Qt::LeftButton) return false;
+  const auto swallow = [&] {
+    swallowingMouse_ = target;
+    return true;
+  };
+  if (pressCommit_) {
+    // The press took the focus from a field, whose commit has run.
+    const PressCommit commit = *pressCommit_;
+    pressCommit_.reset();
+    if (commit.refused) return swallow();
+    if (commit.boxShown) {
+      const platform::DistinctMessages once(commit.messages);
+      CarryOutClick(target, press);
+      return swallow();
+    }
+  } else if (QLineEdit* field = entered_;
+             field != nullptr && window_->focusWidget() == field && target != field &&
+             !field->isAncestorOf(target) && IsActing(target, window_)) {
+    // A control that takes no focus acts with the field's value committed.
+    const int shown = platform::MessagesShown();
+    const platform::DistinctMessages once;
+    if (!CommitFocusedField()) return swallow();
+    if (platform::MessagesShown() != shown) {
+      CarryOutClick(target, press);
+      return swallow();
+    }
+  }
+  if (selectOnPress_ != nullptr && target == selectOnPress_) {
+    selectOnPress_->selectAll();
+    selectOnPress_ = nullptr;
+    return swallow();
+  }
+  return false;
+}
+
+void InputFields::CarryOutClick(QWidget* target, const QMouseEvent& press) {
+  for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->isEnabled()) button->click();
+      return;
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+      const int tab = bar->tabAt(bar->mapFrom(target, press.position().toPoint()));
+      if (tab >= 0 && bar->isTabEnabled(tab)) bar->setCurrentIndex(tab);
+      return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      edit->setFocus(Qt::OtherFocusReason);
+      if (IsInputField(edit) && edit != entered_ && edit->isEnabled()) GotFocus(edit);
+      return;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->setFocus(Qt::OtherFocusReason);
+      list->showPopup();
+      return;
+    }
+  }
+  // Anything else: the focus the press gave is all a click does.
 }
 
 void InputFields::StoreText(QLineEdit* field) {
@@ -244,6 +411,11 @@ void InputFields::FocusBack(QLineEdit* field) {
   if (field != entered_) GotFocus(field);
 }
 
+void InputFields::Refuse(QLineEdit* field) {
+  refused_ = true;
+  FocusBack(field);
+}
+
 void InputFields::Warn(const std::string& text) {
   platform::ShowMessage(window_, Text(text), platform::MessageStyle::Exclamation);
 }
@@ -252,9 +424,23 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
   const NumericField& f = kNumericFields[static_cast<size_t>(index)];
   PanelCase& c = state_.panel;
   const int16_t probe = state_.run.decimalProbe;
+  float value = 0;
   try {
     std::string text = platform::ToCp1252(field->text());
-    const float value = shell::ParseNumber(text, probe);
+    value = shell::ParseNumber(text, probe);
+  } catch (const platform::RunError& e) {
+    if (e.code() == platform::ErrorCode::TypeMismatch) {
+      Warn("Input string mismatch ");
+    } else {
+      // A number that the field cannot hold: reported, and the field shows
+      // the value it holds again.
+      platform::ShowRunTimeError(window_, e);
+      field->setText(Text(Shown(c, f.value, f.format)));
+    }
+    Refuse(field);
+    return;
+  }
+  try {
     Store(c, f.value, value);
     field->setText(Text(Shown(c, f.value, f.format)));
     if (f.name == std::string_view("is1") || f.name == std::string_view("is2")) c.s1s2 = c.s1 + c.s2;
@@ -293,24 +479,45 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
     }
     if (!accepted) {
       Warn(message);
+      // A field of the policy "always" keeps the value (it is calculated
+      // with); one of "in range only" refuses it.
+      if (!f.alwaysRecalculate) {
+        Refuse(field);
+        return;
+      }
       FocusBack(field);
-      if (!f.alwaysRecalculate) return;
     }
     // The shear field was set white before its test; after a warning it keeps
     // the focus colour it got back with the focus.
     if (f.rule != Rule::Shear) SetBackground(field, kLeftColour);
-    RecalculatePanel(state_);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
-      FocusBack(field);
+      Refuse(field);
     } else {
-      // Ending silently would leave the former case's results listed as if
-      // they belonged to the value just typed.
       platform::ShowRunTimeError(window_, e);
     }
+    return;
   } catch (const std::exception& e) {
     platform::ShowRunTimeError(window_, e);
+    return;
+  }
+  Calculate(field);
+}
+
+void InputFields::Calculate(QLineEdit* field) {
+  try {
+    RecalculatePanel(state_);
+  } catch (const std::exception& e) {
+    const auto* runError = dynamic_cast<const platform::RunError*>(&e);
+    if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
+      Warn("Input string mismatch ");
+      Refuse(field);
+    } else {
+      platform::ShowRunTimeError(window_, e);
+    }
+    // The former case's results must not stay listed as if they were this one's.
+    if (calculationFailed_) calculationFailed_(e);
   }
 }
 

@@ -88,6 +88,10 @@ constexpr const char* kCaptionNames[] = {
     "Label44", "Label45", "Label46", "Label73", "Label74", "Label79", "Label82", "Label84",
     "Label85", "Label86", "Label87", "Label89", "Label92", "Label93"};
 
+// The start of the message for a capacity curve that cannot be computed.
+constexpr const char* kNoPlateCurve = "No plate capacity curve for this case: ";
+constexpr const char* kNoStiffenerCurve = "No stiffener capacity curve for this case: ";
+
 // Rounds to the nearest whole unit, halves to the even neighbour.
 double RoundEven(double x) { return std::nearbyint(x); }
 
@@ -199,7 +203,7 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   ConnectHandlers();
   SetTabOrder();
   InstallProfilePopup();
-  inputFields_ = new InputFields(this, state_);
+  inputFields_ = new InputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
   stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
@@ -509,9 +513,8 @@ void kiravel::BuildMenus() {
   mnuprCapCurve = item(mnuprint1, "mnuprCapCurve", "Capacity Curve");
   for (size_t i = 0; i < mnurecentfile.size(); ++i) {
     // Element 0 is the separator line; 1 to 4 carry placeholder captions until filled.
-    QAction* entry = mnufile->addAction(i == 0 ? QString("-") : QStringLiteral("mnurecentfile%1").arg(i));
+    QAction* entry = i == 0 ? mnufile->addSeparator() : mnufile->addAction(QStringLiteral("mnurecentfile%1").arg(i));
     entry->setObjectName(QStringLiteral("mnurecentfile%1").arg(i));
-    if (i == 0) entry->setSeparator(true);
     entry->setVisible(false);
     mnurecentfile[i] = entry;
   }
@@ -564,7 +567,7 @@ void kiravel::BuildStiffenerMenu() {
     QAction* action = mnustiff->addAction(e.caption);
     action->setObjectName(e.name);
     *e.member = action;
-    connect(action, &QAction::triggered, this, [this, typeCode] { ChooseStiffenerType(typeCode); });
+    OnCommand(action, [this, typeCode] { ChooseStiffenerType(typeCode); });
     ++typeCode;
   }
 }
@@ -607,28 +610,26 @@ void kiravel::ConnectHandlers() {
   connect(cmdpic, &QPushButton::clicked, this,
           [this] { section::ShowStiffenerDialog(stiffenerHost_->dialogs(), *stiffenerHost_); });
 
-  connect(mnunew, &QAction::triggered, this, [this] { FileNew(*this); });
-  connect(mnuopen, &QAction::triggered, this, [this] { FileOpen(*this); });
-  connect(mnusave, &QAction::triggered, this, [this] { FileSave(*this); });
-  connect(mnusaveas, &QAction::triggered, this, [this] { FileSaveAs(*this); });
+  OnCommand(mnunew, [this] { FileNew(*this); });
+  OnCommand(mnuopen, [this] { FileOpen(*this); });
+  OnCommand(mnusave, [this] { FileSave(*this); });
+  OnCommand(mnusaveas, [this] { FileSaveAs(*this); });
   for (int k = 1; k < static_cast<int>(mnurecentfile.size()); ++k) {
-    connect(mnurecentfile[static_cast<size_t>(k)], &QAction::triggered, this,
-            [this, k] { FileOpenRecent(*this, k); });
+    OnCommand(mnurecentfile[static_cast<size_t>(k)], [this, k] { FileOpenRecent(*this, k); });
   }
-  connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+  OnCommand(mnuexit, [this] { close(); });
 
-  connect(mnuprbu, &QAction::triggered, this, [this] { PrintCommand(BucklingReport); });
-  connect(mnupryi, &QAction::triggered, this, [this] { FilePrintYield(); });
-  connect(mnuprbuyi, &QAction::triggered, this, [this] { FilePrintBucklingYield(); });
-  connect(mnuprintbuckling, &QAction::triggered, this, [this] { PrintCommand(BucklingReport); });
-  connect(mnuprintscantling, &QAction::triggered, this, [this] { PrintCommand(YieldReport); });
-  connect(mnuprintbucklingscantling, &QAction::triggered, this,
-          [this] { PrintCommand(BucklingAndYieldReport); });
-  connect(mnuCapCurvePlate, &QAction::triggered, this, [this] { PrintPlateCurve(); });
-  connect(mnuCapCurveStiff, &QAction::triggered, this, [this] { PrintStiffenerCurve(); });
-  connect(mnuCapCurvePlateStiff, &QAction::triggered, this, [this] { PrintPlateStiffenerCurves(); });
+  OnCommand(mnuprbu, [this] { PrintCommand(BucklingReport); });
+  OnCommand(mnupryi, [this] { FilePrintYield(); });
+  OnCommand(mnuprbuyi, [this] { FilePrintBucklingYield(); });
+  OnCommand(mnuprintbuckling, [this] { PrintCommand(BucklingReport); });
+  OnCommand(mnuprintscantling, [this] { PrintCommand(YieldReport); });
+  OnCommand(mnuprintbucklingscantling, [this] { PrintCommand(BucklingAndYieldReport); });
+  OnCommand(mnuCapCurvePlate, [this] { PrintPlateCurve(); });
+  OnCommand(mnuCapCurveStiff, [this] { PrintStiffenerCurve(); });
+  OnCommand(mnuCapCurvePlateStiff, [this] { PrintPlateStiffenerCurves(); });
 
-  connect(mnuDatabase, &QAction::triggered, this, [this] { ShowDatabaseWindow(state_, batch_, this); });
+  OnCommand(mnuDatabase, [this] { ShowDatabaseWindow(state_, batch_, this); });
 
   ConnectSideWindows(*this);
 }
@@ -1059,6 +1060,24 @@ void kiravel::Activated() {
   LoadRecentFiles();
 }
 
+void kiravel::FitStartOuterSize() {
+  if (startSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) return;
+  const QSize decorations = frameGeometry().size() - size();
+  if (decorations.width() <= 0 && decorations.height() <= 0) return;
+  startSizeFitted_ = true;
+  resize(StartupWindowSize(platform::ScreenDpi(this)) - decorations);
+}
+
+void kiravel::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  FitStartOuterSize();
+}
+
+void kiravel::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitStartOuterSize();
+}
+
 void kiravel::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program; nothing is asked or saved.
   event->accept();
@@ -1075,7 +1094,26 @@ void kiravel::Trapped(Work&& work) {
 }
 
 void kiravel::Recalculate() {
-  Trapped([this] { RecalculatePanel(state_); });
+  try {
+    RecalculatePanel(state_);
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  }
+}
+
+void kiravel::ListCalculationFailure(const std::exception& error) {
+  calculationFailed_ = true;
+  ::kiravel::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+}
+
+bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
+
+template <typename Work>
+void kiravel::OnCommand(QAction* action, Work&& work) {
+  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
+    if (CommitFocusedField()) work();
+  });
 }
 
 void kiravel::LoadRecentFiles() {
@@ -1175,6 +1213,10 @@ void kiravel::RefreshMainForm() {
   isigy3->setText(Formatted(c.sigy3, "##0.0"));
   itau1->setText(Formatted(c.tau1, "##0.0"));
   ip1->setText(Formatted(c.p1, "##0.000"));
+
+  // The tick shows the case's choice; setting it runs no calculation (its
+  // handling follows the user's clicks only).
+  def_chbox->setChecked(state_.run.inclDeformation != 0);
 
   platform::SetOptionValue(optbuckling, state_.run.checkMode == Buckling);
   platform::SetOptionValue(c.plateFixation != 0 ? optkpp_simple : optkpp_clamped, true);
@@ -1336,8 +1378,30 @@ void kiravel::PressureSignClick() {
 
 // ----------------------------------------------------------------- commands
 
+bool kiravel::ComputeCurve(bool plate) {
+  try {
+    if (plate) {
+      ComputePlateCapacityCurve(state_);
+    } else {
+      ComputeStiffenerCapacityCurve(state_);
+    }
+    return true;
+  } catch (const platform::RunError& e) {
+    // The plate checks divide by zero where the equivalent stress equals the
+    // yield stress exactly (Eq 5.1, 5.2): a point that the curve's steps can meet.
+    const std::string why = plate && e.code() == platform::ErrorCode::DivisionByZero
+                                ? "on the way the equivalent stress equals the yield stress exactly, "
+                                  "where the plate checks have no value."
+                                : std::string(e.what());
+    ShowMessage(std::string(plate ? kNoPlateCurve : kNoStiffenerCurve) + why, MessageIcon::Exclamation);
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+  }
+  return false;
+}
+
 void kiravel::StiffenerCurveClick() {
-  Trapped([this] { ComputeStiffenerCapacityCurve(state_); });
+  ComputeCurve(false);
   // The curve window comes with its drawing.
 }
 
@@ -1346,16 +1410,16 @@ void kiravel::PlateCurveClick() {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
   }
-  Trapped([this] { ComputePlateCapacityCurve(state_); });
+  ComputeCurve(true);
 }
 
 void kiravel::PlateStiffenerCurveClick() {
   if (state_.panel.p1 != 0) {
-    Trapped([this] { ComputePlateCapacityCurve(state_); });
+    ComputeCurve(true);
   } else {
     ShowMessage(" No plate capacity curve for tmin if psd = 0 ", MessageIcon::None);
   }
-  Trapped([this] { ComputeStiffenerCapacityCurve(state_); });
+  ComputeCurve(false);
 }
 
 void kiravel::ChooseStiffenerType(int16_t typeCode) {
@@ -1387,29 +1451,20 @@ void kiravel::PrintPlateCurve() {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
   }
-  Trapped([this] {
-    ComputePlateCapacityCurve(state_);
-    PrintCommand(PlateCapacityCurve);
-  });
+  if (ComputeCurve(true)) PrintCommand(PlateCapacityCurve);
 }
 
 void kiravel::PrintStiffenerCurve() {
-  Trapped([this] {
-    ComputeStiffenerCapacityCurve(state_);
-    PrintCommand(StiffenerCapacityCurve);
-  });
+  if (ComputeCurve(false)) PrintCommand(StiffenerCapacityCurve);
 }
 
 void kiravel::PrintPlateStiffenerCurves() {
   if (state_.panel.p1 != 0) {
-    Trapped([this] { ComputePlateCapacityCurve(state_); });
+    ComputeCurve(true);
   } else {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
   }
-  Trapped([this] {
-    ComputeStiffenerCapacityCurve(state_);
-    PrintCommand(PlateStiffenerCapacityCurves);
-  });
+  if (ComputeCurve(false)) PrintCommand(PlateStiffenerCapacityCurves);
 }
 
 void kiravel::PrintReport() {
@@ -1517,6 +1572,7 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
+  calculationFailed_ = false;
   switch (checkMode) {
     case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
     case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
@@ -1542,6 +1598,8 @@ void kiravel::RedrawUsageFactorChart() { RedrawPanelChart(*this); }
 // ------------------------------------------------------------------ start-up
 
 std::unique_ptr<kiravel> StartPanelProgram(const QString& programFolder) {
+  // Boxes without a title of their own show the program's name.
+  platform::SetMessageTitle("Kiravel");
   try {
     return std::make_unique<kiravel>(programFolder);
   } catch (const platform::RunError& e) {

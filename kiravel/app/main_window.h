@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,6 +82,21 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
 
   // The events of the window's life.
   void Activated();
+
+  // Recalculates and lists the results; a failure is shown in a run-time
+  // error box and listed in place of the results.
+  void Recalculate();
+  // Empties the result list and lists the failure of the calculation in one
+  // red line, so that no result of a former case stays listed.
+  void ListCalculationFailure(const std::exception& error);
+  // Whether the latest calculation failed: the engine's results then belong
+  // to no case, and the windows that show them (usage-factor diagram,
+  // detailed results) show none.
+  bool calculationFailed() const { return calculationFailed_; }
+
+  // Commits the input field that has the focus before a command runs; false
+  // when the field refused its value (the command does not run).
+  bool CommitFocusedField();
 
   // Recent-file entries of the File menu from the settings store.
   void LoadRecentFiles();
@@ -252,6 +268,8 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Building.
@@ -271,6 +289,10 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void FillMaterialLists();
   void ProbeDecimalSeparatorWithTest();
   void ApplyFrameLayout();
+  // The start size is the outer size, frame included: a window manager's
+  // frame is known only once the window is shown, and the inner size is then
+  // made smaller by it, once.
+  void FitStartOuterSize();
   void LayOutGeneralInput(const FrameLayout& f);
   void LayOutSupportTabs();
   void LayOutGeometry();
@@ -281,7 +303,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>
   void Trapped(Work&& work);
-  void Recalculate();
+  // Connects a menu command: the focused field is committed before it runs.
+  template <typename Work>
+  void OnCommand(QAction* action, Work&& work);
 
   // Handlers of the options, check boxes, tab and material lists.
   void SafetyFormatClick(int16_t format);
@@ -299,6 +323,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void PressureSignClick();
 
   // Commands.
+  // Computes the plate or the stiffener capacity curve; a curve that cannot be
+  // computed for the case gets a message saying why. True when computed.
+  bool ComputeCurve(bool plate);
   void StiffenerCurveClick();
   void PlateCurveClick();
   void PlateStiffenerCurveClick();
@@ -324,6 +351,8 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   std::vector<QLabel*> captionLabels_;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;
+  bool startSizeFitted_ = false;
+  bool calculationFailed_ = false;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

@@ -11,6 +11,7 @@
 
 #include "kiravel/engine/panel_state.h"
 
+class QString;
 class QTreeWidget;
 
 namespace kiravel {
@@ -39,6 +40,11 @@ class ResultListHost {
 void ListBucklingResults(const PanelState& s, ResultListHost& host);
 void ListScantlingResults(const PanelState& s, ResultListHost& host);
 void ListAllResults(const PanelState& s, ResultListHost& host);
+
+// Empties the list and shows one red line: the calculation failed, and why.
+void ListCalculationFailure(QTreeWidget& list, const QString& reason);
+// The text of that line.
+QString CalculationFailureText(const QString& reason);
 
 // ---------------------------------------------------------------------------
 // The rows of a view, built without any widget; the fills above render them.

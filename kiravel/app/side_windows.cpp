@@ -193,15 +193,18 @@ void ConnectSideWindows(kiravel& w) {
                    [&w, &s] { shell::ShowDetailedResults(&w, PanelDetailedResults(s)); });
   QObject::connect(w.chart1, &QPushButton::clicked, &w,
                    [&w, &s] { shell::ShowUsageFactorChart(&w, PanelUsageFactorChart(s)); });
-  QObject::connect(w.mnuabout, &QAction::triggered, &w, [&w, &s] { shell::ShowAboutWindow(&w, PanelAbout(s)); });
-  QObject::connect(w.mnuhelpcont, &QAction::triggered, &w, [&w, &s] { shell::ShowHelpContents(&w, PanelHelp(s)); });
-  QObject::connect(w.mnuhelpsearch, &QAction::triggered, &w, [&w, &s] { shell::ShowHelpSearch(&w, PanelHelp(s)); });
-  QObject::connect(w.mnuTheory, &QAction::triggered, &w, [&w, &s] {
-    shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Theory Manual.pdf"));
-  });
-  QObject::connect(w.mnuDatabaseDoc, &QAction::triggered, &w, [&w, &s] {
-    shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Database File.pdf"));
-  });
+  // Menu commands run with the value typed into the focused field committed.
+  const auto command = [&w](QAction* action, auto work) {
+    QObject::connect(action, &QAction::triggered, &w, [&w, work] {
+      if (w.CommitFocusedField()) work();
+    });
+  };
+  command(w.mnuabout, [&w, &s] { shell::ShowAboutWindow(&w, PanelAbout(s)); });
+  command(w.mnuhelpcont, [&w, &s] { shell::ShowHelpContents(&w, PanelHelp(s)); });
+  command(w.mnuhelpsearch, [&w, &s] { shell::ShowHelpSearch(&w, PanelHelp(s)); });
+  command(w.mnuTheory, [&w, &s] { shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Theory Manual.pdf")); });
+  command(w.mnuDatabaseDoc,
+          [&w, &s] { shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Database File.pdf")); });
 }
 
 void RefillPanelChart(kiravel& window) {

@@ -16,27 +16,63 @@ MessageInterceptor& Interceptor() {
   return interceptor;
 }
 
+QString& Title() {
+  static QString title;
+  return title;
+}
+
+int& Shown() {
+  static int shown = 0;
+  return shown;
+}
+
+DistinctMessages*& InnermostDistinct() {
+  static DistinctMessages* innermost = nullptr;
+  return innermost;
+}
+
+// A run-time error as "Run-time error 'N':" and its text, anything else by its text.
+QString RunTimeErrorText(const std::exception& error, const char* separator) {
+  std::string text = error.what();
+  if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
+    text = "Run-time error '" + std::to_string(runError->number()) + "':" + separator + text;
+  }
+  return FromCp1252(text);
+}
+
 }  // namespace
 
+void SetMessageTitle(const QString& title) { Title() = title; }
+
+int MessagesShown() { return Shown(); }
+
+DistinctMessages::DistinctMessages(QStringList alreadyShown)
+    : outer_(std::exchange(InnermostDistinct(), this)), shown_(std::move(alreadyShown)) {}
+
+DistinctMessages::~DistinctMessages() { InnermostDistinct() = outer_; }
+
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
+  if (DistinctMessages* distinct = InnermostDistinct()) {
+    if (distinct->shown_.contains(text)) return;
+    distinct->shown_ << text;
+  }
+  ++Shown();
   if (Interceptor()) {
     Interceptor()(text, style);
     return;
   }
   QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  QString(), text, QMessageBox::Ok, owner);
+                  Title(), text, QMessageBox::Ok, owner);
   // Coming back from a message box is no activation of the window below it.
   MarkAsMessageBox(&box);
   box.exec();
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  std::string text = error.what();
-  if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
-    text = "Run-time error '" + std::to_string(runError->number()) + "':\n\n" + text;
-  }
-  ShowMessage(owner, FromCp1252(text), MessageStyle::Exclamation);
+  ShowMessage(owner, RunTimeErrorText(error, "\n\n"), MessageStyle::Exclamation);
 }
+
+QString RunTimeErrorLine(const std::exception& error) { return RunTimeErrorText(error, " "); }
 
 MessageInterceptor SetMessageInterceptor(MessageInterceptor interceptor) {
   return std::exchange(Interceptor(), std::move(interceptor));

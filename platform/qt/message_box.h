@@ -18,10 +18,38 @@ enum class MessageStyle { Plain, Exclamation };
 
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style);
 
+// The title of every box that has no title of its own: the program's name,
+// set once at start ("Kiravel"), never the executable's file name.
+void SetMessageTitle(const QString& title);
+
+// How many messages have been shown since the program started (also those an
+// interceptor took): a caller compares two counts to learn whether a box came
+// up in between.
+int MessagesShown();
+
+// While one lives, a text already shown during its life is not shown again:
+// one user action shows each message at most once.
+class DistinctMessages {
+ public:
+  // alreadyShown: texts that the same action showed before this scope began.
+  explicit DistinctMessages(QStringList alreadyShown = {});
+  DistinctMessages(const DistinctMessages&) = delete;
+  DistinctMessages& operator=(const DistinctMessages&) = delete;
+  ~DistinctMessages();
+  const QStringList& shown() const { return shown_; }
+
+ private:
+  DistinctMessages* outer_;
+  QStringList shown_;
+  friend void ShowMessage(QWidget*, const QString&, MessageStyle);
+};
+
 // A failure that reaches a window handler, shown in an exclamation box: a
 // run-time error as "Run-time error 'N':" and its text, anything else by its
 // text. The window goes on afterwards.
 void ShowRunTimeError(QWidget* owner, const std::exception& error);
+// The same text on one line ("Run-time error '11': Division by zero").
+QString RunTimeErrorLine(const std::exception& error);
 
 using MessageInterceptor = std::function<void(const QString& text, MessageStyle style)>;
 // Installs an interceptor (an empty one removes it); returns the one before.

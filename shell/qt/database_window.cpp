@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -46,6 +47,18 @@ QLabel* Caption(QWidget* parent, const QString& text, const QRect& place) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
   return label;
+}
+
+// What "Save Result to File" says before a batch file was opened in the window.
+const char* const kNoDatabaseFile = "No database file is open. Open one with Open Database File first.";
+
+// A caption before a path box takes the width of its text, so that its colon
+// shows; where the text is wider than its place, it reaches further left.
+void FitBefore(QLabel* caption, const QWidget* box) {
+  const int needed = caption->sizeHint().width();
+  if (needed <= caption->width()) return;
+  const int right = std::min(caption->x() + needed, box->x() - 2);
+  caption->setGeometry(std::max(0, right - needed), caption->y(), needed, caption->height());
 }
 
 void ReportBatchFailure(QWidget* owner) {
@@ -87,6 +100,8 @@ DatabaseWindow::DatabaseWindow(std::unique_ptr<BatchDatabaseAccess> database, co
   databasefile = PathLabel(client, Twips(1080, 225, 6450, 285), texts_.pathBackground);
   Label4 = Caption(client, "Output file:", Twips(225, 630, 825, 240));
   outputfile = PathLabel(client, Twips(1080, 630, 6450, 285), texts_.pathBackground);
+  FitBefore(Label2, databasefile);
+  FitBefore(Label4, outputfile);
   Label1 = Caption(client, texts_.rowLabel, Twips(180, 1215, 2040, 285));
   cbodatabase = new QComboBox(client);
   cbodatabase->setGeometry(Twips(2250, 1170, 3615, 345));
@@ -128,6 +143,7 @@ void DatabaseWindow::OpenDatabaseFile() {
     chosen = ShowBatchOpenDialog(this, request);
     db_->Read(platform::ToFileSystemPath(chosen));
     db_->SetLastDir(platform::ToCp1252(QFileInfo(chosen).absolutePath()));
+    fileOpened_ = true;
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
@@ -156,8 +172,12 @@ void DatabaseWindow::OpenDatabaseFile() {
 }
 
 void DatabaseWindow::SaveResultToFile() {
-  const std::string result = db_->ResultPath();
-  if (result.empty()) return;  // no batch file has been read: there are no rows to write
+  const bool usable = fileOpened_ || !texts_.saveNeedsOpenedFile;
+  const std::string result = usable ? db_->ResultPath() : std::string();
+  if (result.empty()) {
+    if (texts_.saveNeedsOpenedFile) platform::ShowMessage(this, kNoDatabaseFile, platform::MessageStyle::Exclamation);
+    return;  // no rows to write
+  }
   try {
     db_->SaveResults(result);
   } catch (const platform::RunError& error) {

@@ -54,6 +54,10 @@ struct DatabaseWindowTexts {
   QString defaultSuffix;    // open dialog: extension of a typed name ("kirvi")
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
   QString readFailure;      // shown without icon when a read fails other than for a missing file; empty: nothing
+  // Save Result to File needs a batch file opened in this window: the rows held
+  // otherwise are those of the start-up batch, and running them again would
+  // replace the user's case. The plate program writes them, as it always has.
+  bool saveNeedsOpenedFile = true;
 };
 
 class DatabaseWindow : public QDialog {
@@ -90,6 +94,7 @@ class DatabaseWindow : public QDialog {
   std::unique_ptr<BatchDatabaseAccess> db_;
   DatabaseWindowTexts texts_;
   bool placed_ = false;
+  bool fileOpened_ = false;  // a batch file was read in this window
 };
 
 // The Database menu's command: the window open over owner is brought to the

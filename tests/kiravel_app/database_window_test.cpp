@@ -6,9 +6,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "batch_test_support.h"
 #include "shell/qt/batch_file_dialog.h"
@@ -84,6 +88,14 @@ TEST_F(DatabaseWindowTest, FreshWindowShowsABlankDisabledList) {
   EXPECT_EQ(window->mnfileopen->text(), "&Open Database File");
   EXPECT_EQ(window->mnufilesave->text(), "&Save Result to File");
   EXPECT_EQ(window->Label1->text(), "Show reults for stiffener:");
+  // The captions of the paths show whole, colon included, before their boxes.
+  for (const auto& [caption, box] : {std::pair{window->Label2, window->databasefile},
+                                     std::pair{window->Label4, window->outputfile}}) {
+    SCOPED_TRACE(caption->text().toStdString());
+    EXPECT_TRUE(caption->text().endsWith(':'));
+    EXPECT_GE(caption->width(), caption->sizeHint().width());
+    EXPECT_LT(caption->geometry().right(), box->x());
+  }
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({" "}));
   EXPECT_FALSE(window->cbodatabase->isEnabled());
   EXPECT_EQ(window->databasefile->text(), " ");
@@ -189,24 +201,31 @@ TEST_F(DatabaseWindowTest, SavingWritesTheResultFileBesideTheBatchFile) {
   EXPECT_TRUE(messages.entries().empty());
 }
 
-TEST_F(DatabaseWindowTest, SavingWithoutAnOpenWritesTheRowsHeldUnderTheirOwnName) {
-  // As after the start-up batch: the rows of dummy.kirvi, its result file named.
-  WriteBytes(folder.File("dummy.kirvi"), CrLfLines({"% from start-up", "End"}));
-  ReadPanelDatabase(s, db, folder.File("dummy.kirvi"));
-  db.dbFile = folder.File("dummy.kirvo");
-  DatabaseWindow* window = Show();
-  window->mnufilesave->trigger();
-  EXPECT_EQ(window->outputfile->text(), Q(folder.File("dummy.kirvo")));
-  EXPECT_NE(ReadBytes(folder.File("dummy.kirvo")).find("% from start-up\r\n"), std::string::npos);
-}
-
-TEST_F(DatabaseWindowTest, SavingBeforeAnyBatchFileWasReadWritesNothing) {
-  DatabaseWindow* window = Show();
-  s.run.currentFile = folder.File("case.kirv");
-  window->mnufilesave->trigger();
-  EXPECT_EQ(window->outputfile->text(), " ");
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-  EXPECT_TRUE(messages.entries().empty());
+TEST_F(DatabaseWindowTest, SavingWithoutAFileOpenedInTheWindowSaysSoAndChangesNothing) {
+  // As after the start-up batch: the rows of dummy.kirvi held, its result file
+  // named; and as before any batch file was read.
+  WriteBytes(folder.File("dummy.kirvi"), CrLfLines({"% from start-up", Row({{1, "Startup row"}}), "End"}));
+  for (const bool startUpRowsHeld : {true, false}) {
+    SCOPED_TRACE(startUpRowsHeld ? "start-up rows held" : "no rows");
+    if (startUpRowsHeld) {
+      ReadPanelDatabase(s, db, folder.File("dummy.kirvi"));
+      db.dbFile = folder.File("dummy.kirvo");
+    }
+    s.panel.ident = "the user's case";
+    s.run.currentFile = folder.File("case.kirv");
+    messages.clear();
+    DatabaseWindow* window = Show();
+    ASSERT_TRUE(ActivateWindow(window));
+    // A click on the menu bar's item, as the user chooses it.
+    QTest::mouseClick(window->menuBar, Qt::LeftButton, {},
+                      window->menuBar->actionGeometry(window->mnufilesave).center());
+    EXPECT_EQ(messages.texts(), QStringList({"No database file is open. Open one with Open Database File first."}));
+    EXPECT_EQ(window->outputfile->text(), " ");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("dummy.kirvo")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("case.kirvo")));
+    EXPECT_EQ(s.panel.ident, "the user's case");
+    window->close();
+  }
 }
 
 TEST_F(DatabaseWindowTest, ResultFileThatCannotBeCreatedIsReported) {

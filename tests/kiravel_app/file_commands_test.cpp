@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <deque>
@@ -156,6 +160,13 @@ class FileCommandsTest : public ::testing::Test {
     auto* action = window->findChild<QAction*>(item);
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
+  }
+  // Opens the File menu and clicks the item, with the mouse.
+  void ClickMenuItem(QAction* item) {
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mnufile->menuAction()).center());
+    ASSERT_TRUE(window->mnufile->isVisible());
+    QTest::mouseClick(window->mnufile, Qt::LeftButton, {}, window->mnufile->actionGeometry(item).center());
   }
   void New() { Menu("mnunew"); }
   void Open() { Menu("mnuopen"); }
@@ -363,46 +374,56 @@ INSTANTIATE_TEST_SUITE_P(
 struct MissingCase {
   const char* name;
   int filterIndex;
-  const char* file;
-  bool captionShowsIt;
+  const char* file;  // "" for an entry of the recent-files list
 };
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenMissingTest : public FileCommandsTest, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(OpenMissingTest, ReportsTheNameKeepsTheCaseAndSaveWritesItThere) {
+TEST_P(OpenMissingTest, ReportsTheNameKeepsTheCaseAndItsFileAndSaveWritesThere) {
   const MissingCase& c = GetParam();
-  const std::string path = Case(c.file);
-  window->iproj->setText("Kept project");
-  s().panel.t = 12;
-
-  Open(path, c.filterIndex);
-
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+  // The window shows a case of its own file.
+  const std::string own = Case("own.kirv");
+  Answer(own);
+  ClickMenuItem(window->mnusaveas);
+  const std::string path = *c.file != '\0' ? Case(c.file) : Case("gone.kirv");
+  if (*c.file == '\0') {
+    SeedRecentFiles({path, own});
+    messages.clear();
+    ClickMenuItem(window->mnurecentfile[1]);
+  } else {
+    Answer(path, c.filterIndex);
+    ClickMenuItem(window->mnuopen);
+  }
   ASSERT_EQ(messages.texts(), QStringList({kCantFind + Q(path)}));
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
-  EXPECT_EQ(s().run.currentFile, path);
-  EXPECT_EQ(Caption(), c.captionShowsIt ? "Kiravel: " + Q(path) : QString("Kiravel: New File"));
-  EXPECT_EQ(s().panel.t, 12);
-  EXPECT_EQ(StoredRecentFiles(), Paths({"", "", "", ""}));
+  EXPECT_EQ(s().run.currentFile, own);
+  EXPECT_EQ(Caption(), "Kiravel: " + Q(own));
 
-  // The next Save writes the unchanged case there (an older extension as .kirv).
+  // The next Save writes the case, changed since, where the caption says.
+  window->iproj->setText("Kept project");
+  s().panel.t = 12;
   messages.clear();
-  Save();
-  EXPECT_EQ(requests.size(), 1u);  // the open dialog only
+  const size_t dialogs = requests.size();
+  ClickMenuItem(window->mnusave);
+  EXPECT_EQ(requests.size(), dialogs) << "no dialog";
   EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
-  const Lines saved = ReadLines(Case("missing.kirv"));
+  const Lines saved = ReadLines(own);
   ASSERT_EQ(saved.size(), 49u);
-  EXPECT_EQ(saved[0], "220");
   EXPECT_EQ(saved[1], "Kept project");
   EXPECT_EQ(saved[28], "12");
-  EXPECT_EQ(s().run.currentFile, Case("missing.kirv"));
-  EXPECT_EQ(Caption(), "Kiravel: " + Q(Case("missing.kirv")));
+  EXPECT_FALSE(QFileInfo::exists(Q(path)));
+  EXPECT_FALSE(QFileInfo::exists(Q(Case("missing.kirv"))));
+  EXPECT_EQ(s().run.currentFile, own);
+  EXPECT_EQ(Caption(), "Kiravel: " + Q(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCommands, OpenMissingTest,
-                         ::testing::Values(MissingCase{"Kiravel", 1, "missing.kirv", false},
-                                           MissingCase{"Huxtane", 2, "missing.huxt", true},
-                                           MissingCase{"Zemli", 3, "missing.zemli", true}),
+                         ::testing::Values(MissingCase{"Kiravel", 1, "missing.kirv"},
+                                           MissingCase{"Huxtane", 2, "missing.huxt"},
+                                           MissingCase{"Zemli", 3, "missing.zemli"},
+                                           MissingCase{"RecentEntry", 1, ""}),
                          NameOfCase());
 
 struct BrokenCase {
@@ -795,7 +816,7 @@ TEST_F(FileCommandsTest, RecentChoiceOfADeletedFileReportsItAndKeepsItFirst) {
   Recent(3);
 
   EXPECT_EQ(messages.texts(), QStringList({kCantFind + Q(gone)}));
-  EXPECT_EQ(s().run.currentFile, gone);
+  EXPECT_EQ(s().run.currentFile, "New File") << "the file the caption names";
   EXPECT_EQ(Caption(), "Kiravel: New File");
   EXPECT_EQ(s().panel.t, 12);
   EXPECT_EQ(StoredRecentFiles(), Paths({gone, Case("a.kirv"), Case("b.kirv"), ""}));

@@ -5,15 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,6 +31,7 @@
 #include "kiravel/app/input_fields.h"
 #include "kiravel/app/main_window.h"
 #include "platform/number_format.h"
+#include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "program_folder.h"
@@ -51,6 +61,7 @@ class InputFieldsTest : public ::testing::Test {
   }
 
   PanelCase& Case() { return window->state().panel; }
+  RunState& Run() { return window->state().run; }
 
   QLineEdit* Field(const char* name) const {
     auto* field = window->findChild<QLineEdit*>(name);
@@ -309,8 +320,8 @@ TEST_F(InputFieldsTest, PointLocaleTakesTheLeadingNumber) {
       {"it", "12,5", "12.5", T, 12.5, {}},
       {"it", "12.5", "12.5", T, 12.5, {}},
       {"is1", "12abc", "12", S1, 12, {}},
-      // Beyond a 32-bit float: nothing is stored, the text stays as typed.
-      {"ie", "1e39", "1e39", E, 210000, {"Run-time error '6':\n\nOverflow"}},
+      // Beyond a 32-bit float: nothing is stored, the field shows the stored value again.
+      {"ie", "1e39", "2.10E+5", E, 210000, {"Run-time error '6':\n\nOverflow"}},
       // No plate field: the calculation fails, and says so.
       {"is1", "abc", "00", S1, 0, {" 10 <= s1  ", "Run-time error '11':\n\nDivision by zero"}},
   };
@@ -631,6 +642,271 @@ TEST_F(InputFieldsTest, AnotherWindowOrAMenuIsNoLeaving) {
 
   ClickElsewhere();
   EXPECT_EQ(Messages(), std::vector<std::string>{" 10 <= s1  "});
+}
+
+// ------------------------------------------------- the mouse and the commit
+
+// A user's click as the window system delivers it, with the message boxes of
+// the window system: a box that comes up under the pressed mouse button is
+// modal, so the button's release reaches no control of the window; then OK
+// closes the box.
+class MouseAndBoxes {
+ public:
+  explicit MouseAndBoxes(QWidget* window)
+      : window_(window),
+        previous_(platform::SetMessageInterceptor([this](const QString& text, platform::MessageStyle) {
+          texts.push_back(text.toStdString());
+          QWidget box(window_, Qt::Dialog);
+          box.setWindowModality(Qt::ApplicationModal);
+          platform::MarkAsMessageBox(&box);
+          testing::ActivateWindow(&box);
+          if (pressedAt_) {
+            const QPoint at = *pressedAt_;
+            pressedAt_.reset();
+            QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at);
+          }
+          box.hide();
+          testing::ActivateWindow(window_);
+        })) {}
+  MouseAndBoxes(const MouseAndBoxes&) = delete;
+  MouseAndBoxes& operator=(const MouseAndBoxes&) = delete;
+  ~MouseAndBoxes() { platform::SetMessageInterceptor(previous_); }
+
+  // A left click on the control, at its centre or at a point of its own.
+  void Click(QWidget* control, std::optional<QPoint> at = {}) {
+    const QPoint p = control->mapTo(window_, at.value_or(control->rect().center()));
+    pressedAt_ = p;
+    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, p);
+    if (pressedAt_) {
+      pressedAt_.reset();
+      QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, p);
+    }
+    QCoreApplication::processEvents();
+  }
+
+  std::vector<std::string> texts;
+
+ private:
+  QWidget* window_;
+  std::optional<QPoint> pressedAt_;
+  platform::MessageInterceptor previous_;
+};
+
+class MouseTest : public InputFieldsTest {
+ protected:
+  void SetUp() override {
+    InputFieldsTest::SetUp();
+    mouse = std::make_unique<MouseAndBoxes>(window.get());
+  }
+  void TearDown() override {
+    mouse.reset();
+    InputFieldsTest::TearDown();
+  }
+  // Types at the caret, as a keyboard does.
+  void Keys(const char* name, const QString& text) { QTest::keyClicks(Field(name), text); }
+  // Clicks into the field from elsewhere and types: the typing replaces the text.
+  void ClickAndType(const char* name, const QString& text) {
+    if (Field(name)->hasFocus()) mouse->Click(window->ListView1);
+    mouse->Click(Field(name));
+    Keys(name, text);
+  }
+  // Opens the File menu and clicks the item, with the mouse.
+  void ClickMenuItem(QAction* item) {
+    QMenuBar* bar = window->menuBar();
+    mouse->Click(bar, bar->actionGeometry(window->mnufile->menuAction()).center());
+    ASSERT_TRUE(window->mnufile->isVisible());
+    mouse->Click(window->mnufile, window->mnufile->actionGeometry(item).center());
+  }
+  QString FirstRow() const {
+    const QTreeWidgetItem* row = window->ListView1->topLevelItem(0);
+    return row == nullptr ? QString() : row->text(0);
+  }
+
+  std::unique_ptr<MouseAndBoxes> mouse;
+};
+
+TEST_F(MouseTest, ClickIntoAFieldSelectsItsTextSoTypingReplacesIt) {
+  QLineEdit* ilt = Field("ilt");
+  const int middle = ilt->height() / 2;
+  // Beside the text, inside it, and after it.
+  for (const QPoint at : {QPoint(2, middle), QPoint(ilt->fontMetrics().horizontalAdvance("30") + 4, middle),
+                          QPoint(ilt->width() - 4, middle)}) {
+    SCOPED_TRACE(at.x());
+    Case().lt = 3000;
+    ilt->setText("3000");
+    mouse->Click(window->ListView1);
+    mouse->Click(ilt, at);
+    ASSERT_EQ(FocusName(), "ilt");
+    EXPECT_EQ(ilt->selectedText(), "3000");
+    EXPECT_EQ(Colour("ilt"), kYellow);
+    Keys("ilt", "2500");
+    mouse->Click(window->ListView1);
+    EXPECT_EQ(Case().lt, 2500);
+    EXPECT_EQ(Text("ilt"), "2500");
+  }
+  // A click into the field that has the focus places the caret as usual.
+  mouse->Click(ilt);
+  mouse->Click(ilt, QPoint(2, middle));
+  EXPECT_TRUE(ilt->selectedText().isEmpty());
+  EXPECT_TRUE(mouse->texts.empty());
+}
+
+TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
+  struct Failing {
+    const char* field;
+    const char* typed;
+    std::vector<std::string> messages;
+  };
+  const Failing cases[] = {
+      {"itau1", "210",
+       {" Tau < TauRd =173 MPa, ref ch 7.4 in DNV-RP-C201 ", "Run-time error '5':\n\nInvalid procedure call or argument"}},
+      {"is1", "abc", {" 10 <= s1  ", "Run-time error '11':\n\nDivision by zero"}},
+      // The span corrects the spacing, and the calculation overflows.
+      {"il", "40", {" l >= 50 ", " s1 <= l, Program corrects the value  ", "Run-time error '6':\n\nOverflow"}},
+  };
+  for (const Failing& k : cases) {
+    SCOPED_TRACE(k.field);
+    mouse->texts.clear();
+    ClickAndType(k.field, k.typed);
+    mouse->Click(window->ListView1);
+    EXPECT_EQ(mouse->texts, k.messages);
+    ASSERT_EQ(window->ListView1->topLevelItemCount(), 1);
+    const QString reason = QString::fromStdString(k.messages.back()).replace("\n\n", " ");
+    EXPECT_TRUE(FirstRow().startsWith("Calculation failed")) << FirstRow().toStdString();
+    EXPECT_TRUE(FirstRow().endsWith(reason)) << FirstRow().toStdString();
+    EXPECT_EQ(window->ListView1->topLevelItem(0)->foreground(0).color(), QColor(0x80, 0, 0));
+    EXPECT_TRUE(window->calculationFailed());
+
+    // The next calculation that succeeds lists the results again.
+    ClickMenuItem(window->mnunew);
+    EXPECT_GT(window->ListView1->topLevelItemCount(), 5);
+    EXPECT_EQ(FirstRow(), "PLATE BUCKLING CHECK (DNV-RP-C201):");
+    EXPECT_FALSE(window->calculationFailed());
+  }
+}
+
+TEST_F(MouseTest, MenuCommandRunsWithTheValueTypedAndNotYetCommitted) {
+  double savedT = 0;
+  const platform::FileDialogHook previous =
+      platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+        savedT = Case().t;
+        return platform::FileDialogResult{};  // cancelled
+      });
+  mouse->Click(Field("it"));
+  Keys("it", "30");
+  ClickMenuItem(window->mnusaveas);
+  EXPECT_EQ(savedT, 30);
+  EXPECT_EQ(Case().t, 30);
+  EXPECT_EQ(Text("it"), "30.0");
+  EXPECT_EQ(FocusName(), "it");
+  EXPECT_EQ(Colour("it"), kYellow) << "the field keeps the focus and is entered again";
+
+  // A field that refuses its value keeps the focus, and the command does not run.
+  savedT = 0;
+  mouse->Click(Field("igm"));
+  Keys("igm", "9");
+  ClickMenuItem(window->mnusaveas);
+  EXPECT_EQ(mouse->texts, std::vector<std::string>{" 0.5 < gm < 2.5 "});
+  EXPECT_EQ(savedT, 0) << "no dialog";
+  EXPECT_EQ(FocusName(), "igm");
+  platform::SetFileDialogHook(previous);
+}
+
+TEST_F(MouseTest, ButtonThatTakesNoFocusActsWithTheValueCommitted) {
+  // The tab and the picture buttons leave the focus where it is.
+  mouse->Click(Field("it"));
+  Keys("it", "25");
+  QTabBar* tabs = window->sstabcont->tabBar();
+  mouse->Click(tabs, tabs->tabRect(1).center());
+  EXPECT_EQ(Case().t, 25);
+  EXPECT_EQ(Case().supportCondition, Sniped);
+  EXPECT_EQ(FocusName(), "it");
+  Keys("it", "22");
+  mouse->Click(window->glasses2);
+  EXPECT_EQ(Case().t, 22);
+  EXPECT_TRUE(mouse->texts.empty());
+}
+
+TEST_F(MouseTest, ClickOnAControlIsCarriedOutOnceAfterTheFieldsMessage) {
+  // A plate this thin is accepted, and every calculation warns of it.
+  struct Target {
+    const char* label;
+    std::function<QWidget*()> control;
+    std::function<QPoint(QWidget*)> at;
+    std::function<bool()> done;
+  };
+  const auto centre = [](QWidget* w) { return w->rect().center(); };
+  const Target targets[] = {
+      {"WSD", [&] { return window->opt_wsd; }, centre, [&] { return Case().safetyFormat == Wsd; }},
+      {"Yield", [&] { return window->optyield; }, centre, [&] { return Run().checkMode == Yield; }},
+      {"tab", [&] { return window->sstabcont->tabBar(); },
+       [&](QWidget* w) { return static_cast<QTabBar*>(w)->tabRect(1).center(); },
+       [&] { return Case().supportCondition == Sniped; }},
+      {"Stiff Curve", [&] { return window->Command7; }, centre,
+       [&] { return !window->state().curves.stiffCurvePoints.empty(); }},
+  };
+  for (const Target& k : targets) {
+    SCOPED_TRACE(k.label);
+    window->state().curves.stiffCurvePoints.clear();
+    ClickAndType("it", "0.1");
+    mouse->texts.clear();
+    QWidget* control = k.control();
+    mouse->Click(control, k.at(control));
+    EXPECT_EQ(mouse->texts, std::vector<std::string>{kThinPlate}) << "each message once";
+    EXPECT_TRUE(k.done());
+    EXPECT_EQ(Case().t, F(0.1f));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      EXPECT_FALSE(button->isDown());
+    }
+    // Back to the New-file state for the next control.
+    ClickAndType("it", "20");
+    mouse->Click(window->ListView1);
+    window->opt_lrfd->click();
+    window->optbuckling->click();
+    window->sstabcont->setCurrentIndex(0);
+  }
+}
+
+TEST_F(MouseTest, ClickIsNotCarriedOutWhenTheFieldRefusesItsValue) {
+  for (QWidget* control : std::initializer_list<QWidget*>{window->opt_wsd, window->Command7}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    window->state().curves.stiffCurvePoints.clear();
+    mouse->texts.clear();
+    ClickAndType("igm", "9");
+    mouse->Click(control);
+    EXPECT_EQ(mouse->texts, std::vector<std::string>{" 0.5 < gm < 2.5 "});
+    EXPECT_EQ(FocusName(), "igm");
+    EXPECT_EQ(Case().safetyFormat, Lrfd);
+    EXPECT_TRUE(window->state().curves.stiffCurvePoints.empty());
+    EXPECT_FALSE(static_cast<QAbstractButton*>(control)->isDown());
+    Field("igm")->selectAll();
+    Keys("igm", "1.15");
+  }
+}
+
+TEST_F(MouseTest, ClickIsCarriedOutWhenTheFieldKeepsAValueItWarnsOf) {
+  // t below its bound is kept and calculated with; the focus goes back into it.
+  ClickAndType("it", "0.05");
+  mouse->texts.clear();
+  mouse->Click(window->opt_wsd);
+  EXPECT_EQ(mouse->texts, (std::vector<std::string>{" 0.1 <= t ", kThinPlate}));
+  EXPECT_EQ(Case().t, F(0.05f));
+  EXPECT_EQ(Case().safetyFormat, Wsd);
+  EXPECT_FALSE(window->opt_wsd->isDown());
+  EXPECT_EQ(FocusName(), "it");
+  EXPECT_EQ(Colour("it"), kWhite) << "entered again, then set white by the commit";
+}
+
+TEST_F(MouseTest, NumberBeyondWhatTheFieldHoldsIsRefusedAndShownAgain) {
+  mouse->Click(Field("isigx1"));
+  Keys("isigx1", "1e40");
+  mouse->Click(Field("isigx2"));
+  EXPECT_EQ(mouse->texts, std::vector<std::string>{"Run-time error '6':\n\nOverflow"});
+  EXPECT_EQ(Text("isigx1"), "-100.0");
+  EXPECT_EQ(Case().sigx1, -100);
+  EXPECT_EQ(FocusName(), "isigx1");
+  EXPECT_EQ(Colour("isigx1"), kYellow);
+  EXPECT_EQ(Colour("isigx2"), kWhite) << "one field is yellow";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "kiravel/app/main_window.h"
+#include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
@@ -344,6 +345,11 @@ TEST_F(ControlsTest, RunTimeErrorOfAHandlersCalculationIsShownAndTheHandlerFinis
   EXPECT_EQ(Run().checkMode, Yield);
   EXPECT_TRUE(Shown(window->fr23));
   EXPECT_FALSE(window->z_chbox->isEnabled());
+  // The list holds the failure alone, none of the former results.
+  ASSERT_EQ(window->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(window->ListView1->topLevelItem(0)->text(0),
+            CalculationFailureText(QString(messages.entries()[0].text).replace("\n\n", " ")));
+  EXPECT_TRUE(window->calculationFailed());
 
   Case().s1 = 600;
   Case().t = 20;
@@ -561,12 +567,14 @@ TEST_F(ControlsTest, RefreshOfASnipedCaseWithTypedValues) {
   EXPECT_EQ(Case().stiffnessControl, 1);
 }
 
-TEST_F(ControlsTest, RefreshAfterNewFileDefaultsKeepsTheDeformationTick) {
-  window->def_chbox->click();
+TEST_F(ControlsTest, RefreshShowsTheCasesDeformationChoiceWithoutCalculating) {
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+  QTest::mouseClick(window->def_chbox, Qt::LeftButton);
+  ASSERT_EQ(Run().inclDeformation, 1);
   window->optyield->click();
   NewFileDefaults(window->state());
-  window->RefreshMainForm();
-  EXPECT_TRUE(window->def_chbox->isChecked());
+  EXPECT_EQ(FillsBy([&] { window->RefreshMainForm(); }), 1) << "the check mode's calculation only";
+  EXPECT_FALSE(window->def_chbox->isChecked());
   EXPECT_EQ(Run().inclDeformation, 0);
   EXPECT_TRUE(window->optbuckling->isChecked());
   EXPECT_EQ(Run().checkMode, Buckling);
@@ -613,6 +621,25 @@ TEST_F(ControlsTest, CurveButtonsRefuseThePlateCurveWithoutPressure) {
   EXPECT_EQ(messages.entries()[0].text, " No plate capacity curve for tmin if psd = 0 ");
   EXPECT_TRUE(window->state().curves.plateCurvePoints.empty());
   EXPECT_FALSE(window->state().curves.stiffCurvePoints.empty()) << "goes on with the stiffener curve";
+}
+
+TEST_F(ControlsTest, PlateCurveOfATensionOnlyCaseSaysWhyThereIsNone) {
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+  Case().sigx1 = 100;
+  Case().sigx2 = 100;
+  Case().sigy1 = 0;
+  Case().sigy3 = 0;
+  Case().tau1 = 0;
+  Case().p1 = 0.03;
+  messages.clear();
+  QTest::mouseClick(window->Command6, Qt::LeftButton);
+  // At Sigx = -300 MPa, without shear, the equivalent stress equals the yield stress.
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_EQ(messages.entries()[0].text,
+            "No plate capacity curve for this case: on the way the equivalent stress equals the yield stress "
+            "exactly, where the plate checks have no value.");
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+  EXPECT_EQ(Case().sigx1, 100) << "the case's loads are given back";
 }
 
 TEST_F(ControlsTest, CurveButtonsComputeTheirCurves) {
@@ -747,6 +774,7 @@ TEST_F(ControlsTest, MenuTreeHasTheCaptionsOfTheForm) {
   EXPECT_EQ(Captions(window->mnufile),
             QStringList({"&New", "&Open", "&Save", "Save &As", "-", "Print", "-", "mnurecentfile1",
                          "mnurecentfile2", "mnurecentfile3", "mnurecentfile4", "-", "&Exit"}));
+  EXPECT_TRUE(window->mnurecentfile[0]->text().isEmpty()) << "a line, without a label";
   EXPECT_EQ(Captions(window->mnuprint1), QStringList({"Buckling", "Yield", "Buckling/Yield", "Capacity Curve"}));
   EXPECT_EQ(Captions(window->mnustiff),
             QStringList({"&L-table", "L-built-up", "&T-table", "T-built-up", "&Flatbar-table", "Flatbar-built-up",

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QRegularExpression>
 #include <algorithm>
@@ -192,6 +193,22 @@ TEST_F(MainWindowTest, TruncatedTableStopsWithAMessageNamingTheFile) {
 TEST(StartupWindowSize, ScalesWithTheScreenResolution) {
   EXPECT_EQ(StartupWindowSize(96), QSize(1024, 730));  // 1024 x 729.6
   EXPECT_EQ(StartupWindowSize(120), QSize(1280, 912));
+}
+
+TEST_F(MainWindowTest, MessageBoxesShowTheProgramsName) {
+  const auto window = Start();
+  ASSERT_NE(window, nullptr);
+  const platform::MessageInterceptor previous = platform::SetMessageInterceptor({});
+  QString title = "(no box)";
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      box->accept();
+    }
+  });
+  window->ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
+  platform::SetMessageInterceptor(previous);
+  EXPECT_EQ(title, "Kiravel");
 }
 
 TEST_F(MainWindowTest, OpensAtTheStartSizeOfItsScreen) {

@@ -46,7 +46,7 @@ shell::DatabaseWindow* ShowPlateDatabaseWindow(PlateState& s, BatchDatabase& db,
                                                std::function<void(const std::exception&)> calcFailed) {
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner, calcFailed] {
     const shell::DatabaseWindowTexts texts{"Show reults for plate:", QColor(Qt::white), "*.ulmodi", "ulmodi",
-                                           "*.ulmodi", "Error in databasefile"};
+                                           "*.ulmodi", "Error in databasefile", false};
     return new shell::DatabaseWindow(std::make_unique<PlateBatchAccess>(s, db, calcFailed), texts, owner);
   });
 }
