@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
@@ -224,57 +225,65 @@ void ulmeno::BuildInput(QWidget* central) {
 }
 
 void ulmeno::InstallInputFields() {
-  PlateCase& c = state_.plate;
-  const auto recalc = [this] { Recalculate(); };
-  const auto atLeast = [this](float PlateCase::*member, double low) {
-    return [this, member, low](const std::string&) { return static_cast<double>(state_.plate.*member) >= low; };
+  using Warning = std::optional<std::string>;
+  // A field stored as a 32-bit float: its format, its range test (the stored
+  // value within low..high) and warning.
+  const auto single = [this](const char* name, float PlateCase::*member, const char* format, double low,
+                             double high, const char* warning) {
+    shell::NumericField f;
+    f.name = name;
+    f.store = [this, member](float v) { state_.plate.*member = v; };
+    f.shown = [this, member, format] { return platform::FormatNumber(state_.plate.*member, format); };
+    if (*warning != '\0') {
+      f.test = [this, member, low, high, warning](const std::string&) -> Warning {
+        const double v = state_.plate.*member;
+        if (v >= low && v <= high) return std::nullopt;
+        return std::string(warning);
+      };
+    }
+    return f;
   };
-  const auto between = [this](float PlateCase::*member, double low, double high) {
-    return [this, member, low, high](const std::string&) {
-      const double v = state_.plate.*member;
-      return v >= low && v <= high;
-    };
+  constexpr double kNoLimit = HUGE_VAL;
+
+  shell::NumericField fyk;
+  fyk.name = "ifyk";
+  fyk.store = [this](float v) { state_.plate.fyk = platform::ToInt16(v); };
+  fyk.shown = [this] { return platform::FormatNumber(state_.plate.fyk, "#00"); };
+  fyk.test = [this](const std::string&) -> Warning {
+    if (state_.plate.fyk >= 50 && state_.plate.fyk <= 2000) return std::nullopt;
+    return std::string(" 50 <= fyk <= 2000 ");
   };
-  const auto single = [this, &c](const char* name, float PlateCase::*member, const char* format,
-                                 std::function<bool(const std::string&)> inRange, const char* warning,
-                                 std::function<void()> accepted) {
-    (void)c;
-    return shell::NumericField{
-        name, [this, member](float v) { state_.plate.*member = v; },
-        [this, member, format] { return platform::FormatNumber(state_.plate.*member, format); }, std::move(inRange),
-        warning, std::move(accepted)};
+  // fy 40000 is beyond a 16-bit integer: out of the field's range.
+  fyk.overflowWarning = " 50 <= fyk <= 2000 ";
+
+  shell::NumericField e;
+  e.name = "ie";
+  e.store = [this](float v) { state_.plate.e = platform::ToInt32(v); };
+  e.shown = [this] { return platform::FormatNumber(state_.plate.e, "0.00E+0"); };
+  e.test = [this](const std::string& shown) -> Warning {
+    // The text shown counts, read back: three significant digits.
+    std::string text = shown;
+    if (shell::ParseNumber(text, state_.run.decimalProbe) >= 1000) return std::nullopt;
+    return std::string(" 1000 <= E-modulus ");
   };
+  e.overflowWarning = " 1000 <= E-modulus ";
 
   shell::InputFieldTable table;
   table.numeric = {
-      single("igm", &PlateCase::gm, "#0.00", between(&PlateCase::gm, 0.5, 2.5), " 0.5 < gm < 2.5 ", recalc),
-      single("iuf", &PlateCase::uf, "#0.00", between(&PlateCase::uf, 0.5, 1.5), " 0.5 < UF < 1.5 ", recalc),
-      shell::NumericField{"ifyk", [this](float v) { state_.plate.fyk = platform::ToInt16(v); },
-                          [this] { return platform::FormatNumber(state_.plate.fyk, "#00"); },
-                          [this](const std::string&) { return state_.plate.fyk >= 50 && state_.plate.fyk <= 2000; },
-                          " 50 <= fyk <= 2000 ", recalc},
-      shell::NumericField{"ie", [this](float v) { state_.plate.e = platform::ToInt32(v); },
-                          [this] { return platform::FormatNumber(state_.plate.e, "0.00E+0"); },
-                          [this](const std::string& shown) {
-                            // The text shown counts, read back: three significant digits.
-                            std::string text = shown;
-                            return shell::ParseNumber(text, state_.run.decimalProbe) >= 1000;
-                          },
-                          " 1000 <= E-modulus ", recalc},
-      single("ia", &PlateCase::a, "#00", atLeast(&PlateCase::a, 50), " 50 <= a ", recalc),
-      single("ib", &PlateCase::b, "#00", atLeast(&PlateCase::b, 50), " 50 <= b ", recalc),
-      single("it", &PlateCase::t, "#0.0", atLeast(&PlateCase::t, 0.1f), " 0.1 <= t ",
-             [this] {
-               LookUpFyk(state_, state_.plate.fykMatIndex);
-               ifyk->setText(QString::number(state_.plate.fyk));
-               Recalculate();
-             }),
-      single("isigx1", &PlateCase::sigx1, "##0.0", nullptr, "", recalc),
-      single("isigx2", &PlateCase::sigx2, "##0.0", nullptr, "", recalc),
-      single("isigy1", &PlateCase::sigy1, "##0.0", nullptr, "", recalc),
-      single("isigy3", &PlateCase::sigy3, "##0.0", nullptr, "", recalc),
-      single("itau", &PlateCase::tau, "##0.0", nullptr, "", recalc),
-      single("ip", &PlateCase::p, "##0.000", atLeast(&PlateCase::p, 0), " 0 <= p ", recalc),
+      single("igm", &PlateCase::gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
+      single("iuf", &PlateCase::uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
+      fyk,
+      e,
+      single("ia", &PlateCase::a, "#00", 50, kNoLimit, " 50 <= a "),
+      single("ib", &PlateCase::b, "#00", 50, kNoLimit, " 50 <= b "),
+      // The 32-bit float nearest 0.1 passes.
+      single("it", &PlateCase::t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
+      single("isigx1", &PlateCase::sigx1, "##0.0", 0, 0, ""),
+      single("isigx2", &PlateCase::sigx2, "##0.0", 0, 0, ""),
+      single("isigy1", &PlateCase::sigy1, "##0.0", 0, 0, ""),
+      single("isigy3", &PlateCase::sigy3, "##0.0", 0, 0, ""),
+      single("itau", &PlateCase::tau, "##0.0", 0, 0, ""),
+      single("ip", &PlateCase::p, "##0.000", 0, kNoLimit, " 0 <= p "),
   };
   table.textFields = {"iproj", "iident"};
   table.storeText = [this](const QString& name, const std::string& text) {
@@ -284,11 +293,20 @@ void ulmeno::InstallInputFields() {
                       {"cbofyk", "ie"},    {"ifyk", "ie"},      {"ie", "ia"},         {"ia", "ib"},
                       {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
                       {"isigy1", "isigy3"}, {"isigy3", "itau"}, {"itau", "ip"},       {"ip", "iproj"}};
+  table.listsTakeEnter = true;
   const char* ring[] = {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"};
   constexpr size_t n = std::size(ring);
-  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n]});
-  table.arrows.push_back({"ie", "ia", ""});
+  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+  table.arrows.push_back({"ie", "ia", "", "", ""});
   table.decimalProbe = [this] { return state_.run.decimalProbe; };
+  table.calculate = [this](const QString& field) {
+    if (field == "it") {
+      // A new thickness looks up fy of a table material first.
+      LookUpFyk(state_, state_.plate.fykMatIndex);
+      ifyk->setText(QString::number(state_.plate.fyk));
+    }
+    Recalculate();
+  };
   inputFields_ = new shell::InputFields(this, std::move(table));
 }
 
