@@ -6,7 +6,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <functional>
 #include <array>
 #include <filesystem>
 
@@ -300,13 +304,26 @@ TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
 }
 
 TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
+  // A real message box this time, closed by a timer as a user would.
+  const platform::MessageInterceptor log = platform::SetMessageInterceptor({});
+  int boxes = 0;
+  std::function<void()> closeBox = [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      ++boxes;
+      box->close();
+    } else {
+      QTimer::singleShot(20, closeBox);
+    }
+  };
+  QTimer::singleShot(20, closeBox);
+  const int before = window->recalculations();
   Type("ia", "10");
   Leave();
-  const int after = window->recalculations();
-  ASSERT_EQ(Messages().size(), 1u);
-  // The box was answered by the log; the window coming back is no activation.
-  QCoreApplication::processEvents();
-  EXPECT_EQ(window->recalculations(), after);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  platform::SetMessageInterceptor(log);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(window->recalculations(), before);
+  EXPECT_EQ(FocusName(), "ia");
 }
 
 class CommaLocaleTest : public PlateWindowTest {
@@ -358,6 +375,39 @@ TEST_F(PlateWindowTest, ScreenshotsWhenAsked) {
   Type("it", "30");
   Leave();
   grab("ulmeno-exempt");
+}
+
+}  // namespace
+}  // namespace ulmeno
+
+namespace ulmeno {
+namespace {
+
+// The program itself, started offscreen from a temporary program folder: its
+// start-up batch writes dummy.ulmodo there.
+TEST(PlateProgram, StartUpBatchWritesItsResultFile) {
+  QTemporaryDir dir;
+  for (const QString& name : {QString("DNVmat.dat"), QString("dummy.ulmodi")}) {
+    ASSERT_TRUE(QFile::copy(QString(SUITE_DATA_DIR) + "/" + name, dir.filePath(name)));
+  }
+  ASSERT_TRUE(QFile::copy(QString(SUITE_BIN_DIR) + "/ulmeno-db", dir.filePath("ulmeno-db")));
+  QFile(dir.filePath("ulmeno-db")).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(dir.filePath("ulmeno-db"));
+  ASSERT_TRUE(program.waitForStarted(10000));
+  bool written = false;
+  for (int i = 0; i < 200 && !written; ++i) {
+    program.waitForFinished(50);
+    written = QFile::exists(dir.filePath("dummy.ulmodo")) && QFileInfo(dir.filePath("dummy.ulmodo")).size() > 0;
+  }
+  // Running, not stopped by a message: the window is up.
+  EXPECT_EQ(program.state(), QProcess::Running);
+  program.kill();
+  program.waitForFinished(5000);
+  EXPECT_TRUE(written);
 }
 
 }  // namespace
