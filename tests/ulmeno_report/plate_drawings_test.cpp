@@ -268,6 +268,33 @@ TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
   EXPECT_TRUE(stressLine);
 }
 
+TEST_F(FigureTest, CompressionArrowsPointTowardsThePlate) {
+  s.plate.sigx1 = -100;
+  s.plate.sigx2 = -50;
+  Figure();
+  const double yT = 47, yB = 27, x0 = 14;
+  bool stressLine = false;
+  for (const Primitive& p : canvas.Of(Kind::Line)) {
+    if (p.x1 == x0 - 6 && p.y1 == yT && p.x2 == x0 - 3 && p.y2 == yB) stressLine = true;
+  }
+  EXPECT_TRUE(stressLine);
+  // The last stroke of each head (the widest, at its base) stands left of the
+  // tip on the base line: both heads point right.
+  const auto headBase = [&](double tipY) {
+    double x = 1e9;
+    for (const Primitive& p : canvas.Of(Kind::Line)) {
+      if (p.colour == 0xFF0000 && p.x1 == p.x2 && p.x1 < x0 && std::abs((p.y1 + p.y2) / 2 - tipY) < 1e-9 &&
+          std::abs(p.y2 - p.y1) > 0) {
+        x = std::min(x, p.x1);
+      }
+    }
+    return x;
+  };
+  const double v = 8 * 0.5 / 3;
+  EXPECT_NEAR(headBase(yT), x0 - v, 1e-9);
+  EXPECT_NEAR(headBase(yB), x0 - v, 1e-9);
+}
+
 TEST_F(FigureTest, NoMarkerForEqualTransverseStresses) {
   s.plate.sigy1 = -20;
   s.plate.sigy3 = -20;
