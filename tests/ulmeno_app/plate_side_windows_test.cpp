@@ -96,10 +96,12 @@ TEST_F(PlateSideWindowsTest, HelpComesFromTheProgramFolder) {
   EXPECT_EQ(help->tabs->currentIndex(), 0);
 }
 
-TEST_F(PlateSideWindowsTest, MissingManualsShowNothing) {
+TEST_F(PlateSideWindowsTest, MissingManualsAreReported) {
   window->mnuTheory->trigger();
   window->mnuDatabaseDoc->trigger();
-  EXPECT_TRUE(Messages().empty());
+  const std::string documents = folder.File("Documentation/").toStdString();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"can't find file - " + documents + "ULMENO Theory Manual.pdf",
+                                                  "can't find file - " + documents + "ULMENO Database File.pdf"}));
 }
 
 TEST_F(PlateSideWindowsTest, AboutShowsThePlateTextsAndComingBackRecalculates) {

@@ -19,6 +19,8 @@
 #include "platform/qt/painter_canvas.h"
 #include "shell/qt/print_driver.h"
 #include "ulmeno/app/main_window.h"
+
+#include "shell/qt/shell_open.h"
 #include "ulmeno/report/plate_report.h"
 #include "ulmeno/app/plate_database_window.h"
 #include "ulmeno/engine/plate_engine.h"
@@ -180,9 +182,8 @@ void ulmeno::OpenDatabase() {
 }
 
 void ulmeno::OpenDocument(const QString& fileName) {
-  // The outcome is not looked at: a missing document or viewer shows nothing.
-  const QString path = Text(state_.run.appPath) + "/Documentation/" + fileName;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  // A missing manual, or one the desktop cannot open, is reported.
+  shell::OpenProgramFile(this, Text(state_.run.appPath) + "/Documentation/" + fileName);
 }
 
 void ulmeno::FilePrint() {
