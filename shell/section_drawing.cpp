@@ -91,9 +91,8 @@ FigureFrame SectionFigureFrame(double W, double Hf) {
   return {1.8 * Hf, 0.9 * Hf - 0.5 * W, 0.5 * Hf};
 }
 
-void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, int16_t figureMode,
+void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, const char* picture, int16_t figureMode,
                        const section::ProfileOutline& outline, std::string_view widthLabel) {
-  const char* picture = section::StiffenerFigureName(typeCode);
   if (picture == nullptr) return;
   box.ClearFigure();
   if (figureMode != 0) {

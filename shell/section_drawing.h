@@ -9,9 +9,8 @@
 // unmirrored. The routines leave the target's font size at 11 and its current
 // position where printing "H" left it; they change nothing else.
 
-#include <string_view>
-
 #include <cstdint>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "section/profile_figure.h"
@@ -43,11 +42,11 @@ struct FigureFrame {
 };
 FigureFrame SectionFigureFrame(double W, double Hf);
 
-// The figure of a profile dialog for profile type typeCode (ProfileTypeCode;
-// a code outside 0 to 9 does nothing): cleared, then the type's stored
-// picture when figureMode is not 0, else the section of outline drawn to
-// scale (the L from the table, the bulb flat and the trapezoid as polygons).
-void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, int16_t figureMode,
+// The figure of a profile dialog for profile type typeCode (ProfileTypeCode):
+// cleared, then the stored picture when figureMode is not 0, else the
+// section of outline drawn to scale (the L from the table, the bulb flat and
+// the trapezoid as polygons). A null picture (a type without one) does nothing.
+void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, const char* picture, int16_t figureMode,
                        const section::ProfileOutline& outline, std::string_view widthLabel);
 
 }  // namespace shell

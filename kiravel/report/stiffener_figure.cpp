@@ -26,7 +26,9 @@ void PrintCheckLine(platform::Canvas& g, double row, double x, double verdictCol
 
 void ShowStiffenerProfileFigure(const PanelState& s, section::ProfileFigureBox* box) {
   if (box == nullptr) return;
-  shell::ShowSectionFigure(*box, s.panel.stiffenerType, s.run.figureMode, s.outline, shell::kPanelWidthLabel);
+  const int16_t type = s.panel.stiffenerType;
+  shell::ShowSectionFigure(*box, type, section::StiffenerFigureName(type), s.run.figureMode, s.outline,
+                           shell::kPanelWidthLabel);
 }
 
 void PrintProportionChecks(platform::Canvas& target, double& row, double x, int16_t mode,

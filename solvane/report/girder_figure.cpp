@@ -6,8 +6,9 @@ namespace solvane {
 
 void ShowGirderProfileFigure(const GirderState& s, section::ProfileFigureBox* box) {
   const int16_t type = s.girder.girderType;
-  if (box == nullptr || type < 0 || type > section::Trapez) return;
-  shell::ShowSectionFigure(*box, type, s.run.figureMode, s.outline, shell::kGirderWidthLabel);
+  if (box == nullptr) return;
+  shell::ShowSectionFigure(*box, type, section::GirderFigureName(type), s.run.figureMode, s.outline,
+                           shell::kGirderWidthLabel);
 }
 
 }  // namespace solvane
