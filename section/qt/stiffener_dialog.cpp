@@ -66,6 +66,7 @@ StiffenerDialogVariant GirderProfileDialogVariant() {
   v.profileFrame = "Girder";
   v.girderFrames = true;
   v.flatBarActivationSwitchesFigure = false;
+  v.flatBarBackgroundToggles = false;
   v.tableCloseRecalculates = false;
   v.flatbarTableOkRecalculates = true;
   v.trapezClosingRereadsA = true;
@@ -291,7 +292,10 @@ void StiffenerDialog::FigureClick() {
 void StiffenerDialog::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   // The flat-bar table dialog toggles its figure on a click on its background too.
-  if (code_ == FlatbarTable && event->button() == Qt::LeftButton && host_.variant().figureToggle) FigureClick();
+  const StiffenerDialogVariant& v = host_.variant();
+  if (code_ == FlatbarTable && event->button() == Qt::LeftButton && v.figureToggle && v.flatBarBackgroundToggles) {
+    FigureClick();
+  }
 }
 
 void StiffenerDialog::OkClick() {

@@ -52,6 +52,8 @@ struct StiffenerDialogVariant {
   // to scale, and each activation of the built-up flat bar switches the mode.
   bool figureToggle = true;
   bool flatBarActivationSwitchesFigure = true;
+  // Panel: a click on the flat-bar table dialog's background toggles it too.
+  bool flatBarBackgroundToggles = true;
   // Panel: closing a table dialog makes the stiffener current and recalculates.
   bool tableCloseRecalculates = true;
   // Panel: the built-up L has the flange offset box istaa.

@@ -287,6 +287,26 @@ TEST_F(GirderDialogTest, FigureClickTogglesTheSharedModeAndDrawsToScale) {
   EXPECT_EQ(d->figtoscale->text(), "Figure not to scale");
 }
 
+// The trapezoid's figure is drawn after its type is current and recalculated:
+// the first drawing equals a redrawing from the recalculated case.
+TEST_F(GirderDialogTest, TrapezoidDrawsItsOwnSectionOnActivation) {
+  s.run.figureMode = ToScale;
+  ASSERT_EQ(s.girder.girderType, section::TBuiltUp);
+  RecalculateGirder(s);  // the outline of the T
+  StiffenerDialog* d = Open(8);
+  ASSERT_NE(d, nullptr);
+  const QImage first = d->pic1->grab().toImage();
+  QTest::mouseClick(d->pic1, Qt::LeftButton);
+  QTest::mouseClick(d->pic1, Qt::LeftButton);
+  EXPECT_EQ(s.run.figureMode, ToScale);
+  EXPECT_EQ(d->pic1->grab().toImage(), first);
+  // A flat-bar table dialog's background is no figure.
+  StiffenerDialog* f = Open(4);
+  ASSERT_NE(f, nullptr);
+  QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 5, f->height() - 5));
+  EXPECT_EQ(s.run.figureMode, ToScale);
+}
+
 // ------------------------------------------------------------------- boxes
 
 TEST_F(GirderDialogTest, BoxChecksKeepOrReplaceTheRefusedValueAndRecalculate) {
