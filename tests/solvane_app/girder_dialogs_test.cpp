@@ -253,21 +253,26 @@ TEST_F(GirderDialogTest, FlatBarTableOkRecalculatesOnceMoreOtherTablesCloseQuiet
 
 // ------------------------------------------------------------ web-class options
 
-TEST_F(GirderDialogTest, WebClassOptionIsSharedAndRecalculates) {
-  StiffenerDialog* d = Open(2);
+TEST_F(GirderDialogTest, WebClassOptionIsSharedRecalculatesAndRefreshesTheLabels) {
+  // The New-file girder's web is in class 4 under axial force: Ae is reduced.
+  StiffenerDialog* d = Open(3);
   ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->webclassn->text(), "Webclass: 4");
+  const QString reduced = d->ae->text();
   const int before = view.recalculations;
   QTest::mouseClick(d->oclassno, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(s.girder.ignoreWebClass4, 1);
   EXPECT_EQ(view.recalculations - before, 1);
+  EXPECT_EQ(d->ae->text(), QString::fromStdString(platform::FormatNumber(s.section.Ae, "0.000E+0") + " mm2"));
+  EXPECT_NE(d->ae->text(), reduced);
   Close(d);
   Activate(owner.get());
 
-  StiffenerDialog* lb = Open(1);
-  ASSERT_NE(lb, nullptr);
-  EXPECT_TRUE(lb->oclassno->isChecked());
-  QTest::mouseClick(lb->oclassyes, Qt::LeftButton);
+  StiffenerDialog* l = Open(0);
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->oclassno->isChecked());
+  QTest::mouseClick(l->oclassyes, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(s.girder.ignoreWebClass4, 0);
 }
