@@ -233,6 +233,11 @@ void StiffenerDialog::BuildGirder() {
   beside->addStretch(1);
   BuildProperties(grid, row);
   grid->setRowStretch(row, 1);
+  // Narrower values: two frames side by side under the figure.
+  for (QLabel* value : frameStiffener->findChildren<QLabel*>()) {
+    if (!value->objectName().isEmpty()) value->setFixedWidth(110);
+  }
+  if (cbo != nullptr) cbo->setFixedWidth(150);
   outer->addWidget(frameStiffener, 1, 0);
   BuildGirderFrames(outer, 1);
   outer->setSizeConstraint(QLayout::SetFixedSize);
@@ -249,7 +254,7 @@ void StiffenerDialog::BuildGirderFrames(QGridLayout* outer, int row) {
   const auto add = [&](QGridLayout* grid, QWidget* parent, QLabel** member, const char* name, const char* caption) {
     grid->addWidget(new QLabel(caption, parent), r, 0);
     *member = NamedLabel(parent, name);
-    (*member)->setFixedWidth(130);
+    (*member)->setFixedWidth(110);
     (*member)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(*member, r++, 1);
   };
@@ -295,6 +300,7 @@ void StiffenerDialog::BuildGirderFrames(QGridLayout* outer, int row) {
   add(classes, panel, &webclass1, "webclass1", "Plate in tension:");
   if (!flatBar && code_ != BulbFlat) {
     flangeclass1 = NamedLabel(panel, "flangeclass1");
+    flangeclass1->setFixedWidth(110);
     classes->addWidget(flangeclass1, r - 1, 2);
   }
   auto* rule = new QFrame(panel);
@@ -308,10 +314,11 @@ void StiffenerDialog::BuildGirderFrames(QGridLayout* outer, int row) {
   frameWebClass = new QGroupBox("Web in Section class 4", this);
   frameWebClass->setObjectName("frameWebClass");
   auto* web = new QGridLayout(frameWebClass);
-  web->addWidget(new QLabel(code_ == LTable ? "Local buckling of web taken into account according to Eurocode 3"
-                                            : "Local buckling of web taken into account according to Eurocode 3/NS3472",
-                            frameWebClass),
-                 0, 0, 1, 3);
+  auto* webText = new QLabel(code_ == LTable ? "Local buckling of web taken into account according to Eurocode 3"
+                                             : "Local buckling of web taken into account according to Eurocode 3/NS3472",
+                             frameWebClass);
+  webText->setWordWrap(true);
+  web->addWidget(webText, 0, 0, 1, 3);
   oclassyes = new QRadioButton("Yes", frameWebClass);
   oclassyes->setObjectName("oclassyes");
   oclassyes->setToolTip("(According to Eurocode 3/NS3472)");
