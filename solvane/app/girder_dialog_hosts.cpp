@@ -26,7 +26,7 @@ void ShowStiffenerAsIs(const GirderState& s, section::StiffenerDialog& dialog) {
 
 // ---------------------------------------------------------------- both hosts
 
-GirderHostBase::GirderHostBase(QWidget* owner, GirderState& state, const GirderFailureReport& report,
+GirderHostBase::GirderHostBase(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report,
                                section::StiffenerDialogVariant variant)
     : owner_(owner), state_(state), report_(report), variant_(std::move(variant)), dialogs_(*this) {}
 
@@ -47,7 +47,7 @@ void GirderHostBase::ReportFailure(const std::exception& error) {
 
 // -------------------------------------------------------------- girder dialogs
 
-GirderProfileHost::GirderProfileHost(QWidget* owner, GirderState& state, const GirderFailureReport& report)
+GirderProfileHost::GirderProfileHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
     : GirderHostBase(owner, state, report, section::GirderProfileDialogVariant()) {}
 
 int16_t& GirderProfileHost::tableRow(int16_t typeCode) {
@@ -86,7 +86,7 @@ void GirderProfileHost::ShowFigure(section::StiffenerDialog& dialog) {
 
 // ----------------------------------------------------------- stiffener dialogs
 
-GirderStiffenerHost::GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderFailureReport& report)
+GirderStiffenerHost::GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
     : GirderHostBase(owner, state, report, section::GirderStiffenerDialogVariant()) {}
 
 int16_t& GirderStiffenerHost::tableRow(int16_t typeCode) {

@@ -8,17 +8,15 @@
 // main window's reporter. girder_dialogs.h is the main window's way in.
 
 #include <QPointer>
-#include <functional>
 
 #include "section/qt/stiffener_dialog.h"
+#include "solvane/app/girder_dialogs.h"
 #include "section/qt/stiffener_dialog_host.h"
 #include "solvane/engine/girder_state.h"
 
 class QWidget;
 
 namespace solvane {
-
-using GirderFailureReport = std::function<void(const std::exception&)>;
 
 // The labels of a girder dialog after a calculation (one routine for
 // ShowGirderlProperties ... ShowGirderuspProperties, by the dialog's rows).
@@ -29,7 +27,7 @@ void ShowStiffenerAsIs(const GirderState& s, section::StiffenerDialog& dialog);
 // What both hosts share: the owner, the state, recalculation and reporting.
 class GirderHostBase : public section::StiffenerDialogHost {
  public:
-  GirderHostBase(QWidget* owner, GirderState& state, const GirderFailureReport& report,
+  GirderHostBase(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report,
                  section::StiffenerDialogVariant variant);
 
   section::StiffenerDialogs& dialogs() { return dialogs_; }
@@ -47,7 +45,7 @@ class GirderHostBase : public section::StiffenerDialogHost {
  protected:
   QPointer<QWidget> owner_;
   GirderState& state_;
-  const GirderFailureReport& report_;
+  const GirderDialogFailureReporter& report_;
   section::StiffenerDialogVariant variant_;
   section::StiffenerDialogs dialogs_;
   int recalculations_ = 0;
@@ -56,7 +54,7 @@ class GirderHostBase : public section::StiffenerDialogHost {
 // The nine girder dialogs girderl ... girderusp.
 class GirderProfileHost : public GirderHostBase {
  public:
-  GirderProfileHost(QWidget* owner, GirderState& state, const GirderFailureReport& report);
+  GirderProfileHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report);
 
   int16_t& stiffenerType() override { return state_.girder.girderType; }
   int16_t& tableRow(int16_t typeCode) override;
@@ -71,7 +69,7 @@ class GirderProfileHost : public GirderHostBase {
 // The girder program's ten stiffener dialogs stiffl ... stiffib.
 class GirderStiffenerHost : public GirderHostBase {
  public:
-  GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderFailureReport& report);
+  GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report);
 
   int16_t& stiffenerType() override { return state_.girder.stiffenerType; }
   int16_t& tableRow(int16_t typeCode) override;
