@@ -68,6 +68,8 @@ void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
     c.msf = db.dbMsf[i];
   }
   if (c.supportCondition != Continuous) c.mcs = 0;
+  // A row without a known profile keeps the case's stiffener; it is not calculated.
+  if (db.dbStiffenerType[i] == kUnknownProfile) return;
   c.stiffenerType = db.dbStiffenerType[i];
 
   StiffenerProfile& p = s.stiffener;
@@ -151,9 +153,71 @@ void RunBatchRowChecks(PanelState& s) {
 
 }  // namespace
 
-void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
+std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
+  if (db.dbStiffenerType[i] == kUnknownProfile) return "Calc Error, profile not found";
+  std::string names;
+  // Zero, negative or not a number at all.
+  const auto positive = [&](float value, std::string_view name) {
+    if (value > 0) return;
+    if (!names.empty()) names += ", ";
+    names += name;
+  };
+  positive(db.dbUfa[i], "Allow/Basic Usage Factor");
+  positive(db.dbFyp[i], "Material-plate");
+  positive(db.dbFys[i], "Material-stiff");
+  positive(db.dbE[i], "E-modulus");
+  positive(db.dbGm[i], "Materialfactor");
+  const bool continuous = db.dbSupportCondition[i] == Continuous;
+  // The reader has rounded the choice.
+  const int choice = continuous ? static_cast<int>(db.dbContUserValues[i]) : db.dbSnipedUserValues[i];
+  if (choice != Recommended && choice != UserValues) {
+    positive(0, "Rec lk/m-values");
+  } else if (choice == UserValues) {
+    positive(db.dbLk[i], "Lk");
+    positive(continuous ? db.dbMcf[i] : db.dbMsf[i], "mf");
+    if (continuous) positive(db.dbMcs[i], "ms");
+  }
+  // The dimensions typed in the row (for LR and BF the look-up keys).
+  float smallest = db.dbStiffenerH[i];
+  const auto dimension = [&](float value) { smallest = value > 0 ? smallest : value; };
+  switch (db.dbStiffenerType[i]) {
+    case section::LTable:
+    case section::LBuiltUp:
+    case section::TBuiltUp:
+    case section::IBuiltUp:
+      dimension(db.dbStiffenerB[i]);
+      dimension(db.dbStiffenerTw[i]);
+      dimension(db.dbStiffenerTf[i]);
+      break;
+    case section::Rhs:
+    case section::Trapez:
+      dimension(db.dbStiffenerB[i]);
+      dimension(db.dbStiffenerTw[i]);
+      break;
+    default:  // flat bar and bulb flat: H and t
+      dimension(db.dbStiffenerTw[i]);
+      break;
+  }
+  positive(smallest, "Profile");
+  positive(db.dbL[i], "L");
+  positive(db.dbLg[i], "Lg");
+  positive(db.dbT[i], "t");
+  positive(db.dbS1[i], "s1");
+  positive(db.dbS2[i], "s2");
+  positive(db.dbLt[i], "Lt");
+  return names.empty() ? std::string() : "Calc Error, input out of range: " + names;
+}
+
+std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   if (i < 0 || i > BatchDatabase::kMaxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
-  CopyRowToCase(s, db, static_cast<size_t>(i));
+  const size_t n = static_cast<size_t>(i);
+  CopyRowToCase(s, db, n);
+  std::string refused = BatchRowInputError(db, n);
+  if (!refused.empty()) {
+    // Impossible input is shown as it stands and never calculated.
+    s.view->RefreshMainForm();
+    return refused;
+  }
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   // The sketch is drawn afresh once the row's stiffener is set, rather than over
   // the former picture with the former stiffener.
@@ -162,6 +226,7 @@ void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   // recalculate, and the checks below start from the inputs as they are then.
   s.view->RefreshMainForm();
   RunBatchRowChecks(s);
+  return {};
 }
 
 }  // namespace kiravel

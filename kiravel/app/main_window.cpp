@@ -706,8 +706,8 @@ void kiravel::LoadStep(const QString& programFolder) {
 
   try {
     DummyBatchFiles(state_, batch_);
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
+  } catch (const std::exception& e) {
+    platform::ShowMessage(this, Text(StartupBatchFailureText(e)), platform::MessageStyle::Plain);
   }
 }
 
