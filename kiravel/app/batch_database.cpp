@@ -301,10 +301,17 @@ void DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   platform::RemoveFile(result);
   ReadPanelDatabase(s, db, folder + "dummy.kirvi", ProfileNotes::Keep);
   QuietBatchRun quiet(s);
-  const int first = FirstBatchDataRow(db);
-  // A file without data rows loads nothing and still gets its result file.
-  if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));
-  SavePanelDatabaseResults(s, db, result);
+  try {
+    const int first = FirstBatchDataRow(db);
+    // A file without data rows loads nothing and still gets its result file.
+    if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));
+    SavePanelDatabaseResults(s, db, result);
+  } catch (...) {
+    // The window shows the failing row only after the failure's box: a
+    // refresh now could put run-time error boxes before it.
+    quiet.FinishUnshown();
+    throw;
+  }
   db.dbFile = result;
   quiet.Finish();
   // An unattended start shows the bulb flats not found once, after the run.

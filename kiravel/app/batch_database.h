@@ -169,7 +169,8 @@ std::string BatchProfileText(const PanelState& s);
 std::string BatchResultFileName(const std::string& batchFile);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
-// dummy.kirvo written. Raises on failure; the caller shows StartupBatchFailureText.
+// dummy.kirvo written. Raises on failure, with the view given back but not
+// refreshed; the caller shows StartupBatchFailureText, then the case.
 // The result file of an earlier start never survives a failure: there is none,
 // or the lines written before a failing row. Bulb flats not found are shown in
 // one box after the run.

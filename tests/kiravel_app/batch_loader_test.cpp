@@ -2,10 +2,12 @@
 // case, what the checks leave for the writer, how often the window is shown,
 // and the start-up batch.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch_test_support.h"
+#include "platform/text_file.h"
 
 namespace kiravel::testing {
 namespace {
@@ -216,6 +218,26 @@ TEST_F(StartupBatchTest, MissingDummyFileFailsAndLeavesTheCase) {
   EXPECT_EQ(s.panel.ident, before.ident);
   EXPECT_EQ(s.run.currentFile, "New File");
   EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
+}
+
+// The spreadsheet read the results of an earlier start as new ones.
+TEST_F(StartupBatchTest, FailedRunNeverLeavesTheResultsOfAnEarlierStart) {
+  const std::string rows = CrLfLines({Row({{1, "A"}}), Row({{1, "B"}}), "End"});
+  struct Failure {
+    const char* name;
+    std::string dummy;
+    std::optional<size_t> diskFullAfter;
+  };
+  for (const Failure& failure : {Failure{"unreadable", CrLfLines({Row()}), std::nullopt},
+                                 Failure{"disk full", rows, size_t{100}}}) {
+    SCOPED_TRACE(failure.name);
+    WriteBytes(Dummy("kirvo"), "results of an earlier start\r\n");
+    WriteBytes(Dummy("kirvi"), failure.dummy);
+    platform::FailOutputFilesAfter(failure.diskFullAfter);
+    EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+    platform::FailOutputFilesAfter(std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
+  }
 }
 
 TEST_F(StartupBatchTest, DummyFileWithoutDataRowsLoadsNothingAndStillWritesItsResult) {
