@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
+#include <locale.h>
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
@@ -54,7 +56,10 @@ bool ParseItemNumber(const std::string& item, double& value) {
     i = j;
   }
   if (i != item.size()) return false;
-  value = std::strtod(text.c_str(), nullptr);
+  // Read in the "C" locale whatever the process's LC_NUMERIC says: under a
+  // comma locale strtod would stop at the ".".
+  static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", locale_t{});
+  value = strtod_l(text.c_str(), nullptr, kClassic);
   return true;
 }
 

@@ -3,9 +3,9 @@
 //
 // A .kirv file is one value per line, the version number first. Value lines
 // are written with "." whatever the locale: a 16-bit member as a whole number,
-// a float member with 7 significant digits, a double member with 15 (7 when it
-// holds a float's value), trailing zeros dropped ("%G" form: 0.05, 210000,
-// 1E-05). A float that 7 digits cannot hold gets the few more digits it needs,
+// a float member with 7 significant digits, a double member with up to 15 (7
+// when 15 cannot hold it and it holds a float's value), trailing zeros dropped
+// ("%G" form: 0.05, 210000, 1E-05). A float that 7 digits cannot hold gets the few more digits it needs,
 // so that a saved case reads back unchanged. The older formats are items
 // separated by commas or line ends, texts possibly quoted.
 //
@@ -151,16 +151,20 @@ std::string FormatFileSingle(float value) {
   return FormatFileNumber(static_cast<double>(value), 17);
 }
 
-// A double member: 15 significant digits. A value that is exactly a float
-// arrived in single precision (a typed field, a recommended buckling length, a
-// table row) and is written as that float is: "600.1", not "600.099975585938",
-// and "2776.0195", not "2776.01953125".
+// A double member: up to 15 significant digits, when they read back as the
+// same double ("2776.01953125", "700327680", "600.1" read from a file). A value
+// that 15 digits cannot hold but a float can arrived in single precision (a
+// typed field, a table row) and is written as that float is: "600.1", not
+// "600.099975585938". So a case written and read back is the same case, and an
+// opened file saved unchanged gives the same bytes.
 std::string FormatFileDouble(double value) {
+  std::string text = FormatFileNumber(value, 15);
+  if (ParseFileNumber(text) == value) return text;
   if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
       static_cast<double>(static_cast<float>(value)) == value) {
     return FormatFileSingle(static_cast<float>(value));
   }
-  return FormatFileNumber(value, 15);
+  return text;
 }
 
 // ---------------------------------------------------------------------------

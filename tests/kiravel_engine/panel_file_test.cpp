@@ -394,9 +394,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A double member that holds a typed (float) value is written as that
         // float is, not with the float's binary digits.
         NumberTextCase{"DoubleHoldingATypedFloat", false, static_cast<double>(600.1f), "600.1"},
-        // A recommended buckling length computed in single precision, whose
-        // float 7 digits do not hold.
-        NumberTextCase{"DoubleHoldingAComputedFloat", false, static_cast<double>(2776.0195f), "2776.0195"},
+        NumberTextCase{"DoubleHoldingATypedFloatTenthOfTenth", false, static_cast<double>(0.03f), "0.03"},
+        // Doubles that happen to be exact in single precision keep their own
+        // digits: the float's short form would read back as another double.
+        NumberTextCase{"DoubleExactAsAFloat", false, static_cast<double>(2776.0195f), "2776.01953125"},
+        NumberTextCase{"DoubleExactAsAFloatBelowThousand", false, 720.25390625, "720.25390625"},
+        NumberTextCase{"DoubleExactAsAFloatLarge", false, 700327680, "700327680"},
         NumberTextCase{"DoubleHoldingAFloatOf8Digits", false, 12345678, "12345678"}),
     CaseName<NumberTextCase>);
 
@@ -872,6 +875,37 @@ TEST_F(PanelFileTest, ZemliImportReadsItsItemsAndNamesTheFile) {
   EXPECT_EQ(s.run.currentFile, path);
   ASSERT_EQ(view.captions.size(), 1u);
   EXPECT_EQ(view.captions.back(), "Kiravel: " + path);
+}
+
+// lks = 3000 x 0.92533984375 = 2776.01953125 is exact in single precision; it
+// was saved as 2776.0195 and came back as another buckling length.
+TEST_F(PanelFileTest, ACaseWrittenAndReadBackIsTheSameCase) {
+  std::string huxt = FileBytes(PanelFileFixtures() / "case.huxt");
+  const size_t last = huxt.rfind(",1.0");
+  ASSERT_NE(last, std::string::npos);
+  huxt.replace(last, 4, ",0.92533984375");
+  const std::string old = Path("case.huxt");
+  WriteBytes(old, huxt);
+  ImportHuxtaneFile(s, old);
+  ASSERT_EQ(s.panel.lks, 2776.01953125);
+  s.panel.mcs = 720.25390625;
+  s.panel.s1 = 700327680;
+  s.panel.s2 = static_cast<double>(600.1f);  // as typed: stays short
+  std::string path = old;
+  SavePanelFile(s, path);
+  const std::string first = FileBytes(path);
+  EXPECT_NE(first.find("\r\n2776.01953125\r\n"), std::string::npos);
+  EXPECT_NE(first.find("\r\n600.1\r\n"), std::string::npos);
+
+  PanelState back;
+  MakeNewFileState(back);
+  ReadPanelFile(back, path);
+  EXPECT_EQ(back.panel.lks, 2776.01953125);
+  EXPECT_EQ(back.panel.mcs, 720.25390625);
+  EXPECT_EQ(back.panel.s1, 700327680);
+  // Saving the opened file unchanged gives the same bytes.
+  SavePanelFile(back, path);
+  EXPECT_EQ(FileBytes(path), first);
 }
 
 TEST_F(PanelFileTest, AnImportedCaseIsSavedBesideTheOldFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -309,6 +310,28 @@ TEST_F(TextFile, OnlyRegularFilesOfAReasonableSizeAreRead) {
   // A link to a regular file is read as the file.
   fs::create_symlink(Fixture("real.kirvi", "End\r\n"), dir_ / "link.kirvi");
   EXPECT_EQ(platform::ReadFileBytes((dir_ / "link.kirvi").string()), "End\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// strtod read 10.5 as 10 under a comma LC_NUMERIC; only the program's pinned
+// locale hid it.
+TEST_F(TextFile, NumbersDoNotDependOnTheCLocale) {
+  const std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nb_NO.UTF-8", "de_DE"}) {
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      comma = true;
+      break;
+    }
+  }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  InputFile file(Fixture("lprof.dat", "250 90 10.5 15 1.5E+2\r\n"));
+  const std::vector<double> numbers = AllNumbers(file);
+  std::setlocale(LC_NUMERIC, kept.c_str());
+  EXPECT_EQ(numbers, (std::vector<double>{250, 90, 10.5, 15, 150}));
 }
 
 }  // namespace
