@@ -426,6 +426,34 @@ bool ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   return replaced;
 }
 
+// A case that opens must also save, read back and calculate: a value whose
+// written form overflows, or a profile whose section properties are infinite
+// (B = 5.5E307), is refused as the rest of a bad file is (Overflow).
+void RefuseWhatCannotBeHeld(const PanelState& s, const Record& r) {
+  for (const FileLine& line : KirvLayout()) {
+    if (std::holds_alternative<std::string PanelCase::*>(line.slot)) continue;
+    ParseFileNumber(LineText(r, line.slot));  // raises Overflow for what cannot be read back
+  }
+  const PanelCase& c = r.c;
+  const section::StiffenerSource source{c.stiffenerLRow,    c.stiffenerTRow,   c.stiffenerFbRow,
+                                        c.stiffenerBfRow,   c.stiffenerLbDims, c.stiffenerTbDims,
+                                        c.stiffenerFbDims,  c.stiffenerRhsDims, c.stiffenerUspDims,
+                                        c.stiffenerIbDims};
+  StiffenerProfile p = r.p;
+  try {
+    section::SetStiffenerDimensions(p, c.stiffenerType, s.tables, source);
+    section::ComputeStiffenerSectionProperties(p, c.stiffenerType);
+  } catch (const RunError& error) {
+    // A profile without area stops its calculation as it always did; only
+    // what no number can hold keeps the file from opening.
+    if (error.code() != ErrorCode::Overflow) return;
+    throw;
+  }
+  for (const double value : {p.H, p.B, p.tw, p.tf, p.hw, p.As, p.weight, p.Aw, p.Af, p.centroid, p.Iy, p.Iz}) {
+    platform::CheckFinite(value);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The older formats
 
@@ -590,6 +618,7 @@ void ReadPanelFile(PanelState& s, const std::string& path) {
   LookUpTableRow(s, r);
   CheckIndexes(s, r.c);
   TakeBuiltUpDimensions(r);
+  RefuseWhatCannotBeHeld(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -610,6 +639,7 @@ void ImportHuxtaneFile(PanelState& s, const std::string& path) {
   r.c.optimizeZstar = 0;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
+  RefuseWhatCannotBeHeld(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -625,6 +655,7 @@ void ImportZemliFile(PanelState& s, const std::string& path) {
   r.c.ufa = 1.0f;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
+  RefuseWhatCannotBeHeld(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;

@@ -666,6 +666,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"Infinity", 31, "inf", kTypeMismatch},
                       BadLineCase{"DoubleOutOfRange", 22, "1E999", kOverflow},
                       BadLineCase{"FloatOutOfRange", 21, "1E39", kOverflow},
+                      // Read, it would be written as 1.79769313486232E+308, beyond any double.
+                      BadLineCase{"DoubleThatCannotBeWrittenBack", 35, "1.7976931348623157E+308", kOverflow},
                       BadLineCase{"IntegerAbove32767", 9, "32768", kOverflow},
                       BadLineCase{"IntegerBelowMinus32768", 11, "-32769", kOverflow},
                       BadLineCase{"PlateMaterialBeyondLastRow", 4, "18", kIndexOutOfRange},
@@ -974,6 +976,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadImportCase{"HuxtaneMaterialRowOverflow", true,
                       "\"P\",\"I\",99999,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,"
                       "x,3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
+                      kOverflow},
+        // A span that opens but cannot be saved and read back.
+        BadImportCase{"HuxtaneSpanThatCannotBeWritten", true,
+                      "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,1.7976931348623157E+308,610,720,"
+                      "2500,x,x,3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
+                      kOverflow},
+        // A built-up angle whose flange makes the section infinite.
+        BadImportCase{"HuxtaneFlangeBeyondAnySection", true,
+                      "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
+                      "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,5.5E307,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
                       kOverflow},
         BadImportCase{"KirvFileReadAsHuxtane", true, "220\r\nProject\r\nTest\r\n2\r\n2\r\n", kTypeMismatch}),
     CaseName<BadImportCase>);
