@@ -66,3 +66,23 @@ TEST_F(StartupBatchFailure, BulbFlatsNotFoundAreShownOnceAfterTheRun) {
 
 }  // namespace
 }  // namespace kiravel::testing
+
+namespace kiravel::testing {
+namespace {
+
+// An empty L table or an L row of zeros ended the start with "Subscript out of
+// range" or "Overflow" and no file name.
+class BrokenAngleTable : public StartupBatchFailure, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BrokenAngleTable, StopsTheStartWithAMessageNamingTheFile) {
+  WriteBytes(File("lprof.dat"), GetParam());
+  EXPECT_EQ(StartPanelProgram(folder.path()), nullptr);
+  ASSERT_EQ(messages.entries().size(), 1u);
+  const QString text = messages.entries()[0].text;
+  EXPECT_TRUE(text.endsWith(folder.File("lprof.dat"))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenAngleTable, ::testing::Values("", "\r\n", "0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n"));
+
+}  // namespace
+}  // namespace kiravel::testing
