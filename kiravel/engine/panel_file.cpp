@@ -29,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -434,15 +435,10 @@ void RefuseWhatCannotBeHeld(const PanelState& s, const Record& r) {
     if (std::holds_alternative<std::string PanelCase::*>(line.slot)) continue;
     ParseFileNumber(LineText(r, line.slot));  // raises Overflow for what cannot be read back
   }
-  const PanelCase& c = r.c;
-  const section::StiffenerSource source{c.stiffenerLRow,    c.stiffenerTRow,   c.stiffenerFbRow,
-                                        c.stiffenerBfRow,   c.stiffenerLbDims, c.stiffenerTbDims,
-                                        c.stiffenerFbDims,  c.stiffenerRhsDims, c.stiffenerUspDims,
-                                        c.stiffenerIbDims};
   StiffenerProfile p = r.p;
   try {
-    section::SetStiffenerDimensions(p, c.stiffenerType, s.tables, source);
-    section::ComputeStiffenerSectionProperties(p, c.stiffenerType);
+    section::SetStiffenerDimensions(p, r.c.stiffenerType, s.tables, StiffenerSourceOf(r.c));
+    section::ComputeStiffenerSectionProperties(p, r.c.stiffenerType);
   } catch (const RunError& error) {
     // A profile without area stops its calculation as it always did; only
     // what no number can hold keeps the file from opening.
