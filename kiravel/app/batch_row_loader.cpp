@@ -3,6 +3,11 @@
 // material look-ups: the row's yield strengths are used as read).
 
 #include "kiravel/app/batch_database.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
@@ -177,28 +182,25 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
     positive(continuous ? db.dbMcf[i] : db.dbMsf[i], "mf");
     if (continuous) positive(db.dbMcs[i], "ms");
   }
-  // The dimensions typed in the row (for LR and BF the look-up keys).
-  float smallest = db.dbStiffenerH[i];
-  const auto dimension = [&](float value) { smallest = value > 0 ? smallest : value; };
+  // The dimensions typed in the row (for LR and BF the look-up keys); the
+  // offset a of LW and TPZ may be 0.
+  std::vector<float> dims{db.dbStiffenerH[i], db.dbStiffenerTw[i]};
   switch (db.dbStiffenerType[i]) {
     case section::LTable:
     case section::LBuiltUp:
     case section::TBuiltUp:
     case section::IBuiltUp:
-      dimension(db.dbStiffenerB[i]);
-      dimension(db.dbStiffenerTw[i]);
-      dimension(db.dbStiffenerTf[i]);
+      dims.push_back(db.dbStiffenerB[i]);
+      dims.push_back(db.dbStiffenerTf[i]);
       break;
     case section::Rhs:
     case section::Trapez:
-      dimension(db.dbStiffenerB[i]);
-      dimension(db.dbStiffenerTw[i]);
+      dims.push_back(db.dbStiffenerB[i]);
       break;
     default:  // flat bar and bulb flat: H and t
-      dimension(db.dbStiffenerTw[i]);
       break;
   }
-  positive(smallest, "Profile");
+  positive(*std::min_element(dims.begin(), dims.end()), "Profile");
   positive(db.dbL[i], "L");
   positive(db.dbLg[i], "Lg");
   positive(db.dbT[i], "t");

@@ -8,11 +8,7 @@
 #include "kiravel/app/batch_database.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static kiravel::PanelState started = [] {
-    kiravel::PanelState s;
-    fuzz::MakeStartedState(s);
-    return s;
-  }();
+  const kiravel::PanelState& started = fuzz::StartedState();
   static const kiravel::BatchDatabase empty;
   static kiravel::BatchDatabase db;
   const std::string input = fuzz::File("case.kirvi");

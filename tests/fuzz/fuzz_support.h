@@ -72,6 +72,16 @@ inline void MakeStartedState(kiravel::PanelState& s, const std::string& tables =
   kiravel::ResolveMaterialsAndStiffener(s);
 }
 
+// The started state, made once per process; each input starts from a copy.
+inline const kiravel::PanelState& StartedState() {
+  static const kiravel::PanelState started = [] {
+    kiravel::PanelState s;
+    MakeStartedState(s);
+    return s;
+  }();
+  return started;
+}
+
 // A fault the sanitizers do not see: reported with its text, then a crash.
 [[noreturn]] inline void Fault(const std::string& what) {
   std::fprintf(stderr, "fuzz fault: %s\n", what.c_str());
