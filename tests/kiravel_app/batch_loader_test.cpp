@@ -2,6 +2,8 @@
 // case, what the checks leave for the writer, how often the window is shown,
 // and the start-up batch.
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,6 +240,21 @@ TEST_F(StartupBatchTest, FailedRunNeverLeavesTheResultsOfAnEarlierStart) {
     platform::FailOutputFilesAfter(std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
   }
+}
+
+// A pipe named dummy.kirvi blocked the start for ever, a link to /dev/zero
+// read until the memory ran out; a huge file is refused before it is read.
+TEST_F(StartupBatchTest, OnlyARegularDummyFileOfAReasonableSizeIsRead) {
+  ASSERT_EQ(mkfifo(Dummy("kirvi").c_str(), 0600), 0);
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+  std::filesystem::remove(Dummy("kirvi"));
+  std::filesystem::create_symlink("/dev/zero", Dummy("kirvi"));
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+  std::filesystem::remove(Dummy("kirvi"));
+  WriteBytes(Dummy("kirvi"), CrLfLines({Row(), "End"}));
+  std::filesystem::resize_file(Dummy("kirvi"), platform::kLargestTextFile + 1);
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+  EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
 }
 
 TEST_F(StartupBatchTest, DummyFileWithoutDataRowsLoadsNothingAndStillWritesItsResult) {
