@@ -1,12 +1,15 @@
 #include "shell/qt/print_driver.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <exception>
 #include <utility>
 
+#include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/run_error.h"
@@ -53,6 +56,12 @@ void PrintCopy(QPrinter& printer, const ReportRoutine& report) {
 }
 
 }  // namespace
+
+ReportTime CurrentReportTime() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)), now.time().hour(),
+          now.time().minute()};
+}
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) { return std::exchange(Hook(), std::move(hook)); }
 

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <functional>
 
+#include "shell/report_grid.h"
+
 class QPrinter;
 class QWidget;
 
@@ -34,6 +36,9 @@ using ReportRoutine = std::function<void(ReportPage& page)>;
 // returns false for a cancel.
 using PrintDialogHook = std::function<bool(QPrinter& printer)>;
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
+
+// The clock's date (the system's short date format) and time for a report header.
+ReportTime CurrentReportTime();
 
 // PrintReportCopies: returns the number of copies printed.
 int PrintReportCopies(QWidget* owner, const ReportRoutine& report);

@@ -89,6 +89,8 @@ struct RunState {
   int16_t figureMode = 1;
   int16_t checkMode = 0;
   int16_t reportKind = 0;
+  float reportFontSize = 10;   // base font size of the printed report
+  int16_t reportDrawWidth = 4; // line width of the report's body
   std::string calcError;    // warning text of the current calculation
   bool calcFailed = false;  // a trapped failure of the effective-width method
   uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB

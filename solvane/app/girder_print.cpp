@@ -1,0 +1,20 @@
+#include "solvane/app/girder_print.h"
+
+#include "platform/qt/painter_canvas.h"
+#include "shell/qt/print_driver.h"
+#include "solvane/report/girder_report.h"
+
+namespace solvane {
+
+int PrintGirderReportCopies(QWidget* owner, GirderState& s) {
+  return shell::PrintReportCopies(owner, [&s](shell::ReportPage& page) {
+    PrintGirderReport(s, page.canvas, page.paperWidthTwips, page.paperHeightTwips, shell::CurrentReportTime());
+  });
+}
+
+int PrintGirderReportOfKind(QWidget* owner, GirderState& s, int16_t reportKind) {
+  s.run.reportKind = reportKind;
+  return PrintGirderReportCopies(owner, s);
+}
+
+}  // namespace solvane

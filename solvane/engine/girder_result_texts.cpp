@@ -1,0 +1,71 @@
+#include "solvane/engine/girder_result_texts.h"
+
+#include "platform/number_format.h"
+
+namespace solvane {
+namespace {
+
+using platform::FormatNumber;
+
+bool IsContinuous(const GirderCase& c) { return c.supportCondition == Continuous; }
+
+}  // namespace
+
+std::string GirderBucklingLegend(const GirderCase& c) {
+  return IsContinuous(c) ? " (1 = Support, 2 = field  g = girder, p = plate)" : " (2 = field  g = girder, p = plate)";
+}
+
+std::string GirderBucklingInfoLine(const GirderState& s) {
+  const EffectiveWidth& w = s.width;
+  std::string line = "Le = " + FormatNumber(w.Le, "#0.0");
+  if (s.girder.widthMethod == Method1 && w.LeBending != w.Le) {
+    line += " / " + FormatNumber(w.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
+  } else {
+    line += " mm";
+  }
+  line += "    Sigxsd = " + FormatNumber(w.Sigxsd, "#0.0") + " MPa";
+  line += "    p0 = " + FormatNumber(s.buckling.p0, "#0.000") + " MPa";
+  line += "    z* = " + FormatNumber(1000 * s.buckling.zstar, "#0.0") + " mm";
+  return line;
+}
+
+std::string GirderYieldPoints(const GirderCase& c) {
+  return IsContinuous(c) ? "(check at points 1-2, plate(p) and girder(g)). "
+                         : "(check at point 2, plate(p) and girder(g)). ";
+}
+
+std::string GirderYieldReference(const GirderCase& c) {
+  return c.safetyFormat == Lrfd ? " , ref DNV OS C101, sec 5, G400" : " , ref DNV OS C201, sec 6, C400";
+}
+
+std::string GirderYieldWidth(const GirderState& s) { return FormatNumber(s.width.leYield, "#0.0"); }
+
+std::string GirderModulusHeading(const GirderCase& c) {
+  return c.safetyFormat == Lrfd ? "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):"
+                                : "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):";
+}
+
+std::string GirderModulusPoints(const GirderCase& c) {
+  return IsContinuous(c) ? " (check at points 1-3, plate(p) and girder(g))"
+                         : " (check at point 2, plate(p) and girder(g))";
+}
+
+std::string GirderModulusRule(const GirderCase& c) {
+  return c.safetyFormat == Lrfd ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5";
+}
+
+std::string GirderWebAreaHeading(const GirderCase& c) {
+  return c.safetyFormat == Lrfd ? "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):"
+                                : "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):";
+}
+
+std::string GirderShearSuffix(const GirderState& s) {
+  return s.girder.considerShear != 0 ? "     " + s.lines.shearNote : std::string();
+}
+
+std::string GirderTrippingRow(const ResultLines& lines) {
+  const ResultLine& t = lines.trippingLine;
+  return t.text + " =  " + t.valueText + "  " + t.reference;
+}
+
+}  // namespace solvane

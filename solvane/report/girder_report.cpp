@@ -1,0 +1,467 @@
+#include "solvane/report/girder_report.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "section/profile_figure.h"
+#include "section/stiffener_profile.h"
+#include "shell/section_drawing.h"
+#include "solvane/report/girder_property_tables.h"
+#include "solvane/report/girder_sketch.h"
+
+namespace solvane {
+namespace {
+
+using platform::Canvas;
+using platform::FormatNumber;
+using shell::PrintRightAligned;
+
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+double Nearest(double x) { return std::nearbyint(x); }
+
+void TextAt(Canvas& t, double column, double row, const std::string& text) {
+  t.SetCurrentPosition(column, row);
+  t.Print(text);
+}
+
+void TextLineAt(Canvas& t, double column, double row, const std::string& text) {
+  t.SetCurrentPosition(column, row);
+  t.PrintLine(text);
+}
+
+// An echo heading: italic, bold and underlined.
+void Title(Canvas& t, double column, double row, const std::string& text) {
+  t.SetItalic(true);
+  t.SetBold(true);
+  t.SetUnderline(true);
+  TextAt(t, column, row, text);
+  t.SetItalic(false);
+  t.SetBold(false);
+  t.SetUnderline(false);
+}
+
+void Underlined(Canvas& t, double column, double row, const std::string& text) {
+  t.SetUnderline(true);
+  TextAt(t, column, row, text);
+  t.SetUnderline(false);
+}
+
+// Characters from (1-based) first, at most count of them.
+std::string Part(const std::string& text, size_t first, size_t count) {
+  return first - 1 < text.size() ? text.substr(first - 1, count) : std::string();
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string Subtitle(int16_t reportKind, int16_t safetyFormat) {
+  switch (reportKind) {
+    case BucklingReport: return "Girder check based on DNV-RP-C201";
+    case YieldReport:
+      return safetyFormat == Lrfd ? "Girder check based on DNV-OS-C101" : "Girder check based on DNV-OS-C201";
+    default:
+      return safetyFormat == Lrfd ? "Girder check based on DNV-RP-C201/OS-C101"
+                                  : "Girder Check based on DNV-RP-C201/OS-C201";
+  }
+}
+
+const std::string& MaterialName(const std::array<std::string, MaterialTable::kMaxRows>& names, int16_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= names.size()) {
+    throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  }
+  return names[static_cast<size_t>(index)];
+}
+
+// The page of one report run: the grids of 8 to 11 points and the anchors.
+class GirderPage {
+ public:
+  GirderPage(GirderState& s, Canvas& t, double paperWidth, double paperHeight)
+      : s_(s), t_(t), paperWidth_(paperWidth), paperHeight_(paperHeight) {}
+
+  // The grid of each font size from 11 down to 8, measured on the printer.
+  // A printer that measures a text as 0 wide or high gets the grid of an
+  // average Arial character (half the size wide, 1.15 the size high).
+  void Calibrate() {
+    t_.SetScale(0, 0, paperWidth_, paperHeight_);
+    t_.SetFontName("arial");
+    for (int size : {11, 10, 9, 8}) {
+      shell::ReportGridSize& g = grid_[static_cast<size_t>(size)];
+      try {
+        g = shell::CalibrateReportGrid(t_, size, paperWidth_, paperHeight_, "S O L V A N E ");
+      } catch (const platform::RunError& e) {
+        if (e.code() != platform::ErrorCode::DivisionByZero) throw;
+        g.columns = Nearest(paperWidth_ / (size * 20 * 0.5));
+        g.rows = Nearest(paperHeight_ / (size * 20 * 1.15));
+      }
+      if (!(g.columns > 0) || !(g.rows > 0)) throw platform::RunError(platform::ErrorCode::DivisionByZero);
+    }
+  }
+
+  // SetReportGrid: reportFontSize := size, the page scaled to its grid,
+  // leftCol its tenth; the font size is left as it is.
+  void SetReportGrid(int size) {
+    s_.run.reportFontSize = static_cast<float>(size);
+    t_.SetScale(0, 0, columns(size), rows(size));
+    leftCol = platform::ToInt16(Nearest(columns(size) * 0.1));
+  }
+
+  double columns(double size) const { return grid_[static_cast<size_t>(size)].columns; }
+  double rows(double size) const { return grid_[static_cast<size_t>(size)].rows; }
+  double pageWidthMm() const { return paperWidth_ / kTwipsPerMm; }
+  double pageHeightMm() const { return paperHeight_ / kTwipsPerMm; }
+
+  int16_t leftCol = 0;
+
+ private:
+  GirderState& s_;
+  Canvas& t_;
+  double paperWidth_, paperHeight_;
+  std::array<shell::ReportGridSize, 16> grid_{};
+};
+
+void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::ReportTime& now) {
+  const GirderCase& c = s.girder;
+  const double m = page.leftCol;
+  const double columns11 = page.columns(11);
+  const double R = 0.95 * columns11;
+  // Every copy draws its header with the printer's default line width.
+  t.SetDrawWidth(1);
+  t.SetFillStyle(platform::FillStyle::Transparent);
+  t.SetForeColor(0);
+  t.Box(m, 2, m + 0.85 * columns11, 6.8);
+  t.Line(m, 3.4, m + 37, 3.4);
+  t.Line(m + 37, 4, R, 4);
+  t.Line(m + 80, 4.9, R, 4.9);
+  t.Line(m, 5.8, R, 5.8);
+  t.Line(m + 37, 2, m + 37, 5.8);
+  t.Line(m + 80, 4, m + 80, 5.8);
+  t.Line(m + 88, 2, m + 88, 4);
+
+  t.SetFontSize(15);
+  t.SetBold(true);
+  TextLineAt(t, m + 0.5, 2, "S O L V A N E ");
+  t.SetBold(false);
+  const double small = s.run.reportFontSize - 3;
+  t.SetFontSize(small);
+  TextLineAt(t, m + 0.5, 3.5, Subtitle(s.run.reportKind, c.safetyFormat));
+  t.SetCurrentPosition(m + 0.5, t.currentY());
+  t.PrintLine("Version 2.2.1");
+  TextAt(t, m + 37.5, 2.1, "Project: ");
+  TextAt(t, m + 43, 2.1, Part(c.proj, 1, 45));
+  TextAt(t, m + 43, 3, Part(c.proj, 46, 60));
+  TextAt(t, m + 37.5, 4.1, "Identification: ");
+  TextAt(t, m + 47, 4.1, Part(c.ident, 1, 38));
+  TextAt(t, m + 47, 5, Part(c.ident, 39, 60));
+  TextAt(t, m + 88.5, 2.1, "Page:");
+  t.SetFontSize(s.run.reportFontSize - 2);
+  TextAt(t, m + 88.5, 2.9, "1/1");
+  t.SetFontSize(small);
+  TextAt(t, m + 80.5, 4.1, "Date: " + now.date);
+  TextAt(t, m + 80.5, 5, "Time: " + std::to_string(now.hour) + ":" + std::to_string(now.minute));
+  TextAt(t, m + 0.5, 5.9, "File: " + Lower(s.run.currentFile));
+}
+
+// The echo's value row at x0: label, symbol at x0 + 21, "=" at x0 + 28, the
+// value ending at x0 + 38, a blank and the unit when there is one.
+void ValueRow(Canvas& t, double x0, double row, const std::string& label, const std::string& symbol,
+              const std::string& value, const std::string& unit = {}) {
+  TextAt(t, x0, row, label);
+  TextAt(t, x0 + 21, row, symbol);
+  TextAt(t, x0 + 28, row, "=");
+  PrintRightAligned(t, x0 + 38, row, value);
+  if (!unit.empty()) t.Print(" " + unit);
+}
+
+// The compact stress row: symbol at x0, "=" at x0 + 6, the value ending at x0 + 15.
+void StressRow(Canvas& t, double x0, double row, const std::string& symbol, const std::string& value,
+               const std::string& unit) {
+  TextAt(t, x0, row, symbol);
+  TextAt(t, x0 + 6, row, "=");
+  PrintRightAligned(t, x0 + 15, row, value);
+  t.Print(" " + unit);
+}
+
+std::string ProfileDescription(int16_t typeCode, double H, double B, double tw, double tf) {
+  return "  " + GirderProfileText(typeCode, H, B, tw, tf);
+}
+
+// Where the echo leaves the page for the section part.
+struct EchoEnd {
+  double leftRow = 0;
+  double rightCol = 0;
+  double sketchBaseRow = 0;
+  double girderRow = 0;
+  int16_t girderHeadingRow = 0;
+};
+
+EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
+  const GirderCase& c = s.girder;
+  page.SetReportGrid(10);
+  t.SetDrawWidth(shell::ReportLineWidth(s.run.reportDrawWidth));
+  const double x0 = page.leftCol;
+  const double rightCol = page.leftCol + 48;
+  double leftRow = 2 + 6;
+  const double firstEchoRow = leftRow;
+  double rightRow = leftRow;
+  const double ruleEnd = page.columns(10) - 0.5 * page.leftCol;
+
+  // Material and safety format.
+  Title(t, x0, leftRow, "Material/Safety Format:");
+  ++leftRow;
+  TextAt(t, x0, leftRow, "Plate/girder:");
+  PrintRightAligned(t, x0 + 38, leftRow,
+                    MaterialName(s.materials.matNames, c.fypMatIndex) + "/" +
+                        MaterialName(s.materials.matNames2, c.fysMatIndex));
+  ValueRow(t, x0, ++leftRow, "Yield stress", "fyp/fyg", FormatNumber(c.fyp, "###") + "/" + FormatNumber(c.fys, "###"),
+           "MPa");
+  ValueRow(t, x0, ++leftRow, "Youngs modulus", "E", FormatNumber(c.e, "0.00E+0"), "MPa");
+  ValueRow(t, x0, ++leftRow, "Material Factor:", "gm", FormatNumber(c.gm, "#.00"));
+  ValueRow(t, x0, ++leftRow, "Allowable Usage Factor:  ", "UF", FormatNumber(c.ufa, "0.00"));
+
+  // General.
+  const bool continuous = c.supportCondition == Continuous;
+  Title(t, rightCol, rightRow, "General:");
+  ValueRow(t, rightCol, ++rightRow, "Buckling length", "Lk", FormatNumber(s.buckling.Lk, "###"), "mm");
+  ValueRow(t, rightCol, ++rightRow, "Mom fact - Field", "km2",
+           FormatNumber(continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
+  if (continuous) {
+    ValueRow(t, rightCol, ++rightRow, "", "km1", FormatNumber(c.mcs, "###.0"));
+    TextAt(t, rightCol + t.TextWidth("Mom fact"), rightRow, " - Support");
+  }
+  TextAt(t, rightCol, ++rightRow, continuous ? "Continuous girder" : "Sniped girder");
+
+  // First rule.
+  ++leftRow;
+  t.Line(x0, leftRow + 0.5, ruleEnd, leftRow + 0.5);
+  ++leftRow;
+
+  // Geometry.
+  Title(t, x0, leftRow, "Geometry:");
+  rightRow = leftRow;
+  ValueRow(t, x0, ++leftRow, "Girder spacing", "L1", FormatNumber(c.l1, "##0"), "mm");
+  ValueRow(t, x0, ++leftRow, "", "L2", FormatNumber(c.l2, "##0"), "mm");
+  ValueRow(t, x0, ++leftRow, "Girder span", "Lg", FormatNumber(c.lg, "##0"), "mm");
+  ValueRow(t, x0, ++leftRow, "Length of panel", "Lp", FormatNumber(c.lpp, "##0"), "mm");
+  ValueRow(t, x0, ++leftRow, "Lat tors buckl length", "Lt", FormatNumber(c.lt, "##0"), "mm");
+  ValueRow(t, x0, ++leftRow, "Stiffener spacing:", "s", FormatNumber(c.s1, "##0"), "mm");
+  ValueRow(t, x0, ++leftRow, "Plate thickness", "t", FormatNumber(c.t, "##0.0"), "mm");
+  TextAt(t, x0, ++leftRow, "Stiffener: ");
+  t.Print(ProfileDescription(c.stiffenerType, s.stiffener.H, s.stiffener.B, s.stiffener.tw, s.stiffener.tf));
+  TextAt(t, x0, ++leftRow,
+         c.stiffContinuous != 0 ? "Stiffener continuos through girder (Eq 8.4)"
+                                : "Stiffener not continuos through girder (Eq 8.4)");
+  leftRow += 1.5;
+
+  // Stresses.
+  Title(t, x0, leftRow, "Stress/Force:");
+  StressRow(t, x0, ++leftRow, "Sigx1", FormatNumber(c.sigx1, "##0.0"), "MPa");
+  StressRow(t, x0, ++leftRow, "Sigx3", FormatNumber(c.sigx3, "##0.0"), "MPa");
+  StressRow(t, x0, ++leftRow, "Sigy", FormatNumber(c.sigy1, "##0.0"), "MPa");
+  StressRow(t, x0, ++leftRow, "Tau", FormatNumber(c.tau1, "##0.0"), "MPa");
+  if (c.p1 != 0) {
+    StressRow(t, x0, ++leftRow, "psd", FormatNumber(c.p1, "##0.000"),
+              std::string("MPa ") + (c.p1 > 0 ? "(On plate side)" : "(On girder side)"));
+  }
+
+  // Stiffened plate: the rows below the heading are the sketch's.
+  Title(t, rightCol, rightRow, "Stiffened plate:");
+  EchoEnd end;
+  end.sketchBaseRow = rightRow + 15.5;
+  rightRow = end.sketchBaseRow + 1;
+  TextAt(t, rightCol, rightRow,
+         c.widthMethod == Method1 ? "Stiffened plate effective against Sigy-stress (Method 1 ch 8.4.2)"
+                                  : "Stiffened plate not effective against Sigy-stress (Method 2 ch 8.4.3)");
+
+  // Second rule, the column divider and the girder line.
+  if (rightRow > leftRow) leftRow = rightRow;
+  ++leftRow;
+  t.Line(x0, leftRow + 0.5, ruleEnd, leftRow + 0.5);
+  t.Line(rightCol - 2, firstEchoRow, rightCol - 2, leftRow);
+  ++leftRow;
+  Title(t, x0, leftRow, "Girder:");
+  end.girderHeadingRow = platform::ToInt16(Nearest(leftRow));
+  t.PrintLine(ProfileDescription(c.girderType, s.profile.H, s.profile.B, s.profile.tw, s.profile.tf));
+  end.leftRow = leftRow;
+  end.rightCol = rightCol;
+  end.girderRow = static_cast<float>(leftRow);
+  return end;
+}
+
+// The effective-section block at column C from row r; returns the row of its last line.
+double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, double C, double r) {
+  const GirderCase& c = s.girder;
+  const EffectiveSection& e = s.section;
+  const SectionClasses& k = s.classes;
+  float girderRow = static_cast<float>(r);
+  Underlined(t, C, girderRow, "Girder incl. eff. plate:");
+  const auto line = [&](const char* label, double value, const char* pattern, const char* unit) {
+    girderRow += 1;
+    TextAt(t, C, girderRow, label);
+    TextAt(t, C + 8, girderRow, "=");
+    PrintRightAligned(t, C + 20, girderRow, FormatNumber(value, pattern));
+    t.Print(std::string(" ") + unit);
+  };
+  line("zp", e.zp, "##0.0", "mm (elastic)");
+  line("zp", e.zpl - c.t / 2, "##0.0", "mm (plastic)");
+  line("Ae", e.Ae, "0.000E+0", "mm2");
+  line("Ie", e.Ie, "0.000E+0", "mm4");
+  const int16_t type = c.girderType;
+  if (type < section::LTable || type > section::Trapez) return girderRow;
+  const bool flanged = type <= section::TBuiltUp;
+  if (flanged && k.webClass1 == 4 && c.ignoreWebClass4 == 0) {
+    girderRow += 1;
+    TextAt(t, C, girderRow, "Plate in compression: ");
+    line("Wep", e.Wep2, "0.000E+0", "mm3");
+    line("Weg", e.Weg2, "0.000E+0", "mm3");
+    girderRow += 1;
+    TextAt(t, C, girderRow, "Plate in tension: ");
+  }
+  line("Wep", e.Wep1, "0.000E+0", "mm3");
+  line("Weg", e.Weg1, "0.000E+0", "mm3");
+  girderRow += 1.1f;
+  t.Line(C, girderRow, page.columns(s.run.reportFontSize) - page.leftCol / 2.0, girderRow);
+  girderRow += 0.2f;
+  const double valueCol = C + t.TextWidth("Flangeclass: ");
+  // The first class line stands on the row after the rule's gap, each next one a row lower.
+  double classRow = girderRow - 1;
+  const auto classLine = [&](const char* label, double value, const char* after) {
+    classRow += 1;
+    TextAt(t, C, classRow, label);
+    t.SetCurrentPosition(valueCol, classRow);
+    t.Print(" " + std::to_string(std::lround(value)) + " " + after);
+  };
+  classLine("Webclass: ", k.webClass2, " M - Pl in compr.");
+  classLine("Webclass: ", k.webClass1, " M - Pl in tens.");
+  classLine("Webclass: ", k.webClassN, " N - Axial force");
+  if (flanged || type == section::Rhs || type == section::Trapez) classLine("Flangeclass: ", k.flangeClass, "");
+  return classRow;
+}
+
+void SectionFigure(GirderState& s, Canvas& t, const GirderPage& page, int16_t girderHeadingRow) {
+  const int16_t type = s.girder.girderType;
+  const double columns = page.columns(s.run.reportFontSize);
+  const double rows = page.rows(s.run.reportFontSize);
+  t.SetScale(0, 0, page.pageWidthMm(), page.pageHeightMm());
+  const double left = page.pageWidthMm() * page.leftCol / columns;
+  const double top = page.pageHeightMm() * (girderHeadingRow + 0.5) / rows;
+  const double height = page.pageHeightMm() * 11 / rows;
+  const double width = 1.1 * height;
+  if (s.run.figureMode != ToScale) {
+    const char* picture = section::GirderFigureName(type);
+    if (picture != nullptr) t.PaintPicture(picture, left, top, width, height);
+    return;
+  }
+  t.SetFillStyle(platform::FillStyle::Transparent);
+  t.SetForeColor(0);
+  t.Box(left, top, left + width, top + height);
+  const GirderOutline& o = s.outline;
+  const double W = o.figWidth;
+  const double H = o.figHeight;
+  // A section without a width or a height has no scale: the frame stays empty.
+  if (!(W > 0) || !(H > 0)) return;
+  double x0 = 0, y0 = 0;
+  if (W >= H) {
+    t.SetScale(0, 0, 7 * W, 9.94 * W);
+    x0 = 1.44 * W - 0.5 * W;
+    y0 = 5.4 * W - 0.5 * H;
+  } else {
+    t.SetScale(0, 0, 8 * H, 11.36 * H);
+    x0 = 1.65 * H - 0.5 * W;
+    y0 = 6.2 * H - 0.4 * H;
+  }
+  switch (type) {
+    case section::LTable:
+    case section::BulbFlat:
+    case section::Trapez:
+      shell::DrawPolygonSection(t, o, x0, y0, shell::kGirderWidthLabel);
+      break;
+    case section::LBuiltUp:
+    case section::TTable:
+    case section::TBuiltUp:
+    case section::FlatbarTable:
+    case section::FlatbarBuiltUp:
+    case section::Rhs:
+      shell::DrawBoxSection(t, o, x0, y0, shell::kGirderWidthLabel);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double paperHeight,
+                       const shell::ReportTime& now) {
+  const GirderCase& c = s.girder;
+  // 1. Calibration.
+  s.run.reportDrawWidth = 4;
+  t.SetBold(false);
+  t.SetItalic(false);
+  t.SetUnderline(false);
+  t.SetForeColor(0);
+  GirderPage page(s, t, paperWidth, paperHeight);
+  page.Calibrate();
+  page.SetReportGrid(11);
+
+  // 2, 3. Header; 4 to 13. Input echo.
+  Header(s, t, page, now);
+  const EchoEnd echo = InputEcho(s, t, page);
+  double leftRow = echo.leftRow;
+  const double rightRow = echo.leftRow;
+  const double propertyCol = page.leftCol + 39;
+  const double effPlateCol = page.leftCol + 67;
+
+  // Section part: property table, effective section, note, rule.
+  Underlined(t, propertyCol + 3, rightRow, "Girder property:");
+  PrintGirderProperties(t, c.girderType, s.profile, rightRow, static_cast<int>(propertyCol + 3),
+                        static_cast<int>(propertyCol + 8), static_cast<int>(propertyCol + 20));
+  double girderRow = EffectiveSectionBlock(s, t, page, effPlateCol, echo.girderRow);
+  leftRow = echo.girderHeadingRow + 12;
+  if (s.classes.webClass1 == 4 || s.classes.webClassN == 4) {
+    if (c.ignoreWebClass4 != 0) {
+      TextAt(t, page.leftCol, leftRow, "Local buckling of web not taken into account");
+    } else {
+      TextAt(t, page.leftCol, leftRow, "Local buckling of web taken into account");
+      leftRow += 1;
+      TextAt(t, page.leftCol, leftRow, "according to Eurocode 3/NS3472");
+    }
+  }
+  girderRow = static_cast<float>(girderRow + 1);
+  leftRow += 0.5;
+  if (leftRow < girderRow) leftRow = girderRow;
+  t.Line(page.leftCol, leftRow + 0.5, page.columns(s.run.reportFontSize) - page.leftCol / 2.0, leftRow + 0.5);
+  leftRow += 1;
+
+  // 5. Check sections.
+  switch (s.run.reportKind) {
+    case BucklingReport: PrintGirderBucklingChecks(t, s, leftRow, page.leftCol); break;
+    case YieldReport: PrintGirderYieldChecks(t, s, leftRow, page.leftCol); break;
+    default:
+      page.SetReportGrid(9);
+      leftRow = leftRow * page.rows(9) / page.rows(10);
+      PrintGirderBucklingChecks(t, s, leftRow, page.leftCol);
+      PrintGirderYieldChecks(t, s, leftRow, page.leftCol);
+      break;
+  }
+
+  // 6. Sketch, on a page 260 wide and 370 high, y upwards.
+  const double size = s.run.reportFontSize;
+  t.SetFontSize(size - 2);
+  t.SetScale(0, 370, 260, 0);
+  DrawGirderSketch(t, c, 260 * echo.rightCol / page.columns(size) + 5,
+                   370 * (page.rows(size) - echo.sketchBaseRow) / page.rows(size));
+
+  // 7. Section figure; 8. end of the page.
+  SectionFigure(s, t, page, echo.girderHeadingRow);
+  t.SetFontSize(s.run.reportFontSize);
+}
+
+}  // namespace solvane
