@@ -1,0 +1,209 @@
+// The girder report printed through the suite's print driver into a PDF file
+// and read back with pdftotext: every report kind, continuous and sniped,
+// LRFD and WSD, each property family, A4 and Letter; a failing print.
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kiravel_app/qt_test_support.h"
+#include "platform/number_format.h"
+#include "platform/qt/message_box.h"
+#include "shell/qt/print_driver.h"
+#include "solvane/app/girder_print.h"
+#include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_result_texts.h"
+
+namespace solvane {
+namespace {
+
+class GirderPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kiravel::testing::TestApplication();
+    platform::SetDecimalSeparator('.');
+    NewGirderFileDefaults(s);
+    s.run.appPath = SUITE_DATA_DIR;
+    ReadGirderTables(s);
+    s.run.currentFile = "New File";
+    RecalculateGirder(s);
+    pdf = scratch.filePath("report.pdf");
+    previous_ = shell::SetPrintDialogHook([this](QPrinter& printer) {
+      ++dialogs;
+      if (cancel) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageSize(QPageSize(pageSize));
+      printer.setCopyCount(copies);
+      return true;
+    });
+  }
+  void TearDown() override {
+    shell::SetPrintDialogHook(previous_);
+    platform::SetDecimalSeparator('.');
+  }
+  // Prints the report of the kind; returns its text without blanks
+  // (pdftotext spaces words by their places).
+  QString Print(int16_t kind) {
+    std::filesystem::remove(pdf.toStdString());
+    EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, kind), 1);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
+  }
+  static QString Packed(const std::string& text) { return QString::fromStdString(text).remove(' '); }
+  void ExpectAll(const QString& text, std::initializer_list<std::string> expected) {
+    for (const std::string& e : expected) {
+      EXPECT_TRUE(text.contains(Packed(e))) << e << "\n" << text.toStdString();
+    }
+  }
+  // The first-column texts of a present result line.
+  static std::string Row(const ResultLine& l) { return l.text + l.valueText; }
+
+  GirderState s;
+  QTemporaryDir scratch;
+  QString pdf;
+  QPageSize::PageSizeId pageSize = QPageSize::A4;
+  bool cancel = false;
+  int copies = 1;
+  int dialogs = 0;
+  platform::MessageLog messages;
+
+ private:
+  shell::PrintDialogHook previous_;
+};
+
+TEST_F(GirderPrintTest, EveryKindAndFormatPrintsItsHeaderEchoAndChecks) {
+  s.girder.gm = 0.9F;
+  s.girder.p1 = -0.05;
+  const struct {
+    int16_t format, support, kind;
+    const char* subtitle;
+  } cases[] = {
+      {Lrfd, Continuous, BucklingReport, "Girder check based on DNV-RP-C201"},
+      {Lrfd, Continuous, YieldReport, "Girder check based on DNV-OS-C101"},
+      {Lrfd, Sniped, BucklingAndYieldReport, "Girder check based on DNV-RP-C201/OS-C101"},
+      {Wsd, Sniped, BucklingReport, "Girder check based on DNV-RP-C201"},
+      {Wsd, Continuous, YieldReport, "Girder check based on DNV-OS-C201"},
+      {Wsd, Continuous, BucklingAndYieldReport, "Girder Check based on DNV-RP-C201/OS-C201"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.format) + " " + std::to_string(k.support) + " " + std::to_string(k.kind));
+    s.girder.safetyFormat = k.format;
+    s.girder.supportCondition = k.support;
+    s.girder.gm = 0.9F;
+    RecalculateGirder(s);
+    const QString text = Print(k.kind);
+    EXPECT_TRUE(text.contains(QRegularExpression("Time:\\d{1,2}:\\d{1,2}")));
+    ExpectAll(text, {"S O L V A N E", k.subtitle, "Version 2.2.1", "File: new file", "Project:", "Page:", "1/1",
+                     "Material/Safety Format:", "fyp/fyg", ".90", "(On girder side)", "Girder:",
+                     "  Built-up: T 600x200x12.0x20.0", "Girder property:", "Girder incl. eff. plate:",
+                     "mm (plastic)", "Webclass:", "Flangeclass:"});
+    ExpectAll(text, {k.support == Continuous ? "Continuous girder" : "Sniped girder"});
+    if (k.kind != YieldReport) {
+      ExpectAll(text, {"GIRDER BUCKLING CONTROL:", GirderBucklingLegend(s.girder), s.lines.uf2pLine.text,
+                       s.lines.uf2pLine.valueText,
+                       s.lines.uf2pLine.ratioText + s.lines.uf2pLine.reference, s.lines.trippingLine.text});
+    }
+    if (k.kind != BucklingReport) {
+      ExpectAll(text, {"GIRDER YIELD CHECK:", GirderYieldReference(s.girder), GirderModulusHeading(s.girder),
+                       GirderModulusRule(s.girder), Row(s.lines.yieldPLine), Row(s.lines.yieldGLine)});
+    }
+  }
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(GirderPrintTest, EachPropertyFamilyPrintsItsTable) {
+  const struct {
+    int16_t type;
+    const char* prefix;
+    const char* rowAfterB;  // the label printed after B (bulb flat: tf)
+  } cases[] = {{section::LTable, "  L ", "B"},         {section::TTable, "  T ", "B"},
+               {section::FlatbarTable, "  Fb ", "H"}, {section::BulbFlat, "  BF ", "c"},
+               {section::Rhs, "  RHS ", "B"},         {section::Trapez, "  Trapez ", "B"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.type);
+    s.girder.girderType = k.type;
+    RecalculateGirder(s);
+    const QString text = Print(BucklingReport);
+    ExpectAll(text, {std::string("Girder:") + k.prefix, "Girder property:", "mm4", "kg/m", "Webclass:"});
+    const bool hasB = k.type != section::FlatbarTable;
+    if (hasB) {
+      const std::string b = platform::FormatNumber(s.profile.B, k.type == section::BulbFlat ? "#0.0" : "#0");
+      ExpectAll(text, {"B=" + b + "mm"});
+    }
+    EXPECT_EQ(text.contains("Flangeclass:"), k.type != section::FlatbarTable && k.type != section::BulbFlat);
+  }
+}
+
+TEST_F(GirderPrintTest, DecimalCommaReachesTheProperties) {
+  platform::SetDecimalSeparator(',');
+  RecalculateGirder(s);
+  const QString text = Print(BucklingReport);
+  ExpectAll(text, {"tw=12,0mm", "600x200x12,0x20,0"});
+}
+
+TEST_F(GirderPrintTest, TheFullestKind2PageFitsA4AndLetter) {
+  s.girder.supportCondition = Sniped;
+  s.girder.p1 = 0.2;
+  s.girder.considerShear = 1;
+  s.girder.ignoreWebClass4 = 0;
+  s.run.figureMode = ToScale;
+  s.girder.proj = "Hull 4711 deck girder between frames 12 and 14 aft of the engine room";
+  for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+    pageSize = size;
+    RecalculateGirder(s);
+    s.classes.webClass1 = 4;  // layout A with its two notes
+    s.run.calcError = "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ";
+    const QString text = Print(BucklingAndYieldReport);
+    ExpectAll(text, {"Plate in compression:", "Plate in tension:", "Local buckling of web taken into account",
+                     "according to Eurocode 3/NS3472", s.run.calcError, GirderModulusHeading(s.girder),
+                     s.lines.trippingLine.text, Row(s.lines.yieldGLine), "Le", "Sigx", "psd", "Lt"});
+    if (s.lines.webAreaLine.present()) {
+      ExpectAll(text, {GirderWebAreaHeading(s.girder), Row(s.lines.webAreaLine), s.lines.webAreaLine.reference});
+    }
+    if (s.lines.modulusGLine.present()) ExpectAll(text, {Row(s.lines.modulusGLine)});
+  }
+}
+
+TEST_F(GirderPrintTest, ACancelPrintsNothingAndSaysNothing) {
+  cancel = true;
+  EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, YieldReport), 0);
+  EXPECT_EQ(s.run.reportKind, YieldReport);
+  EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(GirderPrintTest, AFailingReportIsToldAndNoLaterCopyStarts) {
+  s.girder.fypMatIndex = 500;  // no such material row: the echo fails on it
+  copies = 3;
+  EXPECT_EQ(PrintGirderReportCopies(nullptr, s), 0);
+  EXPECT_EQ(messages.entries().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+}
+
+// The report page for a person to look at: written only when
+// SUITE_SCREENSHOT_DIR names a folder.
+TEST_F(GirderPrintTest, ReportPdfWhenAsked) {
+  const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+  s.girder.p1 = 0.2;
+  s.girder.sigy1 = -40;
+  s.girder.proj = "Hull 4711 deck girder between frames 12 and 14";
+  for (int16_t mode : {ToScale, StoredPicture}) {
+    s.run.figureMode = mode;
+    RecalculateGirder(s);
+    pdf = QString(dir) + "/solvane-report-" + QString::number(mode) + ".pdf";
+    EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, BucklingAndYieldReport), 1);
+  }
+}
+
+}  // namespace
+}  // namespace solvane
