@@ -16,9 +16,11 @@
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
 #include "shell/qt/print_driver.h"
+#include "platform/qt/picture_box.h"
 #include "solvane/app/girder_print.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_result_texts.h"
+#include "solvane/report/girder_sketch.h"
 
 namespace solvane {
 namespace {
@@ -203,6 +205,30 @@ TEST_F(GirderPrintTest, ReportPdfWhenAsked) {
     pdf = QString(dir) + "/solvane-report-" + QString::number(mode) + ".pdf";
     EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, BucklingAndYieldReport), 1);
   }
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The sketch in a picture box of the main window's size, for a person to
+// look at: written only when SUITE_SCREENSHOT_DIR names a folder.
+TEST(GirderSketchPicture, PngWhenAsked) {
+  const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+  kiravel::testing::TestApplication();
+  GirderState s;
+  s.girder.sigx1 = -50;
+  s.girder.sigx3 = 100;
+  s.girder.sigy1 = -30;
+  s.girder.p1 = -0.05;
+  platform::PictureBox box;
+  box.SetBorder(platform::PictureBox::Border::None);
+  box.resize(330, 250);
+  DrawGirderSketchBox(box.canvas(), s);
+  EXPECT_TRUE(box.grab().save(QString(dir) + "/solvane-sketch.png"));
 }
 
 }  // namespace
