@@ -60,6 +60,24 @@ class GirderPrintTest : public ::testing::Test {
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
   }
+  // Whether every word of the PDF lies on its page (pdftotext -bbox).
+  bool EveryWordOnThePage() const {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    p.waitForFinished(20000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    const auto page = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(xml);
+    if (!page.hasMatch()) return false;
+    const double width = page.captured(1).toDouble(), height = page.captured(2).toDouble();
+    auto words = QRegularExpression("xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\"").globalMatch(xml);
+    int count = 0;
+    while (words.hasNext()) {
+      const auto w = words.next();
+      if (w.captured(1).toDouble() > width || w.captured(2).toDouble() > height) return false;
+      ++count;
+    }
+    return count > 100;
+  }
   static QString Packed(const std::string& text) { return QString::fromStdString(text).remove(' '); }
   void ExpectAll(const QString& text, std::initializer_list<std::string> expected) {
     for (const std::string& e : expected) {
@@ -153,14 +171,17 @@ TEST_F(GirderPrintTest, DecimalCommaReachesTheProperties) {
 }
 
 TEST_F(GirderPrintTest, TheFullestKind2PageFitsA4AndLetter) {
-  s.girder.supportCondition = Sniped;
+  const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
   s.girder.p1 = 0.2;
   s.girder.considerShear = 1;
   s.girder.ignoreWebClass4 = 0;
   s.run.figureMode = ToScale;
   s.girder.proj = "Hull 4711 deck girder between frames 12 and 14 aft of the engine room";
   for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+   for (int16_t support : {Continuous, Sniped}) {
+    SCOPED_TRACE(std::to_string(size) + " " + std::to_string(support));
     pageSize = size;
+    s.girder.supportCondition = support;
     RecalculateGirder(s);
     s.classes.webClass1 = 4;  // layout A with its two notes
     s.run.calcError = "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ";
@@ -172,6 +193,14 @@ TEST_F(GirderPrintTest, TheFullestKind2PageFitsA4AndLetter) {
       ExpectAll(text, {GirderWebAreaHeading(s.girder), Row(s.lines.webAreaLine), s.lines.webAreaLine.reference});
     }
     if (s.lines.modulusGLine.present()) ExpectAll(text, {Row(s.lines.modulusGLine)});
+    EXPECT_TRUE(EveryWordOnThePage());
+    if (dir != nullptr) {
+      std::filesystem::copy_file(pdf.toStdString(),
+                                 std::string(dir) + "/solvane-fullest-" + std::to_string(size) + "-" +
+                                     std::to_string(support) + ".pdf",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+   }
   }
 }
 

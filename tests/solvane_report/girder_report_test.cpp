@@ -339,13 +339,76 @@ TEST_F(GirderReportTest, EveryTextOfTheFullestPageStaysOnThePage) {
   s.classes.webClass1 = 4;
   s.run.calcError = "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ";
   s.lines.uf1gLine.valueText += std::string(80, '9');
-  Print();
-  // Texts on a grid scale (top 0) must start above its last row.
-  double bottom = 0;
-  for (const auto& p : canvas.log()) {
-    if (p.kind == Kind::Scale) bottom = p.y2;
-    if (p.kind == Kind::Text && bottom > 0 && bottom < 100) {
-      EXPECT_LT(p.y1 + 1, bottom) << p.text;
+  const struct {
+    double w, h;
+  } papers[] = {{kA4Width, kA4Height}, {12240, 15840}};  // A4, Letter
+  for (const auto& paper : papers) {
+    PageCanvas page(paper.w, paper.h);
+    PrintGirderReport(s, page, paper.w, paper.h, {"", 0, 0});
+    // Texts on a grid scale (top 0) must start above its last row.
+    double bottom = 0;
+    int onGrid = 0;
+    for (const auto& p : page.log()) {
+      if (p.kind == Kind::Scale) bottom = p.y2;
+      if (p.kind == Kind::Text && bottom > 0 && bottom < 100) {
+        ++onGrid;
+        EXPECT_LT(p.y1 + 1, bottom) << p.text;
+      }
+    }
+    EXPECT_GT(onGrid, 100);
+  }
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The New-file girder drawn to scale lies inside its figure frame, on A4 and
+// on Letter, for the buckling and the combined report.
+TEST(GirderReportFigure, TheSectionDrawnToScaleStaysInsideItsFrame) {
+  platform::SetDecimalSeparator('.');
+  GirderState s;
+  NewGirderFileDefaults(s);
+  s.run.appPath = SUITE_DATA_DIR;
+  ReadGirderTables(s);
+  RecalculateGirder(s);
+  s.run.figureMode = ToScale;
+  const struct {
+    double w, h;
+  } papers[] = {{11906, 16838}, {12240, 15840}};
+  for (const auto& paper : papers) {
+    for (int16_t kind : {BucklingReport, BucklingAndYieldReport}) {
+      SCOPED_TRACE(std::to_string(paper.w) + " " + std::to_string(kind));
+      s.run.reportKind = kind;
+      PageCanvas canvas(paper.w, paper.h);
+      PrintGirderReport(s, canvas, paper.w, paper.h, {"", 0, 0});
+      const auto& log = canvas.log();
+      // The frame is the last box before the figure's own scale.
+      size_t figureScale = log.size();
+      while (figureScale > 0 && log[figureScale - 1].kind != Kind::Scale) --figureScale;
+      ASSERT_GT(figureScale, 1u);
+      const auto& scale = log[figureScale - 1];
+      const auto& frame = log[figureScale - 2];
+      ASSERT_EQ(frame.kind, Kind::Box);
+      const double mmWidth = paper.w / 1440 * 25.4, mmHeight = paper.h / 1440 * 25.4;
+      const double fx = mmWidth / (scale.x2 - scale.x1), fy = mmHeight / (scale.y2 - scale.y1);
+      int drawn = 0;
+      for (size_t i = figureScale; i < log.size(); ++i) {
+        const auto& p = log[i];
+        if (p.kind != Kind::Line && p.kind != Kind::Box) continue;
+        ++drawn;
+        for (double x : {p.x1, p.x2}) {
+          EXPECT_GT(x * fx, frame.x1);
+          EXPECT_LT(x * fx, frame.x2);
+        }
+        for (double y : {p.y1, p.y2}) {
+          EXPECT_GT(y * fy, frame.y1);
+          EXPECT_LT(y * fy, frame.y2);
+        }
+      }
+      EXPECT_GT(drawn, 3);
     }
   }
 }
