@@ -96,7 +96,13 @@ class GirderReportTest : public ::testing::Test {
 
 TEST_F(GirderReportTest, HeaderEchoAndGirderLineStandOnTheirGridRows) {
   s.girder.gm = 0.9F;
+  s.girder.proj = std::string(45, 'p') + "qqqqq";
+  s.girder.ident = std::string(38, 'i') + std::string(70, 'j');
   Print();
+  EXPECT_DOUBLE_EQ(Text(std::string(45, 'p')).y1, 2.1);
+  EXPECT_DOUBLE_EQ(Text("qqqqq").y1, 3);
+  EXPECT_DOUBLE_EQ(Text(std::string(38, 'i')).y1, 4.1);
+  EXPECT_NE(canvas.FindText(std::string(60, 'j')), nullptr) << "cut after the 98th character";
   EXPECT_TRUE(Text("S O L V A N E ").bold);
   EXPECT_DOUBLE_EQ(Text("S O L V A N E ").x1, 11 + 0.5);  // leftCol of the 11-point grid (108 columns)
   EXPECT_DOUBLE_EQ(Text("Girder check based on DNV-RP-C201").y1, 3.5);
