@@ -110,12 +110,12 @@ class GirderPage {
   // leftCol its tenth; the font size is left as it is.
   void SetReportGrid(int size) {
     s_.run.reportFontSize = static_cast<float>(size);
-    t_.SetScale(0, 0, columns(size), rows(size));
-    leftCol = platform::ToInt16(Nearest(columns(size) * 0.1));
+    t_.SetScale(0, 0, gridColumns(size), gridRows(size));
+    leftCol = platform::ToInt16(Nearest(gridColumns(size) * 0.1));
   }
 
-  double columns(double size) const { return grid_[static_cast<size_t>(size)].columns; }
-  double rows(double size) const { return grid_[static_cast<size_t>(size)].rows; }
+  double gridColumns(double size) const { return grid_[static_cast<size_t>(size)].columns; }
+  double gridRows(double size) const { return grid_[static_cast<size_t>(size)].rows; }
   double pageWidthMm() const { return paperWidth_ / kTwipsPerMm; }
   double pageHeightMm() const { return paperHeight_ / kTwipsPerMm; }
 
@@ -131,7 +131,7 @@ class GirderPage {
 void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::ReportTime& now) {
   const GirderCase& c = s.girder;
   const double m = page.leftCol;
-  const double columns11 = page.columns(11);
+  const double columns11 = page.gridColumns(11);
   const double R = 0.95 * columns11;
   // Every copy draws its header with the printer's default line width.
   t.SetDrawWidth(1);
@@ -212,7 +212,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   double leftRow = 2 + 6;
   const double firstEchoRow = leftRow;
   double rightRow = leftRow;
-  const double ruleEnd = page.columns(10) - 0.5 * page.leftCol;
+  const double ruleEnd = page.gridColumns(10) - 0.5 * page.leftCol;
 
   // Material and safety format.
   Title(t, x0, leftRow, "Material/Safety Format:");
@@ -328,7 +328,7 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
   line("Wep", e.Wep1, "0.000E+0", "mm3");
   line("Weg", e.Weg1, "0.000E+0", "mm3");
   girderRow += 1.1f;
-  t.Line(C, girderRow, page.columns(s.run.reportFontSize) - page.leftCol / 2.0, girderRow);
+  t.Line(C, girderRow, page.gridColumns(s.run.reportFontSize) - page.leftCol / 2.0, girderRow);
   girderRow += 0.2f;
   const double valueCol = C + t.TextWidth("Flangeclass: ");
   // The first class line stands on the row after the rule's gap, each next one a row lower.
@@ -348,8 +348,8 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
 
 void SectionFigure(GirderState& s, Canvas& t, const GirderPage& page, int16_t girderHeadingRow) {
   const int16_t type = s.girder.girderType;
-  const double columns = page.columns(s.run.reportFontSize);
-  const double rows = page.rows(s.run.reportFontSize);
+  const double columns = page.gridColumns(s.run.reportFontSize);
+  const double rows = page.gridRows(s.run.reportFontSize);
   t.SetScale(0, 0, page.pageWidthMm(), page.pageHeightMm());
   const double left = page.pageWidthMm() * page.leftCol / columns;
   const double top = page.pageHeightMm() * (girderHeadingRow + 0.5) / rows;
@@ -497,7 +497,7 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
   girderRow = static_cast<float>(girderRow + 1);
   leftRow += 0.5;
   if (leftRow < girderRow) leftRow = girderRow;
-  t.Line(page.leftCol, leftRow + 0.5, page.columns(s.run.reportFontSize) - page.leftCol / 2.0, leftRow + 0.5);
+  t.Line(page.leftCol, leftRow + 0.5, page.gridColumns(s.run.reportFontSize) - page.leftCol / 2.0, leftRow + 0.5);
   leftRow += 1;
 
   // 5. Check sections.
@@ -507,19 +507,19 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
   int grid = 10;
   const auto denser = [&] {
     page.SetReportGrid(grid - 1);
-    leftRow = leftRow * page.rows(grid - 1) / page.rows(grid);
+    leftRow = leftRow * page.gridRows(grid - 1) / page.gridRows(grid);
     --grid;
   };
   if (s.run.reportKind != BucklingReport && s.run.reportKind != YieldReport) denser();
-  while (grid > 8 && CheckSectionsLowestRow(t, s, leftRow, page.leftCol) + 1 > page.rows(grid)) denser();
+  while (grid > 8 && CheckSectionsLowestRow(t, s, leftRow, page.leftCol) + 1 > page.gridRows(grid)) denser();
   PrintCheckSections(t, s, leftRow, page.leftCol);
 
   // 6. Sketch, on a page 260 wide and 370 high, y upwards.
   const double size = s.run.reportFontSize;
   t.SetFontSize(size - 2);
   t.SetScale(0, 370, 260, 0);
-  DrawGirderSketch(t, c, 260 * echo.rightCol / page.columns(size) + 5,
-                   370 * (page.rows(size) - echo.sketchBaseRow) / page.rows(size));
+  DrawGirderSketch(t, c, 260 * echo.rightCol / page.gridColumns(size) + 5,
+                   370 * (page.gridRows(size) - echo.sketchBaseRow) / page.gridRows(size));
 
   // 7. Section figure; 8. end of the page.
   SectionFigure(s, t, page, echo.girderHeadingRow);
