@@ -44,6 +44,8 @@ QFont PainterCanvas::Font() const {
   QFont font(QString::fromStdString(fontName()));
   font.setPointSizeF(fontSize() > 0 ? fontSize() : 1);
   font.setBold(bold());
+  font.setItalic(italic());
+  font.setUnderline(underline());
   return font;
 }
 
