@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "kiravel/app/main_window.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
+#include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_box.h"
 #include "program_folder.h"
@@ -161,6 +163,21 @@ TEST_F(CurveWindowTest, SketchIsDrawnInPic21) {
   EXPECT_GT(DrawnPixels(image, qRgb(255, 0, 0)), 20);
   EXPECT_GT(DrawnPixels(image, qRgb(0, 255, 0)), 20);
   EXPECT_GT(DrawnPixels(image, qRgb(0, 0, 255)), 20);
+}
+
+// The recommended buckling length used to reach olk only when a report was
+// printed; every calculation shows it now.
+TEST_F(CurveWindowTest, RecommendedBucklingLengthFollowsEachCalculation) {
+  const auto shown = [&] {
+    return platform::FromCp1252(platform::FormatNumber(window->state().buckling.lkRec, "#00") + " mm");
+  };
+  EXPECT_EQ(window->olk->text(), shown());
+  EXPECT_TRUE(window->olk->text().endsWith(" mm")) << window->olk->text().toStdString();
+  const QString before = window->olk->text();
+  Case().p1 = 0.2;
+  window->Recalculate();
+  EXPECT_EQ(window->olk->text(), shown());
+  EXPECT_NE(window->olk->text(), before);
 }
 
 // With SUITE_SCREENSHOT_DIR set, the main window and CapCurve1 are saved there.
