@@ -19,6 +19,7 @@
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
 #include "shell/report_grid.h"
+#include "shell/report_layout.h"
 #include "shell/section_drawing.h"
 
 namespace kiravel {
@@ -100,19 +101,12 @@ class PanelReport {
 
  private:
   int16_t kind() const { return s_.run.reportKind; }
-  double C(int s) const { return charsPerLine_[static_cast<size_t>(s)]; }
-  double L(int s) const { return linesPerPage_[static_cast<size_t>(s)]; }
+  double C(int s) const { return grid_.C(s); }
+  double L(int s) const { return grid_.L(s); }
 
   void Calibrate() {
-    g_.SetScale(0, 0, page_.widthTwips, page_.heightTwips);
     g_.SetFontName("arial");
-    for (int s : {11, 10, 9, 8}) {
-      reportFontSize_ = s;
-      const shell::ReportGridSize grid =
-          shell::CalibrateReportGrid(g_, s, page_.widthTwips, page_.heightTwips, kProductWord);
-      charsPerLine_[static_cast<size_t>(s)] = static_cast<float>(grid.columns);
-      linesPerPage_[static_cast<size_t>(s)] = static_cast<float>(grid.rows);
-    }
+    grid_ = shell::CalibrateReportGrids(g_, page_.widthTwips, page_.heightTwips, kProductWord);
     SelectReportGrid(11);
     reportRow_ = 2;
     g_.SetFillStyle(platform::FillStyle::Transparent);
@@ -120,8 +114,7 @@ class PanelReport {
 
   void SelectReportGrid(int s) {
     reportFontSize_ = s;
-    leftMargin_ = std::nearbyint(C(s) * 0.1);
-    g_.SetScale(0, 0, C(s), L(s));
+    leftMargin_ = shell::SelectReportGrid(g_, grid_, s);
   }
 
   void Text(double x, double y, std::string_view text) {
@@ -140,11 +133,7 @@ class PanelReport {
     g_.SetBold(on);
     g_.SetUnderline(on);
   }
-  void Heading(double x, double y, std::string_view text) {
-    Emphasis(true);
-    Text(x, y, text);
-    Emphasis(false);
-  }
+  void Heading(double x, double y, std::string_view text) { shell::PrintReportHeading(g_, x, y, text); }
 
   void Header() {
     const double m = leftMargin_, c = C(11), r = reportRow_;
@@ -181,22 +170,12 @@ class PanelReport {
     TextLine(m + 0.5, r + 3.9, "File: " + Lower(s_.run.currentFile));
   }
 
-  // Label, symbol, "=", the value right-aligned at c + 38, a blank and the unit.
   void EchoLine(double c, double y, std::string_view label, std::string_view symbol, const std::string& value,
                 std::string_view unit = {}) {
-    if (!label.empty()) Text(c, y, label);
-    if (!symbol.empty()) {
-      Text(c + kSymbolOffset, y, symbol);
-      Text(c + kEqualsOffset, y, "=");
-    }
-    shell::PrintRightAligned(g_, c + 38, y, value);
-    if (!unit.empty()) g_.Print(" " + std::string(unit));
+    shell::PrintEchoLine(g_, c, y, label, symbol, value, unit);
   }
-  void StressLine(double y, std::string_view symbol, const std::string& value, const std::string& unit) {
-    Text(leftCol_, y, symbol);
-    Text(leftCol_ + kEqualsOffset - kSymbolOffset, y, "=");
-    shell::PrintRightAligned(g_, leftCol_ + 38 - kSymbolOffset, y, value);
-    g_.Print(" " + unit);
+  void StressLine(double y, std::string_view symbol, const std::string& value, std::string_view unit) {
+    shell::PrintStressLine(g_, leftCol_, y, symbol, value, unit);
   }
 
   void InputEcho() {
@@ -423,14 +402,13 @@ class PanelReport {
     }
   }
 
-  static constexpr double kSymbolOffset = 21, kEqualsOffset = 28, kPropEqualsOffset = 8, kPropValueOffset = 20;
+  static constexpr double kPropEqualsOffset = 8, kPropValueOffset = 20;
 
   const PanelState& s_;
   const PanelCase& c_;
   platform::Canvas& g_;
   const PanelReportPage& page_;
-  std::array<float, 16> charsPerLine_{};
-  std::array<float, 16> linesPerPage_{};
+  shell::ReportGrid grid_;
   int reportFontSize_ = 11;
   double leftMargin_ = 0;
   double reportRow_ = 0, blockRow_ = 0;

@@ -5,7 +5,6 @@
 // figure. Text is placed on a character grid calibrated on the page itself, so
 // the layout keeps its proportions on every printer.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
