@@ -284,5 +284,50 @@ TEST_F(PanelReportTest, SketchAndStoredPictureForEveryKind) {
   }
 }
 
+// The figure to scale took the page as 209 mm wide: on Letter paper (and on
+// any printable width but 209 mm) the section left the middle of its box and
+// was scaled unequally. It now takes the printable area of the page in use.
+TEST_F(PanelReportTest, FigureToScaleCentredAndEquallyScaledOnA4AndLetter) {
+  s.run.figureMode = ToScale;
+  for (const auto& [width, height] : {std::pair{kA4Width, kA4Height}, std::pair{11520.0, 15120.0}}) {
+    PageCanvas paper(width, height);
+    PanelReportPage letterOrA4{width, height, "1.1.2027", 7, 9};
+    s.run.reportKind = BucklingReport;
+    PrintPanelReport(s, paper, letterOrA4);
+    const double widthMm = width / 1440 * 25.4, heightMm = height / 1440 * 25.4;
+    const auto& log = paper.log();
+    std::vector<size_t> scaleAt;
+    for (size_t i = 0; i < log.size(); ++i) {
+      if (log[i].kind == Kind::Scale) scaleAt.push_back(i);
+    }
+    ASSERT_GE(scaleAt.size(), 2u);
+    const size_t mmAt = scaleAt[scaleAt.size() - 2], sectionAt = scaleAt.back();
+    const Primitive& mm = log[mmAt];
+    EXPECT_NEAR(mm.x2, widthMm, 1e-9);
+    const Primitive& section = log[sectionAt];
+    // One section millimetre as long across as down the page.
+    EXPECT_NEAR(section.x2 / widthMm, section.y2 / heightMm, 1e-9);
+    EXPECT_NEAR(section.x2, 7 * s.outline.figWidth, 1e-3) << "the plate is wider than the section is high";
+    // The outline box (first box in millimetres), 11 rows high, 1.1 times as wide.
+    const Primitive* box = nullptr;
+    const Primitive* plate = nullptr;
+    for (size_t i = mmAt; i < log.size(); ++i) {
+      if (log[i].kind != Kind::Box) continue;
+      if (i < sectionAt && box == nullptr) box = &log[i];
+      if (i > sectionAt) plate = &log[i];
+    }
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(plate, nullptr) << "the section is drawn";
+    EXPECT_NEAR(box->y2 - box->y1, heightMm * 11 / std::nearbyint(height / 230), 0.05);
+    EXPECT_NEAR(box->x2 - box->x1, 1.1 * (box->y2 - box->y1), 1e-4);
+    // The effective plate's middle lies inside the box, near its middle.
+    const double toMm = widthMm / section.x2;
+    const double plateX = (plate->x1 + plate->x2) / 2 * toMm, plateY = (plate->y1 + plate->y2) / 2 * toMm;
+    EXPECT_NEAR(plateX, (box->x1 + box->x2) / 2, 0.25 * (box->x2 - box->x1));
+    EXPECT_GT(plateY, box->y1);
+    EXPECT_LT(plateY, box->y2);
+  }
+}
+
 }  // namespace
 }  // namespace kiravel
