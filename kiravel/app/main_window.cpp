@@ -205,7 +205,7 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   ConnectHandlers();
   SetTabOrder();
   InstallProfilePopup();
-  inputFields_ = new InputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
+  inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
   stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
