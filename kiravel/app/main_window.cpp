@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,7 +32,9 @@
 #include "kiravel/app/input_fields.h"
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/report/capacity_curve_plots.h"
+#include "kiravel/report/panel_report.h"
 #include "kiravel/report/panel_sketch.h"
+#include "shell/qt/print_driver.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -1494,7 +1498,13 @@ void kiravel::PrintPlateStiffenerCurves() {
 }
 
 void kiravel::PrintReport() {
-  // The print driver takes over here: printer dialog, one report per copy.
+  shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const PanelReportPage paper{page.paperWidthTwips, page.paperHeightTwips,
+                                platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
+                                now.time().hour(), now.time().minute()};
+    PrintPanelReport(state_, page.canvas, paper);
+  });
 }
 
 // ---------------------------------------------------------- popup, Enter keys

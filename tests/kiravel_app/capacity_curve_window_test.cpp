@@ -133,7 +133,7 @@ TEST_F(CurveWindowTest, FailedCurveReportsAndOpensNothing) {
 // and the engine's records; the user's case is recalculated after it.
 TEST_F(CurveWindowTest, CurveLeavesTheResultsOfTheUsersCase) {
   const QStringList before = ResultTexts(*window->ListView1);
-  const float ufBefore = window->state().buckling.ufStiffener;
+  const double ufBefore = window->state().buckling.ufStiffener;
   ASSERT_FALSE(before.isEmpty());
   window->Command7->click();
   EXPECT_EQ(ResultTexts(*window->ListView1), before);
