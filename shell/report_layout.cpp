@@ -57,10 +57,10 @@ void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_vie
 }
 
 void PrintStressLine(platform::Canvas& target, double c, double y, std::string_view symbol, const std::string& value,
-                     std::string_view unit) {
+                     std::string_view unit, double equalsOffset, double valueOffset) {
   TextAt(target, c, y, symbol);
-  TextAt(target, c + kEqualsOffset - kSymbolOffset, y, "=");
-  PrintRightAligned(target, c + kValueOffset - kSymbolOffset, y, value);
+  TextAt(target, c + equalsOffset, y, "=");
+  PrintRightAligned(target, c + valueOffset, y, value);
   target.Print(" " + std::string(unit));
 }
 

@@ -41,9 +41,9 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
 void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_view label, std::string_view symbol,
                    const std::string& value, std::string_view unit = {});
 
-// A stress line at column c: the symbol at c, "=" at c + 7, the value ending
-// at c + 17, a blank and the unit.
+// A stress line at column c: the symbol at c, "=" at c + equalsOffset (7),
+// the value ending at c + valueOffset (17), a blank and the unit.
 void PrintStressLine(platform::Canvas& target, double c, double y, std::string_view symbol, const std::string& value,
-                     std::string_view unit);
+                     std::string_view unit, double equalsOffset = 7, double valueOffset = 17);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "platform/run_error.h"
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
+#include "shell/report_layout.h"
 #include "shell/section_drawing.h"
 #include "solvane/report/girder_property_tables.h"
 #include "solvane/report/girder_sketch.h"
@@ -32,17 +33,6 @@ void TextAt(Canvas& t, double column, double row, const std::string& text) {
 void TextLineAt(Canvas& t, double column, double row, const std::string& text) {
   t.SetCurrentPosition(column, row);
   t.PrintLine(text);
-}
-
-// An echo heading: italic, bold and underlined.
-void Title(Canvas& t, double column, double row, const std::string& text) {
-  t.SetItalic(true);
-  t.SetBold(true);
-  t.SetUnderline(true);
-  TextAt(t, column, row, text);
-  t.SetItalic(false);
-  t.SetBold(false);
-  t.SetUnderline(false);
 }
 
 void Underlined(Canvas& t, double column, double row, const std::string& text) {
@@ -81,7 +71,7 @@ const std::string& MaterialName(const std::array<std::string, MaterialTable::kMa
   return names[static_cast<size_t>(index)];
 }
 
-// The page of one report run: the grids of 8 to 11 points and the anchors.
+// The page of one report run: the grids of 8 to 11 points and the margin.
 class GirderPage {
  public:
   GirderPage(GirderState& s, Canvas& t, double paperWidth, double paperHeight)
@@ -91,18 +81,18 @@ class GirderPage {
   // A printer that measures a text as 0 wide or high gets the grid of an
   // average Arial character (half the size wide, 1.15 the size high).
   void Calibrate() {
-    t_.SetScale(0, 0, paperWidth_, paperHeight_);
     t_.SetFontName("arial");
-    for (int size : {11, 10, 9, 8}) {
-      shell::ReportGridSize& g = grid_[static_cast<size_t>(size)];
-      try {
-        g = shell::CalibrateReportGrid(t_, size, paperWidth_, paperHeight_, "S O L V A N E ");
-      } catch (const platform::RunError& e) {
-        if (e.code() != platform::ErrorCode::DivisionByZero) throw;
-        g.columns = Nearest(paperWidth_ / (size * 20 * 0.5));
-        g.rows = Nearest(paperHeight_ / (size * 20 * 1.15));
+    try {
+      grid_ = shell::CalibrateReportGrids(t_, paperWidth_, paperHeight_, "S O L V A N E ");
+    } catch (const platform::RunError& e) {
+      if (e.code() != platform::ErrorCode::DivisionByZero) throw;
+      for (int size : {11, 10, 9, 8}) {
+        grid_.charsPerLine[static_cast<size_t>(size)] = static_cast<float>(Nearest(paperWidth_ / (size * 20 * 0.5)));
+        grid_.linesPerPage[static_cast<size_t>(size)] = static_cast<float>(Nearest(paperHeight_ / (size * 20 * 1.15)));
       }
-      if (!(g.columns > 0) || !(g.rows > 0)) throw platform::RunError(platform::ErrorCode::DivisionByZero);
+    }
+    for (int size : {11, 10, 9, 8}) {
+      if (!(grid_.C(size) > 0) || !(grid_.L(size) > 0)) throw platform::RunError(platform::ErrorCode::DivisionByZero);
     }
   }
 
@@ -110,12 +100,11 @@ class GirderPage {
   // leftCol its tenth; the font size is left as it is.
   void SetReportGrid(int size) {
     s_.run.reportFontSize = static_cast<float>(size);
-    t_.SetScale(0, 0, gridColumns(size), gridRows(size));
-    leftCol = platform::ToInt16(Nearest(gridColumns(size) * 0.1));
+    leftCol = platform::ToInt16(shell::SelectReportGrid(t_, grid_, size));
   }
 
-  double gridColumns(double size) const { return grid_[static_cast<size_t>(size)].columns; }
-  double gridRows(double size) const { return grid_[static_cast<size_t>(size)].rows; }
+  double gridColumns(double size) const { return grid_.C(static_cast<int>(size)); }
+  double gridRows(double size) const { return grid_.L(static_cast<int>(size)); }
   double pageWidthMm() const { return paperWidth_ / kTwipsPerMm; }
   double pageHeightMm() const { return paperHeight_ / kTwipsPerMm; }
 
@@ -125,7 +114,7 @@ class GirderPage {
   GirderState& s_;
   Canvas& t_;
   double paperWidth_, paperHeight_;
-  std::array<shell::ReportGridSize, 16> grid_{};
+  shell::ReportGrid grid_;
 };
 
 void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::ReportTime& now) {
@@ -170,24 +159,10 @@ void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::Repo
   TextAt(t, m + 0.5, 5.9, "File: " + Lower(s.run.currentFile));
 }
 
-// The echo's value row at x0: label, symbol at x0 + 21, "=" at x0 + 28, the
-// value ending at x0 + 38, a blank and the unit when there is one.
-void ValueRow(Canvas& t, double x0, double row, const std::string& label, const std::string& symbol,
-              const std::string& value, const std::string& unit = {}) {
-  TextAt(t, x0, row, label);
-  TextAt(t, x0 + 21, row, symbol);
-  TextAt(t, x0 + 28, row, "=");
-  PrintRightAligned(t, x0 + 38, row, value);
-  if (!unit.empty()) t.Print(" " + unit);
-}
-
-// The compact stress row: symbol at x0, "=" at x0 + 6, the value ending at x0 + 15.
-void StressRow(Canvas& t, double x0, double row, const std::string& symbol, const std::string& value,
-               const std::string& unit) {
-  TextAt(t, x0, row, symbol);
-  TextAt(t, x0 + 6, row, "=");
-  PrintRightAligned(t, x0 + 15, row, value);
-  t.Print(" " + unit);
+// The girder's compact stress row: "=" at x0 + 6, the value ending at x0 + 15.
+void StressRow(Canvas& t, double x0, double row, std::string_view symbol, const std::string& value,
+               std::string_view unit) {
+  shell::PrintStressLine(t, x0, row, symbol, value, unit, 6, 15);
 }
 
 std::string ProfileDescription(int16_t typeCode, double H, double B, double tw, double tf) {
@@ -215,26 +190,26 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   const double ruleEnd = page.gridColumns(10) - 0.5 * page.leftCol;
 
   // Material and safety format.
-  Title(t, x0, leftRow, "Material/Safety Format:");
+  shell::PrintReportHeading(t, x0, leftRow, "Material/Safety Format:");
   ++leftRow;
   TextAt(t, x0, leftRow, "Plate/girder:");
   PrintRightAligned(t, x0 + 38, leftRow,
                     MaterialName(s.materials.matNames, c.fypMatIndex) + "/" +
                         MaterialName(s.materials.matNames2, c.fysMatIndex));
-  ValueRow(t, x0, ++leftRow, "Yield stress", "fyp/fyg", FormatNumber(c.fyp, "###") + "/" + FormatNumber(c.fys, "###"),
+  shell::PrintEchoLine(t, x0, ++leftRow, "Yield stress", "fyp/fyg", FormatNumber(c.fyp, "###") + "/" + FormatNumber(c.fys, "###"),
            "MPa");
-  ValueRow(t, x0, ++leftRow, "Youngs modulus", "E", FormatNumber(c.e, "0.00E+0"), "MPa");
-  ValueRow(t, x0, ++leftRow, "Material Factor:", "gm", FormatNumber(c.gm, "#.00"));
-  ValueRow(t, x0, ++leftRow, "Allowable Usage Factor:  ", "UF", FormatNumber(c.ufa, "0.00"));
+  shell::PrintEchoLine(t, x0, ++leftRow, "Youngs modulus", "E", FormatNumber(c.e, "0.00E+0"), "MPa");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Material Factor:", "gm", FormatNumber(c.gm, "#.00"));
+  shell::PrintEchoLine(t, x0, ++leftRow, "Allowable Usage Factor:  ", "UF", FormatNumber(c.ufa, "0.00"));
 
   // General.
   const bool continuous = c.supportCondition == Continuous;
-  Title(t, rightCol, rightRow, "General:");
-  ValueRow(t, rightCol, ++rightRow, "Buckling length", "Lk", FormatNumber(s.buckling.Lk, "###"), "mm");
-  ValueRow(t, rightCol, ++rightRow, "Mom fact - Field", "km2",
+  shell::PrintReportHeading(t, rightCol, rightRow, "General:");
+  shell::PrintEchoLine(t, rightCol, ++rightRow, "Buckling length", "Lk", FormatNumber(s.buckling.Lk, "###"), "mm");
+  shell::PrintEchoLine(t, rightCol, ++rightRow, "Mom fact - Field", "km2",
            FormatNumber(continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
   if (continuous) {
-    ValueRow(t, rightCol, ++rightRow, "", "km1", FormatNumber(c.mcs, "###.0"));
+    shell::PrintEchoLine(t, rightCol, ++rightRow, "", "km1", FormatNumber(c.mcs, "###.0"));
     TextAt(t, rightCol + t.TextWidth("Mom fact"), rightRow, " - Support");
   }
   TextAt(t, rightCol, ++rightRow, continuous ? "Continuous girder" : "Sniped girder");
@@ -245,15 +220,15 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   ++leftRow;
 
   // Geometry.
-  Title(t, x0, leftRow, "Geometry:");
+  shell::PrintReportHeading(t, x0, leftRow, "Geometry:");
   rightRow = leftRow;
-  ValueRow(t, x0, ++leftRow, "Girder spacing", "L1", FormatNumber(c.l1, "##0"), "mm");
-  ValueRow(t, x0, ++leftRow, "", "L2", FormatNumber(c.l2, "##0"), "mm");
-  ValueRow(t, x0, ++leftRow, "Girder span", "Lg", FormatNumber(c.lg, "##0"), "mm");
-  ValueRow(t, x0, ++leftRow, "Length of panel", "Lp", FormatNumber(c.lpp, "##0"), "mm");
-  ValueRow(t, x0, ++leftRow, "Lat tors buckl length", "Lt", FormatNumber(c.lt, "##0"), "mm");
-  ValueRow(t, x0, ++leftRow, "Stiffener spacing:", "s", FormatNumber(c.s1, "##0"), "mm");
-  ValueRow(t, x0, ++leftRow, "Plate thickness", "t", FormatNumber(c.t, "##0.0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Girder spacing", "L1", FormatNumber(c.l1, "##0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "", "L2", FormatNumber(c.l2, "##0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Girder span", "Lg", FormatNumber(c.lg, "##0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Length of panel", "Lp", FormatNumber(c.lpp, "##0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Lat tors buckl length", "Lt", FormatNumber(c.lt, "##0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Stiffener spacing:", "s", FormatNumber(c.s1, "##0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Plate thickness", "t", FormatNumber(c.t, "##0.0"), "mm");
   TextAt(t, x0, ++leftRow, "Stiffener: ");
   t.Print(ProfileDescription(c.stiffenerType, s.stiffener.H, s.stiffener.B, s.stiffener.tw, s.stiffener.tf));
   TextAt(t, x0, ++leftRow,
@@ -262,7 +237,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   leftRow += 1.5;
 
   // Stresses.
-  Title(t, x0, leftRow, "Stress/Force:");
+  shell::PrintReportHeading(t, x0, leftRow, "Stress/Force:");
   StressRow(t, x0, ++leftRow, "Sigx1", FormatNumber(c.sigx1, "##0.0"), "MPa");
   StressRow(t, x0, ++leftRow, "Sigx3", FormatNumber(c.sigx3, "##0.0"), "MPa");
   StressRow(t, x0, ++leftRow, "Sigy", FormatNumber(c.sigy1, "##0.0"), "MPa");
@@ -273,7 +248,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   }
 
   // Stiffened plate: the rows below the heading are the sketch's.
-  Title(t, rightCol, rightRow, "Stiffened plate:");
+  shell::PrintReportHeading(t, rightCol, rightRow, "Stiffened plate:");
   EchoEnd end;
   end.sketchBaseRow = rightRow + 15.5;
   rightRow = end.sketchBaseRow + 1;
@@ -287,7 +262,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   t.Line(x0, leftRow + 0.5, ruleEnd, leftRow + 0.5);
   t.Line(rightCol - 2, firstEchoRow, rightCol - 2, leftRow);
   ++leftRow;
-  Title(t, x0, leftRow, "Girder:");
+  shell::PrintReportHeading(t, x0, leftRow, "Girder:");
   end.girderHeadingRow = platform::ToInt16(Nearest(leftRow));
   t.PrintLine(ProfileDescription(c.girderType, s.profile.H, s.profile.B, s.profile.tw, s.profile.tf));
   end.leftRow = leftRow;

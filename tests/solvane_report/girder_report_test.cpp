@@ -222,7 +222,9 @@ TEST_F(GirderReportTest, PropertyTablesRowsAlignmentAndPatterns) {
     }
     if (k.labels.empty()) continue;
     EXPECT_EQ(texts[2].text, "05");
-    if (k.b != nullptr) EXPECT_NE(canvas.FindText(k.b), nullptr);
+    if (k.b != nullptr) {
+      EXPECT_NE(canvas.FindText(k.b), nullptr);
+    }
     EXPECT_NE(canvas.FindText("2.500E+6"), nullptr);
   }
   platform::SetDecimalSeparator(',');
