@@ -27,7 +27,8 @@
 
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
-#include "kiravel/app/input_fields.h"
+#include "kiravel/app/panel_input_fields.h"
+#include "shell/qt/input_fields.h"
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
@@ -203,7 +204,8 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   ConnectHandlers();
   SetTabOrder();
   InstallProfilePopup();
-  inputFields_ = new InputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
+  fieldProgram_ = std::make_unique<PanelInputFields>(this, state_);
+  inputFields_ = new shell::InputFields(this, *fieldProgram_, [this](const std::exception& e) { ListCalculationFailure(e); });
   stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });

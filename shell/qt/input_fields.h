@@ -1,9 +1,10 @@
 #pragma once
-// The input behaviour of the main window's 24 text boxes: focus colour and
-// selection on entry, Enter and the arrow keys to the next field, and on
-// leaving a numeric field: convert, store, show, test the range, recalculate.
-// The fields are found by their object names ("ie", "ifyp", "il", ...)
-// among the window's children.
+// The input behaviour of a main window's text boxes, shared by the check
+// programs: focus colour and selection on entry, Enter and the arrow keys to
+// the next field, and on leaving a numeric field: convert, store, show, test
+// the range, recalculate. Each program gives its own field table, Enter order,
+// arrow ring, members and recalculation (InputFieldProgram). The fields are
+// found by their object names ("ie", "ifyp", ...) among the window's children.
 //
 // Leaving a field means that the keyboard focus moves to another widget of
 // the same window. A window that loses or regains the activation (a message
@@ -26,16 +27,100 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <variant>
 
-#include "kiravel/engine/panel_state.h"
+#include "platform/number_format.h"
 
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 class QWidget;
 
-namespace kiravel {
+namespace shell {
+
+// How a numeric field tests its value after showing it.
+enum class FieldRule {
+  None,          // no test
+  Range,         // low <= value <= high
+  ShownAtLeast,  // the text shown, read back, >= low (Young's modulus)
+  Program,       // the program's own test (InputFieldProgram::Test)
+  ProgramLeft,   // the same, with the field set white before the test and left so
+};
+
+// One numeric field: its name, display pattern, test and warning, and whether
+// it recalculates after a failed test with the value kept (true) or only when
+// the value passes (false: the value is refused).
+struct NumericFieldRule {
+  const char* name;
+  const char* format;
+  FieldRule rule;
+  double low, high;
+  const char* message;
+  bool alwaysRecalculate;
+};
+
+// A step of the Enter order.
+struct EnterStep {
+  const char* from;
+  const char* to;
+};
+
+// Where the arrow keys move from a field; nullptr: the key is not handled.
+struct ArrowTargets {
+  const char* field;
+  const char* down;
+  const char* up;
+  const char* left;
+  const char* right;
+};
+
+// What a program gives the shared input handling.
+class InputFieldProgram {
+ public:
+  virtual ~InputFieldProgram() = default;
+  virtual std::span<const NumericFieldRule> NumericFields() const = 0;
+  virtual std::span<const EnterStep> EnterOrder() const = 0;
+  virtual std::span<const ArrowTargets> ArrowKeys() const = 0;
+  // The member of numeric field `index`: stored, read, and shown in its pattern.
+  virtual void Store(int index, float value) = 0;
+  virtual double Value(int index) const = 0;
+  virtual std::string Shown(int index) const = 0;
+  // The member of "iproj" (project true) or "iident".
+  virtual std::string& TextMember(bool project) = 0;
+  virtual int16_t DecimalProbe() const = 0;
+  // Enter in "ie" goes to the field this names (its own order depends on the case).
+  virtual std::string NextAfterModulus() const = 0;
+  // The program's own test of a field of rule Program; may set the warning.
+  virtual bool Test(int /*index*/, std::string& /*message*/) { return true; }
+  // Runs once a value was stored and shown, before the test.
+  virtual void Stored(int /*index*/) {}
+  // Leaving "iproj" after storing it.
+  virtual void ProjectLeft() {}
+  virtual void Recalculate() = 0;
+};
+
+// The members of a numeric field table over a program's case record.
+template <typename Case>
+struct CaseField {
+  const char* name;
+  std::variant<float Case::*, double Case::*> member;
+};
+
+template <typename Case>
+void StoreMember(Case& c, const CaseField<Case>& f, float value) {
+  std::visit([&](auto m) { c.*m = value; }, f.member);
+}
+template <typename Case>
+double MemberValue(const Case& c, const CaseField<Case>& f) {
+  return std::visit([&](auto m) { return static_cast<double>(c.*m); }, f.member);
+}
+// A 32-bit value is shown from its own digits.
+template <typename Case>
+std::string ShownMember(const Case& c, const CaseField<Case>& f, const char* format) {
+  return std::visit([&](auto m) { return platform::FormatNumber(c.*m, format); }, f.member);
+}
 
 class InputFields : public QObject {
   Q_OBJECT
@@ -47,7 +132,7 @@ class InputFields : public QObject {
 
   // calculationFailed lists a failure of the calculation that a commit ran
   // (after the commit's own message).
-  InputFields(QWidget* window, PanelState& state,
+  InputFields(QWidget* window, InputFieldProgram& program,
               std::function<void(const std::exception&)> calculationFailed);
 
   // Commits the field that has the focus as leaving it would, before a
@@ -87,9 +172,11 @@ class InputFields : public QObject {
   void Refuse(QLineEdit* field);
   void Warn(const std::string& text);
   QWidget* Control(const QString& name) const;
+  int NumericIndex(const QString& name) const;
+  bool IsInputField(const QWidget* w) const;
 
   QWidget* window_;
-  PanelState& state_;
+  InputFieldProgram& program_;
   std::function<void(const std::exception&)> calculationFailed_;
   QPointer<QLineEdit> entered_;  // the field whose focus colour is on since it was entered
   bool committing_ = false;
@@ -106,4 +193,4 @@ class InputFields : public QObject {
   QPointer<QWidget> swallowingMouse_;  // the moves and the release of a consumed press
 };
 
-}  // namespace kiravel
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "kiravel/app/input_fields.h"
+#include "shell/qt/input_fields.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,133 +11,24 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QWidget>
-#include <array>
 #include <cmath>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "shell/number_parsing.h"
-#include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 
-namespace kiravel {
+namespace shell {
 namespace {
-
-// How a numeric field tests its value after showing it.
-enum class Rule {
-  None,          // no test
-  Range,         // low <= value <= high
-  ShownAtLeast,  // the text shown, read back, >= low (Young's modulus)
-  Span,          // l >= low, and the lateral-torsional buckling length limited to the span
-  Shear,         // |tau1| <= TauRd, Ch 7.4
-};
-
-using Member = std::variant<float PanelCase::*, double PanelCase::*>;
-
-constexpr double kNoLimit = HUGE_VAL;
-
-struct NumericField {
-  const char* name;
-  Member value;
-  const char* format;
-  Rule rule;
-  double low, high;
-  const char* message;
-  // Recalculate after a failed test with the value kept ("always"), or only
-  // when the value passes ("in range only").
-  bool alwaysRecalculate;
-};
-
-constexpr std::array<NumericField, 22> kNumericFields{{
-    {"ie", &PanelCase::e, "0.00E+0", Rule::ShownAtLeast, 1000, kNoLimit, " 1000 <= E-modulus ", true},
-    {"ifyp", &PanelCase::fyp, "#00", Rule::Range, 50, 2000, " 50 <= fyp <= 2000 ", true},
-    {"ifys", &PanelCase::fys, "#00", Rule::Range, 50, 2000, " 50 <= fys <= 2000 ", true},
-    {"igm", &PanelCase::gm, "#0.00", Rule::Range, 0.5, 2.5, " 0.5 < gm < 2.5 ", false},
-    {"iufa", &PanelCase::ufa, "#0.00", Rule::Range, 0.5, 1.5, " 0.5 < UF < 1.5 ", false},
-    {"il", &PanelCase::l, "#00", Rule::Span, 50, kNoLimit, " l >= 50 ", true},
-    {"ilg", &PanelCase::lg, "#00", Rule::Range, 50, kNoLimit, " Lg >= 50 ", true},
-    // t >= 0.1 compares the stored 32-bit value with the 64-bit 0.1: a typed 0.1 passes.
-    {"it", &PanelCase::t, "#0.0", Rule::Range, 0.1, kNoLimit, " 0.1 <= t ", true},
-    {"is1", &PanelCase::s1, "#00", Rule::Range, 10, kNoLimit, " 10 <= s1  ", true},
-    {"is2", &PanelCase::s2, "#00", Rule::Range, 10, kNoLimit, " 10 <= s2 ", true},
-    {"ilt", &PanelCase::lt, "#00", Rule::Range, 50, kNoLimit, " 50 <= lt ", true},
-    {"isigx1", &PanelCase::sigx1, "##0.0", Rule::None, 0, 0, "", true},
-    {"isigx2", &PanelCase::sigx2, "##0.0", Rule::None, 0, 0, "", true},
-    {"isigy1", &PanelCase::sigy1, "##0.0", Rule::None, 0, 0, "", true},
-    {"isigy3", &PanelCase::sigy3, "##0.0", Rule::None, 0, 0, "", true},
-    {"itau1", &PanelCase::tau1, "##0.0", Rule::Shear, 0, 0, "", true},
-    {"ip1", &PanelCase::p1, "##0.000", Rule::None, 0, 0, "", true},
-    {"ilkc", &PanelCase::lkc, "#0", Rule::Range, 50, kNoLimit, " 50 <= lkc ", false},
-    {"imcs", &PanelCase::mcs, "#0.0", Rule::Range, 3, 40, " 3 <= moment factor <= 40 ", false},
-    {"imcf", &PanelCase::mcf, "#0.0", Rule::Range, 3, 40, " 3 < moment factor < 40 ", false},
-    {"ilks", &PanelCase::lks, "#0", Rule::Range, 50, kNoLimit, " 50 <= lks ", false},
-    {"imsf", &PanelCase::msf, "#0.0", Rule::Range, 3, 40, " 3 < moment factor < 40 ", false},
-}};
-
-constexpr std::array<const char*, 2> kTextFields{"iproj", "iident"};
-
-// Enter order; the material lists pass Enter on themselves, they stand here so
-// that a field that cannot take the focus is passed by along the same order.
-struct Step {
-  const char* from;
-  const char* to;
-};
-constexpr std::array<Step, 26> kEnterOrder{{
-    {"iproj", "iident"}, {"iident", "igm"},   {"igm", "iufa"},      {"iufa", "cbofyp"},
-    {"cbofyp", "cbofys"}, {"cbofys", "ie"},   {"ifyp", "ifys"},     {"ifys", "ie"},
-    {"ilkc", "imcs"},     {"imcs", "imcf"},   {"imcf", "il"},       {"ilks", "imsf"},
-    {"imsf", "il"},       {"il", "ilg"},      {"ilg", "it"},        {"it", "is1"},
-    {"is1", "is2"},       {"is2", "ilt"},     {"ilt", "isigx1"},    {"isigx1", "isigx2"},
-    {"isigx2", "isigy1"}, {"isigy1", "isigy3"}, {"isigy3", "itau1"}, {"itau1", "ip1"},
-    {"ip1", "iproj"},     {"ie", "il"},  // ie's own target depends on the stiffener, see MoveToNextField
-}};
-
-// The ring of the geometry column and the stress grid; nullptr: the key is not handled.
-struct ArrowTargets {
-  const char* field;
-  const char* down;
-  const char* up;
-  const char* left;
-  const char* right;
-};
-constexpr std::array<ArrowTargets, 12> kArrowGrid{{
-    {"il", "ilg", "ip1", nullptr, nullptr},
-    {"ilg", "it", "il", nullptr, nullptr},
-    {"it", "is1", "ilg", nullptr, nullptr},
-    {"is1", "is2", "it", nullptr, nullptr},
-    {"is2", "ilt", "is1", nullptr, nullptr},
-    {"ilt", "isigx1", "is2", nullptr, nullptr},
-    {"isigx1", "isigy1", "ilt", "ilt", "isigx2"},
-    {"isigx2", "isigy3", "itau1", "isigx1", "isigy1"},
-    {"isigy1", "itau1", "isigx1", "isigx2", "isigy3"},
-    {"isigy3", "ip1", "isigx2", "isigy1", "itau1"},
-    {"itau1", "isigx2", "isigy1", "isigy3", "ip1"},
-    {"ip1", "il", "isigy3", "itau1", "il"},
-}};
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-int NumericIndex(const QString& name) {
-  for (size_t i = 0; i < kNumericFields.size(); ++i) {
-    if (name == QLatin1String(kNumericFields[i].name)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-bool IsTextField(const QString& name) {
-  return name == QLatin1String(kTextFields[0]) || name == QLatin1String(kTextFields[1]);
-}
-
-bool IsInputField(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) != nullptr &&
-         (NumericIndex(w->objectName()) >= 0 || IsTextField(w->objectName()));
-}
+bool IsTextField(const QString& name) { return name == QLatin1String("iproj") || name == QLatin1String("iident"); }
 
 // A control that acts on a click whether or not it takes the focus: a button
 // of any kind or a tab.
@@ -161,24 +52,6 @@ void SetBackground(QLineEdit* field, const QColor& colour) {
 bool PassingFocus(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
          reason == Qt::MenuBarFocusReason;
-}
-
-void Store(PanelCase& c, const Member& member, float value) {
-  std::visit([&](auto m) { c.*m = value; }, member);
-}
-
-double Value(const PanelCase& c, const Member& member) {
-  return std::visit([&](auto m) { return static_cast<double>(c.*m); }, member);
-}
-
-// The stored value in the field's format; a 32-bit value is shown from its own digits.
-std::string Shown(const PanelCase& c, const Member& member, const char* format) {
-  return std::visit([&](auto m) { return platform::FormatNumber(c.*m, format); }, member);
-}
-
-// Design shear resistance TauRd = fyp / sqrt(3) / gm, Ch 7.4.
-double ShearResistance(float fyp, float gm) {
-  return platform::CheckedDiv(platform::CheckedDiv(fyp, std::sqrt(3.0)), gm);
 }
 
 }  // namespace
@@ -219,19 +92,32 @@ class InputFields::PressWatcher : public QObject {
   quint64 lastPress_ = 0;
 };
 
-InputFields::InputFields(QWidget* window, PanelState& state,
+InputFields::InputFields(QWidget* window, InputFieldProgram& program,
                          std::function<void(const std::exception&)> calculationFailed)
-    : QObject(window), window_(window), state_(state), calculationFailed_(std::move(calculationFailed)) {
+    : QObject(window), window_(window), program_(program), calculationFailed_(std::move(calculationFailed)) {
   new PressWatcher(*this);
-  for (const NumericField& f : kNumericFields) {
+  for (const NumericFieldRule& f : program_.NumericFields()) {
     if (auto* field = window_->findChild<QLineEdit*>(QLatin1String(f.name))) field->installEventFilter(this);
   }
-  for (const char* name : kTextFields) {
+  for (const char* name : {"iproj", "iident"}) {
     if (auto* field = window_->findChild<QLineEdit*>(QLatin1String(name))) field->installEventFilter(this);
   }
 }
 
 QWidget* InputFields::Control(const QString& name) const { return window_->findChild<QWidget*>(name); }
+
+int InputFields::NumericIndex(const QString& name) const {
+  const std::span<const NumericFieldRule> fields = program_.NumericFields();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (name == QLatin1String(fields[i].name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool InputFields::IsInputField(const QWidget* w) const {
+  return qobject_cast<const QLineEdit*>(w) != nullptr &&
+         (NumericIndex(w->objectName()) >= 0 || IsTextField(w->objectName()));
+}
 
 bool InputFields::eventFilter(QObject* watched, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
@@ -394,13 +280,13 @@ void InputFields::CarryOutClick(QWidget* target, const QMouseEvent& press) {
 }
 
 void InputFields::StoreText(QLineEdit* field) {
-  std::string& stored = field->objectName() == QLatin1String("iproj") ? state_.panel.proj : state_.panel.ident;
-  stored = platform::ToCp1252(field->text());
+  program_.TextMember(field->objectName() == QLatin1String("iproj")) = platform::ToCp1252(field->text());
 }
 
 void InputFields::CommitText(QLineEdit* field) {
   StoreText(field);
   SetBackground(field, kLeftColour);
+  if (field->objectName() == QLatin1String("iproj")) program_.ProjectLeft();
 }
 
 void InputFields::FocusBack(QLineEdit* field) {
@@ -421,13 +307,12 @@ void InputFields::Warn(const std::string& text) {
 }
 
 void InputFields::CommitNumber(QLineEdit* field, int index) {
-  const NumericField& f = kNumericFields[static_cast<size_t>(index)];
-  PanelCase& c = state_.panel;
-  const int16_t probe = state_.run.decimalProbe;
+  const NumericFieldRule& f = program_.NumericFields()[static_cast<size_t>(index)];
+  const int16_t probe = program_.DecimalProbe();
   float value = 0;
   try {
     std::string text = platform::ToCp1252(field->text());
-    value = shell::ParseNumber(text, probe);
+    value = ParseNumber(text, probe);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
@@ -435,47 +320,37 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
       // A number that the field cannot hold: reported, and the field shows
       // the value it holds again.
       platform::ShowRunTimeError(window_, e);
-      field->setText(Text(Shown(c, f.value, f.format)));
+      field->setText(Text(program_.Shown(index)));
     }
     Refuse(field);
     return;
   }
   try {
-    Store(c, f.value, value);
-    field->setText(Text(Shown(c, f.value, f.format)));
-    if (f.name == std::string_view("is1") || f.name == std::string_view("is2")) c.s1s2 = c.s1 + c.s2;
+    program_.Store(index, value);
+    field->setText(Text(program_.Shown(index)));
+    program_.Stored(index);
 
-    const double v = Value(c, f.value);
+    const double v = program_.Value(index);
     bool accepted = true;
     std::string message = f.message;
     switch (f.rule) {
-      case Rule::None:
+      case FieldRule::None:
         break;
-      case Rule::Range:
+      case FieldRule::Range:
         accepted = v >= f.low && v <= f.high;
         break;
-      case Rule::ShownAtLeast: {
+      case FieldRule::ShownAtLeast: {
         std::string shown = platform::ToCp1252(field->text());
-        accepted = shell::ParseNumber(shown, probe) >= f.low;
+        accepted = ParseNumber(shown, probe) >= f.low;
         break;
       }
-      case Rule::Span:
-        accepted = v >= f.low;
-        if (accepted) {
-          // The lateral-torsional buckling length is only ever lowered to the span here.
-          if (c.lt > c.l) c.lt = static_cast<float>(c.l);
-          if (auto* ilt = qobject_cast<QLineEdit*>(Control("ilt"))) {
-            ilt->setText(Text(platform::FormatNumber(c.lt, "#00")));
-          }
-        }
-        break;
-      case Rule::Shear: {
+      case FieldRule::ProgramLeft:
         SetBackground(field, kLeftColour);
-        const double tauRd = ShearResistance(c.fyp, c.gm);
-        accepted = !(platform::ToSingle(tauRd) < std::fabs(c.tau1));
-        message = " Tau < TauRd =" + platform::FormatNumber(tauRd, "0") + " MPa, ref ch 7.4 in DNV-RP-C201 ";
+        accepted = program_.Test(index, message);
         break;
-      }
+      case FieldRule::Program:
+        accepted = program_.Test(index, message);
+        break;
     }
     if (!accepted) {
       Warn(message);
@@ -487,9 +362,9 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
       }
       FocusBack(field);
     }
-    // The shear field was set white before its test; after a warning it keeps
-    // the focus colour it got back with the focus.
-    if (f.rule != Rule::Shear) SetBackground(field, kLeftColour);
+    // A field set white before its test keeps, after a warning, the focus
+    // colour it got back with the focus.
+    if (f.rule != FieldRule::ProgramLeft) SetBackground(field, kLeftColour);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
@@ -507,7 +382,7 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
 
 void InputFields::Calculate(QLineEdit* field) {
   try {
-    RecalculatePanel(state_);
+    program_.Recalculate();
   } catch (const std::exception& e) {
     const auto* runError = dynamic_cast<const platform::RunError*>(&e);
     if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
@@ -529,7 +404,7 @@ bool InputFields::KeyPressed(QLineEdit* field, const QKeyEvent& key) {
     MoveToNextField(name);
     return true;
   }
-  for (const ArrowTargets& a : kArrowGrid) {
+  for (const ArrowTargets& a : program_.ArrowKeys()) {
     if (name != QLatin1String(a.field)) continue;
     const char* target = nullptr;
     switch (key.key()) {
@@ -548,18 +423,10 @@ bool InputFields::KeyPressed(QLineEdit* field, const QKeyEvent& key) {
 
 void InputFields::MoveToNextField(const QString& name) {
   QString next;
-  if (name == QLatin1String("ie")) {
-    const PanelCase& c = state_.panel;
-    if (c.supportCondition == Continuous && c.contUserValues == 1) {
-      next = "ilkc";
-    } else if (c.supportCondition == Sniped && c.snipedUserValues == 1) {
-      next = "ilks";
-    } else {
-      next = "il";
-    }
-  }
-  const auto nextOf = [](const QString& from) {
-    for (const Step& s : kEnterOrder) {
+  const std::span<const EnterStep> order = program_.EnterOrder();
+  if (name == QLatin1String("ie")) next = QString::fromStdString(program_.NextAfterModulus());
+  const auto nextOf = [order](const QString& from) {
+    for (const EnterStep& s : order) {
       if (from == QLatin1String(s.from)) return QString::fromLatin1(s.to);
     }
     return QString();
@@ -567,7 +434,7 @@ void InputFields::MoveToNextField(const QString& name) {
   if (next.isEmpty()) next = nextOf(name);
   // A field that cannot take the focus (a yield stress from the table, a
   // recommended value, a control on a hidden page) is passed by.
-  for (size_t guard = 0; !next.isEmpty() && guard < kEnterOrder.size(); ++guard) {
+  for (size_t guard = 0; !next.isEmpty() && guard < order.size(); ++guard) {
     QWidget* w = Control(next);
     if (w != nullptr && w->isEnabled() && w->isVisible()) {
       w->setFocus(Qt::OtherFocusReason);
@@ -577,4 +444,4 @@ void InputFields::MoveToNextField(const QString& name) {
   }
 }
 
-}  // namespace kiravel
+}  // namespace shell
