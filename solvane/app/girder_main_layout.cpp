@@ -206,8 +206,8 @@ void GirderMainWindow::BuildSupportTabs() {
 }
 
 void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
+  // "&&" shows one ampersand.
   fr2 = Frame(central, "fr2", "Geometry && Stresses/Local forces");
-  fr2->setTitle("Geometry & Stresses/Local forces");
 
   fr21 = Frame(fr2, "fr21", "Geometry (mm)");
   const struct {
@@ -224,13 +224,13 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   int y = 18;
   for (const auto& row : geometry) {
     if (*row.text != '\0') Caption(fr21, row.text, 6, y);
-    Caption(fr21, row.symbol, 128, y);
+    Caption(fr21, row.symbol, 122, y);
     *row.field = Field(fr21, row.name);
-    Put(*row.field, 158, y, 56);
+    Put(*row.field, 150, y, 50);
     y += 25;
   }
   glasses4 = PictureButton(fr21, "glasses4", QStyle::SP_FileDialogContentsView);
-  Put(glasses4, 196 + 22, 18 + 4 * 25, 20);
+  Put(glasses4, 202, 18 + 4 * 25, 18);
 
   fr22 = Frame(fr2, "fr22", "Stress  (MPa)");
   const struct {
@@ -373,10 +373,10 @@ void GirderMainWindow::LayOut() {
   Put(ilks, 196, 8, 56);
   Put(imsf, 196, 52, 56);
 
-  Put(fr13, Px(180), Px(6165) - 10, Px(kFr11Width), Px(870) + 6);
-  Put(owidthyes, 10, 36, 120);
-  Put(owidthno, 150, 36, 120);
-  Put(glasses3, Px(kFr11Width) - 32, 34, 22);
+  Put(fr13, Px(180), Px(6165) + 4, Px(kFr11Width), Px(870) - 4);
+  Put(owidthyes, 10, 34, 120);
+  Put(owidthno, 150, 34, 120);
+  Put(glasses3, Px(kFr11Width) - 32, 32, 22);
 
   const double fr2Width = W - fr1Width - 4 * m;
   Put(fr2, Px(1.05 * fr1Width), 0, Px(fr2Width), Px(kFr1Height));
@@ -397,15 +397,15 @@ void GirderMainWindow::LayOut() {
 
   Put(fr23, Px(90), Px(6030) - 4, Px(0.98 * fr2Width), Px(960) + 4);
   Put(optbuckling, 8, 16, 80);
-  Put(optyield, 100, 16, 60);
-  Put(Option1, 170, 16, 130);
+  Put(optyield, 90, 16, 60);
+  Put(Option1, 152, 16, 125);
   Put(shear_chbox, 8, 38, 170);
   Put(z_chbox, 190, 38, 110);
   Put(yield_chbox, 310, 38, 110);
   const int right = Px(0.98 * fr2Width);
-  Put(chart1, right - 330, 14, 170, 22);
-  Put(CmdResult, right - 150, 14, 100, 22);
-  Put(bracket_pic, right - 40, 14, 30, 44);
+  Put(chart1, right - 284, 14, 155, 22);
+  Put(CmdResult, right - 126, 14, 86, 22);
+  Put(bracket_pic, right - 36, 14, 30, 44);
 
   // The result frame below the input frames fills the rest of the client area.
   const double fr3Height = std::max(H - kFr1Height - 6 * m, 1500.0);
