@@ -174,7 +174,7 @@ void FileSave(CaseFileProgram& p) {
 
   platform::FileDialogResult chosen;
   try {
-    chosen = platform::ShowFileDialog(p.window(), SaveRequest(p, false, p.lastDir()));
+    chosen = platform::ShowFileDialog(p.window(), SaveRequest(p, p.saveAsksBeforeReplacing(), p.lastDir()));
   } catch (const platform::RunError&) {
     return;
   }

@@ -49,6 +49,9 @@ class CaseFileProgram {
   // After a failed read: the New-file case, shown and calculated.
   virtual void ShowNewFileCase() = 0;
   virtual void Recalculate() = 0;
+  // Whether File > Save's dialog (a case without a file) asks before it
+  // replaces an existing file, as Save As always does.
+  virtual bool saveAsksBeforeReplacing() const { return false; }
 };
 
 void FileOpen(CaseFileProgram& program);

@@ -28,6 +28,8 @@
 #include "shell/qt/input_fields.h"
 #include "shell/qt/result_list.h"
 #include "solvane/app/bracket_window.h"
+#include "solvane/app/girder_database_window.h"
+#include "solvane/app/girder_file_commands.h"
 #include "solvane/app/girder_input_fields.h"
 #include "solvane/app/girder_result_list.h"
 #include "solvane/engine/girder_engine.h"
@@ -281,7 +283,14 @@ void GirderMainWindow::ConnectHandlers() {
   OnClick(cmdpic_stiff, [this] { ChooseStiffenerType(state_.girder.stiffenerType); });
 
   OnCommand(mnunew, [this] { FileNew(); });
+  OnCommand(mnuopen, [this] { GirderFileOpen(*this); });
+  OnCommand(mnusave, [this] { GirderFileSave(*this); });
+  OnCommand(mnusaveas, [this] { GirderFileSaveAs(*this); });
+  for (int k = 1; k < static_cast<int>(mnurecentfile.size()); ++k) {
+    OnCommand(mnurecentfile[static_cast<size_t>(k)], [this, k] { GirderFileOpenRecent(*this, k); });
+  }
   OnCommand(mnuexit, [this] { close(); });
+  OnCommand(mnuDatabase, [this] { ShowGirderDatabaseWindow(state_, *batch_, this); });
   for (size_t k = 0; k < mnugirdertype.size(); ++k) {
     OnCommand(mnugirdertype[k], [this, k] { ChooseGirderType(static_cast<int16_t>(k)); });
   }
@@ -371,6 +380,7 @@ void GirderMainWindow::PressureSignClick() {
 }
 
 void GirderMainWindow::FileNew() {
+  // The caption keeps its text; the case has no file any more.
   NewGirderFileDefaults(state_);
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
@@ -380,10 +390,20 @@ void GirderMainWindow::FileNew() {
 void GirderMainWindow::ChooseGirderType(int16_t typeCode) {
   CheckGirderType(typeCode);
   state_.girder.girderType = typeCode;
-  glasses4->setVisible(typeCode <= 3 || typeCode == 6);
+  ShowTrippingInfoButton();
   // The girder profile dialogs come with the girder dialogs; until then the
   // choice takes the type with its saved dimensions.
   RecalculateGirder(state_);
+}
+
+void GirderMainWindow::ShowTrippingInfoButton() {
+  const int16_t type = state_.girder.girderType;
+  glasses4->setVisible(type <= section::TBuiltUp || type == section::BulbFlat);
+}
+
+void GirderMainWindow::CloseProfileDialogs() {
+  // The girder and stiffener profile dialogs come with the girder dialogs;
+  // until then there is none to close.
 }
 
 void GirderMainWindow::ChooseStiffenerType(int16_t typeCode) {

@@ -77,6 +77,11 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   void RefreshGirderCheckBoxes();
 
   void LoadRecentFiles();
+  // Closes every girder and stiffener profile dialog, as File > Open does.
+  void CloseProfileDialogs();
+  // The tripping-bracket info button "glasses4": shown for the L, T and
+  // bulb-flat girders.
+  void ShowTrippingInfoButton();
   bool calculationFailed() const { return calculationFailed_; }
   // One fill per recalculation that reached the list, so tests can count them.
   int resultListFills() const { return resultListFills_; }
