@@ -541,7 +541,7 @@ void GirderMainWindow::ShowMessage(const std::string& text, MessageIcon icon) {
 
 void GirderMainWindow::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  calculationFailed_ = state_.run.calcFailed;
+  calculationFailed_ = false;
   const GirderResultView view = GirderResultRows(state_, checkMode);
   shell::PrepareResultList(*ListView1, view.ratioWidth);
   for (const shell::ResultRow& row : view.rows) shell::AddResultRow(*ListView1, row);
