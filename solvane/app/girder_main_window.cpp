@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QChartView>
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
@@ -32,6 +33,7 @@
 #include "solvane/app/girder_file_commands.h"
 #include "solvane/app/girder_input_fields.h"
 #include "solvane/app/girder_result_list.h"
+#include "solvane/app/girder_side_windows.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -56,6 +58,7 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
   BuildControls();
   BuildMenus();
   ConnectHandlers();
+  ConnectGirderSideWindows(*this);
   InstallProfilePopup();
   fieldProgram_ = std::make_unique<GirderInputFields>(
       state_, [this] { RecalculateGirder(state_); },
@@ -273,8 +276,10 @@ void GirderMainWindow::ConnectHandlers() {
           [this](bool ticked) { CheckBoxClick(&GirderCase::considerShear, ticked); });
   connect(yield_chbox, &QCheckBox::clicked, this,
           [this](bool ticked) { CheckBoxClick(&GirderCase::onlyPoint2, ticked); });
-  connect(z_chbox, &QCheckBox::clicked, this,
-          [this](bool ticked) { CheckBoxClick(&GirderCase::optimizeZstar, ticked); });
+  connect(z_chbox, &QCheckBox::clicked, this, [this](bool ticked) {
+    CloseGirderChart(*this);
+    CheckBoxClick(&GirderCase::optimizeZstar, ticked);
+  });
   connect(cbofyp, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(0, row); });
   connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
   OnClick(Command3, [this] { PressureSignClick(); });
@@ -553,6 +558,8 @@ void GirderMainWindow::ListResults(int16_t checkMode) {
       z_chbox->setChecked(view.zstar->checkBoxTicked);
     }
     chart1->setEnabled(view.zstar->chartEnabled);
+    // The buckling and the combined view have an open diagram redrawn.
+    if (auto* chart = shell::VisibleUsageFactorChart(this)) chart->MSChart1->viewport()->update();
   }
 }
 
@@ -561,7 +568,7 @@ void GirderMainWindow::RedrawGirderSketch() {
   pic21->update();
 }
 
-void GirderMainWindow::RefreshUsageFactorChart() {}
+void GirderMainWindow::RefreshUsageFactorChart() { RefillGirderChart(*this); }
 
 void GirderMainWindow::RefreshMainForm() {
   RefreshGirderMainForm();

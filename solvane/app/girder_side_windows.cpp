@@ -1,0 +1,223 @@
+#include "solvane/app/girder_side_windows.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QPushButton>
+#include <string_view>
+
+#include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "shell/qt/explanation_drawings.h"
+#include "shell/qt/shell_open.h"
+#include "solvane/app/girder_main_window.h"
+
+namespace solvane {
+namespace {
+
+constexpr auto kProductWord = "Solvane";
+
+QString ProgramFolder(const GirderState& s) { return platform::FromCp1252(s.run.appPath); }
+
+template <typename T>
+shell::GridRow Value(const char* label, T value, std::string_view format, const char* unit = "",
+                     const char* reference = "") {
+  return {false, label, QString::fromStdString(platform::FormatNumber(value, format)), unit, reference};
+}
+
+shell::GridRow Section(const char* label) { return {true, label, {}, {}, {}}; }
+
+}  // namespace
+
+std::vector<shell::GridRow> GirderDetailedRows(const GirderState& s) {
+  const BucklingResults& b = s.buckling;
+  const EffectiveWidth& w = s.width;
+  const EffectiveSection& e = s.section;
+  constexpr std::string_view kFixed = "#0.000";
+  constexpr std::string_view kExp = "0.000E+0";
+  return {
+      Section(" Ch 8.2 Girder forces"),
+      Value(" Q", b.Q, kFixed),
+      Value(" C", b.C, kFixed, "", "Eq 8.4/8.5"),
+      Value(" Taucrl", b.Taucrl, kFixed, " MPa"),
+      Value(" Taucrg", b.Taucrg, kFixed, " MPa"),
+      Value(" p0", b.p0, "#0.0000", "", " Eq 8.3"),
+      Section(" Ch 8.3 Resistance parameters"),
+      Value(" fe", b.fe, kFixed, " MPa"),
+      Value(" lamdast", b.lamdast, kFixed),
+      Value(" fks", b.fks, kFixed, " MPa"),
+      Value(" lamdapl", b.lamdapl, kFixed),
+      Value(" fkp", b.fkp, kFixed, " MPa"),
+      Value(" WeG", e.Weg1, kExp, " mm3", " point 1"),
+      Value(" Wep", e.Wep1, kExp, " mm3", " point 1"),
+      Value(" WeG", e.Weg2, kExp, " mm3", " point 2"),
+      Value(" Wep", e.Wep2, kExp, " mm3", " point 2"),
+      Value(" Ne", b.Ne, "0.000", " kN", "Eq 8.16"),
+      Value(" iGe", b.iGe, kExp, " mm", "Eq 8.17"),
+      Section(" Ch 8.4 Effective width"),
+      Value(" CxG", w.CxG, kFixed),
+      Value(" CyG1", w.CyG1, kFixed),
+      Value(" CyG2", w.CyG2, kFixed),
+      Value(" CtG", w.CtG, kFixed),
+      Value(" Le", w.Le, kFixed, " mm", "Eq 8.18"),
+      Section(" Ch 8.5 Torsional"),
+      Value(" fETG", b.fETG, kFixed, " MPa", "Eq 8.30"),
+      Value(" fTG", b.fTG, kFixed, " MPa", "Eq 8.27"),
+  };
+}
+
+shell::DetailedResultsSettings GirderDetailedResults(const GirderState& s) {
+  return {{0, 90}, 30, [&s] { return GirderDetailedRows(s); }};
+}
+
+shell::UsageFactorCurves GirderUsageFactorCurves(const GirderState& s) {
+  const ZStarScan& z = s.zscan;
+  // The scan covers z = i + 1 mm for i from -ztInt to zpInt - 1; the store
+  // holds step i at i - iFirst.
+  const int first = -static_cast<int>(s.buckling.ztInt);
+  const int last = static_cast<int>(s.buckling.zpInt) - 1;
+  const bool inStore = first >= z.iFirst && last <= z.iLast();
+  return {first, inStore ? last : first - 1, -z.iFirst,
+          {&z.uf1gCurve, &z.uf1pCurve, &z.uf2gCurve, &z.uf2pCurve}};
+}
+
+shell::UsageFactorChartSettings GirderUsageFactorChart(const GirderState& s) {
+  shell::UsageFactorChartSettings settings;
+  settings.seriesNames = {"UF1g", "UF1p", "UF2g", "UF2p"};
+  settings.axisStep = 50;
+  settings.clientTwips = {6735, 6645};
+  settings.chartTwips = {0, 0, 6720, 6630};
+  // The girder program's second closing gesture.
+  settings.closeOnDoubleClick = true;
+  settings.curves = [&s] { return GirderUsageFactorCurves(s); };
+  return settings;
+}
+
+shell::AboutSettings GirderAbout(const GirderState& s) {
+  shell::AboutSettings about;
+  about.productWord = kProductWord;
+  about.subject = "Girder check based on DNV-RP-C201";
+  about.version = "Version 2.2.1";
+  const uint32_t rgb = s.run.brandColour;
+  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                             static_cast<int>(rgb & 0xFF));
+  about.helpContents = shell::HelpFolder(ProgramFolder(s), kProductWord) + "/index.html";
+  return about;
+}
+
+shell::HelpSettings GirderHelp(const GirderState& s) {
+  return {shell::HelpFolder(ProgramFolder(s), kProductWord), "Solvane Help"};
+}
+
+shell::ExplanationSettings GirderInfoUF() {
+  shell::ExplanationSettings e;
+  e.name = "InfoUF";
+  e.caption = "Basic Usage factor";
+  e.clientTwips = {7365, 2535};
+  e.heading = "DNV-OS-C201, Sec 2, E201";
+  e.headingTwips = {90, 135, 3480, 420};
+  e.contentTwips = {45, 675, 7245, 1725};
+  e.picture = shell::DrawBasicUsageFactor;
+  e.backgroundCloses = true;
+  return e;
+}
+
+shell::ExplanationSettings GirderInfoSTRESS() {
+  shell::ExplanationSettings e;
+  e.name = "InfoSTRESS";
+  e.caption = "Stresses";
+  e.clientTwips = {4380, 1350};
+  e.contentTwips = {135, 180, 4065, 1050};
+  e.text =
+      "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the girder ";
+  return e;
+}
+
+shell::ExplanationSettings GirderInfomoment() {
+  shell::ExplanationSettings e;
+  e.name = "Infomoment";
+  e.caption = "Moment factors DNV-0S-C101, Sec 5, G 604";
+  e.clientTwips = {5265, 6645};
+  e.contentTwips = {45, 90, 5160, 6495};
+  e.picture = shell::DrawMomentFactors;
+  e.backgroundCloses = true;
+  return e;
+}
+
+shell::ExplanationSettings Infolgt(const GirderState& s) {
+  shell::ExplanationSettings e;
+  e.name = "Infolgt";
+  e.caption = "Lgt0";
+  // The outer size 5505 x 1455 less the fixed single border and caption.
+  e.clientTwips = {5415, 1050};
+  e.contentTwips = {135, 180, 3210, 1140};
+  e.textName = "lgt_text";
+  e.textPoints = 9;
+  e.text =
+      "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq 8.31 in "
+      "DNV-RP-C201)";
+  e.labels = {{"Label29", {3510, 225, 525, 240}, "Lgt0 =", false},
+              {"olgto", {4050, 225, 705, 240},
+               QString::fromStdString(platform::FormatNumber(s.buckling.Lgt0, "#0")), true},
+              {"Label43", {4815, 225, 540, 255}, "mm", false}};
+  return e;
+}
+
+shell::ExplanationSettings InfoMETHOD() {
+  shell::ExplanationSettings e;
+  e.name = "InfoMETHOD";
+  e.caption = "Method 1 explanation";
+  // The outer size 4380 x 1665 less the fixed single border and caption.
+  e.clientTwips = {4290, 1260};
+  e.contentTwips = {135, 135, 4065, 1410};
+  e.textName = "method_text";
+  e.text =
+      "Method 1: If the Sigy-stress is 0 or positive, it's assumed that the Sigy-stress in the girder is in tension "
+      "due to the combined girder axial force and bending moment over the total span of the girder, Cyg = 1.0 (ref "
+      "eq 8.21)";
+  return e;
+}
+
+QString GirderManualPath(const GirderState& s, const QString& fileName) {
+  return ProgramFolder(s) + "/Documentation/" + fileName;
+}
+
+void ConnectGirderSideWindows(GirderMainWindow& w) {
+  const GirderState& s = w.state();
+  const auto explain = [&w](QPushButton* button, shell::ExplanationSettings (*settings)()) {
+    QObject::connect(button, &QPushButton::clicked, &w, [&w, settings] { shell::ShowExplanation(&w, settings()); });
+  };
+  explain(w.cmd_uf, GirderInfoUF);
+  explain(w.glasses2, GirderInfoSTRESS);
+  explain(w.glasses3, InfoMETHOD);
+  explain(w.glasses5, GirderInfomoment);
+  explain(w.glasses6, GirderInfomoment);
+  QObject::connect(w.glasses4, &QPushButton::clicked, &w, [&w, &s] { shell::ShowExplanation(&w, Infolgt(s)); });
+  QObject::connect(w.CmdResult, &QPushButton::clicked, &w,
+                   [&w, &s] { shell::ShowDetailedResults(&w, GirderDetailedResults(s)); });
+  QObject::connect(w.chart1, &QPushButton::clicked, &w,
+                   [&w, &s] { shell::ShowUsageFactorChart(&w, GirderUsageFactorChart(s)); });
+  const auto command = [&w](QAction* action, auto work) {
+    QObject::connect(action, &QAction::triggered, &w, [&w, work] {
+      if (w.CommitFocusedField()) work();
+    });
+  };
+  command(w.mnuabout, [&w, &s] { shell::ShowAboutWindow(&w, GirderAbout(s)); });
+  command(w.mnuhelpcont, [&w, &s] { shell::ShowHelpContents(&w, GirderHelp(s)); });
+  command(w.mnuhelpsearch, [&w, &s] { shell::ShowHelpSearch(&w, GirderHelp(s)); });
+  command(w.mnuTheory, [&w, &s] { shell::OpenProgramFile(&w, GirderManualPath(s, "Solvane Theory Manual.pdf")); });
+  command(w.mnuDatabaseDoc,
+          [&w, &s] { shell::OpenProgramFile(&w, GirderManualPath(s, "Solvane Database File.pdf")); });
+}
+
+void RefillGirderChart(GirderMainWindow& window) {
+  if (auto* chart = shell::VisibleUsageFactorChart(&window)) {
+    chart->FillUsageFactorChart();
+    chart->MSChart1->viewport()->update();
+  }
+}
+
+void CloseGirderChart(GirderMainWindow& window) {
+  if (auto* chart = shell::VisibleUsageFactorChart(&window)) chart->close();
+}
+
+}  // namespace solvane
