@@ -105,6 +105,7 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   LookUpFys(state_, state_.girder.fysMatIndex);
   SetCurrentGirder(state_, state_.girder.girderType);
   SetCurrentStiffener(state_, state_.girder.stiffenerType);
+  ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
   setWindowTitle(Text("Solvane: " + state_.run.currentFile));
@@ -571,6 +572,7 @@ void GirderMainWindow::RedrawGirderSketch() {
 void GirderMainWindow::RefreshUsageFactorChart() { RefillGirderChart(*this); }
 
 void GirderMainWindow::RefreshMainForm() {
+  ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
 }
