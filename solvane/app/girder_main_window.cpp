@@ -1,5 +1,6 @@
 #include "solvane/app/girder_main_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QChartView>
@@ -443,15 +445,18 @@ void GirderMainWindow::LoadRecentFiles() {
 // ---------------------------------------------------------- context menu
 
 void GirderMainWindow::InstallProfilePopup() {
-  // The window's free area, the frames and most controls carry the profile
-  // menu; the result list and the material lists have none.
+  // The window's surface, its frames, captions and most controls carry the
+  // profile menu. The material lists, the safety-format and check-mode
+  // options, shear_chbox, yield_chbox, the buttons cmd_uf, glasses4 to
+  // glasses6, CmdResult, chart1, bracket_pic and Command3, the labels text_gm,
+  // text_uf and lab_err and the frames fr23 and fr_err have none.
   popupControls_.insert(popupControls_.end(),
-                        {this, centralWidget(), fr1, fr11, fr12, fr13, fr1c, fr1s, fr2, fr21, fr22, fr23, fr31,
-                         fr3, fr_err, iproj, iident, igm, iufa, ifyp, ifys, ie, ilkc, imcs, imcf, ilks, imsf, il1,
-                         il2, ilg, ilpp, ilt, is1, it, isigx1, isigx3, isigy1, itau1, ip1, opt_lrfd, opt_wsd,
-                         optbuckling, optyield, Option1, Optcontyes, optcontno, optsnipedyes, optsnipedno,
-                         owidthyes, owidthno, shear_chbox, z_chbox, yield_chbox, stiff_chbox, sstabcont, pic21,
-                         girderprof, stiffenerprof, text_gm, text_uf, olk, lab_err});
+                        {this, centralWidget(), fr1, fr11, fr12, fr13, fr1c, fr1s, fr2, fr21, fr22, fr3, fr31,
+                         sstabcont->widget(0), sstabcont->widget(1), girderprof, stiffenerprof, olk, iproj, iident,
+                         igm, iufa, ifyp, ifys, ie, ilkc, imcs, imcf, ilks, imsf, il1, il2, ilg, ilpp, ilt, is1, it,
+                         isigx1, isigx3, isigy1, itau1, ip1, Optcontyes, optcontno, optsnipedyes, optsnipedno,
+                         owidthyes, owidthno, stiff_chbox, z_chbox, cmdpic_gird, cmdpic_stiff, glasses2, glasses3,
+                         pic21, ListView1->viewport(), sstabcont, sstabcont->tabBar()});
   for (QObject* control : popupControls_) control->installEventFilter(this);
   // A text box's own context menu would come before the profile menu.
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -479,7 +484,10 @@ bool GirderMainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = mouse->position().toPoint();
     QWidget* child = w->childAt(at);
     if (w == this && child == centralWidget()) child = centralWidget()->childAt(centralWidget()->mapFrom(this, at));
-    if (child != nullptr && qobject_cast<QLineEdit*>(w) == nullptr) return false;
+    // A text box, a button or the tab bar is its own surface.
+    const bool whole = qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
+                       qobject_cast<QTabBar*>(w) != nullptr;
+    if (child != nullptr && !whole) return false;
     PopUpProfileMenu(mouse->globalPosition().toPoint());
     return true;
   }

@@ -270,8 +270,17 @@ TEST_F(GirderWindowTest, RightClickOnATextBoxOpensTheProfileMenuOnly) {
   window->profileMenuHook = [&](const QPoint&) { ++popups; };
   QTest::mouseClick(Field("il1"), Qt::RightButton);
   EXPECT_EQ(popups, 1);
+  EXPECT_EQ(Case().l1, 3000);  // not committed by the right click
   QTest::mouseClick(window->ListView1->viewport(), Qt::RightButton);
-  EXPECT_EQ(popups, 1);
+  QTest::mouseClick(window->glasses3, Qt::RightButton);
+  QTest::mouseClick(window->girderprof, Qt::RightButton);
+  EXPECT_EQ(popups, 4);
+  // No profile menu on these; a left click opens none either.
+  QTest::mouseClick(window->CmdResult, Qt::RightButton);
+  QTest::mouseClick(window->opt_lrfd, Qt::RightButton);
+  QTest::mouseClick(window->cbofyp, Qt::RightButton);
+  QTest::mouseClick(window->ListView1->viewport(), Qt::LeftButton);
+  EXPECT_EQ(popups, 4);
 }
 
 TEST_F(GirderWindowTest, ResultViewsListTheirRows) {
