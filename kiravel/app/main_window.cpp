@@ -29,6 +29,7 @@
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/panel_input_fields.h"
 #include "shell/qt/input_fields.h"
+#include "shell/qt/named_controls.h"
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
@@ -1487,17 +1488,8 @@ bool kiravel::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (mouse->button() != Qt::RightButton || w == nullptr) return false;
-    // A release over a child reaches its parents when the child does not take
-    // it; only the control under the mouse (or the free area) pops up.
-    const QPoint at = mouse->position().toPoint();
-    QWidget* child = w->childAt(at);
-    if (w == this && child == centralWidget()) child = centralWidget()->childAt(centralWidget()->mapFrom(this, at));
-    if (child != nullptr) return false;
-    PopUpProfileMenu(mouse->globalPosition().toPoint());
+  if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
+    PopUpProfileMenu(at);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -1513,33 +1505,15 @@ void kiravel::PopUpProfileMenu(const QPoint& globalPos) {
 
 // ---------------------------------------------------------------- PanelView
 
-QWidget* kiravel::Control(std::string_view name) const {
-  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
+QWidget* kiravel::Control(std::string_view name) const { return shell::NamedControl(this, name); }
 
-void kiravel::ShowText(std::string_view control, const std::string& text) {
-  QWidget* w = Control(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    edit->setText(Text(text));
-  } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(Text(text));
-  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-    box->setTitle(Text(text));
-  }
-}
+void kiravel::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
 
-void kiravel::SetEnabled(std::string_view control, bool enabled) {
-  if (QWidget* w = Control(control)) w->setEnabled(enabled);
-}
+void kiravel::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
 
-void kiravel::SetVisible(std::string_view control, bool visible) {
-  if (QWidget* w = Control(control)) w->setVisible(visible);
-}
+void kiravel::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
 
-void kiravel::SetFocus(std::string_view control) {
-  QWidget* w = Control(control);
-  if (w != nullptr && isVisible()) w->setFocus();
-}
+void kiravel::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
 
 void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));

@@ -29,6 +29,7 @@
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
+#include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
@@ -476,19 +477,8 @@ bool GirderMainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (mouse->button() != Qt::RightButton || w == nullptr) return false;
-    // Only the control under the mouse (or the free area) pops up.
-    const QPoint at = mouse->position().toPoint();
-    QWidget* child = w->childAt(at);
-    if (w == this && child == centralWidget()) child = centralWidget()->childAt(centralWidget()->mapFrom(this, at));
-    // A text box, a button or the tab bar is its own surface.
-    const bool whole = qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
-                       qobject_cast<QTabBar*>(w) != nullptr;
-    if (child != nullptr && !whole) return false;
-    PopUpProfileMenu(mouse->globalPosition().toPoint());
+  if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
+    PopUpProfileMenu(at);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -504,33 +494,15 @@ void GirderMainWindow::PopUpProfileMenu(const QPoint& globalPos) {
 
 // ------------------------------------------------------------------- view
 
-QWidget* GirderMainWindow::Control(std::string_view name) const {
-  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
+QWidget* GirderMainWindow::Control(std::string_view name) const { return shell::NamedControl(this, name); }
 
-void GirderMainWindow::ShowText(std::string_view control, const std::string& text) {
-  QWidget* w = Control(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    edit->setText(Text(text));
-  } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(Text(text));
-  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-    box->setTitle(Text(text));
-  }
-}
+void GirderMainWindow::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
 
-void GirderMainWindow::SetEnabled(std::string_view control, bool enabled) {
-  if (QWidget* w = Control(control)) w->setEnabled(enabled);
-}
+void GirderMainWindow::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
 
-void GirderMainWindow::SetVisible(std::string_view control, bool visible) {
-  if (QWidget* w = Control(control)) w->setVisible(visible);
-}
+void GirderMainWindow::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
 
-void GirderMainWindow::SetFocus(std::string_view control) {
-  QWidget* w = Control(control);
-  if (w != nullptr && isVisible()) w->setFocus();
-}
+void GirderMainWindow::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
 
 void GirderMainWindow::ShowGirderProfile(const std::string& text, std::string_view picture) {
   girderprof->setText(Text(text));
