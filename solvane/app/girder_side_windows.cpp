@@ -18,13 +18,9 @@ constexpr auto kProductWord = "Solvane";
 
 QString ProgramFolder(const GirderState& s) { return platform::FromCp1252(s.run.appPath); }
 
-template <typename T>
-shell::GridRow Value(const char* label, T value, std::string_view format, const char* unit = "",
-                     const char* reference = "") {
-  return {false, label, QString::fromStdString(platform::FormatNumber(value, format)), unit, reference};
-}
+using shell::GridSection;
+using shell::GridValue;
 
-shell::GridRow Section(const char* label) { return {true, label, {}, {}, {}}; }
 
 }  // namespace
 
@@ -35,33 +31,33 @@ std::vector<shell::GridRow> GirderDetailedRows(const GirderState& s) {
   constexpr std::string_view kFixed = "#0.000";
   constexpr std::string_view kExp = "0.000E+0";
   return {
-      Section(" Ch 8.2 Girder forces"),
-      Value(" Q", b.Q, kFixed),
-      Value(" C", b.C, kFixed, "", "Eq 8.4/8.5"),
-      Value(" Taucrl", b.Taucrl, kFixed, " MPa"),
-      Value(" Taucrg", b.Taucrg, kFixed, " MPa"),
-      Value(" p0", b.p0, "#0.0000", "", " Eq 8.3"),
-      Section(" Ch 8.3 Resistance parameters"),
-      Value(" fe", b.fe, kFixed, " MPa"),
-      Value(" lamdast", b.lamdast, kFixed),
-      Value(" fks", b.fks, kFixed, " MPa"),
-      Value(" lamdapl", b.lamdapl, kFixed),
-      Value(" fkp", b.fkp, kFixed, " MPa"),
-      Value(" WeG", e.Weg1, kExp, " mm3", " point 1"),
-      Value(" Wep", e.Wep1, kExp, " mm3", " point 1"),
-      Value(" WeG", e.Weg2, kExp, " mm3", " point 2"),
-      Value(" Wep", e.Wep2, kExp, " mm3", " point 2"),
-      Value(" Ne", b.Ne, "0.000", " kN", "Eq 8.16"),
-      Value(" iGe", b.iGe, kExp, " mm", "Eq 8.17"),
-      Section(" Ch 8.4 Effective width"),
-      Value(" CxG", w.CxG, kFixed),
-      Value(" CyG1", w.CyG1, kFixed),
-      Value(" CyG2", w.CyG2, kFixed),
-      Value(" CtG", w.CtG, kFixed),
-      Value(" Le", w.Le, kFixed, " mm", "Eq 8.18"),
-      Section(" Ch 8.5 Torsional"),
-      Value(" fETG", b.fETG, kFixed, " MPa", "Eq 8.30"),
-      Value(" fTG", b.fTG, kFixed, " MPa", "Eq 8.27"),
+      GridSection(" Ch 8.2 Girder forces"),
+      GridValue(" Q", b.Q, kFixed),
+      GridValue(" C", b.C, kFixed, "", "Eq 8.4/8.5"),
+      GridValue(" Taucrl", b.Taucrl, kFixed, " MPa"),
+      GridValue(" Taucrg", b.Taucrg, kFixed, " MPa"),
+      GridValue(" p0", b.p0, "#0.0000", "", " Eq 8.3"),
+      GridSection(" Ch 8.3 Resistance parameters"),
+      GridValue(" fe", b.fe, kFixed, " MPa"),
+      GridValue(" lamdast", b.lamdast, kFixed),
+      GridValue(" fks", b.fks, kFixed, " MPa"),
+      GridValue(" lamdapl", b.lamdapl, kFixed),
+      GridValue(" fkp", b.fkp, kFixed, " MPa"),
+      GridValue(" WeG", e.Weg1, kExp, " mm3", " point 1"),
+      GridValue(" Wep", e.Wep1, kExp, " mm3", " point 1"),
+      GridValue(" WeG", e.Weg2, kExp, " mm3", " point 2"),
+      GridValue(" Wep", e.Wep2, kExp, " mm3", " point 2"),
+      GridValue(" Ne", b.Ne, "0.000", " kN", "Eq 8.16"),
+      GridValue(" iGe", b.iGe, kExp, " mm", "Eq 8.17"),
+      GridSection(" Ch 8.4 Effective width"),
+      GridValue(" CxG", w.CxG, kFixed),
+      GridValue(" CyG1", w.CyG1, kFixed),
+      GridValue(" CyG2", w.CyG2, kFixed),
+      GridValue(" CtG", w.CtG, kFixed),
+      GridValue(" Le", w.Le, kFixed, " mm", "Eq 8.18"),
+      GridSection(" Ch 8.5 Torsional"),
+      GridValue(" fETG", b.fETG, kFixed, " MPa", "Eq 8.30"),
+      GridValue(" fTG", b.fTG, kFixed, " MPa", "Eq 8.27"),
   };
 }
 
@@ -97,9 +93,7 @@ shell::AboutSettings GirderAbout(const GirderState& s) {
   about.productWord = kProductWord;
   about.subject = "Girder check based on DNV-RP-C201";
   about.version = "Version 2.2.1";
-  const uint32_t rgb = s.run.brandColour;
-  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                             static_cast<int>(rgb & 0xFF));
+  about.titleColour = shell::BrandColour(s.run.brandColour);
   about.helpContents = shell::HelpFolder(ProgramFolder(s), kProductWord) + "/index.html";
   return about;
 }
