@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "shell/qt/explanation_drawings.h"
+#include "shell/qt/help_menu.h"
 #include "shell/qt/shell_open.h"
 
 namespace kiravel {
@@ -168,7 +169,7 @@ shell::ExplanationSettings Infomoment() {
 }
 
 QString PanelManualPath(const PanelState& s, const QString& fileName) {
-  return ProgramFolder(s) + "/Documentation/" + fileName;
+  return shell::ManualPath(ProgramFolder(s), fileName);
 }
 
 void ConnectSideWindows(kiravel& w) {
@@ -187,17 +188,14 @@ void ConnectSideWindows(kiravel& w) {
   QObject::connect(w.chart1, &QPushButton::clicked, &w,
                    [&w, &s] { shell::ShowUsageFactorChart(&w, PanelUsageFactorChart(s)); });
   // Menu commands run with the value typed into the focused field committed.
-  const auto command = [&w](QAction* action, auto work) {
-    QObject::connect(action, &QAction::triggered, &w, [&w, work] {
-      if (w.CommitFocusedField()) work();
-    });
-  };
-  command(w.mnuabout, [&w, &s] { shell::ShowAboutWindow(&w, PanelAbout(s)); });
-  command(w.mnuhelpcont, [&w, &s] { shell::ShowHelpContents(&w, PanelHelp(s)); });
-  command(w.mnuhelpsearch, [&w, &s] { shell::ShowHelpSearch(&w, PanelHelp(s)); });
-  command(w.mnuTheory, [&w, &s] { shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Theory Manual.pdf")); });
-  command(w.mnuDatabaseDoc,
-          [&w, &s] { shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Database File.pdf")); });
+  shell::HelpMenuSettings help;
+  help.commit = [&w] { return w.CommitFocusedField(); };
+  help.about = [&s] { return PanelAbout(s); };
+  help.help = [&s] { return PanelHelp(s); };
+  help.programFolder = [&s] { return ProgramFolder(s); };
+  help.theoryManual = "Kiravel Theory Manual.pdf";
+  help.databaseManual = "Kiravel Database File.pdf";
+  shell::ConnectHelpMenu(&w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, help);
 }
 
 void RefillPanelChart(kiravel& window) {

@@ -8,6 +8,7 @@
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "shell/qt/explanation_drawings.h"
+#include "shell/qt/help_menu.h"
 #include "shell/qt/shell_open.h"
 #include "solvane/app/girder_main_window.h"
 
@@ -172,7 +173,7 @@ shell::ExplanationSettings InfoMETHOD() {
 }
 
 QString GirderManualPath(const GirderState& s, const QString& fileName) {
-  return ProgramFolder(s) + "/Documentation/" + fileName;
+  return shell::ManualPath(ProgramFolder(s), fileName);
 }
 
 void ConnectGirderSideWindows(GirderMainWindow& w) {
@@ -190,17 +191,14 @@ void ConnectGirderSideWindows(GirderMainWindow& w) {
                    [&w, &s] { shell::ShowDetailedResults(&w, GirderDetailedResults(s)); });
   QObject::connect(w.chart1, &QPushButton::clicked, &w,
                    [&w, &s] { shell::ShowUsageFactorChart(&w, GirderUsageFactorChart(s)); });
-  const auto command = [&w](QAction* action, auto work) {
-    QObject::connect(action, &QAction::triggered, &w, [&w, work] {
-      if (w.CommitFocusedField()) work();
-    });
-  };
-  command(w.mnuabout, [&w, &s] { shell::ShowAboutWindow(&w, GirderAbout(s)); });
-  command(w.mnuhelpcont, [&w, &s] { shell::ShowHelpContents(&w, GirderHelp(s)); });
-  command(w.mnuhelpsearch, [&w, &s] { shell::ShowHelpSearch(&w, GirderHelp(s)); });
-  command(w.mnuTheory, [&w, &s] { shell::OpenProgramFile(&w, GirderManualPath(s, "Solvane Theory Manual.pdf")); });
-  command(w.mnuDatabaseDoc,
-          [&w, &s] { shell::OpenProgramFile(&w, GirderManualPath(s, "Solvane Database File.pdf")); });
+  shell::HelpMenuSettings help;
+  help.commit = [&w] { return w.CommitFocusedField(); };
+  help.about = [&s] { return GirderAbout(s); };
+  help.help = [&s] { return GirderHelp(s); };
+  help.programFolder = [&s] { return ProgramFolder(s); };
+  help.theoryManual = "Solvane Theory Manual.pdf";
+  help.databaseManual = "Solvane Database File.pdf";
+  shell::ConnectHelpMenu(&w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, help);
 }
 
 void RefillGirderChart(GirderMainWindow& window) {
