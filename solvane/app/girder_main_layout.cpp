@@ -312,8 +312,8 @@ void GirderMainWindow::BuildMenus() {
   const char* types[] = {"&L-table", "L-built-up", "&T-table", "T-built-up", "&Flatbar-table",
                          "Flatbar-built-up", "&Bulb Flat", "&RHS", "&Trapez-profile", "I-built-up"};
   for (size_t k = 0; k < mnugirdertype.size(); ++k) mnugirdertype[k] = mnugirder->addAction(types[k]);
-  mnustiff = mnuprofile->addMenu("&Stiffener profile");
-  for (size_t k = 0; k < mnustifftype.size(); ++k) mnustifftype[k] = mnustiff->addAction(types[k]);
+  mnustiffener = mnuprofile->addMenu("&Stiffener profile");
+  for (size_t k = 0; k < mnustiffenertype.size(); ++k) mnustiffenertype[k] = mnustiffener->addAction(types[k]);
 
   mnudb = bar->addMenu("&Database");
   mnuDatabase = mnudb->addAction("&Open Database");

@@ -303,8 +303,8 @@ void GirderMainWindow::ConnectHandlers() {
   for (size_t k = 0; k < mnugirdertype.size(); ++k) {
     OnCommand(mnugirdertype[k], [this, k] { ChooseGirderType(static_cast<int16_t>(k)); });
   }
-  for (size_t k = 0; k < mnustifftype.size(); ++k) {
-    OnCommand(mnustifftype[k], [this, k] { ChooseStiffenerType(static_cast<int16_t>(k)); });
+  for (size_t k = 0; k < mnustiffenertype.size(); ++k) {
+    OnCommand(mnustiffenertype[k], [this, k] { ChooseStiffenerType(static_cast<int16_t>(k)); });
   }
   // The Print items print once the girder report is there.
   for (QAction* print : {mnuprintbuckling, mnuprintyield, mnuprintbucklingyield}) print->setEnabled(true);

@@ -195,8 +195,8 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   QMenu* mnuprofile = nullptr;
   QMenu* mnugirder = nullptr;
   std::array<QAction*, 9> mnugirdertype{};
-  QMenu* mnustiff = nullptr;
-  std::array<QAction*, 10> mnustifftype{};
+  QMenu* mnustiffener = nullptr;
+  std::array<QAction*, 10> mnustiffenertype{};
   QMenu* mnudb = nullptr;
   QAction* mnuDatabase = nullptr;
   QMenu* mnuprint = nullptr;

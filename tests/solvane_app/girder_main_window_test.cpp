@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "solvane_app/girder_test_support.h"
+#include "platform/text_file.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -80,6 +81,29 @@ TEST(GirderMainWindow, ScreenshotAtStart) {
   const QString dir = qEnvironmentVariable("SOLVANE_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "SOLVANE_SCREENSHOT_DIR not set";
   EXPECT_TRUE(w.window->grab().save(dir + "/solvane_start.png"));
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST(GirderMainWindow, StartUpBatchCorrectsAndListsItsMessagesInOneBox) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::MessageLog messages;
+  testing::GirderProgramFolder folder;
+  std::string bytes = platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi");
+  // G1 B with Lp 4000 < L1 + L2.
+  const size_t row = bytes.find("G1 B");
+  size_t lp = row;
+  for (int k = 0; k < 25; ++k) lp = bytes.find('\t', lp) + 1;
+  bytes.replace(lp, bytes.find('\t', lp) - lp, "4000");
+  folder.Write("dummy.solvi", bytes);
+  GirderMainWindow window(folder.path());
+  EXPECT_EQ(messages.texts(), QStringList{"Row 3 (G1 B):  Lp >= (L1+L2),Program corrects the value  "});
+  EXPECT_NE(folder.Read("dummy.solvo").find("\t6000\t6000\t"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/file_dialog.h"
 #include "platform/qt/window_kit.h"
 #include "solvane/app/girder_result_list.h"
 #include "solvane/engine/girder_engine.h"
@@ -312,6 +313,44 @@ TEST_F(GirderWindowTest, ResultViewsListTheirRows) {
 
 TEST_F(GirderWindowTest, WindowHasItsStartUpSize) {
   EXPECT_EQ(window->size(), GirderStartupWindowSize(platform::ScreenDpi(window.get())));
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST_F(GirderWindowTest, FailedCalculationIsReportedAndListed) {
+  Type("ie", "0");
+  Leave();
+  ASSERT_GE(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0], " 1000 <= E-modulus ");
+  EXPECT_TRUE(window->calculationFailed());
+  EXPECT_EQ(window->ListView1->topLevelItemCount(), 1);
+  EXPECT_TRUE(window->ListView1->topLevelItem(0)->text(0).startsWith("Calculation failed, no results - "));
+  // The window goes on: a good value lists results again.
+  Type("ie", "210000");
+  Leave();
+  EXPECT_FALSE(window->calculationFailed());
+  EXPECT_GT(window->ListView1->topLevelItemCount(), 2);
+}
+
+TEST_F(GirderWindowTest, SaveWithoutADialogReportsAFailedWrite) {
+  window->state().run.currentFile = folder.Path("missing/folder/case.solv");
+  window->mnusave->trigger();
+  EXPECT_EQ(Messages(), Vec{"can't save file - " + folder.Path("missing/folder/case.solv")});
+  // Without a file the dialog asks before it replaces one.
+  window->state().run.currentFile = "New File";
+  bool asks = false;
+  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest& r) {
+    asks = r.overwritePrompt;
+    return platform::FileDialogResult{folder.File("new.solv"), 1};
+  });
+  window->mnusave->trigger();
+  platform::SetFileDialogHook(previous);
+  EXPECT_TRUE(asks);
+  EXPECT_EQ(window->state().run.currentFile, folder.Path("new.solv"));
 }
 
 }  // namespace
