@@ -1517,11 +1517,7 @@ void kiravel::SetFocus(std::string_view control) { shell::FocusNamed(this, contr
 
 void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));
-  const QImage image = platform::StoredPicture(picture);
-  if (!image.isNull()) {
-    cmdpic->setIcon(QIcon(QPixmap::fromImage(image)));
-    cmdpic->setIconSize(image.size());
-  }
+  shell::ShowPictureOnButton(cmdpic, picture);
 }
 
 void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -9,6 +12,7 @@
 #include <QTabBar>
 
 #include "platform/qt/codepage.h"
+#include "platform/qt/painter_canvas.h"
 
 namespace shell {
 
@@ -38,6 +42,13 @@ void SetNamedVisible(const QWidget* window, std::string_view name, bool visible)
 void FocusNamed(const QWidget* window, std::string_view name) {
   QWidget* w = NamedControl(window, name);
   if (w != nullptr && window->isVisible()) w->setFocus();
+}
+
+void ShowPictureOnButton(QAbstractButton* button, std::string_view picture) {
+  const QImage image = platform::StoredPicture(picture);
+  if (image.isNull()) return;
+  button->setIcon(QIcon(QPixmap::fromImage(image)));
+  button->setIconSize(image.size());
 }
 
 bool IsProfileMenuRelease(QWidget* window, QObject* watched, QEvent* event, QPoint& globalPos) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class QAbstractButton;
 class QEvent;
 class QObject;
 class QWidget;
@@ -21,6 +22,10 @@ void SetNamedEnabled(const QWidget* window, std::string_view name, bool enabled)
 void SetNamedVisible(const QWidget* window, std::string_view name, bool visible);
 // Moves the focus only while the window is shown.
 void FocusNamed(const QWidget* window, std::string_view name);
+
+// The stored picture of that name as the button's icon (nothing when the
+// store has none).
+void ShowPictureOnButton(QAbstractButton* button, std::string_view picture);
 
 // True for a right-button release over a control that carries the profile
 // menu (watched, one the window filters) and not over a child of it: a

@@ -506,7 +506,7 @@ void GirderMainWindow::SetFocus(std::string_view control) { shell::FocusNamed(th
 
 void GirderMainWindow::ShowGirderProfile(const std::string& text, std::string_view picture) {
   girderprof->setText(Text(text));
-  cmdpic_gird->setToolTip(QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
+  shell::ShowPictureOnButton(cmdpic_gird, picture);
   girderprof->repaint();
 }
 
@@ -516,7 +516,7 @@ void GirderMainWindow::ShowBracketGirder(const std::string& text) {
 
 void GirderMainWindow::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffenerprof->setText(Text(text));
-  cmdpic_stiff->setToolTip(QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
+  shell::ShowPictureOnButton(cmdpic_stiff, picture);
 }
 
 void GirderMainWindow::ShowMessage(const std::string& text, MessageIcon icon) {
