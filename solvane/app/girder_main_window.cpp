@@ -427,6 +427,8 @@ void GirderMainWindow::ShowBracketWindow() {
   if (bracketWindow_ == nullptr) {
     bracketWindow_ = new BracketWindow(
         state_, [this](std::string& text) { return shell::ParseNumber(text, state_.run.decimalProbe); }, this);
+    // Its girder label is written by the calculation's profile step.
+    SetCurrentGirder(state_, state_.girder.girderType);
   }
   bracketWindow_->show();
   bracketWindow_->raise();

@@ -19,6 +19,7 @@
 
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/window_kit.h"
+#include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_result_list.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane_app/girder_test_support.h"
@@ -351,6 +352,32 @@ TEST_F(GirderWindowTest, SaveWithoutADialogReportsAFailedWrite) {
   platform::SetFileDialogHook(previous);
   EXPECT_TRUE(asks);
   EXPECT_EQ(window->state().run.currentFile, folder.Path("new.solv"));
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST_F(GirderWindowTest, CombinedViewListsTheGoverningLinesAndTheBracketWindowNamesTheGirder) {
+  window->Option1->click();
+  const std::vector<std::string> rows = Column0();
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "GIRDER BUCKLING CONTROL:  (1 = Support, 2 = field  g = girder, p = plate)");
+  EXPECT_EQ(rows[1].substr(0, 2), "UF");
+  bool yieldHeading = false;
+  for (const std::string& row : rows) {
+    if (row.rfind("GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = ", 0) == 0) {
+      yieldHeading = row.find(" , ref DNV OS C101, sec 5, G400") != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(yieldHeading);
+  EXPECT_EQ(window->ListView1->columnCount(), 3);
+  window->bracket_pic->click();
+  auto* bracket = window->findChild<BracketWindow*>();
+  ASSERT_NE(bracket, nullptr);
+  EXPECT_EQ(bracket->girder->text(), window->girderprof->text());
 }
 
 }  // namespace
