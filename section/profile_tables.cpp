@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/run_error.h"
+#include "section/stiffener_profile.h"
 #include "platform/text_file.h"
 
 namespace section {
@@ -75,6 +76,16 @@ std::optional<int16_t> FindBulbFlatRow(const ProfileTables& tables, float h, flo
     if (row.h == h && row.tw == tw) found = i;
   }
   return found;
+}
+
+const char* ProfileTableFileName(int16_t typeCode) {
+  switch (typeCode) {
+    case LTable: return "lprof.dat";
+    case TTable: return "tprof.dat";
+    case FlatbarTable: return "fprof.dat";
+    case BulbFlat: return "bfprof.dat";
+    default: return nullptr;
+  }
 }
 
 }  // namespace section

@@ -40,4 +40,8 @@ std::optional<int16_t> FindAngleRow(const ProfileTables& tables, float h, float 
 // The last bulb-flat row whose h and tw equal the given values exactly, or nothing.
 std::optional<int16_t> FindBulbFlatRow(const ProfileTables& tables, float h, float tw);
 
+// The file of the table a profile type takes its row from ("lprof.dat" for
+// the L from the table); nullptr for a built-up type.
+const char* ProfileTableFileName(int16_t typeCode);
+
 }  // namespace section

@@ -133,11 +133,13 @@ std::string FormatFileSingle(float value, bool leadingZero) {
 // table row) and is written as that float is: "600.1", not "600.099975585938",
 // and "2776.0195", not "2776.01953125".
 std::string FormatFileDouble(double value, bool leadingZero) {
+  std::string text = FormatFileNumber(value, 15, leadingZero);
+  if (ParseFileNumber(text) == value) return text;
   if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
       static_cast<double>(static_cast<float>(value)) == value) {
     return FormatFileSingle(static_cast<float>(value), leadingZero);
   }
-  return FormatFileNumber(value, 15, leadingZero);
+  return text;
 }
 
 // The item of a value line: up to a comma or the line end, blanks around it

@@ -31,8 +31,10 @@ std::string FormatFileNumber(double value, int significant, bool leadingZero = t
 // float; then the fewest more digits that read back the same.
 std::string FormatFileSingle(float value, bool leadingZero = true);
 
-// A double member: 15 significant digits; a value that is exactly a float is
-// written as that float is ("600.1", not "600.099975585938").
+// A double member: up to 15 significant digits, when they read back as the
+// same double ("2776.01953125", "600.1" read from a file); a value that 15
+// digits cannot hold but a float can is written as that float is ("600.1",
+// not "600.099975585938"). So a case written and read back is the same case.
 std::string FormatFileDouble(double value, bool leadingZero = true);
 
 // The item of a value line: up to a comma or the line end, blanks around it

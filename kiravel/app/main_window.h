@@ -44,7 +44,6 @@ namespace kiravel {
 
 using shell::RecentFiles;
 
-class PanelInputFields;
 class PanelStiffenerHost;
 
 // Positions and sizes of the frames, in twips, laid out once at start-up from
@@ -349,7 +348,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   BatchDatabase batch_;
   RecentFiles recentFiles_{"Kiravel"};
   platform::ActivationWatcher* activation_ = nullptr;
-  std::unique_ptr<PanelInputFields> fieldProgram_;
   shell::InputFields* inputFields_ = nullptr;
   std::unique_ptr<PanelStiffenerHost> stiffenerHost_;
   std::vector<QLabel*> captionLabels_;

@@ -11,24 +11,19 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QWidget>
-#include <cmath>
-#include <exception>
+#include <algorithm>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "shell/number_parsing.h"
-#include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
+#include "shell/number_parsing.h"
 
 namespace shell {
 namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
-
-bool IsTextField(const QString& name) { return name == QLatin1String("iproj") || name == QLatin1String("iident"); }
 
 // A control that acts on a click whether or not it takes the focus: a button
 // of any kind or a tab.
@@ -41,12 +36,6 @@ bool IsActing(const QWidget* target, const QWidget* window) {
   return false;
 }
 
-void SetBackground(QLineEdit* field, const QColor& colour) {
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, colour);
-  field->setPalette(palette);
-}
-
 // A window losing or gaining the activation, and a menu taking the focus for
 // a while, do not enter or leave a field.
 bool PassingFocus(Qt::FocusReason reason) {
@@ -55,6 +44,12 @@ bool PassingFocus(Qt::FocusReason reason) {
 }
 
 }  // namespace
+
+void SetFieldBackground(QLineEdit* field, const QColor& colour) {
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, colour);
+  field->setPalette(palette);
+}
 
 // Sees every mouse press of the program before the control under the mouse.
 class InputFields::PressWatcher : public QObject {
@@ -92,34 +87,45 @@ class InputFields::PressWatcher : public QObject {
   quint64 lastPress_ = 0;
 };
 
-InputFields::InputFields(QWidget* window, InputFieldProgram& program,
-                         std::function<void(const std::exception&)> calculationFailed)
-    : QObject(window), window_(window), program_(program), calculationFailed_(std::move(calculationFailed)) {
+InputFields::InputFields(QWidget* window, InputFieldTable table)
+    : QObject(window), window_(window), table_(std::move(table)) {
   new PressWatcher(*this);
-  for (const NumericFieldRule& f : program_.NumericFields()) {
-    if (auto* field = window_->findChild<QLineEdit*>(QLatin1String(f.name))) field->installEventFilter(this);
+  for (const NumericField& f : table_.numeric) {
+    if (auto* field = window_->findChild<QLineEdit*>(f.name)) field->installEventFilter(this);
   }
-  for (const char* name : {"iproj", "iident"}) {
-    if (auto* field = window_->findChild<QLineEdit*>(QLatin1String(name))) field->installEventFilter(this);
+  for (const QString& name : table_.textFields) {
+    if (auto* field = window_->findChild<QLineEdit*>(name)) field->installEventFilter(this);
+  }
+  if (table_.listsTakeEnter) {
+    for (const auto& step : table_.enterChain) {
+      if (auto* list = window_->findChild<QComboBox*>(step.first)) list->installEventFilter(this);
+    }
   }
 }
 
 QWidget* InputFields::Control(const QString& name) const { return window_->findChild<QWidget*>(name); }
 
-int InputFields::NumericIndex(const QString& name) const {
-  const std::span<const NumericFieldRule> fields = program_.NumericFields();
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (name == QLatin1String(fields[i].name)) return static_cast<int>(i);
+const NumericField* InputFields::Numeric(const QString& name) const {
+  for (const NumericField& f : table_.numeric) {
+    if (f.name == name) return &f;
   }
-  return -1;
+  return nullptr;
+}
+
+bool InputFields::IsTextField(const QString& name) const {
+  return std::find(table_.textFields.begin(), table_.textFields.end(), name) != table_.textFields.end();
 }
 
 bool InputFields::IsInputField(const QWidget* w) const {
   return qobject_cast<const QLineEdit*>(w) != nullptr &&
-         (NumericIndex(w->objectName()) >= 0 || IsTextField(w->objectName()));
+         (Numeric(w->objectName()) != nullptr || IsTextField(w->objectName()));
 }
 
 bool InputFields::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* list = qobject_cast<QComboBox*>(watched)) {
+    if (event->type() == QEvent::KeyPress) return KeyPressed(list, *static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+  }
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return QObject::eventFilter(watched, event);
   switch (event->type()) {
@@ -153,7 +159,7 @@ bool InputFields::eventFilter(QObject* watched, QEvent* event) {
 
 void InputFields::GotFocus(QLineEdit* field) {
   entered_ = field;
-  SetBackground(field, kFocusColour);
+  SetFieldBackground(field, kFocusColour);
   // Typing replaces the text.
   if (!IsTextField(field->objectName())) field->selectAll();
 }
@@ -187,9 +193,8 @@ bool InputFields::Commit(QLineEdit* field) {
   refused_ = false;
   {
     const QScopedValueRollback<bool> committing(committing_, true);
-    const int index = NumericIndex(field->objectName());
-    if (index >= 0) {
-      CommitNumber(field, index);
+    if (const NumericField* f = Numeric(field->objectName())) {
+      CommitNumber(field, *f);
     } else {
       CommitText(field);
     }
@@ -280,13 +285,12 @@ void InputFields::CarryOutClick(QWidget* target, const QMouseEvent& press) {
 }
 
 void InputFields::StoreText(QLineEdit* field) {
-  program_.TextMember(field->objectName() == QLatin1String("iproj")) = platform::ToCp1252(field->text());
+  if (table_.storeText) table_.storeText(field->objectName(), platform::ToCp1252(field->text()));
 }
 
 void InputFields::CommitText(QLineEdit* field) {
   StoreText(field);
-  SetBackground(field, kLeftColour);
-  if (field->objectName() == QLatin1String("iproj")) program_.ProjectLeft();
+  SetFieldBackground(field, kLeftColour);
 }
 
 void InputFields::FocusBack(QLineEdit* field) {
@@ -306,65 +310,45 @@ void InputFields::Warn(const std::string& text) {
   platform::ShowMessage(window_, Text(text), platform::MessageStyle::Exclamation);
 }
 
-void InputFields::CommitNumber(QLineEdit* field, int index) {
-  const NumericFieldRule& f = program_.NumericFields()[static_cast<size_t>(index)];
-  const int16_t probe = program_.DecimalProbe();
-  float value = 0;
+void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
+  const int16_t probe = table_.decimalProbe ? table_.decimalProbe() : 0;
   try {
     std::string text = platform::ToCp1252(field->text());
-    value = ParseNumber(text, probe);
+    f.store(ParseNumber(text, probe));
   } catch (const platform::RunError& e) {
+    // The member keeps its value.
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
+    } else if (!f.overflowWarning.empty()) {
+      // A number the member cannot hold is out of the field's range; the
+      // field keeps the text as typed.
+      Warn(f.overflowWarning);
     } else {
-      // A number that the field cannot hold: reported, and the field shows
-      // the value it holds again.
+      // Reported, and the field shows the value it holds again.
       platform::ShowRunTimeError(window_, e);
-      field->setText(Text(program_.Shown(index)));
+      field->setText(Text(f.shown()));
     }
     Refuse(field);
     return;
   }
   try {
-    program_.Store(index, value);
-    field->setText(Text(program_.Shown(index)));
-    program_.Stored(index);
-
-    const double v = program_.Value(index);
-    bool accepted = true;
-    std::string message = f.message;
-    switch (f.rule) {
-      case FieldRule::None:
-        break;
-      case FieldRule::Range:
-        accepted = v >= f.low && v <= f.high;
-        break;
-      case FieldRule::ShownAtLeast: {
-        std::string shown = platform::ToCp1252(field->text());
-        accepted = ParseNumber(shown, probe) >= f.low;
-        break;
+    field->setText(Text(f.shown()));
+    if (f.whiteBeforeTest) SetFieldBackground(field, kLeftColour);
+    if (f.test) {
+      if (const std::optional<std::string> warning = f.test(platform::ToCp1252(field->text()))) {
+        Warn(*warning);
+        // A field of the policy "always" keeps the value (it is calculated
+        // with); one of "in range only" refuses it.
+        if (!f.keepWarned) {
+          Refuse(field);
+          return;
+        }
+        FocusBack(field);
       }
-      case FieldRule::ProgramLeft:
-        SetBackground(field, kLeftColour);
-        accepted = program_.Test(index, message);
-        break;
-      case FieldRule::Program:
-        accepted = program_.Test(index, message);
-        break;
-    }
-    if (!accepted) {
-      Warn(message);
-      // A field of the policy "always" keeps the value (it is calculated
-      // with); one of "in range only" refuses it.
-      if (!f.alwaysRecalculate) {
-        Refuse(field);
-        return;
-      }
-      FocusBack(field);
     }
     // A field set white before its test keeps, after a warning, the focus
     // colour it got back with the focus.
-    if (f.rule != FieldRule::ProgramLeft) SetBackground(field, kLeftColour);
+    if (!f.whiteBeforeTest) SetFieldBackground(field, kLeftColour);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
@@ -381,8 +365,9 @@ void InputFields::CommitNumber(QLineEdit* field, int index) {
 }
 
 void InputFields::Calculate(QLineEdit* field) {
+  if (!table_.calculate) return;
   try {
-    program_.Recalculate();
+    table_.calculate(field->objectName());
   } catch (const std::exception& e) {
     const auto* runError = dynamic_cast<const platform::RunError*>(&e);
     if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
@@ -391,50 +376,48 @@ void InputFields::Calculate(QLineEdit* field) {
     } else {
       platform::ShowRunTimeError(window_, e);
     }
-    // The former case's results must not stay listed as if they were this one's.
-    if (calculationFailed_) calculationFailed_(e);
+    // The former case's results must not stay shown as if they were this one's.
+    if (table_.calculationFailed) table_.calculationFailed(e);
   }
 }
 
-bool InputFields::KeyPressed(QLineEdit* field, const QKeyEvent& key) {
-  const QString name = field->objectName();
+bool InputFields::KeyPressed(QWidget* control, const QKeyEvent& key) {
+  const QString name = control->objectName();
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-    if (IsTextField(name)) StoreText(field);
+    if (auto* field = qobject_cast<QLineEdit*>(control); field != nullptr && IsTextField(name)) StoreText(field);
     MoveToNextField(name);
     return true;
   }
-  for (const ArrowTargets& a : program_.ArrowKeys()) {
-    if (name != QLatin1String(a.field)) continue;
-    const char* target = nullptr;
+  for (const ArrowStep& a : table_.arrows) {
+    if (name != a.field) continue;
+    const QString* target = nullptr;
     switch (key.key()) {
-      case Qt::Key_Down: target = a.down; break;
-      case Qt::Key_Up: target = a.up; break;
-      case Qt::Key_Left: target = a.left; break;
-      case Qt::Key_Right: target = a.right; break;
+      case Qt::Key_Down: target = &a.down; break;
+      case Qt::Key_Up: target = &a.up; break;
+      case Qt::Key_Left: target = &a.left; break;
+      case Qt::Key_Right: target = &a.right; break;
       default: break;
     }
-    if (target == nullptr) return false;
-    if (QWidget* w = Control(QLatin1String(target))) w->setFocus(Qt::OtherFocusReason);
+    if (target == nullptr || target->isEmpty()) return false;
+    if (QWidget* w = Control(*target)) w->setFocus(Qt::OtherFocusReason);
     return true;
   }
   return false;
 }
 
 void InputFields::MoveToNextField(const QString& name) {
-  QString next;
-  const std::span<const EnterStep> order = program_.EnterOrder();
-  if (name == QLatin1String("ie")) next = QString::fromStdString(program_.NextAfterModulus());
-  const auto nextOf = [order](const QString& from) {
-    for (const EnterStep& s : order) {
-      if (from == QLatin1String(s.from)) return QString::fromLatin1(s.to);
+  const auto nextOf = [this](const QString& from) {
+    for (const auto& [f, to] : table_.enterChain) {
+      if (f == from) return to;
     }
     return QString();
   };
+  QString next = table_.enterTarget ? table_.enterTarget(name) : QString();
   if (next.isEmpty()) next = nextOf(name);
   // A field that cannot take the focus (a yield stress from the table, a
   // recommended value, a control on a hidden page) is passed by.
-  for (size_t guard = 0; !next.isEmpty() && guard < order.size(); ++guard) {
+  for (size_t guard = 0; !next.isEmpty() && guard < table_.enterChain.size(); ++guard) {
     QWidget* w = Control(next);
     if (w != nullptr && w->isEnabled() && w->isVisible()) {
       w->setFocus(Qt::OtherFocusReason);

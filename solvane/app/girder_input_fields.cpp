@@ -1,14 +1,39 @@
 #include "solvane/app/girder_input_fields.h"
 
+#include <QFrame>
+#include <QWidget>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "platform/number_format.h"
+#include "shell/number_parsing.h"
 
 namespace solvane {
 namespace {
 
-using shell::CaseField;
-using shell::FieldRule;
-using shell::NumericFieldRule;
+// How a numeric field tests its value after showing it.
+enum class FieldRule {
+  None,          // no test
+  Range,         // low <= value <= high
+  ShownAtLeast,  // the text shown, read back, >= low (Young's modulus)
+};
+
+struct NumericFieldRule {
+  const char* name;
+  const char* format;
+  FieldRule rule;
+  double low, high;
+  const char* message;
+  // Recalculate after a failed test with the value kept ("always"), or only
+  // when the value passes ("in range only").
+  bool alwaysRecalculate;
+};
+
+using Member = std::variant<float GirderCase::*, double GirderCase::*>;
 
 constexpr double kNoLimit = HUGE_VAL;
 
@@ -40,20 +65,20 @@ constexpr std::array<NumericFieldRule, 22> kNumericFields{{
 
 // The members, in the order of kNumericFields. ufa is a double: the field's
 // value reaches it as typed, never rounded to what the field shows.
-const std::array<CaseField<GirderCase>, 22> kMembers{{
-    {"igm", &GirderCase::gm},       {"iufa", &GirderCase::ufa},     {"ifyp", &GirderCase::fyp},
-    {"ifys", &GirderCase::fys},     {"ie", &GirderCase::e},         {"ilkc", &GirderCase::lkc},
-    {"imcs", &GirderCase::mcs},     {"imcf", &GirderCase::mcf},     {"ilks", &GirderCase::lks},
-    {"imsf", &GirderCase::msf},     {"il1", &GirderCase::l1},       {"il2", &GirderCase::l2},
-    {"ilg", &GirderCase::lg},       {"ilpp", &GirderCase::lpp},     {"ilt", &GirderCase::lt},
-    {"is1", &GirderCase::s1},       {"it", &GirderCase::t},         {"isigx1", &GirderCase::sigx1},
-    {"isigx3", &GirderCase::sigx3}, {"isigy1", &GirderCase::sigy1}, {"itau1", &GirderCase::tau1},
-    {"ip1", &GirderCase::p1},
+const std::array<Member, 22> kMembers{{
+    &GirderCase::gm,       &GirderCase::ufa,     &GirderCase::fyp,
+    &GirderCase::fys,     &GirderCase::e,         &GirderCase::lkc,
+    &GirderCase::mcs,     &GirderCase::mcf,     &GirderCase::lks,
+    &GirderCase::msf,     &GirderCase::l1,       &GirderCase::l2,
+    &GirderCase::lg,       &GirderCase::lpp,     &GirderCase::lt,
+    &GirderCase::s1,       &GirderCase::t,         &GirderCase::sigx1,
+    &GirderCase::sigx3, &GirderCase::sigy1, &GirderCase::tau1,
+    &GirderCase::p1,
 }};
 
 // The Enter chain; the material lists pass Enter on themselves. A control
 // that cannot take the focus is passed by along the same chain.
-constexpr std::array<shell::EnterStep, 26> kEnterOrder{{
+constexpr std::array<std::pair<const char*, const char*>, 26> kEnterOrder{{
     {"iproj", "iident"}, {"iident", "igm"}, {"igm", "iufa"},     {"iufa", "cbofyp"},   {"cbofyp", "cbofys"},
     {"cbofys", "ie"},    {"ifyp", "ifys"},  {"ifys", "ie"},      {"ie", "il1"},        {"ilkc", "imcs"},
     {"imcs", "imcf"},    {"imcf", "il1"},   {"ilks", "imsf"},    {"imsf", "il1"},      {"il1", "il2"},
@@ -63,34 +88,75 @@ constexpr std::array<shell::EnterStep, 26> kEnterOrder{{
 }};
 
 // The arrow ring of the geometry and stress fields: Down forward, Up back.
-constexpr std::array<shell::ArrowTargets, 12> kArrowRing{{
-    {"il1", "il2", "ip1", nullptr, nullptr},       {"il2", "ilg", "il1", nullptr, nullptr},
-    {"ilg", "ilpp", "il2", nullptr, nullptr},      {"ilpp", "ilt", "ilg", nullptr, nullptr},
-    {"ilt", "is1", "ilpp", nullptr, nullptr},      {"is1", "it", "ilt", nullptr, nullptr},
-    {"it", "isigx1", "is1", nullptr, nullptr},     {"isigx1", "isigx3", "it", nullptr, nullptr},
-    {"isigx3", "isigy1", "isigx1", nullptr, nullptr}, {"isigy1", "itau1", "isigx3", nullptr, nullptr},
-    {"itau1", "ip1", "isigy1", nullptr, nullptr},  {"ip1", "il1", "itau1", nullptr, nullptr},
-}};
-
-const CaseField<GirderCase>& Member(int index) { return kMembers[static_cast<size_t>(index)]; }
+constexpr std::array<const char*, 12> kArrowRing{"il1", "il2",    "ilg",    "ilpp",   "ilt",   "is1",
+                                                 "it",  "isigx1", "isigx3", "isigy1", "itau1", "ip1"};
 
 }  // namespace
 
-std::span<const NumericFieldRule> GirderInputFields::NumericFields() const { return kNumericFields; }
-std::span<const shell::EnterStep> GirderInputFields::EnterOrder() const { return kEnterOrder; }
-std::span<const shell::ArrowTargets> GirderInputFields::ArrowKeys() const { return kArrowRing; }
-
-void GirderInputFields::Store(int index, float value) { shell::StoreMember(state_.girder, Member(index), value); }
-double GirderInputFields::Value(int index) const { return shell::MemberValue(state_.girder, Member(index)); }
-std::string GirderInputFields::Shown(int index) const {
-  return shell::ShownMember(state_.girder, Member(index), kNumericFields[static_cast<size_t>(index)].format);
-}
-
-std::string GirderInputFields::NextAfterModulus() const {
-  const GirderCase& c = state_.girder;
-  if (c.supportCondition == Continuous && c.contUserValues == 1) return "ilkc";
-  if (c.supportCondition == Sniped && c.snipedUserValues == 1) return "ilks";
-  return "il1";
+shell::InputFields* InstallGirderInputFields(QWidget* window, GirderState& state, std::function<void()> calculate,
+                                             std::function<void()> projectLeft,
+                                             std::function<void(const std::exception&)> calculationFailed) {
+  shell::InputFieldTable table;
+  for (size_t i = 0; i < kNumericFields.size(); ++i) {
+    const NumericFieldRule& f = kNumericFields[i];
+    const Member member = kMembers[i];
+    const char* format = f.format;
+    shell::NumericField field;
+    field.name = QLatin1String(f.name);
+    field.store = [&state, member](float value) { std::visit([&](auto m) { state.girder.*m = value; }, member); };
+    // A 32-bit member is shown from its own digits.
+    field.shown = [&state, member, format] {
+      return std::visit([&](auto m) { return platform::FormatNumber(state.girder.*m, format); }, member);
+    };
+    field.keepWarned = f.alwaysRecalculate;
+    if (f.rule != FieldRule::None) {
+      const FieldRule rule = f.rule;
+      const double low = f.low, high = f.high;
+      const std::string message = f.message;
+      field.test = [&state, member, rule, low, high, message](const std::string& shownText)
+          -> std::optional<std::string> {
+        bool accepted = true;
+        if (rule == FieldRule::ShownAtLeast) {
+          // Young's modulus is judged by its display: 999.9 shows 1.00E+3 and passes.
+          std::string shown = shownText;
+          accepted = shell::ParseNumber(shown, state.run.decimalProbe) >= low;
+        } else {
+          const double v = std::visit([&](auto m) { return static_cast<double>(state.girder.*m); }, member);
+          accepted = v >= low && v <= high;
+        }
+        if (accepted) return std::nullopt;
+        return message;
+      };
+    }
+    table.numeric.push_back(std::move(field));
+  }
+  table.textFields = {"iproj", "iident"};
+  table.storeText = [&state, projectLeft = std::move(projectLeft)](const QString& name, const std::string& text) {
+    if (name == QLatin1String("iproj")) {
+      state.girder.proj = text;
+      if (projectLeft) projectLeft();
+    } else {
+      state.girder.ident = text;
+    }
+  };
+  for (const auto& [from, to] : kEnterOrder) table.enterChain.emplace_back(QLatin1String(from), QLatin1String(to));
+  table.enterTarget = [&state](const QString& from) {
+    if (from != QLatin1String("ie")) return QString();
+    const GirderCase& c = state.girder;
+    if (c.supportCondition == Continuous && c.contUserValues == 1) return QString("ilkc");
+    if (c.supportCondition == Sniped && c.snipedUserValues == 1) return QString("ilks");
+    return QString("il1");
+  };
+  // Down goes forward, Up backward, both around the ring; Left and Right edit.
+  const size_t n = kArrowRing.size();
+  for (size_t i = 0; i < n; ++i) {
+    table.arrows.push_back({QLatin1String(kArrowRing[i]), QLatin1String(kArrowRing[(i + 1) % n]),
+                            QLatin1String(kArrowRing[(i + n - 1) % n]), QString(), QString()});
+  }
+  table.decimalProbe = [&state] { return state.run.decimalProbe; };
+  table.calculate = [calculate = std::move(calculate)](const QString&) { calculate(); };
+  table.calculationFailed = std::move(calculationFailed);
+  return new shell::InputFields(window, std::move(table));
 }
 
 }  // namespace solvane

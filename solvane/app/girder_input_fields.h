@@ -1,39 +1,25 @@
 #pragma once
-// The girder program's side of the shared input fields: the 22 numeric
-// fields with the members of GirderCase, the Enter chain and the arrow ring.
+// The girder program's 24 text boxes as a table for the suite's input-field
+// component (shell/qt/input_fields.h): each field's member, format, range
+// test and warning, the Enter chain and the arrow ring, and the calculation
+// an accepted value starts.
 
+#include <exception>
 #include <functional>
 
 #include "shell/qt/input_fields.h"
 #include "solvane/engine/girder_state.h"
 
+class QWidget;
+
 namespace solvane {
 
-class GirderInputFields : public shell::InputFieldProgram {
- public:
-  // recalculate runs the calculation of a committed field; projectLeft runs
-  // after "iproj" is left (the sketch gets its border back).
-  GirderInputFields(GirderState& state, std::function<void()> recalculate, std::function<void()> projectLeft)
-      : state_(state), recalculate_(std::move(recalculate)), projectLeft_(std::move(projectLeft)) {}
-
-  std::span<const shell::NumericFieldRule> NumericFields() const override;
-  std::span<const shell::EnterStep> EnterOrder() const override;
-  std::span<const shell::ArrowTargets> ArrowKeys() const override;
-  void Store(int index, float value) override;
-  double Value(int index) const override;
-  std::string Shown(int index) const override;
-  std::string& TextMember(bool project) override { return project ? state_.girder.proj : state_.girder.ident; }
-  int16_t DecimalProbe() const override { return state_.run.decimalProbe; }
-  std::string NextAfterModulus() const override;
-  void ProjectLeft() override {
-    if (projectLeft_) projectLeft_();
-  }
-  void Recalculate() override { recalculate_(); }
-
- private:
-  GirderState& state_;
-  std::function<void()> recalculate_;
-  std::function<void()> projectLeft_;
-};
+// Installs the input behaviour on the window's fields. calculate runs the
+// calculation of a committed field; projectLeft runs when the project name
+// is stored (the sketch gets its border back); calculationFailed lists a
+// failure of the calculation (after the commit's own message).
+shell::InputFields* InstallGirderInputFields(QWidget* window, GirderState& state, std::function<void()> calculate,
+                                             std::function<void()> projectLeft,
+                                             std::function<void(const std::exception&)> calculationFailed);
 
 }  // namespace solvane

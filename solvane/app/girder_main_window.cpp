@@ -63,15 +63,13 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
   ConnectHandlers();
   ConnectGirderSideWindows(*this);
   InstallProfilePopup();
-  fieldProgram_ = std::make_unique<GirderInputFields>(
-      state_, [this] { RecalculateGirder(state_); },
+  inputFields_ = InstallGirderInputFields(
+      this, state_, [this] { RecalculateGirder(state_); },
       [this] {
         pic21->setFrameShape(QFrame::Box);
         pic21->update();
-      });
-  inputFields_ = new shell::InputFields(this, *fieldProgram_, [this](const std::exception& e) {
-    ListCalculationFailure(e);
-  });
+      },
+      [this](const std::exception& e) { ListCalculationFailure(e); });
   // A fixed single border without minimise and maximise boxes.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);

@@ -42,7 +42,6 @@ class InputFields;
 
 namespace solvane {
 
-class GirderInputFields;
 class BracketWindow;
 
 // The start-up outer size of the window in pixels for a screen resolution
@@ -261,7 +260,6 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   std::unique_ptr<GirderBatchDatabase> batch_;
   shell::RecentFiles recentFiles_{"Solvane"};
   platform::ActivationWatcher* activation_ = nullptr;
-  std::unique_ptr<GirderInputFields> fieldProgram_;
   shell::InputFields* inputFields_ = nullptr;
   BracketWindow* bracketWindow_ = nullptr;
   std::vector<QObject*> popupControls_;

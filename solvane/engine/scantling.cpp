@@ -35,13 +35,15 @@ double EquivalentStress(double sigma, double sigx, double tau) {
 std::string PointText(int point) { return "Point " + std::to_string(point); }
 
 // A required section modulus M/strength; a strength of zero or less means
-// that no section meets the rule.
+// that no section meets the rule, unless no moment acts (p = 0): then no
+// modulus is required at all.
 struct Required {
   double Z = 0;
   bool impossible = false;
 };
 
 Required RequiredModulus(double moment, double strength) {
+  if (moment == 0) return {0, false};
   if (strength <= 0) return {0, true};
   return {moment / strength, false};
 }

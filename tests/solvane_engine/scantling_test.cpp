@@ -144,6 +144,15 @@ TEST_F(ScantlingTest, NoSectionMeetsTheModulusRule) {
   EXPECT_EQ(s.lines.modulusPLine.text.substr(0, 8), "Point 2p");
   EXPECT_EQ(s.scantling.UFzp, 99.99);
   EXPECT_GE(s.scantling.Zs, 0);
+
+  // Without pressure no moment acts: no modulus is required, whatever the
+  // stresses leave (p = 0 gives UFzp = UFzg = 0).
+  s.girder.p1 = 0;
+  s.girder.sigy1 = -330;
+  Run();
+  EXPECT_EQ(s.scantling.UFzp, 0);
+  EXPECT_EQ(s.scantling.UFzg, 0);
+  EXPECT_EQ(s.scantling.Zs, 0);
 }
 
 }  // namespace
