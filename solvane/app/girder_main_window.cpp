@@ -33,6 +33,7 @@
 #include "shell/qt/result_list.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
+#include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_file_commands.h"
 #include "solvane/app/girder_input_fields.h"
 #include "solvane/app/girder_result_list.h"
@@ -62,6 +63,10 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
   BuildMenus();
   ConnectHandlers();
   ConnectGirderSideWindows(*this);
+  SetGirderDialogFailureReporter(this, [this](const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  });
   InstallProfilePopup();
   inputFields_ = InstallGirderInputFields(
       this, state_, [this] { RecalculateGirder(state_); },
@@ -78,7 +83,9 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
 }
 
 GirderMainWindow::~GirderMainWindow() {
-  // The engine must not show anything in a window being destroyed.
+  // The dialogs read the state: they go before it does. The engine must not
+  // show anything in a window being destroyed.
+  UnloadGirderDialogs(this);
   state_.view = &SilentGirderView();
 }
 
@@ -286,8 +293,8 @@ void GirderMainWindow::ConnectHandlers() {
   connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
   OnClick(Command3, [this] { PressureSignClick(); });
   OnClick(bracket_pic, [this] { ShowBracketWindow(); });
-  OnClick(cmdpic_gird, [this] { ChooseGirderType(state_.girder.girderType); });
-  OnClick(cmdpic_stiff, [this] { ChooseStiffenerType(state_.girder.stiffenerType); });
+  OnClick(cmdpic_gird, [this] { ShowGirderDialog(this, state_); });
+  OnClick(cmdpic_stiff, [this] { ShowCurrentGirderStiffenerDialog(this, state_); });
 
   OnCommand(mnunew, [this] { FileNew(); });
   OnCommand(mnuopen, [this] { GirderFileOpen(*this); });
@@ -397,10 +404,9 @@ void GirderMainWindow::FileNew() {
 void GirderMainWindow::ChooseGirderType(int16_t typeCode) {
   CheckGirderType(typeCode);
   state_.girder.girderType = typeCode;
+  // The dialog's activation makes the type current and recalculates.
+  ShowGirderProfileDialog(this, state_, typeCode);
   ShowTrippingInfoButton();
-  // The girder profile dialogs come with the girder dialogs; until then the
-  // choice takes the type with its saved dimensions.
-  RecalculateGirder(state_);
 }
 
 void GirderMainWindow::ShowTrippingInfoButton() {
@@ -408,17 +414,12 @@ void GirderMainWindow::ShowTrippingInfoButton() {
   glasses4->setVisible(type <= section::TBuiltUp || type == section::BulbFlat);
 }
 
-void GirderMainWindow::CloseProfileDialogs() {
-  // The girder and stiffener profile dialogs come with the girder dialogs;
-  // until then there is none to close.
-}
+void GirderMainWindow::CloseProfileDialogs() { UnloadGirderDialogs(this); }
 
 void GirderMainWindow::ChooseStiffenerType(int16_t typeCode) {
-  if (typeCode < 0 || typeCode > 9) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  if (typeCode < 0 || typeCode > section::IBuiltUp) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
   state_.girder.stiffenerType = typeCode;
-  // The stiffener dialogs come with the girder dialogs; until then the choice
-  // takes the type with its saved dimensions.
-  RecalculateGirder(state_);
+  ShowGirderStiffenerDialog(this, state_, typeCode);
 }
 
 void GirderMainWindow::ShowBracketWindow() {

@@ -78,8 +78,8 @@ TEST(GirderMainWindow, ScreenshotAtStart) {
   StartedWindow w(true);
   w.window->show();
   QCoreApplication::processEvents();
-  const QString dir = qEnvironmentVariable("SOLVANE_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "SOLVANE_SCREENSHOT_DIR not set";
+  const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
   EXPECT_TRUE(w.window->grab().save(dir + "/solvane_start.png"));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/window_kit.h"
 #include "solvane/app/bracket_window.h"
+#include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_result_list.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane_app/girder_test_support.h"
@@ -378,6 +379,32 @@ TEST_F(GirderWindowTest, CombinedViewListsTheGoverningLinesAndTheBracketWindowNa
   auto* bracket = window->findChild<BracketWindow*>();
   ASSERT_NE(bracket, nullptr);
   EXPECT_EQ(bracket->girder->text(), window->girderprof->text());
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST_F(GirderWindowTest, ProfileMenuAndButtonsOpenTheGirderDialogsAndOpenClosesThem) {
+  window->mnugirdertype[3]->trigger();  // "T-built-up"
+  QWidget* girdertb = LoadedGirderProfileDialog(window.get(), 3);
+  ASSERT_NE(girdertb, nullptr);
+  EXPECT_EQ(girdertb->objectName(), "girdertb");
+  EXPECT_EQ(Case().girderType, 3);
+  window->mnustiffenertype[6]->trigger();  // "&Bulb Flat"
+  EXPECT_NE(LoadedGirderStiffenerDialog(window.get(), 6), nullptr);
+  EXPECT_EQ(Case().stiffenerType, 6);
+  // File > New leaves them open; a read closes them all.
+  window->mnunew->trigger();
+  EXPECT_NE(LoadedGirderProfileDialog(window.get(), 3), nullptr);
+  window->CloseProfileDialogs();
+  EXPECT_EQ(LoadedGirderProfileDialog(window.get(), 3), nullptr);
+  EXPECT_EQ(LoadedGirderStiffenerDialog(window.get(), 6), nullptr);
+  // The picture button opens the current girder's dialog.
+  window->cmdpic_gird->click();
+  EXPECT_NE(LoadedGirderProfileDialog(window.get(), Case().girderType), nullptr);
 }
 
 }  // namespace
