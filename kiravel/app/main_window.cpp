@@ -1127,16 +1127,7 @@ void kiravel::OnCommand(QAction* action, Work&& work) {
   });
 }
 
-void kiravel::LoadRecentFiles() {
-  recentFiles_.Load();
-  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
-  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
-    if (!recentFiles_.entry(k)) continue;
-    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
-    entry->setText(Text(recentFiles_.caption(k)));
-    entry->setVisible(true);
-  }
-}
+void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 

@@ -433,16 +433,7 @@ void GirderMainWindow::ShowBracketWindow() {
   bracketWindow_->raise();
 }
 
-void GirderMainWindow::LoadRecentFiles() {
-  recentFiles_.Load();
-  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
-  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
-    if (!recentFiles_.entry(k)) continue;
-    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
-    entry->setText(Text(recentFiles_.caption(k)));
-    entry->setVisible(true);
-  }
-}
+void GirderMainWindow::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ---------------------------------------------------------- context menu
 

@@ -245,6 +245,16 @@ TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere
   EXPECT_EQ(win.state().run.currentFile, w.folder.Path("mine.solv"));
   EXPECT_EQ(win.windowTitle(), "Solvane: " + w.folder.File("mine.solv"));
   platform::SetFileDialogHook(previous);
+  // The recent-files list of "Solvane" shows it first.
+  EXPECT_TRUE(win.mnurecentfile[1]->isVisible());
+  EXPECT_EQ(win.mnurecentfile[1]->text(), "1. " + w.folder.File("mine.solv"));
+  // A recent entry whose file is broken: reported, and the current file stays.
+  w.folder.Write("mine.solv", "221\r\nP\r\n");
+  win.state().run.currentFile = "other.solv";
+  w.messages.clear();
+  win.mnurecentfile[1]->trigger();
+  EXPECT_EQ(w.messages.texts().value(0), "Error in input file" + w.folder.File("mine.solv"));
+  EXPECT_NE(win.state().run.currentFile, w.folder.Path("mine.solv"));
 }
 
 }  // namespace
