@@ -167,6 +167,14 @@ void GirderMainWindow::OnCommand(QAction* action, Work&& work) {
   });
 }
 
+void GirderMainWindow::OnSelected(QRadioButton* option, std::function<void()> work) {
+  // The option's handler runs when it becomes selected, by the user or the
+  // program; a click on the selected option changes nothing.
+  connect(option, &QRadioButton::toggled, this, [work = std::move(work)](bool selected) {
+    if (selected) work();
+  });
+}
+
 void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) {
   connect(button, &QPushButton::clicked, this, [this, work = std::move(work)] { Trapped(work); });
 }
@@ -267,17 +275,17 @@ void GirderMainWindow::RefreshGirderCheckBoxes() {
 // ---------------------------------------------------------------- handlers
 
 void GirderMainWindow::ConnectHandlers() {
-  connect(opt_lrfd, &QRadioButton::clicked, this, [this] { SafetyFormatClick(Lrfd); });
-  connect(opt_wsd, &QRadioButton::clicked, this, [this] { SafetyFormatClick(Wsd); });
-  connect(optbuckling, &QRadioButton::clicked, this, [this] { CheckModeClick(Buckling); });
-  connect(optyield, &QRadioButton::clicked, this, [this] { CheckModeClick(Yield); });
-  connect(Option1, &QRadioButton::clicked, this, [this] { CheckModeClick(BucklingAndYield); });
-  connect(Optcontyes, &QRadioButton::clicked, this, [this] { ContinuousChoiceClick(Recommended); });
-  connect(optcontno, &QRadioButton::clicked, this, [this] { ContinuousChoiceClick(UserValues); });
-  connect(optsnipedyes, &QRadioButton::clicked, this, [this] { SnipedChoiceClick(Recommended); });
-  connect(optsnipedno, &QRadioButton::clicked, this, [this] { SnipedChoiceClick(UserValues); });
-  connect(owidthyes, &QRadioButton::clicked, this, [this] { WidthMethodClick(Method1); });
-  connect(owidthno, &QRadioButton::clicked, this, [this] { WidthMethodClick(Method2); });
+  OnSelected(opt_lrfd, [this] { SafetyFormatClick(Lrfd); });
+  OnSelected(opt_wsd, [this] { SafetyFormatClick(Wsd); });
+  OnSelected(optbuckling, [this] { CheckModeClick(Buckling); });
+  OnSelected(optyield, [this] { CheckModeClick(Yield); });
+  OnSelected(Option1, [this] { CheckModeClick(BucklingAndYield); });
+  OnSelected(Optcontyes, [this] { ContinuousChoiceClick(Recommended); });
+  OnSelected(optcontno, [this] { ContinuousChoiceClick(UserValues); });
+  OnSelected(optsnipedyes, [this] { SnipedChoiceClick(Recommended); });
+  OnSelected(optsnipedno, [this] { SnipedChoiceClick(UserValues); });
+  OnSelected(owidthyes, [this] { WidthMethodClick(Method1); });
+  OnSelected(owidthno, [this] { WidthMethodClick(Method2); });
   connect(sstabcont, &QTabWidget::currentChanged, this, [this](int tab) { SupportTabChanged(tab); });
   connect(stiff_chbox, &QCheckBox::clicked, this,
           [this](bool ticked) { CheckBoxClick(&GirderCase::stiffContinuous, ticked); });

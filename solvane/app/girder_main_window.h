@@ -235,6 +235,7 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   template <typename Work>
   void OnCommand(QAction* action, Work&& work);
   void OnClick(QPushButton* button, std::function<void()> work);
+  void OnSelected(QRadioButton* option, std::function<void()> work);
   void ListCalculationFailure(const std::exception& error);
 
   // Handlers of the options, check boxes, tab and material lists.

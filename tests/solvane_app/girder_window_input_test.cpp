@@ -409,3 +409,22 @@ TEST_F(GirderWindowTest, ProfileMenuAndButtonsOpenTheGirderDialogsAndOpenClosesT
 
 }  // namespace
 }  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// One user action gives the recalculations its handlers imply, never a loop:
+// the safety format's handler calculates once and refreshes the window, whose
+// two material lists each calculate once more.
+TEST_F(GirderWindowTest, OneSafetyFormatClickCalculatesThreeTimes) {
+  const int before = window->resultListFills();
+  window->opt_wsd->click();
+  EXPECT_EQ(window->resultListFills() - before, 3);
+  EXPECT_EQ(Case().gm, 1.0f);
+  const int again = window->resultListFills();
+  window->opt_wsd->click();  // already chosen: nothing runs
+  EXPECT_EQ(window->resultListFills(), again);
+}
+
+}  // namespace
+}  // namespace solvane
