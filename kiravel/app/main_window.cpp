@@ -142,14 +142,7 @@ struct RowGrid {
   int field, pitch, top;
 };
 
-// A picture button: an icon of the style, sized for a row.
-QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(name);
-  button->setIcon(parent->style()->standardIcon(pixmap));
-  button->setFocusPolicy(Qt::TabFocus);
-  return button;
-}
+using shell::PictureButton;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "platform/qt/codepage.h"
@@ -42,6 +43,14 @@ void SetNamedVisible(const QWidget* window, std::string_view name, bool visible)
 void FocusNamed(const QWidget* window, std::string_view name) {
   QWidget* w = NamedControl(window, name);
   if (w != nullptr && window->isVisible()) w->setFocus();
+}
+
+QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setIcon(parent->style()->standardIcon(pixmap));
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
 }
 
 void ShowPictureOnButton(QAbstractButton* button, std::string_view picture) {

@@ -4,12 +4,14 @@
 // every check program's main window.
 
 #include <QPoint>
+#include <QStyle>
 #include <string>
 #include <string_view>
 
 class QAbstractButton;
 class QEvent;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace shell {
@@ -22,6 +24,9 @@ void SetNamedEnabled(const QWidget* window, std::string_view name, bool enabled)
 void SetNamedVisible(const QWidget* window, std::string_view name, bool visible);
 // Moves the focus only while the window is shown.
 void FocusNamed(const QWidget* window, std::string_view name);
+
+// A picture button: an icon of the style, taking the focus by Tab only.
+QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap);
 
 // The stored picture of that name as the button's icon (nothing when the
 // store has none).

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "platform/qt/window_kit.h"
+#include "shell/qt/named_controls.h"
 #include "solvane/app/girder_main_window.h"
 
 namespace solvane {
@@ -63,14 +64,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   return button;
 }
 
-// A picture button: an icon of the style.
-QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(name);
-  button->setIcon(parent->style()->standardIcon(pixmap));
-  button->setFocusPolicy(Qt::TabFocus);
-  return button;
-}
+using shell::PictureButton;
 
 void Put(QWidget* w, int x, int y, int width, int height = kRow) { w->setGeometry(x, y, width, height); }
 
