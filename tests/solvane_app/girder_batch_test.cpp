@@ -280,6 +280,22 @@ TEST_F(GirderBatchTest, FailedStartUpBatchLeavesNoResultFile) {
   EXPECT_FALSE(platform::FileExists(folder.Path("dummy.solvo")));
 }
 
+TEST_F(GirderBatchTest, SupportColumnIsDecidedOnceAndAFailedMethodOneIsCommented) {
+  // 0.3 is no 0: a sniped row, read and loaded as one (its column 11 an integer).
+  Read(File({Row({{1, "sniped"}, {10, "0.3"}}), Row({{1, "method 1 fails"}, {6, "999.9"}, {10, "0"}})}));
+  EXPECT_EQ(db.dbSupportCondition[0], Sniped);
+  LoadGirderDatabaseRow(s, db, 0);
+  EXPECT_EQ(s.girder.supportCondition, Sniped);
+  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Columns(lines[1])[10], "No");
+  EXPECT_EQ(Columns(lines[2])[66], "Calc Error, Error in calculation");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().text, "Error in calculation");
+  EXPECT_EQ(messages.back().row, 1);
+}
+
 TEST_F(GirderBatchTest, ShippedStartUpBatchRunsThrough) {
   QFile::copy(QString(SUITE_DATA_DIR) + "/dummy.solvi", folder.File("dummy.solvi"));
   try {
