@@ -60,6 +60,17 @@ TEST_F(ScantlingTest, NewFileLines) {
   EXPECT_GE(s.scantling.Zs, 0);
 }
 
+// WygField is a 32-bit float: 12344999 (7 digits 1.234500E+07) shows
+// 1.235E+7 in the modulus line of a sniped girder.
+TEST_F(ScantlingTest, GirderModulusOfItsOwnDigits) {
+  s.girder.supportCondition = Sniped;
+  Prepare();
+  s.yield.WygField = 12344999.0f;
+  CheckGirderScantling(s);
+  const std::string& value = s.lines.modulusGLine.valueText;
+  EXPECT_EQ(value.substr(value.find('/')), "/1.235E+7 = ");
+}
+
 TEST_F(ScantlingTest, OnlyPoint2) {
   s.girder.onlyPoint2 = 1;
   Run();
