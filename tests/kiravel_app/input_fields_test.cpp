@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/qt/input_fields.h"
+#include "kiravel/app/input_fields.h"
 #include "kiravel/app/main_window.h"
 #include "platform/number_format.h"
 #include "platform/qt/file_dialog.h"
