@@ -17,17 +17,27 @@ void TextAt(platform::Canvas& target, double x, double y, std::string_view text)
   target.Print(text);
 }
 
+struct FontSetting {
+  std::string name;
+  double size;
+  bool bold, italic, underline;
+};
+
+FontSetting FontOf(const platform::Canvas& c) { return {c.fontName(), c.fontSize(), c.bold(), c.italic(), c.underline()}; }
+
+void SetFont(platform::Canvas& c, const FontSetting& f) {
+  c.SetFontName(f.name);
+  c.SetFontSize(f.size);
+  c.SetBold(f.bold);
+  c.SetItalic(f.italic);
+  c.SetUnderline(f.underline);
+}
+
 // Draws nothing; measures text on the target in its own font and converts the
 // target's user units to its own (both scales span the printable area).
 class MeasuringCanvas : public platform::Canvas {
  public:
-  explicit MeasuringCanvas(platform::Canvas& target) : target_(target) {
-    SetFontName(target.fontName());
-    SetFontSize(target.fontSize());
-    SetBold(target.bold());
-    SetItalic(target.italic());
-    SetUnderline(target.underline());
-  }
+  explicit MeasuringCanvas(platform::Canvas& target) : target_(target) { SetFont(*this, FontOf(target)); }
   double bottom() const { return bottom_; }
 
   double TextWidth(std::string_view text) override {
@@ -51,20 +61,10 @@ class MeasuringCanvas : public platform::Canvas {
   // The target's metric in this canvas's font; the target's font as it was after.
   template <typename Metric>
   double Measured(Metric&& metric) {
-    const std::string name = target_.fontName();
-    const double size = target_.fontSize();
-    const bool bold = target_.bold(), italic = target_.italic(), underline = target_.underline();
-    target_.SetFontName(fontName());
-    target_.SetFontSize(fontSize());
-    target_.SetBold(this->bold());
-    target_.SetItalic(this->italic());
-    target_.SetUnderline(this->underline());
+    const FontSetting kept = FontOf(target_);
+    SetFont(target_, FontOf(*this));
     const double value = metric();
-    target_.SetFontName(name);
-    target_.SetFontSize(size);
-    target_.SetBold(bold);
-    target_.SetItalic(italic);
-    target_.SetUnderline(underline);
+    SetFont(target_, kept);
     return value;
   }
 
