@@ -1,5 +1,6 @@
 #include "shell/report_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/report_grid.h"
@@ -16,6 +17,61 @@ void TextAt(platform::Canvas& target, double x, double y, std::string_view text)
   target.Print(text);
 }
 
+struct FontSetting {
+  std::string name;
+  double size;
+  bool bold, italic, underline;
+};
+
+FontSetting FontOf(const platform::Canvas& c) { return {c.fontName(), c.fontSize(), c.bold(), c.italic(), c.underline()}; }
+
+void SetFont(platform::Canvas& c, const FontSetting& f) {
+  c.SetFontName(f.name);
+  c.SetFontSize(f.size);
+  c.SetBold(f.bold);
+  c.SetItalic(f.italic);
+  c.SetUnderline(f.underline);
+}
+
+// Draws nothing; measures text on the target in its own font and converts the
+// target's user units to its own (both scales span the printable area).
+class MeasuringCanvas : public platform::Canvas {
+ public:
+  explicit MeasuringCanvas(platform::Canvas& target) : target_(target) { SetFont(*this, FontOf(target)); }
+  double bottom() const { return bottom_; }
+
+  double TextWidth(std::string_view text) override {
+    return Measured([&] { return target_.TextWidth(text); }) * std::abs(scaleWidth() / target_.scaleWidth());
+  }
+  double TextHeight(std::string_view text) override {
+    return Measured([&] { return target_.TextHeight(text); }) * std::abs(scaleHeight() / target_.scaleHeight());
+  }
+  void PaintPicture(std::string_view, double, double, double, double) override {}
+
+ protected:
+  void DoClear() override {}
+  void DoLine(double, double, double, double, const Pen&) override {}
+  void DoBox(double, double, double, double, const Pen&, const Fill&) override {}
+  void DoCircle(double, double, double, const Pen&, const Fill&) override {}
+  void DoText(double /*x*/, double y, std::string_view text) override {
+    bottom_ = std::max(bottom_, y + TextHeight(text));
+  }
+
+ private:
+  // The target's metric in this canvas's font; the target's font as it was after.
+  template <typename Metric>
+  double Measured(Metric&& metric) {
+    const FontSetting kept = FontOf(target_);
+    SetFont(target_, FontOf(*this));
+    const double value = metric();
+    SetFont(target_, kept);
+    return value;
+  }
+
+  platform::Canvas& target_;
+  double bottom_ = 0;
+};
+
 }  // namespace
 
 ReportGrid CalibrateReportGrids(platform::Canvas& target, double widthTwips, double heightTwips,
@@ -30,9 +86,19 @@ ReportGrid CalibrateReportGrids(platform::Canvas& target, double widthTwips, dou
   return grid;
 }
 
+double ReportLeftMargin(const ReportGrid& grid, int s) { return std::nearbyint(grid.C(s) * 0.1); }
+
 double SelectReportGrid(platform::Canvas& target, const ReportGrid& grid, int s) {
   target.SetScale(0, 0, grid.C(s), grid.L(s));
-  return std::nearbyint(grid.C(s) * 0.1);
+  return ReportLeftMargin(grid, s);
+}
+
+double ReportTextBottom(platform::Canvas& target, const ReportGrid& grid, int s,
+                        const std::function<void(platform::Canvas&)>& print) {
+  MeasuringCanvas measure(target);
+  SelectReportGrid(measure, grid, s);
+  print(measure);
+  return measure.bottom();
 }
 
 void PrintReportHeading(platform::Canvas& target, double x, double y, std::string_view text) {

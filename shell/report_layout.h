@@ -5,6 +5,7 @@
 // right-aligned value and its unit) with their headings.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,19 @@ struct ReportGrid {
 ReportGrid CalibrateReportGrids(platform::Canvas& target, double widthTwips, double heightTwips,
                                 const std::string& spacedProductWord);
 
+// The left margin of grid s: C(s) x 0.1 rounded half to even.
+double ReportLeftMargin(const ReportGrid& grid, int s);
+
 // SelectReportGrid: the user scale (0, 0)-(C(s), L(s)); returns the left
 // margin of that grid, C(s) x 0.1 rounded half to even. The font size stays.
 double SelectReportGrid(platform::Canvas& target, const ReportGrid& grid, int s);
+
+// The lowest row that the text of print reaches on grid s, measured without
+// drawing: print gets a canvas in the scale of grid s that draws nothing and
+// measures text as target does (its font as print sets it). Lets a report see
+// whether a block of lines stays above the last row of a grid before printing.
+double ReportTextBottom(platform::Canvas& target, const ReportGrid& grid, int s,
+                        const std::function<void(platform::Canvas&)>& print);
 
 // Italic, bold and underlined text at (x, y); all three off afterwards.
 void PrintReportHeading(platform::Canvas& target, double x, double y, std::string_view text);

@@ -30,6 +30,8 @@
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
+#include "shell/qt/input_fields.h"
+#include "shell/qt/named_controls.h"
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/report/capacity_curve_plots.h"
 #include "kiravel/report/panel_report.h"
@@ -146,14 +148,7 @@ struct RowGrid {
   int field, pitch, top;
 };
 
-// A picture button: an icon of the style, sized for a row.
-QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(name);
-  button->setIcon(parent->style()->standardIcon(pixmap));
-  button->setFocusPolicy(Qt::TabFocus);
-  return button;
-}
+using shell::PictureButton;
 
 }  // namespace
 
@@ -1127,16 +1122,7 @@ void kiravel::OnCommand(QAction* action, Work&& work) {
   });
 }
 
-void kiravel::LoadRecentFiles() {
-  recentFiles_.Load();
-  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
-  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
-    if (!recentFiles_.entry(k)) continue;
-    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
-    entry->setText(Text(recentFiles_.caption(k)));
-    entry->setVisible(true);
-  }
-}
+void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 
@@ -1532,17 +1518,8 @@ bool kiravel::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (mouse->button() != Qt::RightButton || w == nullptr) return false;
-    // A release over a child reaches its parents when the child does not take
-    // it; only the control under the mouse (or the free area) pops up.
-    const QPoint at = mouse->position().toPoint();
-    QWidget* child = w->childAt(at);
-    if (w == this && child == centralWidget()) child = centralWidget()->childAt(centralWidget()->mapFrom(this, at));
-    if (child != nullptr) return false;
-    PopUpProfileMenu(mouse->globalPosition().toPoint());
+  if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
+    PopUpProfileMenu(at);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -1558,41 +1535,19 @@ void kiravel::PopUpProfileMenu(const QPoint& globalPos) {
 
 // ---------------------------------------------------------------- PanelView
 
-QWidget* kiravel::Control(std::string_view name) const {
-  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
+QWidget* kiravel::Control(std::string_view name) const { return shell::NamedControl(this, name); }
 
-void kiravel::ShowText(std::string_view control, const std::string& text) {
-  QWidget* w = Control(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    edit->setText(Text(text));
-  } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(Text(text));
-  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-    box->setTitle(Text(text));
-  }
-}
+void kiravel::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
 
-void kiravel::SetEnabled(std::string_view control, bool enabled) {
-  if (QWidget* w = Control(control)) w->setEnabled(enabled);
-}
+void kiravel::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
 
-void kiravel::SetVisible(std::string_view control, bool visible) {
-  if (QWidget* w = Control(control)) w->setVisible(visible);
-}
+void kiravel::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
 
-void kiravel::SetFocus(std::string_view control) {
-  QWidget* w = Control(control);
-  if (w != nullptr && isVisible()) w->setFocus();
-}
+void kiravel::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
 
 void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));
-  const QImage image = platform::StoredPicture(picture);
-  if (!image.isNull()) {
-    cmdpic->setIcon(QIcon(QPixmap::fromImage(image)));
-    cmdpic->setIconSize(image.size());
-  }
+  shell::ShowPictureOnButton(cmdpic, picture);
 }
 
 void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {

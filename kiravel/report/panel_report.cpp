@@ -93,7 +93,11 @@ class PanelReport {
     PropertyColumn();
     if (kind() == BucklingReport || kind() == BucklingAndYieldReport) EffectiveSectionColumn();
     Separator();
-    ResultSections();
+    if (kind() == BucklingReport || kind() == YieldReport || kind() == BucklingAndYieldReport) {
+      ResultSections();
+    } else {
+      CurvePage();
+    }
     Sketch();
     Figure();
     g_.SetFontSize(reportFontSize_);
@@ -320,28 +324,42 @@ class PanelReport {
     reportRow_ += 1;
   }
 
+  // The result sections of kinds 0, 1 and 2 on grid s, from row on it.
+  void PrintSections(platform::Canvas& g, double& row, double& x) {
+    if (kind() != YieldReport) PrintBucklingChecks(g, s_, row, x, 1);
+    if (kind() != BucklingReport) PrintScantlingChecks(g, s_, row, x, 1);
+    if (kind() != YieldReport) PrintStiffnessCheck(g, s_, row, x);
+  }
+
+  // Kinds 0 and 1 print their sections on the 10-point grid, kind 2 on the
+  // 9-point grid, starting at the same height on the page. Where their text
+  // would reach below the grid's last row (the combined report of a sniped
+  // stiffener with deformation check and stiffness line on Letter), they take
+  // the next smaller grid, down to the 8-point grid: more rows, each less
+  // high, the same 7-point text.
   void ResultSections() {
+    const double row10 = reportRow_;
+    if (kind() == BucklingAndYieldReport) SelectReportGrid(9);
+    const double margin = leftMargin_;
+    const auto startRow = [&](int s) { return s == 10 ? row10 : row10 * L(s) / L(10); };
+    int s = reportFontSize_;
+    while (s > 8 && shell::ReportTextBottom(g_, grid_, s, [&](platform::Canvas& measure) {
+                      double row = startRow(s), x = shell::ReportLeftMargin(grid_, s);
+                      PrintSections(measure, row, x);
+                    }) > L(s)) {
+      --s;
+    }
+    if (s != reportFontSize_) SelectReportGrid(s);
+    reportRow_ = startRow(s);
     double x = leftMargin_;
+    PrintSections(g_, reportRow_, x);
+    reportFontSize_ = 10;
+    // The figure below keeps the margin of the kind's own grid.
+    leftMargin_ = margin;
+  }
+
+  void CurvePage() {
     switch (kind()) {
-      case BucklingReport:
-        PrintBucklingChecks(g_, s_, reportRow_, x, 1);
-        reportFontSize_ = 10;
-        PrintStiffnessCheck(g_, s_, reportRow_, x);
-        break;
-      case YieldReport:
-        PrintScantlingChecks(g_, s_, reportRow_, x, 1);
-        reportFontSize_ = 10;
-        break;
-      case BucklingAndYieldReport:
-        SelectReportGrid(9);
-        reportRow_ = reportRow_ * L(9) / L(10);
-        x = leftMargin_;
-        PrintBucklingChecks(g_, s_, reportRow_, x, 1);
-        PrintScantlingChecks(g_, s_, reportRow_, x, 1);
-        reportFontSize_ = 10;
-        PrintStiffnessCheck(g_, s_, reportRow_, x);
-        leftMargin_ = x;
-        break;
       case PlateCapacityCurve:
       case StiffenerCapacityCurve:
       case PlateStiffenerCapacityCurves: {

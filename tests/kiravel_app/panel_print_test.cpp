@@ -186,44 +186,78 @@ TEST_F(PanelPrintTest, AFailingReportIsToldAndItsCopyAbandoned) {
   EXPECT_FALSE(Printed()) << "no half page goes out";
 }
 
-// The combined report of a sniped stiffener with the stiffness line ends above
-// the paper's foot on A4 and on Letter; with the deformation check as well it
-// still fits on A4 (on Letter, with the printer's default margins, its last
-// line reaches the edge).
+// The combined report of a sniped stiffener with the stiffness line, with and
+// without the deformation check, ends inside the printable area on A4 and on
+// Letter. With the deformation check its sections ran about 1 pt off the
+// Letter paper on the 9-point grid; they now take the 8-point grid there,
+// while on A4 they stay on the 9-point grid, where they always stood.
 TEST_F(PanelPrintTest, FullestReportFitsOnA4AndLetter) {
+  QRectF printable;  // points of the paper
+  shell::SetPrintDialogHook([this, &printable](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(pageSize));
+    printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    return true;
+  });
   Case().supportCondition = Sniped;
   Case().stiffnessControl = 1;
   window->RefreshMainForm();
   window->Recalculate();
-  for (const auto& [size, deformation] : {std::pair{QPageSize::A4, 1}, std::pair{QPageSize::Letter, 0}}) {
-    pageSize = size;
-    window->state().run.inclDeformation = static_cast<int16_t>(deformation);
+  struct Paper {
+    QPageSize::PageSizeId size;
+    int deformation;
+    int sectionGrid;  // the grid the result sections print on
+    const char* name;
+  };
+  for (const Paper& paper : {Paper{QPageSize::A4, 0, 9, "a4"}, Paper{QPageSize::A4, 1, 9, "a4-deformation"},
+                             Paper{QPageSize::Letter, 0, 9, "letter"},
+                             Paper{QPageSize::Letter, 1, 8, "letter-deformation"}}) {
+    SCOPED_TRACE(paper.name);
+    pageSize = paper.size;
+    window->state().run.inclDeformation = static_cast<int16_t>(paper.deformation);
     window->Recalculate();
+    // The paper's grids, measured as the report measures them.
+    shell::ReportGrid grid;
+    ASSERT_EQ(shell::PrintReportCopies(nullptr, [&grid](shell::ReportPage& page) {
+      page.canvas.SetFontName("arial");
+      grid = shell::CalibrateReportGrids(page.canvas, page.paperWidthTwips, page.paperHeightTwips, "K I R A V E L ");
+    }), 1);
     window->mnuprintbucklingscantling->trigger();
     ASSERT_TRUE(Printed());
-    const QString text = PdfText("-layout");
-    EXPECT_TRUE(Packed(text).contains("STIFFENERSTIFFNESS:")) << size;
+    const QString packed = Packed(PdfText("-layout"));
+    EXPECT_TRUE(packed.contains("STIFFENERSTIFFNESS:"));
+    EXPECT_EQ(packed.contains("STIFFENERDEFORMATIONCHECK:"), paper.deformation == 1);
     QProcess info;
     info.start("pdfinfo", {pdf});
     info.waitForFinished(20000);
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
-    // The last line stands above the foot of the page: -bbox gives its place.
+    // Every word's box, from pdftotext -bbox, lies inside the printable area.
     QProcess box;
     box.start("pdftotext", {"-bbox", pdf, "-"});
     box.waitForFinished(20000);
     const QString html = QString::fromUtf8(box.readAllStandardOutput());
-    const QRegularExpression page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
-    const QRegularExpression word("yMax=\"([0-9.]+)\"");
-    const double pageHeight = page.match(html).captured(2).toDouble();
-    double lowest = 0;
-    for (auto it = word.globalMatch(html); it.hasNext();) lowest = std::max(lowest, it.next().captured(1).toDouble());
-    EXPECT_GT(pageHeight, 0);
-    EXPECT_LT(lowest, pageHeight - 18) << "ends " << pageHeight - lowest << " pt above the paper's edge";
+    const QRegularExpression word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<");
+    double lowest = 0, plateTop = 0, stiffenerTop = 0;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      lowest = std::max(lowest, m.captured(2).toDouble());
+      if (plateTop == 0 && m.captured(3) == "PLATE") plateTop = m.captured(1).toDouble();
+      if (stiffenerTop == 0 && m.captured(3) == "STIFFENER") stiffenerTop = m.captured(1).toDouble();
+    }
+    ASSERT_GT(printable.height(), 0);
+    EXPECT_LE(lowest, printable.bottom()) << "ends " << printable.bottom() - lowest << " pt above the printable foot";
+    // The sections start where the 10-point row 46.5 lies on the page, 0.2
+    // rows of their grid lower; the stiffener buckling heading stands 3.3 of
+    // their rows below the plate buckling heading (heading, PL1, PL2, 0.3).
+    const double rows = grid.L(paper.sectionGrid), rowHeight = printable.height() / rows;
+    EXPECT_NEAR(plateTop, printable.top() + (46.5 * rows / grid.L(10) + 0.2) * rowHeight, 0.6) << "L " << rows;
+    EXPECT_NEAR(stiffenerTop - plateTop, 3.3 * rowHeight, 0.6) << "L " << rows;
     if (const char* dir = std::getenv("SUITE_SCREENSHOT_DIR")) {
-      std::filesystem::copy_file(pdf.toStdString(),
-                                 std::string(dir) + (size == QPageSize::A4 ? "/fullest-a4.pdf" : "/fullest-letter.pdf"),
+      std::filesystem::copy_file(pdf.toStdString(), std::string(dir) + "/fullest-" + paper.name + ".pdf",
                                  std::filesystem::copy_options::overwrite_existing);
-      std::cout << "fullest report ends " << pageHeight - lowest << " pt above the paper's lower edge\n";
+      std::cout << paper.name << ": fullest report ends " << printable.bottom() - lowest
+                << " pt above the printable area's foot\n";
     }
     std::filesystem::remove(pdf.toStdString());
   }

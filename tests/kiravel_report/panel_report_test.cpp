@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -245,11 +246,16 @@ TEST(ReportDesignations, ByType) {
 }
 
 TEST_F(PanelReportTest, CombinedKindPrintsOnTheNinePointGrid) {
+  // Without pressure: with it, this page's wide test font wraps all four
+  // interaction lines and the sections would pass the grid's last row (the
+  // next test).
+  s.panel.p1 = 0;
+  RecalculatePanel(s);
   Print(BucklingAndYieldReport);
   const Primitive& buckling = TextOf("STIFFENER BUCKLING CHECK (DNV-RP-C201):");
   EXPECT_DOUBLE_EQ(buckling.fontSize, 7);
   EXPECT_TRUE(Printed("STIFFENER YIELD CHECK:"));
-  EXPECT_TRUE(Printed("PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 300):"));
+  EXPECT_TRUE(Printed("PLATE THICKNESS CHECK (DNV-OS-C101, sec 5, F 200):"));
   // The sections start at the same height as in the buckling report.
   const double ninePointRow = TextOf("PLATE BUCKLING CHECK (DNV-RP-C201):").y1;
   PageCanvas single(kA4Width, kA4Height);
@@ -258,6 +264,29 @@ TEST_F(PanelReportTest, CombinedKindPrintsOnTheNinePointGrid) {
   const double tenPointRow = single.FindText("PLATE BUCKLING CHECK (DNV-RP-C201):")->y1;
   // C(9) = 11186 / 1800 * 20 -> 124 columns, L(9) = 16118 / 207 -> 78 rows; L(10) = 16118 / 230 -> 70.
   EXPECT_NEAR((ninePointRow - 0.2) / 78, (tenPointRow - 0.2) / 70, 1e-9);
+}
+
+// Sections that would reach below the last row of their grid take the next
+// smaller one, starting at the same height on the page; nothing passes the
+// page's foot. The figure keeps the margin of the 9-point grid.
+TEST_F(PanelReportTest, CombinedKindTakesTheEightPointGridWhereTheNinePointGridEnds) {
+  Print(BucklingAndYieldReport);
+  // On the 9-point grid (78 rows) the last line would end on row 78.19. The
+  // 8-point grid: C(8) 140 (margin 14), L(8) 88; the sections start at the
+  // height of row 46.5 of the 10-point grid (70 rows).
+  const Primitive& plate = TextOf("PLATE BUCKLING CHECK (DNV-RP-C201):");
+  EXPECT_DOUBLE_EQ(plate.y1, 46.5 * 88 / 70 + 0.2);
+  EXPECT_DOUBLE_EQ(plate.x1, 14);
+  const double lineHeight = 23 * 7 * 88 / kA4Height;
+  double bottom = 0;
+  for (const Primitive& p : canvas.Of(Kind::Text)) {
+    if (p.y1 >= plate.y1 && p.fontSize == 7) bottom = std::max(bottom, p.y1 + lineHeight);
+  }
+  EXPECT_GT(bottom, 84) << "the section modulus lines are printed";
+  EXPECT_LE(bottom, 88);
+  const auto pictures = canvas.Of(Kind::Picture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_NEAR(pictures[0].x1, kA4Width / 1440 * 25.4 * 12 / 112, 1e-4);
 }
 
 TEST_F(PanelReportTest, CurveKindsPlotBelowTheSeparator) {

@@ -85,5 +85,30 @@ TEST(ReportLines, EchoAndStressColumns) {
   EXPECT_FALSE(g.italic() || g.bold() || g.underline());
 }
 
+// The bottom of a block measured on a grid, in the target's metrics and the
+// block's own font, without drawing on the target or changing its font.
+TEST(ReportGrids, TextBottomMeasuredWithoutDrawing) {
+  PageCanvas page(11186, 16118);
+  const ReportGrid g = CalibrateReportGrids(page, 11186, 16118, "K I R A V E L ");  // L(9) 78, L(8) 88
+  page.ClearLog();
+  page.SetFontSize(12);
+  page.SetBold(true);
+  const auto block = [](platform::Canvas& c) {
+    c.SetFontSize(7);
+    c.SetBold(false);
+    c.SetCurrentPosition(10, 70);
+    c.Print("a line");
+    c.SetCurrentPosition(10 + c.TextWidth("a line"), 71.5);  // right after its end
+    c.Print("b");
+  };
+  // The target in twips: 161 twips of 7-point text, 0.779 rows of the 9-point grid, 0.879 of the 8-point grid.
+  EXPECT_NEAR(ReportTextBottom(page, g, 9, block), 71.5 + 161 * 78 / 16118.0, 1e-9);
+  EXPECT_NEAR(ReportTextBottom(page, g, 8, block), 71.5 + 161 * 88 / 16118.0, 1e-9);
+  EXPECT_TRUE(page.log().empty()) << "nothing drawn on the target";
+  EXPECT_DOUBLE_EQ(page.fontSize(), 12);
+  EXPECT_TRUE(page.bold());
+  EXPECT_DOUBLE_EQ(page.scaleWidth(), 11186) << "the target keeps its twips scale";
+}
+
 }  // namespace
 }  // namespace shell

@@ -442,16 +442,7 @@ void ulmeno::ShowCalcError(const std::exception& error) {
   ::ulmeno::PrintCalcError(pic3->canvas(), calcError_);
 }
 
-void ulmeno::LoadRecentFiles() {
-  recentFiles_.Load();
-  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
-  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
-    if (!recentFiles_.entry(k)) continue;
-    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
-    entry->setText(Text(recentFiles_.caption(k)));
-    entry->setVisible(true);
-  }
-}
+void ulmeno::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 
