@@ -103,6 +103,7 @@ class GirderPage {
     leftCol = platform::ToInt16(shell::SelectReportGrid(t_, grid_, size));
   }
 
+  const shell::ReportGrid& grid() const { return grid_; }
   double gridColumns(double size) const { return grid_.C(static_cast<int>(size)); }
   double gridRows(double size) const { return grid_.L(static_cast<int>(size)); }
   double pageWidthMm() const { return paperWidth_ / kTwipsPerMm; }
@@ -372,63 +373,10 @@ void SectionFigure(GirderState& s, Canvas& t, const GirderPage& page, int16_t gi
   }
 }
 
-// A canvas that draws nothing and measures text on the printer, for a dry
-// run of the check sections: it keeps the lowest row a text starts on.
-class MeasuringCanvas : public Canvas {
- public:
-  explicit MeasuringCanvas(Canvas& printer) : printer_(printer) {
-    SetScale(printer.scaleLeft(), printer.scaleTop(), printer.scaleLeft() + printer.scaleWidth(),
-             printer.scaleTop() + printer.scaleHeight());
-    SetFontName(printer.fontName());
-    SetFontSize(printer.fontSize());
-  }
-  double TextWidth(std::string_view text) override { return Measure([&] { return printer_.TextWidth(text); }); }
-  double TextHeight(std::string_view text) override { return Measure([&] { return printer_.TextHeight(text); }); }
-  void PaintPicture(std::string_view, double, double, double, double) override {}
-  double lowestRow = 0;
-
- protected:
-  void DoClear() override {}
-  void DoLine(double, double, double, double, const Pen&) override {}
-  void DoBox(double, double, double, double, const Pen&, const Fill&) override {}
-  void DoCircle(double, double, double, const Pen&, const Fill&) override {}
-  void DoText(double, double y, std::string_view) override { lowestRow = std::max(lowestRow, y); }
-
- private:
-  // The printer measures in this canvas's font and scale, and is set back.
-  template <typename F>
-  double Measure(F measure) {
-    const double left = printer_.scaleLeft(), top = printer_.scaleTop();
-    const double width = printer_.scaleWidth(), height = printer_.scaleHeight();
-    const double size = printer_.fontSize();
-    const bool bold = printer_.bold(), italic = printer_.italic(), underline = printer_.underline();
-    printer_.SetScale(scaleLeft(), scaleTop(), scaleLeft() + scaleWidth(), scaleTop() + scaleHeight());
-    printer_.SetFontSize(fontSize());
-    printer_.SetBold(this->bold());
-    printer_.SetItalic(this->italic());
-    printer_.SetUnderline(this->underline());
-    const double measured = measure();
-    printer_.SetScale(left, top, left + width, top + height);
-    printer_.SetFontSize(size);
-    printer_.SetBold(bold);
-    printer_.SetItalic(italic);
-    printer_.SetUnderline(underline);
-    return measured;
-  }
-  Canvas& printer_;
-};
-
 // The check sections of the report kind from row on the grid in force.
 void PrintCheckSections(Canvas& t, GirderState& s, double& row, int16_t col) {
   if (s.run.reportKind != YieldReport) PrintGirderBucklingChecks(t, s, row, col);
   if (s.run.reportKind != BucklingReport) PrintGirderYieldChecks(t, s, row, col);
-}
-
-// The lowest row a text of the check sections starts on, from a dry run.
-double CheckSectionsLowestRow(Canvas& t, GirderState& s, double row, int16_t col) {
-  MeasuringCanvas dry(t);
-  PrintCheckSections(dry, s, row, col);
-  return dry.lowestRow;
 }
 
 }  // namespace
@@ -486,7 +434,13 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
     --grid;
   };
   if (s.run.reportKind != BucklingReport && s.run.reportKind != YieldReport) denser();
-  while (grid > 8 && CheckSectionsLowestRow(t, s, leftRow, page.leftCol) + 1 > page.gridRows(grid)) denser();
+  const auto bottom = [&] {
+    return shell::ReportTextBottom(t, page.grid(), grid, [&](Canvas& dry) {
+      double row = leftRow;
+      PrintCheckSections(dry, s, row, page.leftCol);
+    });
+  };
+  while (grid > 8 && bottom() > page.gridRows(grid)) denser();
   PrintCheckSections(t, s, leftRow, page.leftCol);
 
   // 6. Sketch, on a page 260 wide and 370 high, y upwards.
