@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
 #include "shell/qt/named_controls.h"
 #include "solvane/app/girder_main_window.h"
@@ -254,9 +255,9 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   lab_err->setStyleSheet("color: red;");
 
   fr31 = Frame(fr2, "fr31", "Stiffened plate");
-  pic21 = new QFrame(fr31);
+  pic21 = new platform::PictureBox(fr31);
   pic21->setObjectName("pic21");
-  pic21->setStyleSheet("QFrame#pic21 { background: white; }");
+  pic21->SetBorder(platform::PictureBox::Border::None);
   Line3 = new QFrame(fr31);
   Line3->setObjectName("Line3");
   Line3->setFrameShape(QFrame::HLine);

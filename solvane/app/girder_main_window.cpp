@@ -36,9 +36,11 @@
 #include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_file_commands.h"
 #include "solvane/app/girder_input_fields.h"
+#include "solvane/app/girder_print.h"
 #include "solvane/app/girder_result_list.h"
 #include "solvane/app/girder_side_windows.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/report/girder_sketch.h"
 
 namespace solvane {
 namespace {
@@ -71,8 +73,7 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
   inputFields_ = InstallGirderInputFields(
       this, state_, [this] { RecalculateGirder(state_); },
       [this] {
-        pic21->setFrameShape(QFrame::Box);
-        pic21->update();
+        pic21->SetBorder(platform::PictureBox::Border::FixedSingle);
       },
       [this](const std::exception& e) { ListCalculationFailure(e); });
   // A fixed single border without minimise and maximise boxes.
@@ -319,8 +320,9 @@ void GirderMainWindow::ConnectHandlers() {
   for (size_t k = 0; k < mnustiffenertype.size(); ++k) {
     OnCommand(mnustiffenertype[k], [this, k] { ChooseStiffenerType(static_cast<int16_t>(k)); });
   }
-  // The Print items print once the girder report is there.
-  for (QAction* print : {mnuprintbuckling, mnuprintyield, mnuprintbucklingyield}) print->setEnabled(true);
+  OnCommand(mnuprintbuckling, [this] { PrintGirderReportOfKind(this, state_, BucklingReport); });
+  OnCommand(mnuprintyield, [this] { PrintGirderReportOfKind(this, state_, YieldReport); });
+  OnCommand(mnuprintbucklingyield, [this] { PrintGirderReportOfKind(this, state_, BucklingAndYieldReport); });
 }
 
 void GirderMainWindow::SafetyFormatClick(int16_t format) {
@@ -544,10 +546,7 @@ void GirderMainWindow::ListResults(int16_t checkMode) {
   }
 }
 
-void GirderMainWindow::RedrawGirderSketch() {
-  // The girder sketch comes with the girder report and drawings.
-  pic21->update();
-}
+void GirderMainWindow::RedrawGirderSketch() { DrawGirderSketchBox(pic21->canvas(), state_); }
 
 void GirderMainWindow::RefreshUsageFactorChart() { RefillGirderChart(*this); }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/picture_box.h"
 #include "shell/qt/recent_files.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/engine/girder_state.h"
@@ -163,7 +164,7 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   QGroupBox* fr_err = nullptr;
   QLabel* lab_err = nullptr;
   QGroupBox* fr31 = nullptr;
-  QFrame* pic21 = nullptr;
+  platform::PictureBox* pic21 = nullptr;  // the girder sketch, a persistent drawing
   QFrame* Line3 = nullptr;
   QLabel* girderprof = nullptr;
   QPushButton* cmdpic_gird = nullptr;

@@ -18,6 +18,7 @@
 #include "shell/qt/print_driver.h"
 #include "platform/qt/picture_box.h"
 #include "solvane/app/girder_print.h"
+#include "solvane_app/girder_test_support.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_result_texts.h"
 #include "solvane/report/girder_sketch.h"
@@ -258,6 +259,102 @@ TEST(GirderSketchPicture, PngWhenAsked) {
   box.resize(330, 250);
   DrawGirderSketchBox(box.canvas(), s);
   EXPECT_TRUE(box.grab().save(QString(dir) + "/solvane-sketch.png"));
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// The main window's Print items and its sketch box.
+class GirderWindowPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pdf = scratch.filePath("window.pdf");
+    previous_ = shell::SetPrintDialogHook([this](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    });
+    w.messages.clear();
+  }
+  void TearDown() override { shell::SetPrintDialogHook(previous_); }
+  QString PdfText() const {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  // Pixels of the sketch box near the colour (lines are smoothed).
+  int Pixels(QRgb colour) {
+    const QImage& image = w.window->pic21->image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        const bool near = std::abs(qRed(p) - qRed(colour)) < 90 && std::abs(qGreen(p) - qGreen(colour)) < 90 &&
+                          std::abs(qBlue(p) - qBlue(colour)) < 90;
+        n += near ? 1 : 0;
+      }
+    }
+    return n;
+  }
+
+  testing::StartedWindow w;
+  QTemporaryDir scratch;
+  QString pdf;
+
+ private:
+  shell::PrintDialogHook previous_;
+};
+
+TEST_F(GirderWindowPrintTest, EachPrintItemPrintsItsReportKind) {
+  const struct {
+    QAction* item;
+    int16_t kind;
+    const char* present;
+    const char* absent;
+  } cases[] = {{w.window->mnuprintbuckling, BucklingReport, "GIRDER BUCKLING CONTROL:", "GIRDER YIELD CHECK:"},
+               {w.window->mnuprintyield, YieldReport, "GIRDER YIELD CHECK:", "GIRDER BUCKLING CONTROL:"},
+               {w.window->mnuprintbucklingyield, BucklingAndYieldReport, "GIRDER YIELD CHECK:", "S O L V A N E X"}};
+  for (const auto& k : cases) {
+    std::filesystem::remove(pdf.toStdString());
+    k.item->trigger();
+    EXPECT_EQ(w.window->state().run.reportKind, k.kind);
+    const QString text = PdfText();
+    EXPECT_TRUE(text.contains(k.present)) << k.kind;
+    EXPECT_FALSE(text.contains(k.absent)) << k.kind;
+  }
+  EXPECT_TRUE(w.messages.texts().isEmpty());
+}
+
+TEST_F(GirderWindowPrintTest, TheBucklingViewDrawsTheSketchAndTheOtherViewsKeepIt) {
+  GirderState& s = w.window->state();
+  EXPECT_GT(Pixels(qRgb(255, 0, 0)), 20) << "the New-file Sigx diagram";
+  EXPECT_GT(Pixels(qRgb(255, 128, 0)), 20) << "the girder under check";
+  EXPECT_GT(Pixels(qRgb(0, 0, 255)), 20) << "the New-file pressure";
+  s.girder.p1 = 0;
+  RecalculateGirder(s);
+  EXPECT_EQ(Pixels(qRgb(0, 0, 255)), 0) << "no pressure";
+  // The yield view leaves the last sketch in place.
+  s.run.checkMode = Yield;
+  s.girder.p1 = 0.1;
+  RecalculateGirder(s);
+  EXPECT_EQ(Pixels(qRgb(0, 0, 255)), 0);
+  // Printing changes nothing on the window's sketch.
+  const QImage before = w.window->pic21->image();
+  w.window->mnuprintbucklingyield->trigger();
+  EXPECT_EQ(w.window->pic21->image(), before);
+  const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+  if (dir != nullptr) {
+    s.run.checkMode = Buckling;
+    s.girder.p1 = -0.05;
+    s.girder.sigy1 = -30;
+    RecalculateGirder(s);
+    w.window->show();
+    EXPECT_TRUE(w.window->grab().save(QString(dir) + "/solvane-main-window.png"));
+  }
 }
 
 }  // namespace
