@@ -3,12 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "platform/number_format.h"
+#include "solvane/engine/girder_result_texts.h"
 
 namespace solvane {
 namespace {
 
-using platform::FormatNumber;
 using shell::ResultRow;
 using shell::ResultRowKind;
 
@@ -31,53 +30,10 @@ class Rows {
 
 bool IsContinuous(const GirderCase& c) { return c.supportCondition == Continuous; }
 
-std::string BucklingLegend(const GirderCase& c) {
-  return IsContinuous(c) ? " (1 = Support, 2 = field  g = girder, p = plate)" : " (2 = field  g = girder, p = plate)";
-}
-
-std::string YieldPoints(const GirderCase& c) {
-  return IsContinuous(c) ? "(check at points 1-2, plate(p) and girder(g)). "
-                         : "(check at point 2, plate(p) and girder(g)). ";
-}
-
-std::string YieldReference(const GirderCase& c) {
-  return c.safetyFormat == Lrfd ? " , ref DNV OS C101, sec 5, G400" : " , ref DNV OS C201, sec 6, C400";
-}
-
-std::string ModulusHeading(const GirderCase& c) {
-  return c.safetyFormat == Lrfd ? "GIRDER SECTION MODULUS CHECK (DNV-OS-C101, sec 5, G 600):"
-                                : "GIRDER SECTION MODULUS CHECK (DNV-OS-C201, sec 6, C 600):";
-}
-
-std::string WebAreaHeading(const GirderCase& c) {
-  return c.safetyFormat == Lrfd ? "GIRDER WEB AREA: (DNV-OS-C101, sec 5, G 603):"
-                                : "GIRDER WEB AREA: (DNV-OS-C201, sec 6, C 603):";
-}
-
-std::string LeYield(const GirderState& s) { return FormatNumber(s.width.leYield, "#0.0"); }
-
-std::string ShearSuffix(const GirderState& s) {
-  return s.girder.considerShear != 0 ? "     " + s.lines.shearNote : std::string();
-}
-
 GirderResultView::Zstar ZstarOf(const GirderCase& c) {
   if (!IsContinuous(c)) return {};
   const bool optimize = c.optimizeZstar == 1;
   return {true, optimize, optimize};
-}
-
-std::string InfoLine(const GirderState& s) {
-  const EffectiveWidth& w = s.width;
-  std::string line = "Le = " + FormatNumber(w.Le, "#0.0");
-  if (s.girder.widthMethod == Method1 && w.LeBending != w.Le) {
-    line += " / " + FormatNumber(w.LeBending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
-  } else {
-    line += " mm";
-  }
-  line += "    Sigxsd = " + FormatNumber(w.Sigxsd, "#0.0") + " MPa";
-  line += "    p0 = " + FormatNumber(s.buckling.p0, "#0.000") + " MPa";
-  line += "    z* = " + FormatNumber(1000 * s.buckling.zstar, "#0.0") + " mm";
-  return line;
 }
 
 void YieldBlock(Rows& rows, const GirderState& s) {
@@ -87,7 +43,7 @@ void YieldBlock(Rows& rows, const GirderState& s) {
 
 void WebAreaBlock(Rows& rows, const GirderState& s) {
   if (!s.lines.webAreaLine.present()) return;
-  rows.Heading(WebAreaHeading(s.girder));
+  rows.Heading(GirderWebAreaHeading(s.girder));
   rows.Check(s.lines.webAreaLine);
 }
 
@@ -114,15 +70,14 @@ GirderResultView GirderBucklingRows(const GirderState& s) {
   view.zstar = ZstarOf(c);
   view.showsError = true;
   Rows rows(view);
-  rows.Heading("GIRDER BUCKLING CONTROL: " + BucklingLegend(c));
-  rows.Note(InfoLine(s));
+  rows.Heading("GIRDER BUCKLING CONTROL: " + GirderBucklingLegend(c));
+  rows.Note(GirderBucklingInfoLine(s));
   rows.CheckIfPresent(s.lines.uf1gLine);
   rows.CheckIfPresent(s.lines.uf1pLine);
   rows.CheckIfPresent(s.lines.uf2gLine);
   rows.CheckIfPresent(s.lines.uf2pLine);
-  rows.CheckIfPresent(s.lines.shearLine, ShearSuffix(s));
-  const ResultLine& tripping = s.lines.trippingLine;
-  rows.Note(tripping.text + " =  " + tripping.valueText + "  " + tripping.reference);
+  rows.CheckIfPresent(s.lines.shearLine, GirderShearSuffix(s));
+  rows.Note(GirderTrippingRow(s.lines));
   return view;
 }
 
@@ -133,14 +88,13 @@ GirderResultView GirderSummaryRows(const GirderState& s) {
   view.zstar = ZstarOf(c);
   view.showsError = true;
   Rows rows(view);
-  rows.Heading("GIRDER BUCKLING CONTROL: " + BucklingLegend(c));
+  rows.Heading("GIRDER BUCKLING CONTROL: " + GirderBucklingLegend(c));
   rows.CheckIfPresent(GoverningGirderLine(s));
-  rows.CheckIfPresent(s.lines.shearLine, ShearSuffix(s));
-  rows.Heading("GIRDER YIELD CHECK:" + YieldPoints(c) + "Effective width Le = " + LeYield(s) + YieldReference(c));
+  rows.CheckIfPresent(s.lines.shearLine, GirderShearSuffix(s));
+  rows.Heading("GIRDER YIELD CHECK:" + GirderYieldPoints(c) + "Effective width Le = " + GirderYieldWidth(s) + GirderYieldReference(c));
   YieldBlock(rows, s);
   if (c.p1 != 0) {
-    rows.Heading(ModulusHeading(c) + (IsContinuous(c) ? " (check at points 1-3, plate(p) and girder(g))"
-                                                      : " (check at point 2, plate(p) and girder(g))"));
+    rows.Heading(GirderModulusHeading(c) + GirderModulusPoints(c));
     const ScantlingResults& r = s.scantling;
     rows.CheckIfPresent(r.UFzp > r.UFzg ? s.lines.modulusPLine : s.lines.modulusGLine);
   }
@@ -154,15 +108,13 @@ GirderResultView GirderYieldRows(const GirderState& s) {
   view.ratioWidth = 0.08;
   Rows rows(view);
   rows.Heading("GIRDER YIELD CHECK:");
-  rows.Note(YieldPoints(c) + "Effective width Le = " + LeYield(s) + YieldReference(c));
+  rows.Note(GirderYieldPoints(c) + "Effective width Le = " + GirderYieldWidth(s) + GirderYieldReference(c));
   rows.Check(s.lines.yieldPLine);
   rows.Check(s.lines.yieldGLine);
   if (c.p1 != 0) {
-    rows.Heading(ModulusHeading(c));
-    rows.Note((IsContinuous(c) ? " (check at points 1-3, plate(p) and girder(g)) "
-                               : " (check at point 2, plate(p) and girder(g)) ") +
-              std::string("Effective width Le = ") + LeYield(s) + " mm calculated according to " +
-              (c.safetyFormat == Lrfd ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
+    rows.Heading(GirderModulusHeading(c));
+    rows.Note(GirderModulusPoints(c) + " Effective width Le = " + GirderYieldWidth(s) + " mm calculated according to " +
+              GirderModulusRule(c));
     rows.CheckIfPresent(s.lines.modulusPLine);
     rows.CheckIfPresent(s.lines.modulusGLine);
   }
