@@ -69,9 +69,13 @@ class Canvas {
   void SetFontName(const std::string& name) { fontName_ = name; }
   void SetFontSize(double points) { fontSize_ = points; }
   void SetBold(bool bold) { bold_ = bold; }
+  void SetItalic(bool italic) { italic_ = italic; }
+  void SetUnderline(bool underline) { underline_ = underline; }
   const std::string& fontName() const { return fontName_; }
   double fontSize() const { return fontSize_; }
   bool bold() const { return bold_; }
+  bool italic() const { return italic_; }
+  bool underline() const { return underline_; }
 
   // Prints text (bytes in code page 1252) with its top-left corner at the
   // current position and keeps the line: the current x moves past the text.
@@ -120,6 +124,8 @@ class Canvas {
   std::string fontName_ = "Arial";
   double fontSize_ = 8.25;
   bool bold_ = false;
+  bool italic_ = false;
+  bool underline_ = false;
 };
 
 }  // namespace platform

@@ -70,6 +70,8 @@ void RecordingCanvas::DoText(double x, double y, std::string_view text) {
   p.colour = foreColor();
   p.fontSize = fontSize();
   p.bold = bold();
+  p.italic = italic();
+  p.underline = underline();
   log_.push_back(p);
 }
 

@@ -24,6 +24,8 @@ class RecordingCanvas : public Canvas {
     DrawStyle style = DrawStyle::Solid;
     double fontSize = 0;
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
   };
 
   double charWidth = 1;

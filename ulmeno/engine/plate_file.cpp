@@ -8,12 +8,12 @@
 
 #include "ulmeno/engine/plate_file.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "shell/case_file.h"
 #include "ulmeno/engine/plate_view.h"
 
 namespace ulmeno {
@@ -37,13 +37,7 @@ void SetCurrentFile(PlateState& s, const std::string& path) {
 int16_t ReadInt16(InputFile& in) { return platform::ToInt16(in.ReadNumber()); }
 float ReadReal(InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
 
-// A material row from a file: a negative row lies outside the list; one above
-// it reads as the user-defined row, so that the file's fy is kept.
-int16_t ReadMaterialRow(const PlateState& s, InputFile& in) {
-  const int16_t row = ReadInt16(in);
-  if (row < 0) throw RunError(ErrorCode::IndexOutOfRange, "Index out of range: material row");
-  return row > s.materials.matLast ? s.materials.matLast : row;
-}
+int16_t ReadMaterialRow(const PlateState& s, InputFile& in) { return shell::ReadMaterialRow(in, s.materials.matLast); }
 
 // The first five items of both older formats: names, material row, fy and E.
 void ReadOlderHead(const PlateState& s, InputFile& in, PlateCase& c) {
@@ -68,18 +62,6 @@ void ReadFieldAndLoads(InputFile& in, PlateCase& c) {
 }
 
 }  // namespace
-
-std::string FormatFileReal(float value) {
-  platform::CheckFinite(value);
-  if (value == 0) return "0";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
-  for (char& c : text) {
-    if (c == 'e') c = 'E';
-  }
-  return text;
-}
 
 void SavePlateFile(PlateState& s, std::string& path) {
   // Only the extension of an imported file is replaced, never a folder name.
