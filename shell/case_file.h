@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/number_format.h"
 #include "platform/text_file.h"
 
 namespace shell {
@@ -17,5 +18,17 @@ std::string FormatFileReal(float value);
 // (IndexOutOfRange); one above matLast reads as matLast, the user-defined row,
 // so that the file's fy is kept.
 int16_t ReadMaterialRow(platform::InputFile& in, int16_t matLast);
+
+// The first five items of the older plate programs' files, into a case with
+// the members proj, ident, fykMatIndex, fyk and e: the two names (text items),
+// the material row, fy and E.
+template <class Case>
+void ReadOlderFileHead(platform::InputFile& in, int16_t matLast, Case& c) {
+  c.proj = in.ReadText();
+  c.ident = in.ReadText();
+  c.fykMatIndex = ReadMaterialRow(in, matLast);
+  c.fyk = platform::ToInt16(in.ReadNumber());
+  c.e = platform::ToInt32(in.ReadNumber());
+}
 
 }  // namespace shell

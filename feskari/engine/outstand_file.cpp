@@ -35,15 +35,6 @@ void SetCurrentFile(OutstandState& s, const std::string& path) {
 
 float ReadReal(InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
 
-// The first five items of both older formats: names, material row, fy and E.
-void ReadOlderHead(const OutstandState& s, InputFile& in, OutstandCase& c) {
-  c.proj = in.ReadText();
-  c.ident = in.ReadText();
-  c.fykMatIndex = shell::ReadMaterialRow(in, s.materials.matLast);
-  c.fyk = platform::ToInt16(in.ReadNumber());
-  c.e = platform::ToInt32(in.ReadNumber());
-}
-
 }  // namespace
 
 void SaveOutstandFile(OutstandState& s, std::string& path) {
@@ -85,7 +76,7 @@ void ReadOutstandFile(OutstandState& s, const std::string& path) {
 void ImportTovalkFile(OutstandState& s, const std::string& path) {
   InputFile in(path);
   OutstandCase c = s.plate;
-  ReadOlderHead(s, in, c);
+  shell::ReadOlderFileHead(in, s.materials.matLast, c);
   c.uf = ReadReal(in);
   in.ReadText();  // an item of the older program
   c.a = ReadReal(in);
@@ -100,7 +91,7 @@ void ImportTovalkFile(OutstandState& s, const std::string& path) {
 void ImportBresimFile(OutstandState& s, const std::string& path) {
   InputFile in(path);
   OutstandCase c = s.plate;
-  ReadOlderHead(s, in, c);
+  shell::ReadOlderFileHead(in, s.materials.matLast, c);
   c.gm = ReadReal(in);
   c.b = ReadReal(in);
   c.t = ReadReal(in);

@@ -39,15 +39,6 @@ float ReadReal(InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
 
 int16_t ReadMaterialRow(const PlateState& s, InputFile& in) { return shell::ReadMaterialRow(in, s.materials.matLast); }
 
-// The first five items of both older formats: names, material row, fy and E.
-void ReadOlderHead(const PlateState& s, InputFile& in, PlateCase& c) {
-  c.proj = in.ReadText();
-  c.ident = in.ReadText();
-  c.fykMatIndex = ReadMaterialRow(s, in);
-  c.fyk = ReadInt16(in);
-  c.e = platform::ToInt32(in.ReadNumber());
-}
-
 // L, s, t, the stresses and the pressure: the last items of all three formats.
 void ReadFieldAndLoads(InputFile& in, PlateCase& c) {
   c.a = ReadReal(in);
@@ -101,7 +92,7 @@ void ReadPlateFile(PlateState& s, const std::string& path) {
 void ImportRavostFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  ReadOlderHead(s, in, c);
+  shell::ReadOlderFileHead(in, s.materials.matLast, c);
   c.uf = ReadReal(in);
   in.ReadText();  // an item of the older program
   ReadFieldAndLoads(in, c);
@@ -112,7 +103,7 @@ void ImportRavostFile(PlateState& s, const std::string& path) {
 void ImportJundraFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  ReadOlderHead(s, in, c);
+  shell::ReadOlderFileHead(in, s.materials.matLast, c);
   c.gm = ReadReal(in);
   ReadFieldAndLoads(in, c);
   c.uf = 1.0f;
