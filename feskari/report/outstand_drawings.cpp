@@ -168,9 +168,11 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
   StressArrow(target, x0, yB, c.sigx2);
   target.SetForeColor(kBlack);
 
-  // Effective widths: each label in the middle of its segment, on a white
-  // box that blanks the dimension line behind it.
-  const double textHeight = target.TextHeight("A");
+  // Effective widths: each label centred on its segment, on a white box
+  // that blanks the dimension line behind it. The text height counts in the
+  // direction of the scale's y (negative where y grows upwards), so that the
+  // label's top lies half a line above the middle.
+  const double textHeight = target.YGrowsDown() ? target.TextHeight("A") : -target.TextHeight("A");
   const auto label = [&](double lineX, double labelX, double upper, double lower, double value) {
     const double y = (upper + lower) / 2 - textHeight / 2;
     target.SetForeColor(kWhite);

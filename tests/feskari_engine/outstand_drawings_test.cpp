@@ -147,7 +147,11 @@ TEST_F(FigureTest, NewFileCase) {
   ASSERT_EQ(dims.size(), 1u);
   EXPECT_EQ(dims[0].first, 47);
   EXPECT_NEAR(dims[0].second, 39.96, 0.005);
-  ASSERT_NE(canvas.FindText("140.7*)"), nullptr);
+  // The label centred on its segment: its top half a line above the middle.
+  const auto* label = canvas.FindText("140.7*)");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->x1, 22);
+  EXPECT_NEAR(label->y1, (47 + 39.965) / 2 + canvas.lineHeight / 2, 0.001);
   const auto* note = canvas.FindText("*) Effective width");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->x1, 8);
