@@ -3,6 +3,9 @@
 //                             stiffener with z* optimisation on
 //   FullChainSniped           the same case sniped
 //   StiffenerCapacityCurve    ComputeStiffenerCapacityCurve of the New-file case
+//   PlateCapacityCurve/fy     ComputePlateCapacityCurve of the New-file case with
+//                             the typed yield strength fy (MPa) for plate and
+//                             stiffener; target at most 100 ms for any fy
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.
 
 #include <benchmark/benchmark.h>
@@ -53,8 +56,26 @@ void BM_StiffenerCapacityCurve(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(s.curves.stiffCurvePoints.size());
 }
 
+void BM_PlateCapacityCurve(benchmark::State& state) {
+  PanelState s;
+  MakeNewFileState(s);
+  // The user-defined materials: their yield strengths are the typed ones.
+  s.panel.fypMatIndex = s.materials.matLast[0];
+  s.panel.fysMatIndex = s.materials.matLast[1];
+  s.panel.fyp = static_cast<float>(state.range(0));
+  s.panel.fys = static_cast<float>(state.range(0));
+  if (s.panel.p1 == 0) s.panel.p1 = 0.05;
+  kiravel::RecalculatePanel(s);
+  for (auto _ : state) {
+    kiravel::ComputePlateCapacityCurve(s);
+    benchmark::DoNotOptimize(s.curves.plateCurveSigyLimit);
+  }
+  state.counters["points"] = static_cast<double>(s.curves.plateCurvePoints.size());
+}
+
 BENCHMARK(BM_FullChainContinuousZStar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullChainSniped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StiffenerCapacityCurve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlateCapacityCurve)->Arg(355)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,17 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <locale.h>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <system_error>
 
 #include "platform/run_error.h"
@@ -46,7 +56,10 @@ bool ParseItemNumber(const std::string& item, double& value) {
     i = j;
   }
   if (i != item.size()) return false;
-  value = std::strtod(text.c_str(), nullptr);
+  // Read in the "C" locale whatever the process's LC_NUMERIC says: under a
+  // comma locale strtod would stop at the ".".
+  static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", locale_t{});
+  value = strtod_l(text.c_str(), nullptr, kClassic);
   return true;
 }
 
@@ -155,15 +168,32 @@ void RefuseWriteProtectedFile(const std::string& path) {
   }
 }
 
+std::optional<size_t>& OutputFailurePoint() {
+  static std::optional<size_t> bytes;
+  return bytes;
+}
+
+// A temporary name of its own for every save: an interrupted save leaves its
+// file behind, and leftovers must never block a later save.
+std::string UniqueSuffix() {
+  static std::mt19937_64 generator{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
+  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string suffix = ".~tmp";
+  for (int k = 0; k < 10; ++k) suffix += kDigits[generator() % 36];
+  return suffix;
+}
+
 }  // namespace
+
+void FailOutputFilesAfter(std::optional<size_t> bytes) { OutputFailurePoint() = bytes; }
 
 OutputFile::OutputFile(const std::string& path) : path_(path) {
   RefuseWriteProtectedFile(path_);
-  // A fresh temporary name beside the target; "x" refuses an existing file.
+  // "x" refuses an existing file: a name taken by chance is drawn again.
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-    tempPath_ = path_ + ".~tmp" + std::to_string(attempt);
+    tempPath_ = path_ + UniqueSuffix();
     file_ = std::fopen(tempPath_.c_str(), "wbx");
-    if (file_ == nullptr && !std::filesystem::exists(tempPath_)) break;
+    if (file_ == nullptr && errno != EEXIST) break;
   }
   if (file_ == nullptr) throw RunError(ErrorCode::FileNotFound, "File not found: " + path_);
 }
@@ -178,7 +208,15 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Write(std::string_view text) {
   if (file_ == nullptr) throw RunError(ErrorCode::InvalidCall, "Write after Commit: " + path_);
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+  if (failed_) throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path_);
+  size_t allowed = text.size();
+  if (const std::optional<size_t>& limit = OutputFailurePoint(); limit) {
+    allowed = *limit > written_ ? std::min(allowed, *limit - written_) : 0;
+  }
+  const size_t done = std::fwrite(text.data(), 1, allowed, file_);
+  written_ += done;
+  if (done != text.size()) {
+    failed_ = true;
     throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path_);
   }
 }
@@ -190,12 +228,14 @@ void OutputFile::WriteLine(std::string_view text) {
 
 void OutputFile::Commit() {
   if (file_ == nullptr) throw RunError(ErrorCode::InvalidCall, "Commit twice: " + path_);
-  const bool flushed = std::fflush(file_) == 0;
+  // A buffered write can fail only at the flush; a failed one is never renamed.
+  const bool flushed = !failed_ && std::fflush(file_) == 0 && std::ferror(file_) == 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   std::error_code error;
   if (flushed && closed) std::filesystem::rename(tempPath_, path_, error);
   if (!flushed || !closed || error) {
+    failed_ = true;
     std::error_code ignored;
     std::filesystem::remove(tempPath_, ignored);
     throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path_);
@@ -203,18 +243,36 @@ void OutputFile::Commit() {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
+  // Opened without waiting, so that a pipe cannot block the caller; only a
+  // regular file is read, so that a device cannot fill the memory.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw RunError(ErrorCode::FileNotFound, "File not found: " + path);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
     throw RunError(ErrorCode::FileNotFound, "File not found: " + path);
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw RunError(ErrorCode::FileNotFound, "File not found: " + path);
+  if (static_cast<uint64_t>(info.st_size) > kLargestTextFile) {
+    ::close(fd);
+    throw RunError(ErrorCode::DeviceIOError, "File too large: " + path);
+  }
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
+  bool failed = false;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() > kLargestTextFile) {
+      ::close(fd);
+      throw RunError(ErrorCode::DeviceIOError, "File too large: " + path);
+    }
+  }
+  ::close(fd);
   if (failed) throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path);
   return bytes;
 }
@@ -222,6 +280,11 @@ std::string ReadFileBytes(const std::string& path) {
 bool FileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
+}
+
+void RemoveFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 }
 
 }  // namespace platform

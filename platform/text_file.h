@@ -2,7 +2,9 @@
 // Sequential text files as the original runtime read and wrote them. Files are
 // bytes in code page 1252; nothing here converts them.
 
+#include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,18 +67,36 @@ class OutputFile {
   // Both raise DeviceIOError (57) when the bytes cannot be written.
   void Write(std::string_view text);       // text without a line end
   void WriteLine(std::string_view text);   // text, then CR LF
+  // True once a write has failed: such a file can never be committed.
+  bool Failed() const { return failed_; }
   // Flushes, closes and renames the temporary file over the target. A failed
-  // write or rename raises DeviceIOError (57) and leaves the target as it was.
+  // write, flush, close or rename raises DeviceIOError (57), removes the
+  // temporary file and leaves the target as it was.
   void Commit();
 
  private:
   std::string path_;
   std::string tempPath_;
   std::FILE* file_ = nullptr;
+  size_t written_ = 0;
+  bool failed_ = false;
 };
 
-// Reads a whole file's bytes; FileNotFound (53) when it cannot be opened.
+// Test seam: while set, every output file fails as on a full disk once it
+// holds the given number of bytes (the bytes before it are written). nullopt
+// ends it.
+void FailOutputFilesAfter(std::optional<size_t> bytes);
+
+// No text file the programs read is anywhere near this size (a batch file of
+// 10 000 rows is about 1.4 MB); a larger one is refused before it is read.
+constexpr size_t kLargestTextFile = 16u << 20;
+
+// Reads a whole file's bytes. FileNotFound (53) when it cannot be opened or
+// is no regular file (a folder, a pipe, a device), DeviceIOError (57) when it
+// is larger than kLargestTextFile or the read fails.
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
+// Removes a file if there is one; a file that cannot be removed stays quietly.
+void RemoveFile(const std::string& path);
 
 }  // namespace platform

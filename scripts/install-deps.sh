@@ -14,6 +14,8 @@ packages=(
   libgtest-dev        # find_package(GTest)
   libgmock-dev        # GoogleMock, beside GTest
   libbenchmark-dev    # find_package(benchmark)
+  clang-14            # the fuzz targets of tests/fuzz (libFuzzer needs clang)
+  libclang-rt-14-dev  # clang's libFuzzer and sanitizer runtimes (only recommended by clang-14)
   xvfb                # xvfb-run, to start the programs on a virtual display
   xauth               # needed by xvfb-run
 )

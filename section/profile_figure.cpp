@@ -11,4 +11,12 @@ const char* StiffenerFigureName(int16_t typeCode) {
   return kNames[static_cast<size_t>(typeCode)];
 }
 
+const char* GirderFigureName(int16_t typeCode) {
+  static constexpr std::array<const char*, 9> kNames{"pic_gird_l", "pic_gird_lb",  "pic_gird_t",
+                                                     "pic_gird_t", "pic_gird_f",   "pic_gird_f",
+                                                     "pic_gird_hp", "pic_gird_rhs", "pic_gird_usp"};
+  if (typeCode < 0 || typeCode > 8) return nullptr;
+  return kNames[static_cast<size_t>(typeCode)];
+}
+
 }  // namespace section

@@ -26,6 +26,10 @@ class ProfileFigureBox {
 // share "pic_t", the two flat bars "pic_f"); nullptr outside 0 to 9.
 const char* StiffenerFigureName(int16_t typeCode);
 
+// The stored figure of a girder type in the girder dialogs ("pic_gird_l", ...;
+// plate width Le, types paired as for the stiffeners); nullptr outside 0 to 8.
+const char* GirderFigureName(int16_t typeCode);
+
 // The blank picture that clears a figure box.
 inline constexpr std::string_view kBlankPicture = "pic_blank";
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/run_error.h"
+#include "section/stiffener_profile.h"
 #include "platform/text_file.h"
 
 namespace section {
@@ -57,6 +58,16 @@ void ReadTeeTable(ProfileTables& tables, const std::string& folder) {
 void ReadFlatBarTable(ProfileTables& tables, const std::string& folder) {
   static float FlatBarRow::*const columns[] = {&FlatBarRow::h, &FlatBarRow::t};
   tables.fprofLast = ReadTable(tables.fprof, columns, folder, "fprof.dat");
+}
+
+const char* ProfileTableFileName(int16_t typeCode) {
+  switch (typeCode) {
+    case LTable: return "lprof.dat";
+    case TTable: return "tprof.dat";
+    case FlatbarTable: return "fprof.dat";
+    case BulbFlat: return "bfprof.dat";
+    default: return nullptr;
+  }
 }
 
 }  // namespace section

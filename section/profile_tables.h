@@ -33,4 +33,8 @@ void ReadAngleTable(ProfileTables& tables, const std::string& folder);
 void ReadTeeTable(ProfileTables& tables, const std::string& folder);
 void ReadFlatBarTable(ProfileTables& tables, const std::string& folder);
 
+// The file of the table a profile type takes its row from ("lprof.dat" for
+// the L from the table); nullptr for a built-up type.
+const char* ProfileTableFileName(int16_t typeCode);
+
 }  // namespace section

@@ -72,7 +72,9 @@ void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const Profile
       p.B = row.b;
       p.tw = row.tw;
       p.tf = row.tf;
-      // a is not set: a rolled angle keeps the offset the profile holds.
+      // A rolled angle has no flange offset: a built-up L set before, or an
+      // offset read from a file, must not shift a table angle's flange.
+      p.a = 0;
       p.hw = p.H - p.tf;
       break;
     }

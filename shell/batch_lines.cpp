@@ -35,6 +35,10 @@ bool IsEndRow(std::string_view field) {
 
 size_t ReadBatchLines(const std::string& path, size_t maxIndex, const BatchLineHandler& onLine) {
   platform::InputFile file(path);
+  return ReadBatchLines(file, maxIndex, onLine);
+}
+
+size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLineHandler& onLine) {
   for (size_t n = 0;; ++n) {
     const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
     if (n > maxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_file.h"
+
 namespace shell {
 
 // The line without the blanks at its ends (tabs stay).
@@ -31,5 +33,8 @@ enum class BatchLineKind { Comment, Data, End };
 using BatchLineHandler =
     std::function<void(size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields)>;
 size_t ReadBatchLines(const std::string& path, size_t maxIndex, const BatchLineHandler& onLine);
+// The same over a file already opened, so that a caller can tell a failure to
+// open from a failure in a line.
+size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLineHandler& onLine);
 
 }  // namespace shell

@@ -26,6 +26,13 @@ class QuietBatchRun {
     show_(s_);
   }
 
+  // Gives the view back without showing anything: for a caller that reports a
+  // failure first and shows the case after its box.
+  void FinishUnshown() {
+    finished_ = true;
+    s_.view = shown_;
+  }
+
   // After a failure the window still shows the row that failed, as far as the
   // refresh can; a second failure there must not hide the first one.
   ~QuietBatchRun() {

@@ -12,6 +12,7 @@ int16_t UsageColour(double usage, double allowable) {
 }
 
 std::string RatioText(double usage) { return platform::FormatNumber(usage, "0.00"); }
+std::string RatioText(float usage) { return platform::FormatNumber(usage, "0.00"); }
 
 uint32_t ResultColourRgb(int16_t colour) {
   static constexpr std::array<uint32_t, 16> kPalette{

@@ -46,8 +46,10 @@ inline constexpr std::string_view kRefLeadWide = "  < ";
 // Red when usage > allowable, else Green.
 int16_t UsageColour(double usage, double allowable);
 
-// The usage factor as shown in the ratio column ("0.00").
+// The usage factor as shown in the ratio column ("0.00"). A usage factor held
+// as a 32-bit float is shown from its own digits.
 std::string RatioText(double usage);
+std::string RatioText(float usage);
 
 // lead + allowable formatted "0.00" + clause (clause with its leading blanks,
 // e.g. "  (Ch 7.4)", or empty). RefText(" < ", 1.0) gives " < 1.00". A 32-bit
@@ -62,8 +64,9 @@ std::string RefText(std::string_view lead, T allowable, std::string_view clause 
 
 // Fills all five members of a line: text, valueText, ratioText from usage,
 // reference = RefText(lead, allowable, clause), colour = UsageColour(usage, allowable).
-template <std::floating_point T>
-void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valueText, double usage,
+// A 32-bit usage factor keeps its width for the ratio text.
+template <std::floating_point U, std::floating_point T>
+void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valueText, U usage,
                   T allowable, std::string_view lead, std::string_view clause = {}) {
   line.text.assign(text);
   line.valueText.assign(valueText);

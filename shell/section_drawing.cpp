@@ -86,4 +86,29 @@ void DrawPolygonSection(platform::Canvas& target, const section::ProfileOutline&
   DrawAxesAndDimensions(target, outline, originX, originY, widthLabel);
 }
 
+FigureFrame SectionFigureFrame(double W, double Hf) {
+  if (W > Hf) return {1.8 * W, 0.4 * W, 0.9 * W - 0.4 * Hf};
+  return {1.8 * Hf, 0.9 * Hf - 0.5 * W, 0.5 * Hf};
+}
+
+void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, const char* picture, int16_t figureMode,
+                       const section::ProfileOutline& outline, std::string_view widthLabel) {
+  if (picture == nullptr) return;
+  box.ClearFigure();
+  if (figureMode != 0) {
+    box.SetFigureCaption("Figure not to Scale");
+    box.ShowStoredPicture(picture);
+    return;
+  }
+  box.SetFigureCaption("Figure to Scale");
+  const FigureFrame f = SectionFigureFrame(outline.figWidth, outline.figHeight);
+  platform::Canvas& g = box.FigureCanvas();
+  g.SetScale(0, 0, f.size, f.size);
+  if (typeCode == section::LTable || typeCode == section::BulbFlat || typeCode == section::Trapez) {
+    DrawPolygonSection(g, outline, f.originX, f.originY, widthLabel);
+  } else {
+    DrawBoxSection(g, outline, f.originX, f.originY, widthLabel);
+  }
+}
+
 }  // namespace shell

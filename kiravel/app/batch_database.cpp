@@ -110,11 +110,23 @@ void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
       // tf takes no part in the search.
       db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
     } else if (known.type == section::BulbFlat) {
-      db.dbStiffenerBfRow[n] = FindBulbFlatRowOrDefault(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
+      const int16_t found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
+      if (found >= 0) {
+        db.dbStiffenerBfRow[n] = found;
+      } else {
+        // The case's row, as after the message of the look-up; the messages
+        // of a file are gathered and shown in one box (ShowBatchProfileNotes).
+        db.dbStiffenerBfRow[n] = s.panel.stiffenerBfRow;
+        db.dbProfileNotes.push_back(LineName(n, row.Text(1)) + ": " + std::string(code) +
+                                    std::string(row.Text(17)));
+      }
     }
     return;
   }
-  // An unknown code (also "lr": the codes are compared exactly) sets nothing.
+  // An unknown code (also "lr": the codes are compared exactly) sets no
+  // dimensions and marks the row, so that it is never calculated with the
+  // profile of an earlier row or file.
+  db.dbStiffenerType[n] = kUnknownProfile;
 }
 
 void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
@@ -130,7 +142,10 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
   db.dbOptimizeZstar[n] = row.Number(8);
   db.dbSupportCondition[n] = row.Integer(9);
   if (db.dbSupportCondition[n] == Continuous) {
-    db.dbContUserValues[n] = row.Number(10);
+    // The choice is rounded once, here, and the loader uses the same value: a
+    // 1.0000001 is the choice 1 and reads its values. Any other value than 0
+    // or 1 reads none, and the row is not calculated.
+    db.dbContUserValues[n] = static_cast<float>(row.Integer(10));
     if (db.dbContUserValues[n] == 1.0f) {
       db.dbLk[n] = row.Number(11);
       db.dbMcf[n] = row.Number(12);
@@ -162,26 +177,42 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
 
 }  // namespace
 
-void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path) {
+void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path, ProfileNotes notes) {
+  platform::InputFile file(path);
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read must not leave rows of two files mixed behind the
   // list of the earlier one.
   BatchDatabase read = db;
-  const size_t end = shell::ReadBatchLines(
-      path, BatchDatabase::kMaxIndex,
-      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-        read.dbProject[n] = std::string(fields[0]);
-        if (kind == shell::BatchLineKind::End) return;
-        if (kind == shell::BatchLineKind::Comment) {
-          read.dbRowKind[n] = BatchComment;
-          return;
-        }
-        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
-        ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
-      });
-  read.dbRowCount = static_cast<int16_t>(end);
+  read.dbProfileNotes.clear();
+  // A failure in a line names it: its number and, where it has one, its ident.
+  size_t failing = 0;  // the line being read
+  try {
+    const size_t end = shell::ReadBatchLines(
+        file, BatchDatabase::kMaxIndex,
+        [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+          failing = n + 1;  // a failure of the reader itself comes with the next line
+          try {
+            read.dbProject[n] = std::string(fields[0]);
+            if (kind == shell::BatchLineKind::End) return;
+            if (kind == shell::BatchLineKind::Comment) {
+              read.dbRowKind[n] = BatchComment;
+              return;
+            }
+            if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+            ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
+          } catch (const RunError& error) {
+            throw BatchLineFailure(error, LineName(n, fields.size() > 1 ? fields[1] : std::string_view()));
+          }
+        });
+    read.dbRowCount = static_cast<int16_t>(end);
+  } catch (const BatchLineFailure&) {
+    throw;
+  } catch (const RunError& error) {
+    throw BatchLineFailure(error, LineName(failing, std::string_view()));
+  }
   read.dbFile = path;
   db = std::move(read);
+  if (notes == ProfileNotes::ShowAfterRead) ShowBatchProfileNotes(s, db);
 }
 
 int16_t FindAngleRow(const PanelState& s, float h, float b, float tw) {
@@ -193,15 +224,33 @@ int16_t FindAngleRow(const PanelState& s, float h, float b, float tw) {
   return found;
 }
 
-int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
+int16_t FindBulbFlatRow(const PanelState& s, float h, float tw) {
   int16_t found = -1;
   for (int16_t i = 0; i <= s.tables.bfprofLast; ++i) {
     const section::BulbFlatRow& row = s.tables.bfprof[static_cast<size_t>(i)];
     if (row.h == h && row.tw == tw) found = i;
   }
+  return found;
+}
+
+int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
+  const int16_t found = FindBulbFlatRow(s, h, tw);
   if (found >= 0) return found;
-  s.view->ShowMessage(" Profile not found, program choo default ", MessageIcon::None);
+  s.view->ShowMessage(kProfileNotFound, MessageIcon::None);
   return s.panel.stiffenerBfRow;
+}
+
+void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
+  if (db.dbProfileNotes.empty()) return;
+  std::string text = kProfileNotFound;
+  for (const std::string& note : db.dbProfileNotes) text += "\n" + note;
+  s.view->ShowMessage(text, MessageIcon::None);
+}
+
+std::string LineName(size_t index, std::string_view ident) {
+  std::string name = "line " + std::to_string(index + 1);
+  if (!ident.empty()) name += ", " + std::string(ident);
+  return name;
 }
 
 int FirstBatchDataRow(const BatchDatabase& db) {
@@ -225,15 +274,32 @@ void ShowBatchCase(PanelState& s) {
 void DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   std::string folder = s.run.lastDir;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  ReadPanelDatabase(s, db, folder + "dummy.kirvi");
-  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
-  const int first = FirstBatchDataRow(db);
-  // A file without data rows loads nothing and still gets its result file.
-  if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));
   const std::string result = folder + "dummy.kirvo";
-  SavePanelDatabaseResults(s, db, result);
+  // The spreadsheet must never read the results of an earlier start as new:
+  // after a failure there is no result file, or the lines written before a
+  // failing row.
+  platform::RemoveFile(result);
+  ReadPanelDatabase(s, db, folder + "dummy.kirvi", ProfileNotes::Keep);
+  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
+  try {
+    const int first = FirstBatchDataRow(db);
+    // A file without data rows loads nothing and still gets its result file.
+    if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));
+    SavePanelDatabaseResults(s, db, result);
+  } catch (...) {
+    // The window shows the failing row only after the failure's box: a
+    // refresh now could put run-time error boxes before it.
+    quiet.FinishUnshown();
+    throw;
+  }
   db.dbFile = result;
   quiet.Finish();
+  // An unattended start shows the bulb flats not found once, after the run.
+  ShowBatchProfileNotes(s, db);
+}
+
+std::string StartupBatchFailureText(const std::exception& failure) {
+  return std::string("Error in databasefile") + "\n" + failure.what();
 }
 
 }  // namespace kiravel

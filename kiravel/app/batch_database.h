@@ -10,14 +10,21 @@
 // so that File > Save can never write an input file over a batch file.
 
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kiravel/engine/panel_state.h"
+#include "platform/run_error.h"
 
 namespace kiravel {
 
 enum BatchRowKind : int16_t { BatchData = 0, BatchComment = -1 };
+
+// Profile type of a row whose profile code is none of the batch codes: such a
+// row is not calculated.
+constexpr int16_t kUnknownProfile = -1;
 
 // Design method column of a batch row (the safety format).
 enum BatchDesignMethod : int16_t { BatchLrfd = 0, BatchWsd = 1 };
@@ -79,11 +86,38 @@ struct BatchDatabase {
   // them: the database window forms its result name from it. Empty until a
   // batch file has been read.
   std::string dbFile;
+  // Bulb flats of the file read last that the table does not hold, one entry
+  // per row ("line 5, Id: BF245x10"), for the box after the read or the run.
+  std::vector<std::string> dbProfileNotes;
 };
 
+// A run-time error at a line of a batch file, its text led by the line and the
+// row's identification ("line 12, L-101: Division by zero").
+class BatchLineFailure : public platform::RunError {
+ public:
+  BatchLineFailure(const platform::RunError& cause, const std::string& line)
+      : RunError(cause.code(), line + ": " + cause.what()) {}
+};
+
+// "line 12, L-101" for entry 11 of the file: its line number and, when there
+// is one, the row's identification.
+std::string LineName(size_t index, std::string_view ident);
+
+// The message of a bulb flat that the table does not hold.
+inline constexpr const char* kProfileNotFound = " Profile not found, program choo default ";
+
+// When the reader shows the bulb flats it did not find.
+enum class ProfileNotes { ShowAfterRead, Keep };
+
 // Reads a batch file into db. A failure raises platform::RunError with its
-// kind (FileNotFound for a missing file) and leaves db as it was.
-void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path);
+// kind (FileNotFound for a missing file; a BatchLineFailure naming the line
+// for a failure within the file) and leaves db as it was. The bulb flats not
+// found are gathered in dbProfileNotes and, unless kept, shown in one box.
+void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path,
+                       ProfileNotes notes = ProfileNotes::ShowAfterRead);
+
+// One box listing dbProfileNotes under the look-up's message; none when empty.
+void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db);
 
 // Index of the last L table row whose h, b and tw equal the given values
 // exactly; 0 when none does.
@@ -92,24 +126,41 @@ int16_t FindAngleRow(const PanelState& s, float h, float b, float tw);
 // Index of the last bulb-flat table row whose h and tw equal the given values
 // exactly; when none does, a message and the case's current bulb-flat row.
 int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw);
+// The same look-up without a default: -1 when no row matches.
+int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
 
 // Index of the first data row of the rows read, -1 when the file has none.
 int FirstBatchDataRow(const BatchDatabase& db);
 
+// Why data row i cannot be calculated: "Calc Error, profile not found" for an
+// unknown profile code, "Calc Error, input out of range: " with the names of
+// the fields for impossible values (a length, spacing, thickness, profile
+// dimension, E, yield strength or factor that is zero or negative, a choice of
+// buckling length and moment factors other than 0 or 1); empty for a row that
+// can be calculated.
+std::string BatchRowInputError(const BatchDatabase& db, size_t i);
+
 // Makes data row i the case and runs the checks, so that every result the
-// writer reads belongs to that row. Shows the case through s.view.
-void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i);
+// writer reads belongs to that row. Shows the case through s.view. A row that
+// BatchRowInputError refuses is shown but not calculated; the result is that
+// text (empty for a calculated row).
+std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i);
 
 // Runs every row of db in file order and writes the result file. The rows run
 // with a silent view; the view of the state is refreshed once at the end (or
 // at a failure) with the row the case then holds. A failure of a row ends the
-// file after the lines written so far and passes on.
+// file after the lines written so far and passes on as a BatchLineFailure; a
+// failed write leaves the old file as it was.
 void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path);
 
 // The header line of a result file and the result line of the data row that
 // the state holds (without line ends).
 std::string BatchResultHeader();
 std::string FormatBatchResultLine(const PanelState& s);
+// The result line of a data row that is not calculated: its input columns, " - "
+// in the result columns and the comment.
+std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db, size_t i,
+                                   const std::string& comment);
 // The profile column: the code and the current stiffener's dimensions.
 std::string BatchProfileText(const PanelState& s);
 
@@ -121,7 +172,14 @@ std::string BatchResultFileName(const std::string& batchFile);
 void ShowBatchCase(PanelState& s);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
-// dummy.kirvo written. Raises on failure; the caller shows "Error in databasefile".
+// dummy.kirvo written. Raises on failure, with the view given back but not
+// refreshed; the caller shows StartupBatchFailureText, then the case.
+// The result file of an earlier start never survives a failure: there is none,
+// or the lines written before a failing row. Bulb flats not found are shown in
+// one box after the run.
 void DummyBatchFiles(PanelState& s, BatchDatabase& db);
+
+// "Error in databasefile", then on its own line where and why the batch failed.
+std::string StartupBatchFailureText(const std::exception& failure);
 
 }  // namespace kiravel

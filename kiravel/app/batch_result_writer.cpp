@@ -75,19 +75,21 @@ std::string BatchResultHeader() {
   return line.Take();
 }
 
-std::string BatchProfileText(const PanelState& s) {
-  const StiffenerProfile& p = s.stiffener;
+namespace {
+
+// The code and the dimensions: H "00", B "00", tw "0.0", tf "#0.0", a "#0.0";
+// FB and BF have H and tw only, RHS and TPZ no tf.
+std::string ProfileText(int16_t type, double H, double B, double tw, double tf, double a) {
   const auto dims = [&](std::string_view code, int count) {
-    // H "00", B "00", tw "0.0", tf "#0.0", a "#0.0"; FB and BF have H and tw only.
     std::string text(code);
-    text += FormatNumber(p.H, "00");
-    if (count == 2) return text + "x" + FormatNumber(p.tw, "0.0");
-    text += "x" + FormatNumber(p.B, "00") + "x" + FormatNumber(p.tw, "0.0");
-    if (count >= 4) text += "x" + FormatNumber(p.tf, "#0.0");
-    if (count >= 5) text += "x" + FormatNumber(p.a, "#0.0");
+    text += FormatNumber(H, "00");
+    if (count == 2) return text + "x" + FormatNumber(tw, "0.0");
+    text += "x" + FormatNumber(B, "00") + "x" + FormatNumber(tw, "0.0");
+    if (count >= 4) text += "x" + FormatNumber(tf, "#0.0");
+    if (count >= 5) text += "x" + FormatNumber(a, "#0.0");
     return text;
   };
-  switch (s.panel.stiffenerType) {
+  switch (type) {
     case section::LTable: return dims("LR", 4);
     case section::LBuiltUp: return dims("LW", 5);
     case section::TBuiltUp: return dims("TG", 4);
@@ -100,13 +102,10 @@ std::string BatchProfileText(const PanelState& s) {
   }
 }
 
-std::string FormatBatchResultLine(const PanelState& s) {
-  const PanelCase& c = s.panel;
-  const BucklingResults& b = s.buckling;
-  const ScantlingResults& y = s.scantling;
+// Columns 1 to 29: the case as loaded. lkColumns holds columns 12 to 14.
+void AddInputColumns(ResultLineBuilder& line, const PanelCase& c, const std::array<std::string, 3>& lkColumns,
+                     const std::string& profile) {
   const bool continuous = c.supportCondition == Continuous;
-  ResultLineBuilder line;
-  // Case and input echo, columns 1 to 29.
   line.Add(c.proj);
   line.Add(c.ident);
   line.Add(c.safetyFormat == Lrfd ? "LRFD" : "WSD");
@@ -118,21 +117,58 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.YesNo(c.optimizeZstar != 0);
   line.YesNo(continuous);
   line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == Recommended);
-  line.Number(b.Lk, "0");
-  line.Number(continuous ? c.mcf : c.msf, "0.0");
-  if (continuous) {
-    line.Number(c.mcs, "0.0");
-  } else {
-    line.Add(kNotApplicable);
-  }
+  for (const std::string& column : lkColumns) line.Add(column);
   line.Add(c.plateFixation != 0 ? "0.5" : "1.0");
   line.YesNo(c.considerShear != 0);
-  line.Add(BatchProfileText(s));
+  line.Add(profile);
   for (const double value : {c.l, static_cast<double>(c.lg), c.t, c.s1, c.s2, static_cast<double>(c.lt),
                              c.sigx1, static_cast<double>(c.sigx2), c.sigy1, static_cast<double>(c.sigy3),
                              static_cast<double>(c.tau1), c.p1}) {
     line.Text(value);
   }
+}
+
+}  // namespace
+
+std::string BatchProfileText(const PanelState& s) {
+  const StiffenerProfile& p = s.stiffener;
+  return ProfileText(s.panel.stiffenerType, p.H, p.B, p.tw, p.tf, p.a);
+}
+
+std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db, size_t i,
+                                   const std::string& comment) {
+  const PanelCase& c = s.panel;
+  const bool continuous = c.supportCondition == Continuous;
+  std::array<std::string, 3> lk{std::string(kNotApplicable), std::string(kNotApplicable),
+                                std::string(kNotApplicable)};
+  // The row's own buckling length and moment factors, when it gives valid ones.
+  if (continuous && c.contUserValues == UserValues) {
+    lk = {FormatNumber(c.lkc, "0"), FormatNumber(c.mcf, "0.0"), FormatNumber(c.mcs, "0.0")};
+  } else if (!continuous && c.snipedUserValues == UserValues) {
+    lk[0] = FormatNumber(c.lks, "0");
+    lk[1] = FormatNumber(c.msf, "0.0");
+  }
+  ResultLineBuilder line;
+  // The dimensions as the row gives them: the stiffener is never set from them.
+  const int16_t type = db.dbStiffenerType[i];
+  AddInputColumns(line, c, lk,
+                  ProfileText(type, db.dbStiffenerH[i], db.dbStiffenerB[i],
+                              db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]));
+  while (line.count() < static_cast<int>(kColumnLabels.size()) - 1) line.Add(kNotApplicable);
+  line.Add(comment);
+  return line.Take();
+}
+
+std::string FormatBatchResultLine(const PanelState& s) {
+  const PanelCase& c = s.panel;
+  const BucklingResults& b = s.buckling;
+  const ScantlingResults& y = s.scantling;
+  const bool continuous = c.supportCondition == Continuous;
+  ResultLineBuilder line;
+  AddInputColumns(line, c,
+                  {FormatNumber(b.Lk, "0"), FormatNumber(continuous ? c.mcf : c.msf, "0.0"),
+                   continuous ? FormatNumber(c.mcs, "0.0") : std::string(kNotApplicable)},
+                  BatchProfileText(s));
   // Results, columns 30 to 68. z* is held in m; the column shows mm.
   line.Number(static_cast<float>(b.zstar * 1000.0f), "0.0");
   line.Number(s.width.se, "00.0");
@@ -196,14 +232,22 @@ void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::strin
         file.WriteLine(db.dbProject[n]);
         continue;
       }
-      LoadPanelDatabaseRow(s, db, i);
-      file.WriteLine(FormatBatchResultLine(s));
+      std::string refused;
+      try {
+        refused = LoadPanelDatabaseRow(s, db, i);
+      } catch (const platform::RunError& error) {
+        throw BatchLineFailure(error, LineName(n, db.dbIdent[n]));
+      }
+      file.WriteLine(refused.empty() ? FormatBatchResultLine(s) : FormatRefusedBatchLine(s, db, n, refused));
     }
   } catch (...) {
-    // The file keeps the lines of the rows before the failing one.
-    try {
-      file.Commit();
-    } catch (...) {
+    // A failing row: the file keeps the lines of the rows before it. A failed
+    // write: the old file stays as it was.
+    if (!file.Failed()) {
+      try {
+        file.Commit();
+      } catch (...) {
+      }
     }
     throw;
   }

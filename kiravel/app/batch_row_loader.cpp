@@ -3,6 +3,11 @@
 // material look-ups: the row's yield strengths are used as read).
 
 #include "kiravel/app/batch_database.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
@@ -68,6 +73,8 @@ void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
     c.msf = db.dbMsf[i];
   }
   if (c.supportCondition != Continuous) c.mcs = 0;
+  // A row without a known profile keeps the case's stiffener; it is not calculated.
+  if (db.dbStiffenerType[i] == kUnknownProfile) return;
   c.stiffenerType = db.dbStiffenerType[i];
 
   StiffenerProfile& p = s.stiffener;
@@ -151,9 +158,68 @@ void RunBatchRowChecks(PanelState& s) {
 
 }  // namespace
 
-void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
+std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
+  if (db.dbStiffenerType[i] == kUnknownProfile) return "Calc Error, profile not found";
+  std::string names;
+  // Zero, negative or not a number at all.
+  const auto positive = [&](float value, std::string_view name) {
+    if (value > 0) return;
+    if (!names.empty()) names += ", ";
+    names += name;
+  };
+  positive(db.dbUfa[i], "Allow/Basic Usage Factor");
+  positive(db.dbFyp[i], "Material-plate");
+  positive(db.dbFys[i], "Material-stiff");
+  positive(db.dbE[i], "E-modulus");
+  positive(db.dbGm[i], "Materialfactor");
+  const bool continuous = db.dbSupportCondition[i] == Continuous;
+  // The reader has rounded the choice.
+  const int choice = continuous ? static_cast<int>(db.dbContUserValues[i]) : db.dbSnipedUserValues[i];
+  if (choice != Recommended && choice != UserValues) {
+    positive(0, "Rec lk/m-values");
+  } else if (choice == UserValues) {
+    positive(db.dbLk[i], "Lk");
+    positive(continuous ? db.dbMcf[i] : db.dbMsf[i], "mf");
+    if (continuous) positive(db.dbMcs[i], "ms");
+  }
+  // The dimensions typed in the row (for LR and BF the look-up keys); the
+  // offset a of LW and TPZ may be 0.
+  std::vector<float> dims{db.dbStiffenerH[i], db.dbStiffenerTw[i]};
+  switch (db.dbStiffenerType[i]) {
+    case section::LTable:
+    case section::LBuiltUp:
+    case section::TBuiltUp:
+    case section::IBuiltUp:
+      dims.push_back(db.dbStiffenerB[i]);
+      dims.push_back(db.dbStiffenerTf[i]);
+      break;
+    case section::Rhs:
+    case section::Trapez:
+      dims.push_back(db.dbStiffenerB[i]);
+      break;
+    default:  // flat bar and bulb flat: H and t
+      break;
+  }
+  positive(*std::min_element(dims.begin(), dims.end()), "Profile");
+  positive(db.dbL[i], "L");
+  positive(db.dbLg[i], "Lg");
+  positive(db.dbT[i], "t");
+  positive(db.dbS1[i], "s1");
+  positive(db.dbS2[i], "s2");
+  positive(db.dbLt[i], "Lt");
+  return names.empty() ? std::string() : "Calc Error, input out of range: " + names;
+}
+
+std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   if (i < 0 || i > BatchDatabase::kMaxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
-  CopyRowToCase(s, db, static_cast<size_t>(i));
+  const size_t n = static_cast<size_t>(i);
+  CopyRowToCase(s, db, n);
+  std::string refused = BatchRowInputError(db, n);
+  if (!refused.empty()) {
+    // Impossible input is shown as it stands and never calculated.
+    s.view->RefreshMainForm();
+    return refused;
+  }
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   // The sketch is drawn afresh once the row's stiffener is set, rather than over
   // the former picture with the former stiffener.
@@ -162,6 +228,7 @@ void LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   // recalculate, and the checks below start from the inputs as they are then.
   s.view->RefreshMainForm();
   RunBatchRowChecks(s);
+  return {};
 }
 
 }  // namespace kiravel

@@ -203,7 +203,7 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   ConnectHandlers();
   SetTabOrder();
   InstallProfilePopup();
-  inputFields_ = new InputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
+  inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
   stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
@@ -711,8 +711,17 @@ void kiravel::LoadStep(const QString& programFolder) {
 
   try {
     DummyBatchFiles(state_, batch_);
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
+  } catch (const std::exception& e) {
+    platform::ShowMessage(this, Text(StartupBatchFailureText(e)), platform::MessageStyle::Plain);
+    // The window shows the row that failed. Its controls' handlers would only
+    // repeat the failure just reported, in boxes of their own.
+    const platform::MessageInterceptor shown =
+        platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {});
+    try {
+      RefreshMainForm();
+    } catch (...) {
+    }
+    platform::SetMessageInterceptor(shown);
   }
 }
 

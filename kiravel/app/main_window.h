@@ -36,12 +36,14 @@ class QTreeWidget;
 namespace platform {
 class ActivationWatcher;
 }
+namespace shell {
+class InputFields;
+}
 
 namespace kiravel {
 
 using shell::RecentFiles;
 
-class InputFields;
 class PanelStiffenerHost;
 
 // Positions and sizes of the frames, in twips, laid out once at start-up from
@@ -346,7 +348,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   BatchDatabase batch_;
   RecentFiles recentFiles_{"Kiravel"};
   platform::ActivationWatcher* activation_ = nullptr;
-  InputFields* inputFields_ = nullptr;
+  shell::InputFields* inputFields_ = nullptr;
   std::unique_ptr<PanelStiffenerHost> stiffenerHost_;
   std::vector<QLabel*> captionLabels_;
   std::vector<QObject*> popupControls_;

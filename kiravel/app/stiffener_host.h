@@ -35,7 +35,7 @@ class PanelStiffenerHost : public section::StiffenerDialogHost {
   int16_t& stiffenerType() override { return state_.panel.stiffenerType; }
   int16_t& tableRow(int16_t typeCode) override;
   BuiltUpDims& builtUpDims(int16_t typeCode) override;
-  const StiffenerProfile& stiffener() const override { return state_.stiffener; }
+  section::OutlineDims currentDims() const override { return section::DimensionsOf(state_.stiffener); }
   const ProfileTables& tables() const override { return state_.tables; }
   int16_t& figureMode() override { return state_.run.figureMode; }
   float ParseNumber(std::string& text) override;

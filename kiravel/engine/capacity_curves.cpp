@@ -87,50 +87,109 @@ void SetTransverse(PanelCase& c, double sigy) {
   c.sigy3 = static_cast<float>(sigy);
 }
 
+// How a curve's searches step into compression.
+enum class Search {
+  // One calculation per step, as long as the usage factor stays below the
+  // allowable value: for usage factors of any shape.
+  StepByStep,
+  // For usage factors that, once they reach the allowable value (or report a
+  // case they cannot evaluate), keep doing so further into compression: the
+  // same first step is found by galloping from a guess and bisecting, with a
+  // number of calculations that does not grow with the yield strength.
+  Bisect,
+};
+
+// The first step j of first..last (first >= 0) at which done(j) holds, last + 1
+// when none does. For Search::Bisect, done must stay true once it holds and
+// guess is where to start looking; a calculation that fails while the search
+// probes beyond the answer is never seen, as when stepping.
+template <class Done>
+int FirstStepDone(Search search, int first, int last, int guess, Done done) {
+  if (search == Search::StepByStep) {
+    for (int j = first; j <= last; ++j) {
+      if (done(j)) return j;
+    }
+    return last + 1;
+  }
+  guess = std::clamp(guess, first, last);
+  // Bracket: below is known not done (or first - 1), above known done (or last + 1).
+  int below = first - 1;
+  int above = last + 1;
+  const auto probe = [&](int j) {
+    try {
+      if (done(j)) {
+        above = j;
+      } else {
+        below = j;
+      }
+    } catch (...) {
+      // Stepping would meet this failure only if no step before it is done.
+      const int answer = FirstStepDone(Search::StepByStep, below + 1, j - 1, 0, done);
+      if (answer < j) {
+        above = answer;
+        below = answer - 1;
+        return;
+      }
+      throw;
+    }
+  };
+  probe(guess);
+  for (int width = 1; above == last + 1 && below < last; width *= 2) {
+    probe(std::min(below + width, last));
+  }
+  for (int width = 1; below == first - 1 && above > first; width *= 2) {
+    probe(std::max(above - width, first));
+  }
+  while (above - below > 1) probe(below + (above - below) / 2);
+  return above;
+}
+
 // Steps 1 to 12 of a curve; evaluate runs the calculation of one point and
 // returns U.
 template <class Evaluate>
 void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, CurveTarget out,
-                          bool recalculateAfterLevels) {
+                          bool recalculateAfterLevels, Search search) {
   PanelCase& c = s.panel;
   CurveScope scope(s);
   const double bound = SearchStressBound(c);
 
-  // Limit of sigx with sigy = 0.
+  // Limit of sigx with sigy = 0: the first k >= 1 with U >= A at sigx = -10 k.
   SetTransverse(c, 0);
-  int k = 0;
-  double u = 0;
-  do {
-    ++k;
-    if (10.0 * k > bound) {
-      ThrowSearchWithoutEnd(
-          "for Sigx down to " + platform::FormatNumber(-bound, "0") + " MPa (Sigy = 0 MPa)",
-          allowable);
-    }
-    SetLongitudinal(c, -10.0 * k);
-    u = evaluate();
-  } while (u < allowable);
+  const int lastK = static_cast<int>(bound / 10.0);
+  const int k = FirstStepDone(search, 1, lastK, 1, [&](int j) {
+    SetLongitudinal(c, -10.0 * j);
+    return evaluate() >= allowable;
+  });
+  if (k > lastK) {
+    ThrowSearchWithoutEnd(
+        "for Sigx down to " + platform::FormatNumber(-bound, "0") + " MPa (Sigy = 0 MPa)", allowable);
+  }
+  SetLongitudinal(c, -10.0 * k);
 
   out.sigxLimit = c.sigx1;
   out.sigyLimit = 0;
   out.points.assign(static_cast<size_t>(k) + 1, CurvePoint{});
 
   scope.ShowBusy();
+  // Levels sigx = -0.5 - 10 i; at each, sigy = -5 j for j = 0, 1, ... until
+  // calcError is set or U >= A. The level before is the guess for the next.
+  const int lastJ = static_cast<int>(bound / 5.0);
+  int j = 0;
   int level = 0;
-  SetLongitudinal(c, -0.5);
-  SetTransverse(c, 5);
   do {
-    do {
-      c.sigy1 = c.sigy1 - 5;
-      c.sigy3 = c.sigy3 - 5;
-      if (-c.sigy1 > bound) {
-        ThrowSearchWithoutEnd("for Sigy down to " + platform::FormatNumber(-bound, "0") +
-                                  " MPa at Sigx = " + platform::FormatNumber(c.sigx1, "0.0") +
-                                  " MPa",
-                              allowable);
-      }
-      u = evaluate();
-    } while (s.run.calcError.empty() && u < allowable);
+    const double sigx = -0.5 - 10.0 * level;
+    j = FirstStepDone(search, 0, lastJ, j, [&](int step) {
+      SetLongitudinal(c, sigx);
+      SetTransverse(c, -5.0 * step);
+      const double u = evaluate();
+      return !s.run.calcError.empty() || u >= allowable;
+    });
+    if (j > lastJ) {
+      ThrowSearchWithoutEnd("for Sigy down to " + platform::FormatNumber(-bound, "0") +
+                                " MPa at Sigx = " + platform::FormatNumber(sigx, "0.0") + " MPa",
+                            allowable);
+    }
+    SetTransverse(c, -5.0 * j);
     if (c.sigy1 < out.sigyLimit) out.sigyLimit = static_cast<float>(c.sigy1);
     out.points.at(static_cast<size_t>(level)) =
         CurvePoint{static_cast<float>(10 * level), static_cast<float>(0.0 - c.sigy1)};
@@ -160,9 +219,14 @@ void ComputeStiffenerCapacityCurve(PanelState& s) {
   CapacityCurves& cc = s.curves;
   ComputeCapacityCurve(
       s, evaluate, s.panel.ufa,
-      CurveTarget{cc.stiffCurvePoints, cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit}, false);
+      CurveTarget{cc.stiffCurvePoints, cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit}, false,
+      Search::StepByStep);
 }
 
+// The plate thickness requirement grows with the von Mises stress of each
+// point, which is convex in sigy at a level (and grows with |sigx| at sigy = 0),
+// and the lateral-pressure check reports "not evaluable" from a |sigy| on: once
+// a level's search is done, it stays done further into compression.
 void ComputePlateCapacityCurve(PanelState& s) {
   auto evaluate = [&s] {
     s.run.calcError.clear();
@@ -176,7 +240,8 @@ void ComputePlateCapacityCurve(PanelState& s) {
   const double allowable = s.panel.safetyFormat == Lrfd ? static_cast<double>(s.panel.ufa) : 1.0;
   ComputeCapacityCurve(
       s, evaluate, allowable,
-      CurveTarget{cc.plateCurvePoints, cc.plateCurveSigxLimit, cc.plateCurveSigyLimit}, true);
+      CurveTarget{cc.plateCurvePoints, cc.plateCurveSigxLimit, cc.plateCurveSigyLimit}, true,
+      Search::Bisect);
 }
 
 }  // namespace kiravel

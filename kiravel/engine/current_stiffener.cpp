@@ -22,13 +22,14 @@ void LookUpYieldStrength(PanelState& s, int list, double materialRow, double thi
 
 }  // namespace
 
+section::StiffenerSource StiffenerSourceOf(const PanelCase& c) {
+  return {c.stiffenerLRow,   c.stiffenerTRow,   c.stiffenerFbRow,   c.stiffenerBfRow,   c.stiffenerLbDims,
+          c.stiffenerTbDims, c.stiffenerFbDims, c.stiffenerRhsDims, c.stiffenerUspDims, c.stiffenerIbDims};
+}
+
 void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode) {
   const PanelCase& c = s.panel;
-  const section::StiffenerSource source{c.stiffenerLRow,    c.stiffenerTRow,   c.stiffenerFbRow,
-                                        c.stiffenerBfRow,   c.stiffenerLbDims, c.stiffenerTbDims,
-                                        c.stiffenerFbDims,  c.stiffenerRhsDims, c.stiffenerUspDims,
-                                        c.stiffenerIbDims};
-  section::SetStiffenerDimensions(s.stiffener, typeCode, s.tables, source);
+  section::SetStiffenerDimensions(s.stiffener, typeCode, s.tables, StiffenerSourceOf(c));
   s.view->ShowStiffenerProfile(section::StiffenerProfileText(s.stiffener, typeCode),
                                section::StiffenerPictureName(typeCode));
   section::ComputeStiffenerSectionProperties(s.stiffener, typeCode);

@@ -18,6 +18,9 @@ void NewFileDefaults(PanelState& s);
 void CorrectPanelInput(PanelState& s);
 
 // Current stiffener and yield strengths.
+// The table rows and built-up dimensions of the case, as the current
+// stiffener takes its dimensions from them.
+section::StiffenerSource StiffenerSourceOf(const PanelCase& c);
 void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode);
 void LookUpFyp(PanelState& s, double materialRow);
 void LookUpFys(PanelState& s, double materialRow);

@@ -3,9 +3,9 @@
 //
 // A .kirv file is one value per line, the version number first. Value lines
 // are written with "." whatever the locale: a 16-bit member as a whole number,
-// a float member with 7 significant digits, a double member with 15 (7 when it
-// holds a float's value), trailing zeros dropped ("%G" form: 0.05, 210000,
-// 1E-05). A float that 7 digits cannot hold gets the few more digits it needs,
+// a float member with 7 significant digits, a double member with up to 15 (7
+// when 15 cannot hold it and it holds a float's value), trailing zeros dropped
+// ("%G" form: 0.05, 210000, 1E-05). A float that 7 digits cannot hold gets the few more digits it needs,
 // so that a saved case reads back unchanged. The older formats are items
 // separated by commas or line ends, texts possibly quoted.
 //
@@ -29,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -151,16 +152,20 @@ std::string FormatFileSingle(float value) {
   return FormatFileNumber(static_cast<double>(value), 17);
 }
 
-// A double member: 15 significant digits. A value that is exactly a float
-// arrived in single precision (a typed field, a recommended buckling length, a
-// table row) and is written as that float is: "600.1", not "600.099975585938",
-// and "2776.0195", not "2776.01953125".
+// A double member: up to 15 significant digits, when they read back as the
+// same double ("2776.01953125", "700327680", "600.1" read from a file). A value
+// that 15 digits cannot hold but a float can arrived in single precision (a
+// typed field, a table row) and is written as that float is: "600.1", not
+// "600.099975585938". So a case written and read back is the same case, and an
+// opened file saved unchanged gives the same bytes.
 std::string FormatFileDouble(double value) {
+  std::string text = FormatFileNumber(value, 15);
+  if (ParseFileNumber(text) == value) return text;
   if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()) &&
       static_cast<double>(static_cast<float>(value)) == value) {
     return FormatFileSingle(static_cast<float>(value));
   }
-  return FormatFileNumber(value, 15);
+  return text;
 }
 
 // ---------------------------------------------------------------------------
@@ -422,6 +427,29 @@ bool ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   return replaced;
 }
 
+// A case that opens must also save, read back and calculate: a value whose
+// written form overflows, or a profile whose section properties are infinite
+// (B = 5.5E307), is refused as the rest of a bad file is (Overflow).
+void RefuseWhatCannotBeHeld(const PanelState& s, const Record& r) {
+  for (const FileLine& line : KirvLayout()) {
+    if (std::holds_alternative<std::string PanelCase::*>(line.slot)) continue;
+    ParseFileNumber(LineText(r, line.slot));  // raises Overflow for what cannot be read back
+  }
+  StiffenerProfile p = r.p;
+  try {
+    section::SetStiffenerDimensions(p, r.c.stiffenerType, s.tables, StiffenerSourceOf(r.c));
+    section::ComputeStiffenerSectionProperties(p, r.c.stiffenerType);
+  } catch (const RunError& error) {
+    // A profile without area stops its calculation as it always did; only
+    // what no number can hold keeps the file from opening.
+    if (error.code() != ErrorCode::Overflow) return;
+    throw;
+  }
+  for (const double value : {p.H, p.B, p.tw, p.tf, p.hw, p.As, p.weight, p.Aw, p.Af, p.centroid, p.Iy, p.Iz}) {
+    platform::CheckFinite(value);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The older formats
 
@@ -586,6 +614,7 @@ void ReadPanelFile(PanelState& s, const std::string& path) {
   LookUpTableRow(s, r);
   CheckIndexes(s, r.c);
   TakeBuiltUpDimensions(r);
+  RefuseWhatCannotBeHeld(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -606,6 +635,7 @@ void ImportHuxtaneFile(PanelState& s, const std::string& path) {
   r.c.optimizeZstar = 0;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
+  RefuseWhatCannotBeHeld(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -621,6 +651,7 @@ void ImportZemliFile(PanelState& s, const std::string& path) {
   r.c.ufa = 1.0f;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
+  RefuseWhatCannotBeHeld(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;

@@ -2,6 +2,8 @@
 // the tests and the benchmarks.
 
 #include "kiravel/engine/panel_engine.h"
+#include "platform/run_error.h"
+#include "platform/run_error.h"
 #include "section/material_table.h"
 #include "section/profile_tables.h"
 
@@ -19,7 +21,16 @@ void ReadPanelTables(PanelState& s) {
 void ResolveMaterialsAndStiffener(PanelState& s) {
   // The stiffener's governing thickness must be known before fys is looked up.
   LookUpFyp(s, s.panel.fypMatIndex);
-  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
+  try {
+    SetCurrentPanelStiffener(s, s.panel.stiffenerType);
+  } catch (const platform::RunError& e) {
+    // An empty table, or a row of zeros, names its file as a table that
+    // cannot be read does.
+    const char* table = section::ProfileTableFileName(s.panel.stiffenerType);
+    if (table == nullptr) throw;
+    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + s.run.appPath +
+                                           "/" + table);
+  }
   LookUpFys(s, s.panel.fysMatIndex);
 }
 

@@ -22,37 +22,13 @@ void PrintCheckLine(platform::Canvas& g, double row, double x, double verdictCol
   g.Print(reference);
 }
 
-bool DrawnByPolygon(int16_t type) {
-  return type == section::LTable || type == section::BulbFlat || type == section::Trapez;
-}
-
 }  // namespace
 
-FigureFrame StiffenerFigureFrame(double W, double Hf) {
-  // The plate strip centred across the box, its outer face 0.4 Hf above the
-  // box's middle, so that the width dimension finds room above it.
-  if (W > Hf) return {1.8 * W, 0.4 * W, 0.9 * W - 0.4 * Hf};
-  return {1.8 * Hf, 0.9 * Hf - 0.5 * W, 0.5 * Hf};
-}
-
 void ShowStiffenerProfileFigure(const PanelState& s, section::ProfileFigureBox* box) {
+  if (box == nullptr) return;
   const int16_t type = s.panel.stiffenerType;
-  if (box == nullptr || type < 0 || type > 9) return;
-  box->ClearFigure();
-  if (s.run.figureMode != ToScale) {
-    box->SetFigureCaption("Figure not to Scale");
-    box->ShowStoredPicture(section::StiffenerFigureName(type));
-    return;
-  }
-  box->SetFigureCaption("Figure to Scale");
-  const FigureFrame f = StiffenerFigureFrame(s.outline.figWidth, s.outline.figHeight);
-  platform::Canvas& g = box->FigureCanvas();
-  g.SetScale(0, 0, f.size, f.size);
-  if (DrawnByPolygon(type)) {
-    shell::DrawPolygonSection(g, s.outline, f.originX, f.originY, shell::kPanelWidthLabel);
-  } else {
-    shell::DrawBoxSection(g, s.outline, f.originX, f.originY, shell::kPanelWidthLabel);
-  }
+  shell::ShowSectionFigure(*box, type, section::StiffenerFigureName(type), s.run.figureMode, s.outline,
+                           shell::kPanelWidthLabel);
 }
 
 void PrintProportionChecks(platform::Canvas& target, double& row, double x, int16_t mode,

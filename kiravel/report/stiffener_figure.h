@@ -7,16 +7,13 @@
 #include "kiravel/engine/panel_state.h"
 #include "platform/canvas.h"
 #include "section/profile_figure.h"
+#include "shell/section_drawing.h"
 
 namespace kiravel {
 
-// The user scale (0, 0)-(size, size) and the origin of a section drawn to
-// scale in a square figure box, from the plate width W and the height Hf.
-struct FigureFrame {
-  double size = 0;
-  double originX = 0, originY = 0;
-};
-FigureFrame StiffenerFigureFrame(double W, double Hf);
+// The user scale and origin of the stiffener's section drawn to scale.
+using shell::FigureFrame;
+inline FigureFrame StiffenerFigureFrame(double W, double Hf) { return shell::SectionFigureFrame(W, Hf); }
 
 // Fills the figure box of the current stiffener type's dialog (box: that
 // dialog's figure; the caller passes nullptr when it is not loaded): the

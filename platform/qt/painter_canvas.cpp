@@ -25,6 +25,13 @@ QColor ToQColor(Rgb colour) {
 void PainterCanvas::SetDevice(QPaintDevice* device, const QRectF& area) {
   device_ = device;
   area_ = area;
+  painter_ = nullptr;
+}
+
+void PainterCanvas::SetPainter(QPainter* painter, const QRectF& area) {
+  device_ = painter != nullptr ? painter->device() : nullptr;
+  area_ = area;
+  painter_ = painter;
 }
 
 QPointF PainterCanvas::ToDevice(double x, double y) const {
@@ -44,6 +51,8 @@ QFont PainterCanvas::Font() const {
   QFont font(QString::fromStdString(fontName()));
   font.setPointSizeF(fontSize() > 0 ? fontSize() : 1);
   font.setBold(bold());
+  font.setItalic(italic());
+  font.setUnderline(underline());
   return font;
 }
 
@@ -62,6 +71,15 @@ double PainterCanvas::TextHeight(std::string_view /*text*/) {
 template <typename Paint>
 void PainterCanvas::Painted(Paint&& paint) {
   if (device_ == nullptr) return;
+  if (painter_ != nullptr) {
+    // The printer's one painter of the print job.
+    painter_->save();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setClipRect(area_);
+    paint(*painter_);
+    painter_->restore();
+    return;
+  }
   {
     QPainter painter(device_);
     if (!painter.isActive()) return;

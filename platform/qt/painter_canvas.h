@@ -28,6 +28,9 @@ class PainterCanvas : public Canvas {
   PainterCanvas() = default;
   // Draws on device within area (device pixels).
   void SetDevice(QPaintDevice* device, const QRectF& area);
+  // Draws through a painter that is active already (a printer's, which must
+  // keep one painter for its whole print job) within area (device pixels).
+  void SetPainter(QPainter* painter, const QRectF& area);
   void SetBackground(const QColor& colour) { background_ = colour; }
   // Called after every primitive (a picture box repaints from its image).
   void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -55,6 +58,7 @@ class PainterCanvas : public Canvas {
   double YPerPixel() const;
 
   QPaintDevice* device_ = nullptr;
+  QPainter* painter_ = nullptr;
   QRectF area_;
   QColor background_ = Qt::white;
   std::function<void()> changed_;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -24,7 +25,8 @@ using namespace dialog_boxes;
 
 const char* StiffenerDialogName(int16_t typeCode) {
   if (typeCode < 0 || typeCode > 9) return nullptr;
-  return kDialogNames[static_cast<size_t>(typeCode)];
+  static const StiffenerDialogVariant kDefault;
+  return kDefault.names[static_cast<size_t>(typeCode)];
 }
 
 StiffenerDialogVariant PanelStiffenerDialogVariant() {
@@ -52,6 +54,26 @@ StiffenerDialogVariant GirderStiffenerDialogVariant() {
   return v;
 }
 
+StiffenerDialogVariant GirderProfileDialogVariant() {
+  StiffenerDialogVariant v;
+  v.names = {"girderl", "girderlb", "girdert", "girdertb", "girderf", "girderfb", "girderhp", "girderrhs", "girderusp",
+             nullptr};
+  v.lastType = Trapez;
+  v.captions = {"Girder: L-table",   "Girder: L-built-up", "Girder: T-table", "Girder: T-built-up",
+                "Girder: Flatbar-table", "Girder: Flatbar-built-up", "Girder: Bulb Flat", "Girder: RHS",
+                "Girder: Trapez-profile", ""};
+  v.placement = {0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9, 1.0, 0};
+  v.profileFrame = "Girder";
+  v.girderFrames = true;
+  v.flatBarActivationSwitchesFigure = false;
+  v.flatBarBackgroundToggles = false;
+  v.tableCloseRecalculates = false;
+  v.flatbarTableOkRecalculates = true;
+  v.trapezClosingRereadsA = true;
+  v.trapezClosingStoresA = false;
+  return v;
+}
+
 void ShowStoredStiffenerFigure(StiffenerDialog& dialog) {
   dialog.ClearFigure();
   if (const char* name = StiffenerFigureName(dialog.typeCode())) dialog.ShowStoredPicture(name);
@@ -65,7 +87,7 @@ QPoint StiffenerDialogPosition(const QRect& owner, const QSize& dialog, double f
 
 StiffenerDialog::StiffenerDialog(StiffenerDialogHost& host, int16_t typeCode)
     : QWidget(host.ownerWindow(), Qt::Dialog), host_(host), code_(typeCode) {
-  setObjectName(StiffenerDialogName(typeCode));
+  setObjectName(host.variant().names[static_cast<size_t>(typeCode)]);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(host.variant().captions[static_cast<size_t>(typeCode)]);
   Build();
@@ -176,7 +198,7 @@ void StiffenerDialog::FillCombo() {
 }
 
 void StiffenerDialog::ShowDimensions() {
-  const StiffenerProfile& p = host_.stiffener();
+  const OutlineDims p = host_.currentDims();
   SetLabel(sth, Mm(p.H, "##0"));
   SetLabel(sttw, Mm(p.tw, "##0.0"));
   if (code_ == BulbFlat) {
@@ -187,10 +209,26 @@ void StiffenerDialog::ShowDimensions() {
     SetLabel(stb, Mm(p.B, "##0"));
     SetLabel(sttf, Mm(p.tf, "##0.0"));
   }
+  ShowWebClassOption();
+}
+
+void StiffenerDialog::ShowWebClassOption() {
+  const int16_t* option = host_.webClassOption();
+  // setChecked runs no click step: the case holds the option already.
+  if (oclassyes == nullptr || option == nullptr) return;
+  (*option != 0 ? oclassno : oclassyes)->setChecked(true);
+}
+
+void StiffenerDialog::ChooseWebClass(int16_t value) {
+  Run([&] {
+    *host_.webClassOption() = value;
+    host_.Recalculate();
+    host_.ShowProperties(*this);
+  });
 }
 
 void StiffenerDialog::FillBoxes() {
-  const StiffenerProfile& p = host_.stiffener();
+  const OutlineDims p = host_.currentDims();
   const auto fill = [](QLineEdit* box, double value, const char* format) {
     if (box != nullptr) box->setText(Text(platform::FormatNumber(value, format)));
   };
@@ -200,6 +238,7 @@ void StiffenerDialog::FillBoxes() {
   fill(isttw, p.tw, "##0.0");
   fill(isttf, p.tf, "##0.0");
   fill(istaa, p.a, "##0.0");
+  ShowWebClassOption();
   // The box that has the focus was entered before it was filled; its new
   // text is selected as on entry.
   if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->hasFocus()) {
@@ -253,7 +292,10 @@ void StiffenerDialog::FigureClick() {
 void StiffenerDialog::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   // The flat-bar table dialog toggles its figure on a click on its background too.
-  if (code_ == FlatbarTable && event->button() == Qt::LeftButton && host_.variant().figureToggle) FigureClick();
+  const StiffenerDialogVariant& v = host_.variant();
+  if (code_ == FlatbarTable && event->button() == Qt::LeftButton && v.figureToggle && v.flatBarBackgroundToggles) {
+    FigureClick();
+  }
 }
 
 void StiffenerDialog::OkClick() {
@@ -283,6 +325,7 @@ void StiffenerDialog::OkClick() {
     return;
   }
   close();
+  if (code_ == FlatbarTable && host_.variant().flatbarTableOkRecalculates) Run([&] { host_.Recalculate(); });
 }
 
 // ------------------------------------------------------------------- closing
@@ -292,9 +335,13 @@ void StiffenerDialog::Unload() {
   close();
 }
 
-void StiffenerDialog::RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message) {
+void StiffenerDialog::RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message,
+                                      bool store) {
   if (box == nullptr) return;
-  double& member = host_.builtUpDims(code_).*MemberOf(RuleOf(box->objectName().toStdString()).dim);
+  double& stored = host_.builtUpDims(code_).*MemberOf(RuleOf(box->objectName().toStdString()).dim);
+  // A value only tested is read into a scratch number.
+  double scratch = stored;
+  double& member = store ? stored : scratch;
   // Closing changes only what the user typed: a box left untouched keeps the
   // stored value (not its rounded text), and a text that cannot be converted
   // keeps it too.
@@ -324,7 +371,7 @@ void StiffenerDialog::Closing() {
   Run([&] {
     RereadOnClosing(isth, "##0", 5, " H >= 5 ");
     RereadOnClosing(istb, "##0.0", 5, " B >= 5 ");
-    if (code_ == Trapez && v.trapezClosingRereadsA) RereadOnClosing(ista, "##0.0", 0, " a >= 0 ");
+    if (code_ == Trapez && v.trapezClosingRereadsA) RereadOnClosing(ista, "##0.0", 0, " a >= 0 ", v.trapezClosingStoresA);
     host_.MakeCurrent(host_.stiffenerType());
     host_.Recalculate();
   });
@@ -359,7 +406,7 @@ void StiffenerDialog::SetFigureCaption(std::string_view caption) {
 // ----------------------------------------------------------------- registry
 
 StiffenerDialog* StiffenerDialogs::Show(int16_t typeCode) {
-  if (typeCode < 0 || typeCode > 9) return nullptr;
+  if (typeCode < 0 || typeCode > host_.variant().lastType) return nullptr;
   QPointer<StiffenerDialog>& dialog = dialogs_[static_cast<size_t>(typeCode)];
   // A closed dialog is hidden until it is deleted: the next showing loads anew.
   if (dialog == nullptr || !dialog->isVisible()) {

@@ -25,6 +25,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
 
 namespace platform {
 class EntryBoxes;
@@ -91,6 +93,20 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   QLabel* iy = nullptr;
   QLabel* wep2 = nullptr;
   QLabel* wes2 = nullptr;
+  // Girder dialogs: frame "Girder including effective plate", the section
+  // classes and the web in class 4 (L and T only).
+  QLabel* ez = nullptr;
+  QLabel* wep1 = nullptr;
+  QLabel* weg1 = nullptr;
+  QLabel* weg2 = nullptr;
+  QGroupBox* frameClasses = nullptr;
+  QLabel* webclass1 = nullptr;
+  QLabel* webclass2 = nullptr;
+  QLabel* webclassn = nullptr;
+  QLabel* flangeclass1 = nullptr;
+  QGroupBox* frameWebClass = nullptr;
+  QRadioButton* oclassyes = nullptr;
+  QRadioButton* oclassno = nullptr;
   // Frame "Local buckling check, ref ch 9.1.1".
   QGroupBox* frameLocal = nullptr;
   platform::PictureBox* pic2 = nullptr;
@@ -102,7 +118,14 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
 
  private:
   void Build();
-  void BuildTableControls(QGridLayout* grid, int& row);
+  // pic1 with figtoscale.
+  QVBoxLayout* BuildFigure();
+  // Command1, placed by the caller.
+  void BuildOk();
+  void BuildGirder();
+  // The list goes into grid, or into beside where the dialog has it beside the figure.
+  void BuildTableControls(QGridLayout* grid, int& row, QLayout* beside = nullptr);
+  void BuildGirderFrames(QGridLayout* outer, int row);
   void BuildBoxes(QGridLayout* grid, int& row);
   void BuildProperties(QGridLayout* grid, int& row);
 
@@ -120,6 +143,10 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   void FillCombo();
   // The dimension procedures ShowStifflDimensions to ShowStiffhpDimensions.
   void ShowDimensions();
+  // Selects the web-class option of the case; no choice runs.
+  void ShowWebClassOption();
+  // A user's click on oclassyes (0) or oclassno (1).
+  void ChooseWebClass(int16_t value);
   // The box fillers FillStifffbBoxes to FillStiffuspBoxes.
   void FillBoxes();
   // Leaving an edited box: store, show, test, then recalculate.
@@ -129,8 +156,9 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   // The closing checks of a built-up dialog and the closing recalculation.
   void Closing();
   // Re-reads a box on closing when the user edited it; an unreadable text
-  // keeps the stored value. Then warns on the stored value.
-  void RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message);
+  // keeps the stored value. Then warns on the value read; store false leaves
+  // the stored value as it was.
+  void RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message, bool store = true);
   void Warn(const char* text);
 
   StiffenerDialogHost& host_;
@@ -149,7 +177,7 @@ class StiffenerDialogs {
   StiffenerDialogs& operator=(const StiffenerDialogs&) = delete;
 
   // Shows the dialog of typeCode modeless: loads and places it when it is not
-  // loaded, brings it to the front when it is. Other codes do nothing.
+  // loaded, brings it to the front when it is. Codes without a dialog do nothing.
   StiffenerDialog* Show(int16_t typeCode);
   // The loaded dialog of typeCode, or nullptr.
   StiffenerDialog* Loaded(int16_t typeCode) const;

@@ -17,10 +17,6 @@
 
 namespace section::dialog_boxes {
 
-inline constexpr std::array<const char*, 10> kDialogNames{"stiffl",  "stifflb",  "stifft",   "stifftb",
-                                                          "stifff",  "stifffb",  "stiffhp",  "stiffrhs",
-                                                          "stiffusp", "stiffib"};
-
 // pic1 is square: 3405 x 3404 twips.
 inline constexpr int kFigureSide = 227;
 

@@ -1,8 +1,9 @@
 #pragma once
-// What a program gives the ten stiffener dialogs: the records they edit, the
+// What a program gives its profile dialogs: the records they edit, the
 // procedures they call, how failures are reported, and the ways its dialogs
-// differ. The panel program and the girder program each implement it once;
-// the dialogs themselves keep no data.
+// differ. The panel program implements it for its ten stiffener dialogs, the
+// girder program once for its ten stiffener dialogs and once for its nine
+// girder dialogs; the dialogs themselves keep no data.
 
 #include <QRect>
 #include <QSize>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "section/profile_outline.h"
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
 
@@ -21,8 +23,24 @@ namespace section {
 
 class StiffenerDialog;
 
-// The differences between the programs' stiffener dialogs.
+// The differences between the programs' profile dialogs.
 struct StiffenerDialogVariant {
+  // Window names by ProfileTypeCode.
+  std::array<const char*, 10> names{"stiffl", "stifflb", "stifft",  "stifftb",  "stifff",
+                                    "stifffb", "stiffhp", "stiffrhs", "stiffusp", "stiffib"};
+  // The highest type code that has a dialog.
+  int16_t lastType = 9;
+  // Caption of the frame with the profile's own data.
+  QString profileFrame = "Stiffener";
+  // Girder dialogs: the frames "Girder including effective plate" and the
+  // section classes below the profile's data, the web-in-class-4 options in
+  // the L and T dialogs, and the list and OK beside the figure.
+  bool girderFrames = false;
+  // Girder dialogs: the flat-bar table dialog's OK recalculates once more.
+  bool flatbarTableOkRecalculates = false;
+  // Closing the trapezoid stores a re-read a (stiffener) or only tests it
+  // (girder: the stored a stays what the box's leave handling left).
+  bool trapezClosingStoresA = true;
   // Window captions by ProfileTypeCode.
   std::array<QString, 10> captions;
   // Factor f of the horizontal placement by ProfileTypeCode.
@@ -34,6 +52,8 @@ struct StiffenerDialogVariant {
   // to scale, and each activation of the built-up flat bar switches the mode.
   bool figureToggle = true;
   bool flatBarActivationSwitchesFigure = true;
+  // Panel: a click on the flat-bar table dialog's background toggles it too.
+  bool flatBarBackgroundToggles = true;
   // Panel: closing a table dialog makes the stiffener current and recalculates.
   bool tableCloseRecalculates = true;
   // Panel: the built-up L has the flange offset box istaa.
@@ -54,10 +74,16 @@ StiffenerDialogVariant PanelStiffenerDialogVariant();
 // table dialogs closing without a recalculation, the L without its offset box,
 // the trapezoid re-reading a and the T's OK re-reading its boxes.
 StiffenerDialogVariant GirderStiffenerDialogVariant();
+// The girder program's nine girder dialogs girderl ... girderusp: captions
+// "Girder: ...", the girder frames, figure toggle, placement 0.1 ... 1.0.
+StiffenerDialogVariant GirderProfileDialogVariant();
 
 // Top-left corner of a dialog of size dialog placed against its owner's
 // rectangle: vertically centred, horizontally at f of the free width.
 QPoint StiffenerDialogPosition(const QRect& owner, const QSize& dialog, double f);
+
+// The dimensions of a stiffener as the dialogs show them.
+inline OutlineDims DimensionsOf(const StiffenerProfile& p) { return {p.H, p.B, p.tw, p.tf, p.a, p.c, p.r}; }
 
 class StiffenerDialogHost {
  public:
@@ -73,9 +99,13 @@ class StiffenerDialogHost {
   virtual int16_t& tableRow(int16_t typeCode) = 0;
   // The typed dimensions of a built-up type (1, 3, 5, 7, 8, 9).
   virtual BuiltUpDims& builtUpDims(int16_t typeCode) = 0;
-  virtual const StiffenerProfile& stiffener() const = 0;
+  // The dimensions of the current profile, which fill the labels and boxes.
+  virtual OutlineDims currentDims() const = 0;
   virtual const ProfileTables& tables() const = 0;
   virtual int16_t& figureMode() = 0;
+  // The girder's option "web in section class 4" (0 taken into account, 1
+  // not); nullptr where the dialogs have no such option.
+  virtual int16_t* webClassOption() { return nullptr; }
 
   // The program's number parser: rewrites text in place and returns the
   // number; a text that is no number raises TypeMismatch (platform::RunError).

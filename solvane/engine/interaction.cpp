@@ -14,6 +14,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/held_number.h"
 
 namespace solvane {
 namespace {
@@ -22,17 +23,20 @@ using platform::CheckedDiv;
 using platform::FormatNumber;
 
 std::string F(double x) { return FormatNumber(x, "0.0"); }
+// NRd1, M2Sdmin, Mst2Rd and Mp2Rd are 32-bit members: shown from their digits.
+std::string F(HeldNumber x) { return FormatHeld(x, "0.0"); }
 
 // One equation: its resistances, the moment part and its texts.
 struct Equation {
   const char* text;
   const char* number;  // "7.50"
-  double Nk;
+  HeldNumber Nk;
   bool withNR;         // the term -2 NSd/NR is present
-  double NR;
-  double moment;       // the design moment
+  HeldNumber NR;
+  HeldNumber moment;   // the design moment
   int sign;            // +1: moment + NSd z, -1: moment - NSd z, 0: NSd z - moment
-  double MR;
+  HeldNumber MR;
+  bool singleUsage = false;  // the usage factor is a 32-bit float (UF2g)
 };
 
 // Works out one usage factor and fills its line.
@@ -41,12 +45,13 @@ double Interaction(GirderState& s, ResultLine& line, const Equation& eq, bool wr
   const double NSd = b.NSd;
   const double z = b.zstar;
   const double nz = NSd * z;
-  const double Mz = eq.sign > 0 ? eq.moment + nz : eq.sign < 0 ? eq.moment - nz : nz - eq.moment;
+  const double M = eq.moment.value;
+  const double Mz = eq.sign > 0 ? M + nz : eq.sign < 0 ? M - nz : nz - M;
   // NSd = Ne or a zero resistance stops the check with the run-time error.
-  double uf = CheckedDiv(NSd, eq.Nk);
+  double uf = CheckedDiv(NSd, eq.Nk.value);
   const bool bracket = eq.withNR;
-  if (bracket) uf -= 2 * CheckedDiv(NSd, eq.NR);
-  uf += CheckedDiv(Mz, eq.MR * (1 - CheckedDiv(NSd, b.Ne)));
+  if (bracket) uf -= 2 * CheckedDiv(NSd, eq.NR.value);
+  uf += CheckedDiv(Mz, eq.MR.value * (1 - CheckedDiv(NSd, b.Ne)));
   if (!writeLine) return uf;
 
   std::string momentPart;
@@ -58,8 +63,13 @@ double Interaction(GirderState& s, ResultLine& line, const Equation& eq, bool wr
   std::string value = F(NSd) + "/" + F(eq.Nk);
   if (bracket) value += "-2*" + F(NSd) + "/" + F(eq.NR);
   value += "+(" + momentPart + ")/(" + F(eq.MR) + "*(1-" + F(NSd) + "/" + F(b.Ne) + ")) = ";
-  shell::SetUsageLine(line, eq.text, value, uf, s.girder.ufa, shell::kRefLeadWide,
-                      std::string(" (Eq ") + eq.number + ")");
+  const std::string reference = std::string(" (Eq ") + eq.number + ")";
+  if (eq.singleUsage) {
+    shell::SetUsageLine(line, eq.text, value, platform::ToSingle(uf), s.girder.ufa,
+                        shell::kRefLeadWide, reference);
+  } else {
+    shell::SetUsageLine(line, eq.text, value, uf, s.girder.ufa, shell::kRefLeadWide, reference);
+  }
   return uf;
 }
 
@@ -96,7 +106,7 @@ float CheckGirderContinuousPlateSide(GirderState& s, bool writeLines) {
   b.UF2g = platform::ToSingle(
       Interaction(s, l.uf2gLine,
                   {"UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ", "7.52",
-                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd}, writeLines));
+                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd, true}, writeLines));
   b.UF2p = Interaction(s, l.uf2pLine,
                        {"UF2p=Nsd/NkpRd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", "7.53", b.NkpRd2, false, 0,
                         b.M2Sdmax, 1, b.Mp2Rd}, writeLines);
@@ -115,7 +125,7 @@ float CheckGirderContinuousGirderSide(GirderState& s, bool writeLines) {
   b.UF2g = platform::ToSingle(
       Interaction(s, l.uf2gLine,
                   {"UF2g=Nsd/NksRd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne)) = ", "7.56", b.NksRd2, false, 0,
-                   b.M2Sdmin, -1, b.Ms2Rd}, writeLines));
+                   b.M2Sdmin, -1, b.Ms2Rd, true}, writeLines));
   b.UF2p = Interaction(s, l.uf2pLine,
                        {"UF2p=Nsd/NkpRd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne)) = ", "7.57",
                         b.NkpRd2, true, b.NRd2, b.M2Sdmin, -1, b.Mp2Rd}, writeLines);
@@ -128,7 +138,7 @@ float CheckGirderSnipedPlateSide(GirderState& s, bool writeLines) {
   b.UF2g = platform::ToSingle(
       Interaction(s, l.uf2gLine,
                   {"UF2g=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne)) = ", "7.59",
-                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd}, writeLines));
+                   b.NksRd2, true, b.NRd2, b.M2Sdmax, 1, b.Mst2Rd, true}, writeLines));
   b.UF2p = Interaction(s, l.uf2pLine,
                        {"UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))  = ", "7.60", b.NkpRd2, false, 0,
                         b.M2Sdmax, 1, b.Mp2Rd}, writeLines);
@@ -143,7 +153,7 @@ float CheckGirderSnipedGirderSide(GirderState& s, bool writeLines) {
     b.UF2g = platform::ToSingle(
         Interaction(s, l.uf2gLine,
                     {"UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ", "7.61", b.NksRd2, false, 0,
-                     b.M2Sdmin, -1, b.Ms2Rd}, writeLines));
+                     b.M2Sdmin, -1, b.Ms2Rd, true}, writeLines));
     b.UF2p = Interaction(s, l.uf2pLine,
                          {"UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))  = ", "7.62",
                           b.NkpRd2, true, b.NRd2, b.M2Sdmin, -1, b.Mp2Rd}, writeLines);
@@ -151,7 +161,7 @@ float CheckGirderSnipedGirderSide(GirderState& s, bool writeLines) {
     b.UF2g = platform::ToSingle(
         Interaction(s, l.uf2gLine,
                     {"UF2g=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne)) = ", "7.63",
-                     b.NksRd2, true, b.NRd2, b.M2Sdmin, 0, b.Mst2Rd}, writeLines));
+                     b.NksRd2, true, b.NRd2, b.M2Sdmin, 0, b.Mst2Rd, true}, writeLines));
     b.UF2p = Interaction(s, l.uf2pLine,
                          {"UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne)) = ", "7.64", b.NkpRd2, false, 0,
                           b.M2Sdmin, 0, b.Mp2Rd}, writeLines);

@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/held_number.h"
 
 namespace solvane {
 namespace {
@@ -35,14 +36,16 @@ double EquivalentStress(double sigma, double sigx, double tau) {
 std::string PointText(int point) { return "Point " + std::to_string(point); }
 
 // A required section modulus M/strength; a strength of zero or less means
-// that no section meets the rule.
+// that no section meets the rule, unless no moment acts (p = 0): then no
+// modulus is required at all.
 struct Required {
-  double Z = 0;
+  HeldNumber Z = 0.0;  // Zp,f of the plate in the field is held as a 32-bit float
   bool impossible = false;
 };
 
 Required RequiredModulus(double moment, double strength) {
-  if (strength <= 0) return {0, true};
+  if (moment == 0) return {0.0, false};
+  if (strength <= 0) return {0.0, true};
   return {moment / strength, false};
 }
 
@@ -72,7 +75,8 @@ void CheckGirderScantling(GirderState& s) {
 
   // 1. Yield stresses at the points.
   int pointP = 2, pointG = 2;
-  double sigj, sigg;
+  double sigj;
+  HeldNumber sigg = 0.0;  // σg2 of a continuous girder is a 32-bit float
   if (continuous) {
     double sigj1 = EquivalentStress(sigy + CheckedDiv(M(c.mcs) + dM1, ys.WypYield), c.sigx1, tau);
     if (point2Only) sigj1 = 0;
@@ -83,13 +87,13 @@ void CheckGirderScantling(GirderState& s) {
     if (point2Only) sigg1 = 0;
     const float sigg2 = ToSingle(std::fabs(sigy + CheckedDiv(M(c.mcf) - dM2, ys.WygField)));
     pointG = sigg2 > sigg1 ? 2 : 1;
-    sigg = pointG == 2 ? sigg2 : sigg1;
+    sigg = pointG == 2 ? HeldNumber(sigg2) : HeldNumber(sigg1);
   } else {
     sigj = EquivalentStress(sigy + CheckedDiv(-M(c.msf) + dM2, ys.WypField), sigx2, tau);
     sigg = std::fabs(sigy + CheckedDiv(M(c.msf) - dM2, ys.WygField));
   }
   r.UFyp = CheckedDiv(sigj * gm, fy);
-  r.UFyg = CheckedDiv(sigg * gm, fyg);
+  r.UFyg = CheckedDiv(sigg.value * gm, fyg);
 
   // 2. Yield lines.
   const float fyOverGm = ToSingle(CheckedDiv(fy, gm));
@@ -100,7 +104,7 @@ void CheckGirderScantling(GirderState& s) {
                       r.UFyp, c.ufa, shell::kRefLead);
   shell::SetUsageLine(l.yieldGLine,
                       PointText(pointG) + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = "),
-                      FormatNumber(sigg, "0.0") + "/" + FormatNumber(fygOverGm, "0.0") + " = ",
+                      FormatHeld(sigg, "0.0") + "/" + FormatNumber(fygOverGm, "0.0") + " = ",
                       r.UFyg, c.ufa, shell::kRefLead);
 
   // 3. Required section modulus. Where the global stresses leave no strength
@@ -111,7 +115,8 @@ void CheckGirderScantling(GirderState& s) {
   const double Ag = fygd - std::fabs(sigy);
   int pointZp, pointZg;
   Required zp, zg;
-  double sigjPrime, Wp, Ws;
+  double sigjPrime, Wp;
+  HeldNumber Ws = 0.0;  // WygField is a 32-bit float
   if (continuous) {
     const double sigj1 = EquivalentStress(sigy, c.sigx1, tau);
     const double sigj3 = EquivalentStress(sigy, c.sigx3, tau);
@@ -121,10 +126,10 @@ void CheckGirderScantling(GirderState& s) {
     if (point2Only) zpSupport = {};
     const double sigj2 = EquivalentStress(sigy, sigx2, tau);
     Required zpField = RequiredModulus(absM(c.mcf), ToSingle(fyd - sigj2));
-    zpField.Z = ToSingle(zpField.Z);
+    zpField.Z = ToSingle(zpField.Z.value);
     const bool field = zpSupport.impossible ? false
                        : zpField.impossible ? true
-                                            : zpField.Z > zpSupport.Z;
+                                            : zpField.Z.value > zpSupport.Z.value;
     pointZp = field ? 2 : supportPoint;
     zp = field ? zpField : zpSupport;
     sigjPrime = field ? sigj2 : sigjSupport;
@@ -135,10 +140,10 @@ void CheckGirderScantling(GirderState& s) {
     const Required zgField = RequiredModulus(absM(c.mcf), Ag);
     const bool gField = zgSupport.impossible ? false
                         : zgField.impossible ? true
-                                             : zgField.Z > zgSupport.Z;
+                                             : zgField.Z.value > zgSupport.Z.value;
     pointZg = gField ? 2 : 1;
     zg = gField ? zgField : zgSupport;
-    Ws = gField ? ys.WygField : ys.WygYield;
+    Ws = gField ? HeldNumber(ys.WygField) : HeldNumber(ys.WygYield);
   } else {
     sigjPrime = EquivalentStress(sigy, sigx2, tau);
     pointZp = 2;
@@ -148,20 +153,20 @@ void CheckGirderScantling(GirderState& s) {
     zg = RequiredModulus(absM(c.msf), Ag);
     Ws = ys.WygField;
   }
-  r.UFzp = zp.impossible ? kNoSectionUsage : CheckedDiv(zp.Z, Wp);
-  r.UFzg = zg.impossible ? kNoSectionUsage : CheckedDiv(zg.Z, Ws);
+  r.UFzp = zp.impossible ? kNoSectionUsage : CheckedDiv(zp.Z.value, Wp);
+  r.UFzg = zg.impossible ? kNoSectionUsage : CheckedDiv(zg.Z.value, Ws.value);
 
   // 4. Section-modulus lines: WSD against 1, LRFD against the allowable factor.
   const double allowable = lrfd ? c.ufa : 1.0;
   shell::SetUsageLine(l.modulusPLine,
                       PointText(pointZp) + "p: Sigjd = " + FormatNumber(sigjPrime, "0.0") +
                           " MPa" + "  UF = Zs/Wp  = ",
-                      FormatNumber(zp.Z, "0.000E+0") + "/" + FormatNumber(Wp, "0.000E+0") + " = ",
+                      FormatHeld(zp.Z, "0.000E+0") + "/" + FormatNumber(Wp, "0.000E+0") + " = ",
                       r.UFzp, allowable, shell::kRefLead);
   shell::SetUsageLine(l.modulusGLine,
                       PointText(pointZg) + "g: Sigyd = " + FormatNumber(std::fabs(sigy), "0.0") +
                           " MPa" + "  UF = Zs/Ws  = ",
-                      FormatNumber(zg.Z, "0.000E+0") + "/" + FormatNumber(Ws, "0.000E+0") + " = ",
+                      FormatHeld(zg.Z, "0.000E+0") + "/" + FormatHeld(Ws, "0.000E+0") + " = ",
                       r.UFzg, allowable, shell::kRefLead);
 
   // 5. Web area at the support.
@@ -183,8 +188,8 @@ void CheckGirderScantling(GirderState& s) {
                       r.UFaw, 1.0, shell::kRefLead);
 
   // 6. The required modulus of the girder, never negative.
-  r.Zs = ToSingle(zg.Z);
-  if (zp.Z > zg.Z) r.Zs = ToSingle(zp.Z);
+  r.Zs = ToSingle(zg.Z.value);
+  if (zp.Z.value > zg.Z.value) r.Zs = ToSingle(zp.Z.value);
 
   // 7. Only point 2: no web-area line.
   if (point2Only) l.webAreaLine.text.clear();

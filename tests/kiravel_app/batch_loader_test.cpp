@@ -2,10 +2,14 @@
 // case, what the checks leave for the writer, how often the window is shown,
 // and the start-up batch.
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch_test_support.h"
+#include "platform/text_file.h"
 
 namespace kiravel::testing {
 namespace {
@@ -215,6 +219,41 @@ TEST_F(StartupBatchTest, MissingDummyFileFailsAndLeavesTheCase) {
   }
   EXPECT_EQ(s.panel.ident, before.ident);
   EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
+}
+
+// The spreadsheet read the results of an earlier start as new ones.
+TEST_F(StartupBatchTest, FailedRunNeverLeavesTheResultsOfAnEarlierStart) {
+  const std::string rows = CrLfLines({Row({{1, "A"}}), Row({{1, "B"}}), "End"});
+  struct Failure {
+    const char* name;
+    std::string dummy;
+    std::optional<size_t> diskFullAfter;
+  };
+  for (const Failure& failure : {Failure{"unreadable", CrLfLines({Row()}), std::nullopt},
+                                 Failure{"disk full", rows, size_t{100}}}) {
+    SCOPED_TRACE(failure.name);
+    WriteBytes(Dummy("kirvo"), "results of an earlier start\r\n");
+    WriteBytes(Dummy("kirvi"), failure.dummy);
+    platform::FailOutputFilesAfter(failure.diskFullAfter);
+    EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+    platform::FailOutputFilesAfter(std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
+  }
+}
+
+// A pipe named dummy.kirvi blocked the start for ever, a link to /dev/zero
+// read until the memory ran out; a huge file is refused before it is read.
+TEST_F(StartupBatchTest, OnlyARegularDummyFileOfAReasonableSizeIsRead) {
+  ASSERT_EQ(mkfifo(Dummy("kirvi").c_str(), 0600), 0);
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+  std::filesystem::remove(Dummy("kirvi"));
+  std::filesystem::create_symlink("/dev/zero", Dummy("kirvi"));
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+  std::filesystem::remove(Dummy("kirvi"));
+  WriteBytes(Dummy("kirvi"), CrLfLines({Row(), "End"}));
+  std::filesystem::resize_file(Dummy("kirvi"), platform::kLargestTextFile + 1);
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
   EXPECT_FALSE(std::filesystem::exists(Dummy("kirvo")));
 }
 

@@ -191,14 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileCase{"IG", "IG", "300x150x10x15x99", section::IBuiltUp, {300, 150, -1, 10, 15, -1}}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(BatchTest, UnknownProfileCodeLeavesTheProfileMembersAsTheyWere) {
+TEST_F(BatchTest, UnknownProfileCodeMarksTheRowAndSetsNoDimensions) {
   ReadBatch(CrLfLines({Row({{16, "IG"}, {17, "300x150x10x15"}}), "End"}));
   // Codes are compared exactly: "lr" and " LR" match nothing, whatever field 17 holds.
   ReadBatch(CrLfLines({Row({{16, "lr"}, {17, "not dimensions"}}), Row({{16, " LR"}, {17, "250x90x10.5x15"}}), "End"}));
-  EXPECT_EQ(db.dbStiffenerType[0], section::IBuiltUp);
+  // The rows are marked, so that neither is calculated with an earlier profile.
+  EXPECT_EQ(db.dbStiffenerType[0], kUnknownProfile);
   EXPECT_FLOAT_EQ(db.dbStiffenerH[0], 300);
-  EXPECT_EQ(db.dbStiffenerType[1], 0);
+  EXPECT_EQ(db.dbStiffenerType[1], kUnknownProfile);
   EXPECT_FLOAT_EQ(db.dbStiffenerH[1], 0);
+  EXPECT_EQ(BatchRowInputError(db, 0), "Calc Error, profile not found");
 }
 
 TEST_F(BatchTest, AngleTableRowIsFoundWithoutTf) {
@@ -210,14 +212,23 @@ TEST_F(BatchTest, AngleTableRowIsFoundWithoutTf) {
   EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(BatchTest, BulbFlatRowIsFoundOrTheCaseRowKeptAfterAMessage) {
+TEST_F(BatchTest, BulbFlatRowIsFoundOrTheCaseRowKeptWithOneMessageForTheFile) {
   s.panel.stiffenerBfRow = 7;
-  ReadBatch(CrLfLines({Row({{16, "BF"}, {17, "240x10"}}), Row({{16, "BF"}, {17, "245x10"}}), "End"}));
+  ReadBatch(CrLfLines({Row({{16, "BF"}, {17, "240x10"}}), Row({{1, "B-2"}, {16, "BF"}, {17, "245x10"}}),
+                       "% bulbs", Row({{1, ""}, {16, "BF"}, {17, "250x11"}}), "End"}));
   EXPECT_EQ(db.dbStiffenerBfRow[0], 22);
   EXPECT_EQ(db.dbStiffenerBfRow[1], 7);
+  EXPECT_EQ(db.dbStiffenerBfRow[3], 7);
+  // One box after the read, each row that was not found named in it.
   ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].first, " Profile not found, program choo default ");
+  EXPECT_EQ(view.messages[0].first,
+            " Profile not found, program choo default \nline 2, B-2: BF245x10\nline 4: BF250x11");
   EXPECT_EQ(view.messages[0].second, MessageIcon::None);
+  // Kept for the caller: nothing shown.
+  view.messages.clear();
+  ReadPanelDatabase(s, db, folder.File("case.kirvi"), ProfileNotes::Keep);
+  EXPECT_TRUE(view.messages.empty());
+  EXPECT_EQ(db.dbProfileNotes.size(), 2u);
 }
 
 TEST_F(BatchTest, LinesEndWithCrLfCrOrLf) {

@@ -3,11 +3,13 @@
 // and the failures of the file itself. The results are set by hand here; the
 // golden files check them as the checks compute them.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "batch_test_support.h"
+#include "platform/text_file.h"
 
 namespace kiravel::testing {
 namespace {
@@ -291,6 +293,30 @@ TEST_F(BatchWriterTest, WriteProtectedResultFileFailsAndIsKept) {
   EXPECT_EQ(ReadBytes(path), "kept\r\n");
   EXPECT_EQ(db.dbSelected, 3);
   std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+// A full disk while the result file was written: the rename went through and
+// replaced the old results with a file cut mid-line.
+TEST_F(BatchWriterTest, FullDiskKeepsTheOldResultFile) {
+  std::vector<std::string> rows;
+  for (int k = 0; k < 40; ++k) rows.push_back(Row({{1, "R" + std::to_string(k)}}));
+  rows.push_back("End");
+  ReadBatch(CrLfLines(rows));
+  const std::string path = folder.File("case.kirvo");
+  WriteBytes(path, "old results\r\n");
+  platform::FailOutputFilesAfter(4096);
+  try {
+    SavePanelDatabaseResults(s, db, path);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::RunError& error) {
+    EXPECT_EQ(error.code(), platform::ErrorCode::DeviceIOError);
+  }
+  platform::FailOutputFilesAfter(std::nullopt);
+  EXPECT_EQ(ReadBytes(path), "old results\r\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 2u);  // the batch file and the old results: no temporary file left
+  EXPECT_EQ(s.view, &view);
 }
 
 TEST_F(BatchWriterTest, ResultNameReplacesTheLastFiveCharacters) {

@@ -70,7 +70,9 @@ TEST_F(MainWindowTest, StartsWithTheNewFileCaseAfterAFailedStartUpBatch) {
   ASSERT_NE(window, nullptr);
   // No dummy.kirvi in the folder: the start-up batch fails and start-up goes on.
   ASSERT_EQ(messages.entries().size(), 1u);
-  EXPECT_EQ(messages.entries()[0].text, "Error in databasefile");
+  // The box names what failed below the fixed first line.
+  EXPECT_EQ(messages.entries()[0].text,
+            "Error in databasefile\nFile not found: " + folder.path() + "/dummy.kirvi");
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Plain);
 
   EXPECT_EQ(window->windowTitle(), "Kiravel: New File");

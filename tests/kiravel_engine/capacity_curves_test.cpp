@@ -119,6 +119,65 @@ INSTANTIATE_TEST_SUITE_P(Plate, PlateCurveCases, ::testing::ValuesIn(kPlateCurve
                            return std::string(p.param.name);
                          });
 
+// The plate curve's searches bisect; they must find the very points that
+// stepping sigx by 10 and sigy by 5 MPa finds, calculation by calculation.
+struct SteppedPlateCurve {
+  double sigxLimit = 0;
+  std::vector<float> y;
+};
+
+SteppedPlateCurve StepPlateCurve(PanelState& s) {
+  PanelCase& c = s.panel;
+  const double allowable = c.safetyFormat == Lrfd ? static_cast<double>(c.ufa) : 1.0;
+  const auto at = [&](double sigx, double sigy) {
+    c.sigx1 = sigx;
+    c.sigx2 = static_cast<float>(sigx);
+    c.sigy1 = sigy;
+    c.sigy3 = static_cast<float>(sigy);
+    s.run.calcError.clear();
+    ComputePanelDesignStresses(s);
+    CheckPlateScantling(s);
+    return static_cast<double>(s.scantling.UFtCopy);
+  };
+  SteppedPlateCurve curve;
+  int k = 1;
+  while (at(-10.0 * k, 0) < allowable) ++k;
+  curve.sigxLimit = -10.0 * k;
+  for (int level = 0; level < k; ++level) {
+    int j = 0;
+    while (at(-0.5 - 10.0 * level, -5.0 * j) < allowable && s.run.calcError.empty()) ++j;
+    curve.y.push_back(static_cast<float>(5.0 * j));
+  }
+  curve.y.push_back(0);
+  return curve;
+}
+
+TEST_F(PanelTest, PlateCurveFindsThePointsThatSteppingFinds) {
+  struct Case {
+    float fyp;
+    int16_t safetyFormat;
+    double p1;
+    float tau1;
+  };
+  const Case cases[] = {{235, Lrfd, 0.03, 0},     {355, Lrfd, 0.2, 40},    {690, Wsd, -0.1, 0},
+                        {355, Wsd, 0.03, 60},      {1200, Lrfd, 0.05, 300}, {460, Lrfd, 0.4, 0}};
+  const PanelCase newFile = s.panel;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.fyp << " " << k.safetyFormat << " " << k.p1 << " " << k.tau1);
+    s.panel = newFile;
+    s.panel.fypMatIndex = s.materials.matLast[0];  // typed yield strength
+    s.panel.fyp = k.fyp;
+    s.panel.safetyFormat = k.safetyFormat;
+    s.panel.p1 = k.p1;
+    s.panel.tau1 = k.tau1;
+    RecalculatePanel(s);
+    ComputePlateCapacityCurve(s);
+    const SteppedPlateCurve stepped = StepPlateCurve(s);
+    EXPECT_EQ(s.curves.plateCurveSigxLimit, stepped.sigxLimit);
+    EXPECT_EQ(PointYs(s.curves.plateCurvePoints), stepped.y);
+  }
+}
+
 // The plate curve leaves the stiffened-panel curve alone.
 TEST_F(PanelTest, PlateCurveLeavesTheStiffenerCurve) {
   RecalculatePanel(s);

@@ -118,10 +118,11 @@ TEST_F(CurrentStiffenerTest, BuiltUpAngleCarriesItsFlangeOffset) {
   s.panel.stiffenerLbDims = {200, 90, 9, 12, 10};
   SetCurrentPanelStiffener(s, section::LBuiltUp);
   EXPECT_EQ(s.stiffener.a, 10);
-  // A rolled angle chosen afterwards keeps the offset the stiffener holds.
+  EXPECT_NEAR(s.stiffener.Iz, 1.3422e6, 50);
+  // A rolled angle chosen afterwards has no offset: table angles have none.
   SetCurrentPanelStiffener(s, section::LTable);
-  EXPECT_EQ(s.stiffener.a, 10);
-  EXPECT_NEAR(s.stiffener.Iz, 1.3422e6, 50);  // 1.8103E+6 with a = 0
+  EXPECT_EQ(s.stiffener.a, 0);
+  EXPECT_NEAR(s.stiffener.Iz, 1.8103e6, 50);
 }
 
 TEST_F(CurrentStiffenerTest, PlateStrengthAtTheBandEdges) {

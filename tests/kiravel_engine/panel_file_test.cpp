@@ -394,9 +394,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A double member that holds a typed (float) value is written as that
         // float is, not with the float's binary digits.
         NumberTextCase{"DoubleHoldingATypedFloat", false, static_cast<double>(600.1f), "600.1"},
-        // A recommended buckling length computed in single precision, whose
-        // float 7 digits do not hold.
-        NumberTextCase{"DoubleHoldingAComputedFloat", false, static_cast<double>(2776.0195f), "2776.0195"},
+        NumberTextCase{"DoubleHoldingATypedFloatTenthOfTenth", false, static_cast<double>(0.03f), "0.03"},
+        // Doubles that happen to be exact in single precision keep their own
+        // digits: the float's short form would read back as another double.
+        NumberTextCase{"DoubleExactAsAFloat", false, static_cast<double>(2776.0195f), "2776.01953125"},
+        NumberTextCase{"DoubleExactAsAFloatBelowThousand", false, 720.25390625, "720.25390625"},
+        NumberTextCase{"DoubleExactAsAFloatLarge", false, 700327680, "700327680"},
         NumberTextCase{"DoubleHoldingAFloatOf8Digits", false, 12345678, "12345678"}),
     CaseName<NumberTextCase>);
 
@@ -663,6 +666,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"Infinity", 31, "inf", kTypeMismatch},
                       BadLineCase{"DoubleOutOfRange", 22, "1E999", kOverflow},
                       BadLineCase{"FloatOutOfRange", 21, "1E39", kOverflow},
+                      // Read, it would be written as 1.79769313486232E+308, beyond any double.
+                      BadLineCase{"DoubleThatCannotBeWrittenBack", 35, "1.7976931348623157E+308", kOverflow},
                       BadLineCase{"IntegerAbove32767", 9, "32768", kOverflow},
                       BadLineCase{"IntegerBelowMinus32768", 11, "-32769", kOverflow},
                       BadLineCase{"PlateMaterialBeyondLastRow", 4, "18", kIndexOutOfRange},
@@ -874,6 +879,37 @@ TEST_F(PanelFileTest, ZemliImportReadsItsItemsAndNamesTheFile) {
   EXPECT_EQ(view.captions.back(), "Kiravel: " + path);
 }
 
+// lks = 3000 x 0.92533984375 = 2776.01953125 is exact in single precision; it
+// was saved as 2776.0195 and came back as another buckling length.
+TEST_F(PanelFileTest, ACaseWrittenAndReadBackIsTheSameCase) {
+  std::string huxt = FileBytes(PanelFileFixtures() / "case.huxt");
+  const size_t last = huxt.rfind(",1.0");
+  ASSERT_NE(last, std::string::npos);
+  huxt.replace(last, 4, ",0.92533984375");
+  const std::string old = Path("case.huxt");
+  WriteBytes(old, huxt);
+  ImportHuxtaneFile(s, old);
+  ASSERT_EQ(s.panel.lks, 2776.01953125);
+  s.panel.mcs = 720.25390625;
+  s.panel.s1 = 700327680;
+  s.panel.s2 = static_cast<double>(600.1f);  // as typed: stays short
+  std::string path = old;
+  SavePanelFile(s, path);
+  const std::string first = FileBytes(path);
+  EXPECT_NE(first.find("\r\n2776.01953125\r\n"), std::string::npos);
+  EXPECT_NE(first.find("\r\n600.1\r\n"), std::string::npos);
+
+  PanelState back;
+  MakeNewFileState(back);
+  ReadPanelFile(back, path);
+  EXPECT_EQ(back.panel.lks, 2776.01953125);
+  EXPECT_EQ(back.panel.mcs, 720.25390625);
+  EXPECT_EQ(back.panel.s1, 700327680);
+  // Saving the opened file unchanged gives the same bytes.
+  SavePanelFile(back, path);
+  EXPECT_EQ(FileBytes(path), first);
+}
+
 TEST_F(PanelFileTest, AnImportedCaseIsSavedBesideTheOldFile) {
   const std::string old = Path("case.huxt");
   fs::copy_file(PanelFileFixtures() / "case.huxt", old);
@@ -940,6 +976,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadImportCase{"HuxtaneMaterialRowOverflow", true,
                       "\"P\",\"I\",99999,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,"
                       "x,3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
+                      kOverflow},
+        // A span that opens but cannot be saved and read back.
+        BadImportCase{"HuxtaneSpanThatCannotBeWritten", true,
+                      "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,1.7976931348623157E+308,610,720,"
+                      "2500,x,x,3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
+                      kOverflow},
+        // A built-up angle whose flange makes the section infinite.
+        BadImportCase{"HuxtaneFlangeBeyondAnySection", true,
+                      "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
+                      "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,5.5E307,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
                       kOverflow},
         BadImportCase{"KirvFileReadAsHuxtane", true, "220\r\nProject\r\nTest\r\n2\r\n2\r\n", kTypeMismatch}),
     CaseName<BadImportCase>);

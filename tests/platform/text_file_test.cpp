@@ -1,9 +1,12 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -239,6 +242,96 @@ TEST_F(TextFile, BytesAreKeptAsTheyAre) {
   }
   InputFile file(path);
   EXPECT_EQ(file.ReadLine(), text);
+}
+
+}  // namespace
+
+namespace {
+
+// Every output file fails once it holds the given number of bytes, while it lives.
+class FullDiskAfter {
+ public:
+  explicit FullDiskAfter(size_t bytes) { platform::FailOutputFilesAfter(bytes); }
+  FullDiskAfter(const FullDiskAfter&) = delete;
+  FullDiskAfter& operator=(const FullDiskAfter&) = delete;
+  ~FullDiskAfter() { platform::FailOutputFilesAfter(std::nullopt); }
+};
+
+TEST_F(TextFile, WriteThatFailsPartwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  const std::string path = Fixture("case.kirvo", "old results\r\n");
+  for (const size_t bytes : {size_t{0}, size_t{5}, size_t{12}}) {
+    SCOPED_TRACE(bytes);
+    {
+      FullDiskAfter full(bytes);
+      OutputFile file(path);
+      EXPECT_EQ(CodeOf([&] {
+                  file.WriteLine("header");
+                  file.WriteLine("a line that does not fit");
+                }),
+                ErrorCode::DeviceIOError);
+      EXPECT_TRUE(file.Failed());
+      // What was written must never replace the old file.
+      EXPECT_EQ(CodeOf([&] { file.Commit(); }), ErrorCode::DeviceIOError);
+    }
+    EXPECT_EQ(platform::ReadFileBytes(path), "old results\r\n");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"case.kirvo"});
+  }
+  // Without the fault the same file is written.
+  OutputFile file(path);
+  file.WriteLine("new");
+  file.Commit();
+  EXPECT_EQ(platform::ReadFileBytes(path), "new\r\n");
+}
+
+TEST_F(TextFile, LeftoversOfInterruptedSavesNeverBlockASave) {
+  const std::string path = Fixture("case.kirv", "old\r\n");
+  // Temporary files of saves that were killed, under the names saves used to take.
+  for (int k = 0; k < 150; ++k) Fixture("case.kirv.~tmp" + std::to_string(k), "cut");
+  OutputFile file(path);
+  file.WriteLine("saved");
+  file.Commit();
+  EXPECT_EQ(platform::ReadFileBytes(path), "saved\r\n");
+  EXPECT_EQ(FolderEntries().size(), 151u);  // the save added none of its own
+}
+
+TEST_F(TextFile, OnlyRegularFilesOfAReasonableSizeAreRead) {
+  // A pipe would block the reader for ever, a device fill the memory.
+  const std::string fifo = (dir_ / "dummy.kirvi").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(CodeOf([&] { InputFile file(fifo); }), ErrorCode::FileNotFound);
+  fs::create_symlink("/dev/zero", dir_ / "zero.kirvi");
+  EXPECT_EQ(CodeOf([&] { InputFile file((dir_ / "zero.kirvi").string()); }), ErrorCode::FileNotFound);
+  // A sparse file just beyond the limit is refused before a byte is read.
+  const std::string large = Fixture("large.kirvi", "");
+  fs::resize_file(large, platform::kLargestTextFile + 1);
+  EXPECT_EQ(CodeOf([&] { InputFile file(large); }), ErrorCode::DeviceIOError);
+  fs::resize_file(large, platform::kLargestTextFile);
+  EXPECT_EQ(platform::ReadFileBytes(large).size(), platform::kLargestTextFile);
+  // A link to a regular file is read as the file.
+  fs::create_symlink(Fixture("real.kirvi", "End\r\n"), dir_ / "link.kirvi");
+  EXPECT_EQ(platform::ReadFileBytes((dir_ / "link.kirvi").string()), "End\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// strtod read 10.5 as 10 under a comma LC_NUMERIC; only the program's pinned
+// locale hid it.
+TEST_F(TextFile, NumbersDoNotDependOnTheCLocale) {
+  const std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nb_NO.UTF-8", "de_DE"}) {
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      comma = true;
+      break;
+    }
+  }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  InputFile file(Fixture("lprof.dat", "250 90 10.5 15 1.5E+2\r\n"));
+  const std::vector<double> numbers = AllNumbers(file);
+  std::setlocale(LC_NUMERIC, kept.c_str());
+  EXPECT_EQ(numbers, (std::vector<double>{250, 90, 10.5, 15, 150}));
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
 const ProfileCase kProfiles[] = {
     {"LTableDefault", LTable, 0, 50, "200", "90", "9", "12", "188", "1692", "1080", "2772", "21.76",
      "132.96", "1.1589E+7", "1.8103E+6", "12", "L 200x90x9.0x12.0", "pic_small_l"},
-    // A rolled angle keeps the offset the profile holds.
+    // A rolled angle has no flange offset, whatever the profile held before.
     {"LTableHeldOffset", LTable, 10, 50, "200", "90", "9", "12", "188", "1692", "1080", "2772",
-     "21.76", "132.96", "1.1589E+7", "1.3422E+6", "12", "L 200x90x9.0x12.0", "pic_small_l"},
+     "21.76", "132.96", "1.1589E+7", "1.8103E+6", "12", "L 200x90x9.0x12.0", "pic_small_l"},
     {"LBuiltUpOffset10", LBuiltUp, 0, 50, "200", "90", "9", "12", "188", "1692", "1080", "2772",
      "21.76", "132.96", "1.1589E+7", "1.3422E+6", "12", "Built-up: L 200x90x9.0x12.0",
      "pic_small_l"},

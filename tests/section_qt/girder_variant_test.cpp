@@ -44,7 +44,7 @@ class GirderHost : public StiffenerDialogHost {
       default: return ib;
     }
   }
-  const StiffenerProfile& stiffener() const override { return profile; }
+  OutlineDims currentDims() const override { return DimensionsOf(profile); }
   const ProfileTables& tables() const override { return tables_; }
   int16_t& figureMode() override { return mode; }
   float ParseNumber(std::string& text) override {

@@ -405,6 +405,47 @@ TEST_F(FamilyTest, OnlyPoint2StillCountsPoint1) {
   EXPECT_GT(s.buckling.UF1g, s.buckling.UF2p);
 }
 
+// The 32-bit members of the value texts are shown from their own digits:
+// 16249.05f is 16249.0498 in binary, its 7 digits 16249.05 give "16249.1".
+TEST_F(FamilyTest, SinglePrecisionMembersShowTheirOwnDigits) {
+  struct Case {
+    float BucklingResults::*member;
+    float (*family)(GirderState&, bool);
+    ResultLine ResultLines::*line;
+    const char* valueText;
+  };
+  const Case cases[] = {
+      {&BucklingResults::NRd1, CheckGirderContinuousPlateSide, &ResultLines::uf1pLine,
+       "100.0/4000.0-2*100.0/16249.1+(450.0-100.0*0.100)/(900.0*(1-100.0/20000.0)) = "},
+      {&BucklingResults::Mst2Rd, CheckGirderContinuousPlateSide, &ResultLines::uf2gLine,
+       "100.0/4000.0-2*100.0/5000.0+(90.0+100.0*0.100)/(16249.1*(1-100.0/20000.0)) = "},
+      {&BucklingResults::Mp2Rd, CheckGirderContinuousPlateSide, &ResultLines::uf2pLine,
+       "100.0/4000.0+(90.0+100.0*0.100)/(16249.1*(1-100.0/20000.0)) = "},
+      {&BucklingResults::M2Sdmin, CheckGirderContinuousGirderSide, &ResultLines::uf2gLine,
+       "100.0/4000.0+(16249.1-100.0*0.100)/(900.0*(1-100.0/20000.0)) = "},
+      {&BucklingResults::Mst2Rd, CheckGirderSnipedPlateSide, &ResultLines::uf2gLine,
+       "100.0/4000.0-2*100.0/5000.0+(90.0+100.0*0.100)/(16249.1*(1-100.0/20000.0)) = "},
+      {&BucklingResults::M2Sdmin, CheckGirderSnipedGirderSide, &ResultLines::uf2pLine,
+       "100.0/4000.0-2*100.0/5000.0+(16249.1-100.0*0.100)/(900.0*(1-100.0/20000.0)) = "},
+  };
+  s.buckling.NSd = 100;
+  const BucklingResults base = s.buckling;
+  for (const Case& c : cases) {
+    s.buckling = base;
+    s.buckling.*c.member = 16249.05f;
+    c.family(s, true);
+    EXPECT_EQ((s.lines.*c.line).valueText, c.valueText);
+  }
+}
+
+// UFlv is a 32-bit float: 0.30499998 (7 digits 0.3050000) shows 0.31.
+TEST_F(BucklingTest, ShearRatioOfItsOwnDigits) {
+  RecalculateGirder(s);
+  s.buckling.UFlv = std::nextafter(0.305f, 0.0f);
+  CheckGirderBuckling(s);
+  EXPECT_EQ(s.lines.shearLine.ratioText, "0.31");
+}
+
 // Equal point-2 factors of a sniped family return UF2g.
 TEST_F(FamilyTest, SnipedTieReturnsUF2g) {
   BucklingResults& b = s.buckling;

@@ -60,6 +60,17 @@ TEST_F(ScantlingTest, NewFileLines) {
   EXPECT_GE(s.scantling.Zs, 0);
 }
 
+// WygField is a 32-bit float: 12344999 (7 digits 1.234500E+07) shows
+// 1.235E+7 in the modulus line of a sniped girder.
+TEST_F(ScantlingTest, GirderModulusOfItsOwnDigits) {
+  s.girder.supportCondition = Sniped;
+  Prepare();
+  s.yield.WygField = 12344999.0f;
+  CheckGirderScantling(s);
+  const std::string& value = s.lines.modulusGLine.valueText;
+  EXPECT_EQ(value.substr(value.find('/')), "/1.235E+7 = ");
+}
+
 TEST_F(ScantlingTest, OnlyPoint2) {
   s.girder.onlyPoint2 = 1;
   Run();
@@ -144,6 +155,15 @@ TEST_F(ScantlingTest, NoSectionMeetsTheModulusRule) {
   EXPECT_EQ(s.lines.modulusPLine.text.substr(0, 8), "Point 2p");
   EXPECT_EQ(s.scantling.UFzp, 99.99);
   EXPECT_GE(s.scantling.Zs, 0);
+
+  // Without pressure no moment acts: no modulus is required, whatever the
+  // stresses leave (p = 0 gives UFzp = UFzg = 0).
+  s.girder.p1 = 0;
+  s.girder.sigy1 = -330;
+  Run();
+  EXPECT_EQ(s.scantling.UFzp, 0);
+  EXPECT_EQ(s.scantling.UFzg, 0);
+  EXPECT_EQ(s.scantling.Zs, 0);
 }
 
 }  // namespace

@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
                      " < 1.00  (Ch 6.5)", 2}}),
     [](const ::testing::TestParamInfo<DerivedCase>& param) { return std::string(param.param.name); });
 
+// Shear alone divides in double as every other case: |tau|/TauRd here is
+// 1.6550000057, which a single-precision quotient would print as 1.65.
+TEST_F(PlateTest, ShearAloneDividesInDouble) {
+  s.plate.fykMatIndex = s.materials.matLast;
+  s.plate.fyk = 476;
+  s.plate.e = 100000;
+  s.plate.gm = 1.15f;
+  s.plate.uf = 0.75f;
+  s.plate.a = 1162;
+  s.plate.b = 357;
+  s.plate.t = 23.3f;
+  s.plate.sigx1 = s.plate.sigx2 = s.plate.sigy1 = s.plate.sigy3 = 0;
+  s.plate.tau = -395.5f;
+  RecalculatePlate(s);
+  EXPECT_EQ(s.results.stressCase, 3);
+  EXPECT_EQ(s.results.bucklingLine.ratioText, "1.66");
+}
+
 TEST_F(PlateTest, LateralPressureLine) {
   s.plate.p = 0.05f;
   RecalculatePlate(s);

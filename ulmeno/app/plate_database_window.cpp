@@ -1,13 +1,15 @@
 #include "ulmeno/app/plate_database_window.h"
 
 #include <memory>
+#include <utility>
 
 namespace ulmeno {
 namespace {
 
 class PlateBatchAccess : public shell::BatchDatabaseAccess {
  public:
-  PlateBatchAccess(PlateState& s, BatchDatabase& db) : s_(s), db_(db) {}
+  PlateBatchAccess(PlateState& s, BatchDatabase& db, std::function<void(const std::exception&)> calcFailed)
+      : s_(s), db_(db), calcFailed_(std::move(calcFailed)) {}
 
   std::string LastDir() const override { return s_.run.lastDir; }
   void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
@@ -18,22 +20,34 @@ class PlateBatchAccess : public shell::BatchDatabaseAccess {
     const size_t n = static_cast<size_t>(row);
     return db_.dbRowKind[n] == BatchData ? db_.dbIdent[n] : db_.dbProject[n];
   }
-  void LoadRow(int16_t row) override { LoadPlateDatabaseRow(s_, db_, row); }
+  void LoadRow(int16_t row) override {
+    if (!calcFailed_) {
+      LoadPlateDatabaseRow(s_, db_, row);
+      return;
+    }
+    try {
+      LoadPlateDatabaseRow(s_, db_, row);
+    } catch (const std::exception& e) {
+      calcFailed_(e);
+    }
+  }
   std::string ResultPath() const override { return db_.dbFile.empty() ? std::string() : PlateResultFileName(db_.dbFile); }
   void SaveResults(const std::string& path) override { SavePlateDatabaseResults(s_, db_, path); }
 
  private:
   PlateState& s_;
   BatchDatabase& db_;
+  std::function<void(const std::exception&)> calcFailed_;
 };
 
 }  // namespace
 
-shell::DatabaseWindow* ShowPlateDatabaseWindow(PlateState& s, BatchDatabase& db, QWidget* owner) {
-  return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
+shell::DatabaseWindow* ShowPlateDatabaseWindow(PlateState& s, BatchDatabase& db, QWidget* owner,
+                                               std::function<void(const std::exception&)> calcFailed) {
+  return shell::ShowDatabaseWindow(owner, [&s, &db, owner, calcFailed] {
     const shell::DatabaseWindowTexts texts{"Show reults for plate:", QColor(Qt::white), "*.ulmodi", "ulmodi",
                                            "*.ulmodi", "Error in databasefile", false};
-    return new shell::DatabaseWindow(std::make_unique<PlateBatchAccess>(s, db), texts, owner);
+    return new shell::DatabaseWindow(std::make_unique<PlateBatchAccess>(s, db, calcFailed), texts, owner);
   });
 }
 

@@ -233,7 +233,7 @@ void CheckPlateBuckling(PlateState& s) {
       break;
     case 3:
       check.Shear(false);
-      r.UFbuck = std::fabs(c.tau) / r.TauRd;
+      r.UFbuck = CheckedDiv(std::fabs(static_cast<double>(c.tau)), r.TauRd);  // in double, as every case
       text = "UF = Tau/TauRd = ";
       valueText = F(std::fabs(c.tau)) + "/" + F(r.TauRd) + " = ";
       break;

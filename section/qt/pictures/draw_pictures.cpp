@@ -25,6 +25,21 @@ constexpr Rgb kBlueFill = 0x5A7FE0;
 constexpr Rgb kBlueLine = 0x000080;
 constexpr Rgb kDimension = 0x404040;
 
+constexpr Rgb kOrangeFill = 0xF0A040;
+constexpr Rgb kOrangeLine = 0x804000;
+
+// The set being drawn: the stiffener pictures (blue, plate width "se") or the
+// girder pictures (orange, plate width "Le").
+struct PictureSet {
+  const char* prefix;
+  Rgb fill, line;
+  const char* widthLabel;
+  bool stiffenerOnly;  // the I profile and the blank picture, which both programs use
+};
+constexpr PictureSet kStiffenerSet{"pic_", kBlueFill, kBlueLine, "se", true};
+constexpr PictureSet kGirderSet{"pic_gird_", kOrangeFill, kOrangeLine, "Le", false};
+const PictureSet* gSet = &kStiffenerSet;
+
 constexpr double kPlateTop = 40, kPlateBottom = 52, kPlateLeft = 22, kPlateRight = 205;
 constexpr double kMid = (kPlateTop + kPlateBottom) / 2;
 
@@ -56,8 +71,8 @@ void Dimension(Canvas& g, double x1, double y1, double x2, double y2, const char
 
 void Profile(Canvas& g, double x1, double y1, double x2, double y2) {
   g.SetFillStyle(platform::FillStyle::Solid);
-  g.SetFillColor(kBlueFill);
-  g.SetForeColor(kBlueLine);
+  g.SetFillColor(gSet->fill);
+  g.SetForeColor(gSet->line);
   g.Box(x1, y1, x2, y2);
   g.SetFillStyle(platform::FillStyle::Transparent);
 }
@@ -65,12 +80,12 @@ void Profile(Canvas& g, double x1, double y1, double x2, double y2) {
 void ProfileLines(Canvas& g, std::initializer_list<std::pair<double, double>> points) {
   const std::pair<double, double>* previous = nullptr;
   for (const auto& p : points) {
-    if (previous != nullptr) g.Line(previous->first, previous->second, p.first, p.second, kBlueLine);
+    if (previous != nullptr) g.Line(previous->first, previous->second, p.first, p.second, gSet->line);
     previous = &p;
   }
 }
 
-// What every dialog figure shows: the plate strip with its mid-plane, se and
+// What every dialog figure shows: the plate strip with its mid-plane, se (Le) and
 // t, the centroid axes crossing at (cx, na) with zp, and H on the left down
 // to the profile's free end.
 void Common(Canvas& g, double cx, double na, double bottom, double hX = 12) {
@@ -85,7 +100,7 @@ void Common(Canvas& g, double cx, double na, double bottom, double hX = 12) {
 
   g.Line(kPlateLeft, kPlateTop - 3, kPlateLeft, 22, kDimension);
   g.Line(kPlateRight, kPlateTop - 3, kPlateRight, 22, kDimension);
-  Dimension(g, kPlateLeft, 26, kPlateRight, 26, "se", 150, 19);
+  Dimension(g, kPlateLeft, 26, kPlateRight, 26, gSet->widthLabel, 150, 19);
   Dimension(g, kPlateRight + 12, kPlateTop, kPlateRight + 12, kPlateBottom, "", 0, 0);
   Text(g, kPlateRight + 18, kMid, "t");
 
@@ -219,7 +234,7 @@ void SmallPlate(Canvas& g) {
   g.Box(2, 3, 30, 6);
 }
 
-bool Save(const std::string& folder, const char* name, int w, int h, const std::function<void(Canvas&)>& draw) {
+bool Save(const std::string& folder, const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw) {
   QImage image(w, h, QImage::Format_ARGB32);
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
@@ -229,7 +244,7 @@ bool Save(const std::string& folder, const char* name, int w, int h, const std::
   g.SetScale(0, 0, w, h);
   g.SetFontName("Arial");
   draw(g);
-  const QString path = QString::fromStdString(folder) + "/" + name + ".png";
+  const QString path = QString::fromStdString(folder + "/" + name + ".png");
   if (!image.save(path)) {
     std::fprintf(stderr, "can't write %s\n", path.toLocal8Bit().constData());
     return false;
@@ -237,59 +252,72 @@ bool Save(const std::string& folder, const char* name, int w, int h, const std::
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  const std::string folder = argc > 1 ? argv[1] : ".";
+// Draws one set of pictures into folder.
+bool SaveSet(const std::string& folder, const PictureSet& set) {
+  gSet = &set;
   constexpr int W = 227, H = 228;
+  const auto Name = [&](const char* name) { return std::string(set.prefix) + name; };
   bool ok = true;
-  ok &= Save(folder, "pic_l", W, H, [](Canvas& g) { DrawL(g, false); });
-  ok &= Save(folder, "pic_lb", W, H, [](Canvas& g) { DrawL(g, true); });
-  ok &= Save(folder, "pic_t", W, H, DrawT);
-  ok &= Save(folder, "pic_f", W, H, DrawFlatBar);
-  ok &= Save(folder, "pic_hp", W, H, DrawBulbFlat);
-  ok &= Save(folder, "pic_rhs", W, H, DrawRhs);
-  ok &= Save(folder, "pic_usp", W, H, DrawTrapezoid);
-  ok &= Save(folder, "pic_i", W, H, DrawI);
-  ok &= Save(folder, "pic_blank", W, H, [](Canvas&) {});
-  ok &= Save(folder, "pic_small_l", 32, 32, [](Canvas& g) {
+  ok &= Save(folder, Name("l"), W, H, [](Canvas& g) { DrawL(g, false); });
+  ok &= Save(folder, Name("lb"), W, H, [](Canvas& g) { DrawL(g, true); });
+  ok &= Save(folder, Name("t"), W, H, DrawT);
+  ok &= Save(folder, Name("f"), W, H, DrawFlatBar);
+  ok &= Save(folder, Name("hp"), W, H, DrawBulbFlat);
+  ok &= Save(folder, Name("rhs"), W, H, DrawRhs);
+  ok &= Save(folder, Name("usp"), W, H, DrawTrapezoid);
+  if (set.stiffenerOnly) {
+    ok &= Save(folder, Name("i"), W, H, DrawI);
+    ok &= Save(folder, Name("blank"), W, H, [](Canvas&) {});
+  }
+  ok &= Save(folder, Name("small_l"), 32, 32, [](Canvas& g) {
     SmallPlate(g);
     Profile(g, 14, 6, 17, 28);
     Profile(g, 14, 25, 25, 28);
   });
-  ok &= Save(folder, "pic_small_t", 32, 32, [](Canvas& g) {
+  ok &= Save(folder, Name("small_t"), 32, 32, [](Canvas& g) {
     SmallPlate(g);
     Profile(g, 14, 6, 17, 25);
     Profile(g, 8, 25, 23, 28);
   });
-  ok &= Save(folder, "pic_small_fb", 32, 32, [](Canvas& g) {
+  ok &= Save(folder, Name("small_fb"), 32, 32, [](Canvas& g) {
     SmallPlate(g);
     Profile(g, 14, 6, 18, 28);
   });
-  ok &= Save(folder, "pic_small_hp", 32, 32, [](Canvas& g) {
+  ok &= Save(folder, Name("small_hp"), 32, 32, [](Canvas& g) {
     SmallPlate(g);
     Profile(g, 14, 6, 17, 28);
     g.SetFillStyle(platform::FillStyle::Solid);
     g.Circle(19, 25, 3);
   });
-  ok &= Save(folder, "pic_small_rhs", 32, 32, [](Canvas& g) {
+  ok &= Save(folder, Name("small_rhs"), 32, 32, [](Canvas& g) {
     SmallPlate(g);
     Profile(g, 9, 6, 23, 28);
     g.SetFillStyle(platform::FillStyle::Solid);
     g.SetFillColor(0xFFFFFF);
     g.Box(12, 9, 20, 25);
   });
-  ok &= Save(folder, "pic_small_u", 32, 32, [](Canvas& g) {
+  ok &= Save(folder, Name("small_u"), 32, 32, [](Canvas& g) {
     SmallPlate(g);
     ProfileLines(g, {{6, 6}, {11, 28}, {21, 28}, {26, 6}});
     ProfileLines(g, {{9, 6}, {13, 26}, {19, 26}, {23, 6}});
   });
-  ok &= Save(folder, "pic_small_i", 32, 32, [](Canvas& g) {
-    SmallPlate(g);
-    Profile(g, 8, 6, 24, 9);
-    Profile(g, 14, 9, 17, 25);
-    Profile(g, 8, 25, 24, 28);
-  });
-  return ok ? 0 : 1;
+  if (set.stiffenerOnly) {
+    ok &= Save(folder, Name("small_i"), 32, 32, [](Canvas& g) {
+      SmallPlate(g);
+      Profile(g, 8, 6, 24, 9);
+      Profile(g, 14, 9, 17, 25);
+      Profile(g, 8, 25, 24, 28);
+    });
+  }
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const std::string folder = argc > 1 ? argv[1] : ".";
+  const bool stiffeners = SaveSet(folder, kStiffenerSet);
+  const bool girders = SaveSet(folder, kGirderSet);
+  return stiffeners && girders ? 0 : 1;
 }

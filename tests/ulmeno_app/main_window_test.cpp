@@ -1,0 +1,414 @@
+// The plate program's main window offscreen: the load step, the layout, the
+// New-file texts, the material list and check box, the input fields.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <functional>
+#include <array>
+#include <filesystem>
+
+#include "plate_window_fixture.h"
+#include "platform/qt/window_kit.h"
+#include "ulmeno/engine/plate_engine.h"
+
+namespace ulmeno {
+namespace {
+
+using testing::PlateWindowTest;
+
+const QColor kYellow(255, 255, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+
+constexpr std::array<const char*, 16> kFields{"iproj", "iident", "cbofyk", "ifyk", "ie",     "igm",
+                                              "iuf",   "it",     "ia",     "ib",   "isigx1", "isigx2",
+                                              "isigy1", "isigy3", "itau",  "ip"};
+
+std::vector<std::string> Shown(const ulmeno& w) {
+  std::vector<std::string> texts;
+  for (const char* name : kFields) {
+    if (auto* list = w.findChild<QComboBox*>(name)) {
+      texts.push_back(list->currentText().toStdString());
+    } else {
+      texts.push_back(w.findChild<QLineEdit*>(name)->text().toStdString());
+    }
+  }
+  return texts;
+}
+
+// ------------------------------------------------------------------ load step
+
+TEST_F(PlateWindowTest, StartsOnTheNewFileCaseAfterOneDatabaseFileError) {
+  EXPECT_EQ(startMessages, std::vector<std::string>{"Error in databasefile"});
+  EXPECT_EQ(window->windowTitle(), "  ");
+  EXPECT_EQ(window->state().run.currentFile, "New File");
+  EXPECT_EQ(Shown(*window), (std::vector<std::string>{"Project", "Test", "S355J2G3", "355", "2.10E+5", "1.15",
+                                                      "1.00", "10.0", "2000", "1000", "-30.0", "-30.0", "0.0",
+                                                      "0.0", "0.0", "0.000"}));
+  EXPECT_FALSE(window->buckling_chbox->isChecked());
+  EXPECT_FALSE(window->ifyk->isEnabled());
+  EXPECT_FALSE(window->test->isVisible());
+  EXPECT_TRUE(window->calcError().empty());
+}
+
+TEST_F(PlateWindowTest, FileNewShowsTheNewFileTextsAgain) {
+  Type("ia", "3000");
+  Leave();
+  window->cbofyk->setCurrentIndex(0);
+  window->mnunew->trigger();
+  EXPECT_EQ(Shown(*window), (std::vector<std::string>{"Project", "Test", "S355J2G3", "355", "2.10E+5", "1.15",
+                                                      "1.00", "10.0", "2000", "1000", "-30.0", "-30.0", "0.0",
+                                                      "0.0", "0.0", "0.000"}));
+}
+
+class StartUpBatchTest : public PlateWindowTest {
+ protected:
+  StartUpBatchTest() : PlateWindowTest('.', true) {}
+};
+
+TEST_F(StartUpBatchTest, WritesTheResultFileAndShowsTheNewFileCaption) {
+  EXPECT_TRUE(startMessages.empty());
+  EXPECT_EQ(window->windowTitle(), "ULMENO: New File");
+  EXPECT_TRUE(std::filesystem::exists(folder.File("dummy.ulmodo").toStdString()));
+  // The window shows the last data row.
+  EXPECT_EQ(Text("iident"), "P-2");
+  EXPECT_EQ(Case().fykMatIndex, window->state().materials.matLast);
+  EXPECT_TRUE(window->ifyk->isEnabled());
+}
+
+TEST(PlateStartUp, UnreadableMaterialTableStopsWithAMessageNamingTheFile) {
+  kiravel::testing::TestApplication();
+  platform::MessageLog messages;
+  QTemporaryDir empty;
+  EXPECT_EQ(StartPlateProgram(empty.path()), nullptr);
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_TRUE(messages.texts()[0].contains("DNVmat.dat")) << messages.texts()[0].toStdString();
+}
+
+// ------------------------------------------------------------------ layout
+
+TEST(PlateLayout, FramesAtTheStartSizeOf96Dpi) {
+  const PlateLayout f = LayOutPlateFrames(15360, 10944, kFr1Width, kFr1Height);
+  EXPECT_NEAR(f.fr2.width, 8970.6, 1e-9);
+  EXPECT_NEAR(f.fr2.left, 6082.2, 1e-9);
+  EXPECT_NEAR(f.fr3.width, 14899.2, 1e-9);
+  EXPECT_NEAR(f.fr3.height, 4574.04, 1e-9);
+  EXPECT_NEAR(f.fr3.top, 5438.85, 1e-9);
+  EXPECT_NEAR(f.fr1.left, 153.6, 1e-9);
+  EXPECT_EQ(f.fr2.height, kFr1Height);
+  const QSizeF at120 = platform::StartWindowSize(120);
+  EXPECT_DOUBLE_EQ(at120.width(), 1280);
+  EXPECT_DOUBLE_EQ(at120.height(), 912);
+}
+
+TEST_F(PlateWindowTest, WindowHasTheStartSizeAndItsFramesInPlace) {
+  // Offscreen at 96 dpi: 1024 x 729.6 pixels, rounded.
+  EXPECT_EQ(window->frameGeometry().size(), QSize(1024, 730));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window->fr2->geometry(), QRect(405, 0, 598, 359));
+  EXPECT_EQ(window->fr3->geometry().top(), 363);
+  EXPECT_EQ(window->fr2->title(), "Geometry && Stresses");
+  // The picture boxes lie inside their frames.
+  EXPECT_TRUE(window->fr2->rect().contains(window->pic2->geometry()));
+  EXPECT_TRUE(window->fr3->rect().contains(window->pic3->geometry()));
+  EXPECT_EQ(window->pic2->canvas().scaleHeight(), -70);
+  EXPECT_EQ(window->pic3->canvas().scaleWidth(), 110);
+  EXPECT_EQ(window->state().run.fr2Width, 8970);
+}
+
+// ------------------------------------------------------------------ handlers
+
+TEST_F(PlateWindowTest, MaterialListAndCheckBoxRunTheirHandlersOnce) {
+  const int before = window->recalculations();
+  window->cbofyk->setCurrentIndex(window->state().materials.matLast);
+  EXPECT_EQ(window->recalculations(), before + 1);
+  EXPECT_TRUE(window->ifyk->isEnabled());
+  window->cbofyk->setCurrentIndex(0);
+  EXPECT_EQ(window->recalculations(), before + 2);
+  EXPECT_EQ(Text("ifyk"), "235");
+  EXPECT_FALSE(window->ifyk->isEnabled());
+
+  // The refresh sets the box as a click would: its handler runs once.
+  window->state().run.bucklingCheck = 0;
+  const int refreshed = window->recalculations();
+  window->RefreshPlateMainForm();
+  EXPECT_EQ(window->recalculations(), refreshed + 1);  // the list's choice; the box did not change
+}
+
+TEST_F(PlateWindowTest, ExemptPlateShowsTheBoxWithTheStoredChoice) {
+  Type("it", "30");
+  Leave();
+  // s/t 33.33 <= 34.17: exempt; the box shows bucklingCheck (forced to 1 by
+  // the earlier New-file panel), never unticked beside a printed buckling line.
+  EXPECT_TRUE(window->buckling_chbox->isVisible());
+  EXPECT_TRUE(window->buckling_chbox->isChecked());
+  QTest::mouseClick(window->buckling_chbox, Qt::LeftButton);
+  EXPECT_EQ(window->state().run.bucklingCheck, 0.0f);
+  EXPECT_FALSE(window->buckling_chbox->isChecked());
+  Type("it", "10");
+  Leave();
+  EXPECT_FALSE(window->buckling_chbox->isVisible());
+  EXPECT_EQ(window->state().run.bucklingCheck, 1.0f);
+}
+
+TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {
+  window->cbofyk->setCurrentIndex(window->state().materials.matLast);
+  Case().fyk = 0;  // a refused fy stays stored
+  messages.clear();
+  window->Activated();
+  EXPECT_EQ(window->calcError().rfind("Calc Error: ", 0), 0u) << window->calcError();
+  EXPECT_TRUE(Messages().empty());
+  Type("ifyk", "355");
+  Leave();
+  EXPECT_TRUE(window->calcError().empty());
+}
+
+// ------------------------------------------------------------------ fields
+
+TEST_F(PlateWindowTest, EnterChainAndArrowRing) {
+  const std::vector<std::string> chain{"iproj", "iident", "igm",    "iuf",    "cbofyk", "ie",   "ia",  "ib",
+                                       "it",    "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip",  "iproj"};
+  window->iproj->setFocus(Qt::OtherFocusReason);
+  for (size_t i = 1; i < chain.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(FocusName(), chain[i]) << "after " << chain[i - 1];
+  }
+  // Enter in cbofyk goes to ie also while ifyk is enabled; ifyk goes to ie.
+  window->cbofyk->setCurrentIndex(window->state().materials.matLast);
+  window->cbofyk->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(window->cbofyk, Qt::Key_Return);
+  EXPECT_EQ(FocusName(), "ie");
+  window->ifyk->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(window->ifyk, Qt::Key_Return);
+  EXPECT_EQ(FocusName(), "ie");
+
+  const std::vector<std::string> ring{"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip", "ia"};
+  window->ia->setFocus(Qt::OtherFocusReason);
+  for (size_t i = 1; i < ring.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(FocusName(), ring[i]);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(FocusName(), "ip");
+  window->ie->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(window->ie, Qt::Key_Up);
+  EXPECT_EQ(FocusName(), "ie");
+  QTest::keyClick(window->ie, Qt::Key_Down);
+  EXPECT_EQ(FocusName(), "ia");
+  EXPECT_EQ(Colour("ia"), kYellow);
+}
+
+struct FieldCase {
+  const char* label;
+  const char* field;
+  const char* typed;
+  const char* shown;
+  const char* warning;  // "" when accepted
+};
+
+class FieldCommitTest : public PlateWindowTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(FieldCommitTest, ShowsTestsAndKeepsRefusedValues) {
+  const FieldCase& k = GetParam();
+  const int before = window->recalculations();
+  Type(k.field, k.typed);
+  Leave();
+  EXPECT_EQ(Text(k.field), k.shown);
+  if (*k.warning == '\0') {
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_GT(window->recalculations(), before);
+    EXPECT_EQ(Colour(k.field), kWhite);
+  } else {
+    EXPECT_EQ(Messages(), std::vector<std::string>{k.warning});
+    EXPECT_EQ(window->recalculations(), before);
+    EXPECT_EQ(FocusName(), k.field);
+    EXPECT_EQ(Colour(k.field), kYellow);
+  }
+}
+
+const FieldCase kFieldCases[] = {
+    {"TextInL", "ia", "abc", "00", " 50 <= a "},
+    {"CommaInT", "it", "12,5", "12.5", ""},
+    {"E999", "ie", "999", "9.99E+2", " 1000 <= E-modulus "},
+    {"E999_6", "ie", "999.6", "1.00E+3", ""},
+    {"E1004", "ie", "1004", "1.00E+3", ""},
+    {"T0_1", "it", "0.1", "0.1", ""},
+    {"T0_09", "it", "0.09", "0.1", " 0.1 <= t "},
+    {"Gm0_5", "igm", "0.5", "0.50", ""},
+    {"Gm2_5", "igm", "2.5", "2.50", ""},
+    {"Uf1_51", "iuf", "1.51", "1.51", " 0.5 < UF < 1.5 "},
+    {"NegativeP", "ip", "-0.1", "-0.100", " 0 <= p "},
+    {"Stress", "isigx1", "-100", "-100.0", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Fields, FieldCommitTest, ::testing::ValuesIn(kFieldCases),
+                         [](const auto& p) { return std::string(p.param.label); });
+
+TEST_F(PlateWindowTest, RefusedValueStaysStoredUntilTheFieldIsMended) {
+  Type("ia", "abc");
+  Leave();
+  EXPECT_EQ(Case().a, 0.0f);
+  EXPECT_EQ(FocusName(), "ia");
+  // Leaving again warns again; a mended value is accepted.
+  Leave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{" 50 <= a "});
+  Type("ia", "3000");
+  Leave();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FLOAT_EQ(Case().a, 3000.0f);
+}
+
+TEST_F(PlateWindowTest, ThicknessOfATableMaterialLooksUpFy) {
+  Type("it", "16.1");
+  Leave();
+  EXPECT_EQ(Text("ifyk"), "345");
+  EXPECT_EQ(Case().fyk, 345);
+}
+
+TEST_F(PlateWindowTest, TypedFyRangeAndOverflow) {
+  window->cbofyk->setCurrentIndex(window->state().materials.matLast);
+  Type("ifyk", "2000");
+  Leave();
+  EXPECT_TRUE(Messages().empty());
+  Type("ifyk", "2001");
+  Leave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{" 50 <= fyk <= 2000 "});
+  EXPECT_EQ(Case().fyk, 2001);
+  EXPECT_EQ(Text("ifyk"), "2001");
+  // Beyond a 16-bit integer: the range text, the focus kept, the text as
+  // typed, the member unchanged.
+  Type("ifyk", "40000");
+  Leave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{" 50 <= fyk <= 2000 "});
+  EXPECT_EQ(FocusName(), "ifyk");
+  EXPECT_EQ(Text("ifyk"), "40000");
+  EXPECT_EQ(Case().fyk, 2001);
+}
+
+TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
+  Type("ib", "2500");
+  Leave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{" l >= s "});
+  EXPECT_EQ(Text("ib"), "2000");
+  EXPECT_EQ(Case().b, 2000.0f);
+  EXPECT_EQ(FocusName(), "ib");
+  EXPECT_EQ(Colour("ib"), kGreen);
+}
+
+TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
+  // A real message box this time, closed by a timer as a user would.
+  const platform::MessageInterceptor log = platform::SetMessageInterceptor({});
+  int boxes = 0;
+  std::function<void()> closeBox = [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      ++boxes;
+      box->close();
+    } else {
+      QTimer::singleShot(20, closeBox);
+    }
+  };
+  QTimer::singleShot(20, closeBox);
+  const int before = window->recalculations();
+  Type("ia", "10");
+  Leave();
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  platform::SetMessageInterceptor(log);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(window->recalculations(), before);
+  EXPECT_EQ(FocusName(), "ia");
+}
+
+class CommaLocaleTest : public PlateWindowTest {
+ protected:
+  CommaLocaleTest() : PlateWindowTest(',') {}
+};
+
+TEST_F(CommaLocaleTest, TextThatIsNoNumberIsAMismatch) {
+  Type("ia", "abc");
+  Leave();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Input string mismatch "});
+  EXPECT_EQ(Text("ia"), "abc");
+  EXPECT_EQ(Case().a, 2000.0f);
+  EXPECT_EQ(FocusName(), "ia");
+}
+
+TEST_F(CommaLocaleTest, PointAndCommaBothServeAsSeparator) {
+  Type("it", "12.5");
+  Leave();
+  EXPECT_EQ(Text("it"), "12,5");
+  EXPECT_FLOAT_EQ(Case().t, 12.5f);
+}
+
+}  // namespace
+}  // namespace ulmeno
+
+namespace ulmeno {
+namespace {
+
+// Pictures of the window for a person to look at: written only when
+// SUITE_SCREENSHOT_DIR names a folder.
+TEST_F(PlateWindowTest, ScreenshotsWhenAsked) {
+  const char* dir = std::getenv("SUITE_SCREENSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+  const auto grab = [&](const char* name) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(QString(dir) + "/" + name + ".png"));
+  };
+  grab("ulmeno-new-file");
+  Case().tau = 40;
+  Case().p = 0.05f;
+  Case().sigx1 = 50;
+  Case().sigx2 = -100;
+  Case().sigy1 = -20;
+  Case().sigy3 = -60;
+  window->RefreshPlateMainForm();
+  grab("ulmeno-varying-stresses");
+  window->mnunew->trigger();
+  Type("it", "30");
+  Leave();
+  grab("ulmeno-exempt");
+}
+
+}  // namespace
+}  // namespace ulmeno
+
+namespace ulmeno {
+namespace {
+
+// The program itself, started offscreen from a temporary program folder: its
+// start-up batch writes dummy.ulmodo there.
+TEST(PlateProgram, StartUpBatchWritesItsResultFile) {
+  QTemporaryDir dir;
+  for (const QString& name : {QString("DNVmat.dat"), QString("dummy.ulmodi")}) {
+    ASSERT_TRUE(QFile::copy(QString(SUITE_DATA_DIR) + "/" + name, dir.filePath(name)));
+  }
+  ASSERT_TRUE(QFile::copy(QString(SUITE_BIN_DIR) + "/ulmeno-db", dir.filePath("ulmeno-db")));
+  QFile(dir.filePath("ulmeno-db")).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.start(dir.filePath("ulmeno-db"));
+  ASSERT_TRUE(program.waitForStarted(10000));
+  bool written = false;
+  for (int i = 0; i < 200 && !written; ++i) {
+    program.waitForFinished(50);
+    written = QFile::exists(dir.filePath("dummy.ulmodo")) && QFileInfo(dir.filePath("dummy.ulmodo")).size() > 0;
+  }
+  // Running, not stopped by a message: the window is up.
+  EXPECT_EQ(program.state(), QProcess::Running);
+  program.kill();
+  program.waitForFinished(5000);
+  EXPECT_TRUE(written);
+}
+
+}  // namespace
+}  // namespace ulmeno

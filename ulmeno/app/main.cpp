@@ -1,0 +1,21 @@
+// Ulmeno DB, the plate program.
+
+#include <QApplication>
+#include <clocale>
+
+#include "platform/qt/system_locale.h"
+#include "ulmeno/app/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The screen formats numbers with the system locale's decimal separator;
+  // the C library keeps the "C" numeric locale, which the files use.
+  platform::InitDecimalSeparatorFromSystem();
+  std::setlocale(LC_NUMERIC, "C");
+
+  const std::unique_ptr<ulmeno::ulmeno> window = ulmeno::StartPlateProgram(QCoreApplication::applicationDirPath());
+  if (!window) return 1;
+  window->show();
+  window->activateWindow();
+  return app.exec();
+}

@@ -1,0 +1,580 @@
+#include "ulmeno/app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
+#include "platform/run_error.h"
+#include "shell/number_parsing.h"
+#include "shell/qt/input_fields.h"
+#include "platform/qt/picture_box.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/report/plate_drawings.h"
+
+namespace ulmeno {
+namespace {
+
+QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
+
+QRect PixelRect(double left, double top, double width, double height) {
+  return {platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
+          platform::TwipsToPixels(height)};
+}
+
+QRect PixelRect(const PlateRect& r) { return PixelRect(r.left, r.top, r.width, r.height); }
+
+// A size read back from a control as whole twips.
+int16_t Twips(int pixels) { return static_cast<int16_t>(pixels * 15); }
+
+QLineEdit* Field(QWidget* parent, const char* name, double left, double top, double width) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setGeometry(PixelRect(left, top, width, 285));
+  return e;
+}
+
+// A caption on the line of the field to its right, ending just before it.
+QLabel* Caption(QWidget* parent, const QString& text, double right, double top, double width = 0) {
+  auto* label = new QLabel(text, parent);
+  const double wide = width > 0 ? width : 15.0 * (label->fontMetrics().horizontalAdvance(text) + 4);
+  label->setGeometry(PixelRect(right - wide - 45, top, wide, 285));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double left, double top,
+                 double width, double height) {
+  auto* g = new QGroupBox(title, parent);
+  g->setObjectName(name);
+  g->setGeometry(PixelRect(left, top, width, height));
+  return g;
+}
+
+// Lowers the font of a one-line label until its text fits its width.
+void FitText(QLabel* label) {
+  QFont f = label->font();
+  for (double size = f.pointSizeF(); size >= 6; size -= 0.25) {
+    f.setPointSizeF(size);
+    if (QFontMetrics(f).horizontalAdvance(label->text()) + 2 <= label->width()) break;
+  }
+  label->setFont(f);
+}
+
+}  // namespace
+
+PlateLayout LayOutPlateFrames(double W, double H, int16_t fr1Width, int16_t fr1Height) {
+  constexpr double m = 0.01;
+  PlateLayout f;
+  f.fr1 = {m * W, 0, static_cast<double>(fr1Width), static_cast<double>(fr1Height)};
+  f.fr2 = {fr1Width + 2 * m * W, 0, (W - fr1Width) - 4 * m * W, static_cast<double>(fr1Height)};
+  f.fr3 = {m * W, 1.01 * fr1Height, 0.97 * W, (H - fr1Height) - 9 * m * H};
+  return f;
+}
+
+// ------------------------------------------------------------------ building
+
+ulmeno::ulmeno(const QString& programFolder) : QMainWindow(nullptr) {
+  setObjectName("ulmeno");
+  state_.view = this;
+  // Fixed single border, no minimise or maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(QFont("Arial", 9));
+  setWindowTitle("  ");
+  BuildControls();
+  BuildMenus();
+  InstallInputFields();
+  LoadStep(programFolder);
+  activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
+}
+
+ulmeno::~ulmeno() { state_.view = &SilentPlateView(); }
+
+void ulmeno::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName("ulmenoClientArea");
+  setCentralWidget(central);
+  // The captions of the three outer frames are blue, a little larger.
+  central->setStyleSheet(
+      "QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: blue; }");
+
+  test = new QLabel("22", central);
+  test->setObjectName("test");
+
+  BuildInput(central);
+
+  QFont frameFont("Arial");
+  frameFont.setPointSizeF(9.75);
+  fr2 = new QGroupBox("Geometry && Stresses", central);
+  fr2->setObjectName("fr2");
+  pic2 = new platform::PictureBox(fr2);
+  pic2->setObjectName("pic2");
+
+  fr3 = new QGroupBox("Output", central);
+  fr3->setObjectName("fr3");
+  pic3 = new platform::PictureBox(fr3);
+  pic3->setObjectName("pic3");
+  for (QGroupBox* g : {fr1, fr2, fr3}) g->setFont(frameFont);
+  for (platform::PictureBox* pic : {pic2, pic3}) {
+    pic->SetBorder(platform::PictureBox::Border::None);
+    pic->setFont(font());
+  }
+
+  buckling_chbox = new QCheckBox("Perform buckling check:", pic3);
+  buckling_chbox->setObjectName("buckling_chbox");
+  buckling_chbox->setLayoutDirection(Qt::RightToLeft);  // the caption left of the box
+  buckling_chbox->setFont(frameFont);
+  buckling_chbox->adjustSize();
+  buckling_chbox->setVisible(false);
+  connect(buckling_chbox, &QCheckBox::clicked, this, &ulmeno::BucklingClick);
+}
+
+void ulmeno::BuildInput(QWidget* central) {
+  fr1 = new QGroupBox("Input", central);
+  fr1->setObjectName("fr1");
+  fr1->setGeometry(PixelRect(0, 0, kFr1Width, kFr1Height));
+  pic1 = new QWidget(fr1);
+  pic1->setObjectName("pic1");
+  pic1->setGeometry(PixelRect(135, 270, 5535, 5055));
+  pic1->setFont(font());
+
+  auto* projLabel = new QLabel("Project name:", pic1);
+  projLabel->setGeometry(PixelRect(0, 0, 2000, 225));
+  iproj = Field(pic1, "iproj", 0, 225, 5445);
+  auto* identLabel = new QLabel("Identification:", pic1);
+  identLabel->setGeometry(PixelRect(0, 540, 2000, 225));
+  iident = Field(pic1, "iident", 0, 765, 5460);
+
+  Frame1 = Frame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
+  // The safety format's captions and notes are long for their places: they
+  // take the largest size up to the window's font that shows them whole.
+  FitText(Caption(Frame1, "Material Factor gm =", 2250, 225, 2160));
+  igm = Field(Frame1, "igm", 2250, 225, 600);
+  FitText(Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2160));
+  iuf = Field(Frame1, "iuf", 2250, 585, 600);
+  auto* lrfd = new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1);
+  lrfd->setGeometry(PixelRect(2925, 225, 2490, 285));
+  FitText(lrfd);
+  auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
+  wsd->setGeometry(PixelRect(2925, 540, 2490, 420));
+  wsd->setWordWrap(true);
+  wsd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont small = wsd->font();
+  small.setPointSizeF(8);
+  wsd->setFont(small);
+
+  fr11 = Frame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
+  cbofyk = new QComboBox(fr11);
+  cbofyk->setObjectName("cbofyk");
+  cbofyk->setGeometry(PixelRect(90, 270, 1815, 345));
+  Caption(fr11, "fy =", 2520, 270);
+  ifyk = Field(fr11, "ifyk", 2520, 270, 735);
+  ifyk->setEnabled(false);
+  auto* youngs = new QLabel("Youngs modulus:", fr11);
+  youngs->setGeometry(PixelRect(90, 630, 1600, 285));
+  Caption(fr11, "E =", 2520, 630);
+  ie = Field(fr11, "ie", 2520, 630, 1050);
+  connect(cbofyk, &QComboBox::currentIndexChanged, this, [this](int row) {
+    if (row >= 0) MaterialClick(row);
+  });
+
+  fr12 = Frame(pic1, "fr12", "Geometry (mm)", 0, 3240, 1590, 1725);
+  Caption(fr12, "L =", 585, 315);
+  ia = Field(fr12, "ia", 585, 315, 735);
+  Caption(fr12, "s =", 585, 630);
+  ib = Field(fr12, "ib", 585, 630, 735);
+  Caption(fr12, "t =", 585, 990);
+  it = Field(fr12, "it", 585, 990, 735);
+
+  fr13 = Frame(pic1, "fr13", "Stresses (MPa)", 1665, 3240, 3810, 1725);
+  Caption(fr13, "SigxA =", 855, 270);
+  isigx1 = Field(fr13, "isigx1", 855, 270, 855);
+  Caption(fr13, "SigxB =", 855, 630);
+  isigx2 = Field(fr13, "isigx2", 855, 630, 855);
+  Caption(fr13, "SigyA =", 855, 960);
+  isigy1 = Field(fr13, "isigy1", 855, 960, 855);
+  Caption(fr13, "SigyC =", 855, 1320);
+  isigy3 = Field(fr13, "isigy3", 855, 1320, 855);
+  Caption(fr13, "Tau =", 2520, 285);
+  itau = Field(fr13, "itau", 2520, 285, 855);
+  Caption(fr13, "p =", 2520, 645);
+  ip = Field(fr13, "ip", 2520, 645, 855);
+  auto* note = new QLabel("Note: p=0.10 MPa is about 10m water pressure", fr13);
+  note->setGeometry(PixelRect(1800, 990, 1950, 660));
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  // The tab order follows the Enter chain.
+  QWidget* order[] = {iproj, iident, igm, iuf, cbofyk, ifyk, ie, ia, ib, it, isigx1, isigx2, isigy1, isigy3, itau, ip};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void ulmeno::InstallInputFields() {
+  using Warning = std::optional<std::string>;
+  // A field stored as a 32-bit float: its format, its range test (the stored
+  // value within low..high) and warning.
+  const auto single = [this](const char* name, float PlateCase::*member, const char* format, double low,
+                             double high, const char* warning) {
+    shell::NumericField f;
+    f.name = name;
+    f.store = [this, member](float v) { state_.plate.*member = v; };
+    f.shown = [this, member, format] { return platform::FormatNumber(state_.plate.*member, format); };
+    if (*warning != '\0') {
+      f.test = [this, member, low, high, warning](const std::string&) -> Warning {
+        const double v = state_.plate.*member;
+        if (v >= low && v <= high) return std::nullopt;
+        return std::string(warning);
+      };
+    }
+    return f;
+  };
+  constexpr double kNoLimit = HUGE_VAL;
+
+  shell::NumericField fyk;
+  fyk.name = "ifyk";
+  fyk.store = [this](float v) { state_.plate.fyk = platform::ToInt16(v); };
+  fyk.shown = [this] { return platform::FormatNumber(state_.plate.fyk, "#00"); };
+  fyk.test = [this](const std::string&) -> Warning {
+    if (state_.plate.fyk >= 50 && state_.plate.fyk <= 2000) return std::nullopt;
+    return std::string(" 50 <= fyk <= 2000 ");
+  };
+  // fy 40000 is beyond a 16-bit integer: out of the field's range.
+  fyk.overflowWarning = " 50 <= fyk <= 2000 ";
+
+  shell::NumericField e;
+  e.name = "ie";
+  e.store = [this](float v) { state_.plate.e = platform::ToInt32(v); };
+  e.shown = [this] { return platform::FormatNumber(state_.plate.e, "0.00E+0"); };
+  e.test = [this](const std::string& shown) -> Warning {
+    // The text shown counts, read back: three significant digits.
+    std::string text = shown;
+    if (shell::ParseNumber(text, state_.run.decimalProbe) >= 1000) return std::nullopt;
+    return std::string(" 1000 <= E-modulus ");
+  };
+  e.overflowWarning = " 1000 <= E-modulus ";
+
+  shell::InputFieldTable table;
+  table.numeric = {
+      single("igm", &PlateCase::gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
+      single("iuf", &PlateCase::uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
+      fyk,
+      e,
+      single("ia", &PlateCase::a, "#00", 50, kNoLimit, " 50 <= a "),
+      single("ib", &PlateCase::b, "#00", 50, kNoLimit, " 50 <= b "),
+      // The 32-bit float nearest 0.1 passes.
+      single("it", &PlateCase::t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
+      single("isigx1", &PlateCase::sigx1, "##0.0", 0, 0, ""),
+      single("isigx2", &PlateCase::sigx2, "##0.0", 0, 0, ""),
+      single("isigy1", &PlateCase::sigy1, "##0.0", 0, 0, ""),
+      single("isigy3", &PlateCase::sigy3, "##0.0", 0, 0, ""),
+      single("itau", &PlateCase::tau, "##0.0", 0, 0, ""),
+      single("ip", &PlateCase::p, "##0.000", 0, kNoLimit, " 0 <= p "),
+  };
+  table.textFields = {"iproj", "iident"};
+  table.storeText = [this](const QString& name, const std::string& text) {
+    (name == "iproj" ? state_.plate.proj : state_.plate.ident) = text;
+  };
+  table.enterChain = {{"iproj", "iident"}, {"iident", "igm"},   {"igm", "iuf"},       {"iuf", "cbofyk"},
+                      {"cbofyk", "ie"},    {"ifyk", "ie"},      {"ie", "ia"},         {"ia", "ib"},
+                      {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
+                      {"isigy1", "isigy3"}, {"isigy3", "itau"}, {"itau", "ip"},       {"ip", "iproj"}};
+  table.listsTakeEnter = true;
+  const char* ring[] = {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"};
+  constexpr size_t n = std::size(ring);
+  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+  table.arrows.push_back({"ie", "ia", "", "", ""});
+  table.decimalProbe = [this] { return state_.run.decimalProbe; };
+  table.calculate = [this](const QString& field) {
+    if (field == "it") {
+      // A new thickness looks up fy of a table material first.
+      LookUpFyk(state_, state_.plate.fykMatIndex);
+      ifyk->setText(QString::number(state_.plate.fyk));
+    }
+    Recalculate();
+  };
+  inputFields_ = new shell::InputFields(this, std::move(table));
+}
+
+void ulmeno::BuildMenus() {
+  QMenu* mnufile = menuBar()->addMenu("&File");
+  mnunew = mnufile->addAction("&New", this, &ulmeno::FileNew);
+  mnuopen = mnufile->addAction("&Open", this, &ulmeno::FileOpen);
+  mnusave = mnufile->addAction("&Save", this, &ulmeno::FileSave);
+  mnusaveas = mnufile->addAction("Save &As", this, &ulmeno::FileSaveAs);
+  mnufile->addSeparator();
+  mnuprint1 = mnufile->addAction("Print", this, &ulmeno::FilePrint);
+  mnurecentfile[0] = mnufile->addSeparator();
+  mnurecentfile[0]->setVisible(false);
+  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
+    QAction* entry = mnufile->addAction(QString(), this, [this, k] { RecentFile(k); });
+    entry->setVisible(false);
+    mnurecentfile[static_cast<size_t>(k)] = entry;
+  }
+  mnufile->addSeparator();
+  mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
+
+  QMenu* mnudb = menuBar()->addMenu("&Database");
+  mnuDatabase = mnudb->addAction("Open Database", this, &ulmeno::OpenDatabase);
+
+  mnuprint = menuBar()->addAction("&Print", this, &ulmeno::FilePrint);
+
+  QMenu* mnuhelp = menuBar()->addMenu("&Help");
+  mnuhelpcont = mnuhelp->addAction("&Contents", this, &ulmeno::HelpContents);
+  mnuhelpsearch = mnuhelp->addAction("&Search for Help On ...", this, &ulmeno::HelpSearch);
+  mnuTheory = mnuhelp->addAction("Theory Manual", this, [this] { OpenDocument("ULMENO Theory Manual.pdf"); });
+  mnuDatabaseDoc = mnuhelp->addAction("Database File", this, [this] { OpenDocument("ULMENO Database File.pdf"); });
+  mnuhelp->addSeparator();
+  mnuabout = mnuhelp->addAction("&About ULMENO", this, &ulmeno::About);
+}
+
+// ------------------------------------------------------------------ load step
+
+void ulmeno::FitStartSize() {
+  if (windowState() != Qt::WindowNoState) return;
+  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(this));
+  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+  setFixedSize(outer - (frameGeometry().size() - this->size()));
+  // Centred on the screen.
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void ulmeno::LoadStep(const QString& programFolder) {
+  FitStartSize();
+
+  test->setText(Text(platform::FormatNumber(1.1, "0.0")));
+  state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(test->text()));
+
+  QString folder = programFolder;
+  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  state_.run.appPath = platform::ToCp1252(folder);
+  state_.run.lastDir = state_.run.appPath;
+
+  LoadRecentFiles();
+  NewPlateFileDefaults(state_);
+  section::ReadFykMaterialTable(state_.materials, state_.run.appPath);
+  LookUpFyk(state_, state_.plate.fykMatIndex);
+  ApplyLayout();
+  RefreshPlateMainForm();
+
+  try {
+    DummyBatchFiles(state_, batch_);
+  } catch (const std::exception&) {
+    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
+  }
+}
+
+void ulmeno::ApplyLayout() {
+  const QSize outer = frameGeometry().size();
+  state_.run.fr1Width = Twips(fr1->width());
+  state_.run.fr1Height = Twips(fr1->height());
+  const PlateLayout f =
+      LayOutPlateFrames(outer.width() * 15.0, outer.height() * 15.0, state_.run.fr1Width, state_.run.fr1Height);
+  fr1->setGeometry(PixelRect(f.fr1));
+  fr2->setGeometry(PixelRect(f.fr2));
+  state_.run.fr2Width = Twips(fr2->width());
+  state_.run.fr2Height = Twips(fr2->height());
+  const double w2 = 0.96f * state_.run.fr2Width;
+  const double h2 = 0.92f * state_.run.fr2Height;
+  pic2->setGeometry(PixelRect((state_.run.fr2Width - w2) / 2, 1.3 * (state_.run.fr2Height - h2) / 2, w2, h2));
+  pic2->canvas().SetScale(0, 70, 100, 0);
+  fr3->setGeometry(PixelRect(f.fr3));
+  state_.run.fr3Width = Twips(fr3->width());
+  state_.run.fr3Height = Twips(fr3->height());
+  const double w3 = 0.98 * state_.run.fr3Width;
+  const double h3 = 0.9 * state_.run.fr3Height;
+  pic3->setGeometry(PixelRect((state_.run.fr3Width - w3) / 2, 1.3 * (state_.run.fr3Height - h3) / 2, w3, h3));
+  pic3->canvas().SetScale(0, 0, 110, 14);
+  test->setVisible(false);
+}
+
+void ulmeno::Activated() {
+  // The window system's frame is known once the window is shown.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FitStartSize();
+  }
+  ApplyLayout();
+  Recalculate();
+  LoadRecentFiles();
+}
+
+void ulmeno::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program; nothing is asked or saved.
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void ulmeno::Recalculate() {
+  ++recalculations_;
+  try {
+    calcError_.clear();
+    RecalculatePlate(state_);
+  } catch (const std::exception& e) {
+    ShowCalcError(e);
+  }
+}
+
+void ulmeno::ShowCalcError(const std::exception& error) {
+  // No modal box: the program runs on.
+  calcError_ = std::string("Calc Error: ") + error.what();
+  pic2->canvas().Clear();
+  pic3->canvas().Clear();
+  buckling_chbox->setVisible(false);
+  ::ulmeno::PrintCalcError(pic3->canvas(), calcError_);
+}
+
+void ulmeno::LoadRecentFiles() {
+  recentFiles_.Load();
+  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
+  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
+    if (!recentFiles_.entry(k)) continue;
+    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
+    entry->setText(Text(recentFiles_.caption(k)));
+    entry->setVisible(true);
+  }
+}
+
+// ------------------------------------------------------------------ refresh
+
+void ulmeno::RefreshPlateMainForm() {
+  const PlateCase& c = state_.plate;
+  // The box takes the choice the refresh was asked to show, not the one that
+  // the list's recalculation below may force on a plate that is not exempt
+  // (the panel shows the box with bucklingCheck whenever it shows it).
+  const bool ticked = state_.run.bucklingCheck != 0;
+  iproj->setText(Text(c.proj));
+  iident->setText(Text(c.ident));
+  {
+    // Emptying and filling the list is no choice; the choice below is one.
+    const QSignalBlocker block(cbofyk);
+    cbofyk->clear();
+    for (int i = 0; i <= state_.materials.matLast; ++i) cbofyk->addItem(Text(state_.materials.matNames[static_cast<size_t>(i)]));
+    cbofyk->setCurrentIndex(-1);
+  }
+  ifyk->setText(Text(platform::FormatNumber(c.fyk, "#000")));
+  cbofyk->setCurrentIndex(c.fykMatIndex);
+  const PlateCase& d = state_.plate;  // the list's handling may have changed fyk
+  ie->setText(Text(platform::FormatNumber(d.e, "0.00E+0")));
+  igm->setText(Text(platform::FormatNumber(d.gm, "0.00")));
+  iuf->setText(Text(platform::FormatNumber(d.uf, "0.00")));
+  it->setText(Text(platform::FormatNumber(d.t, "#0.0")));
+  ia->setText(Text(platform::FormatNumber(d.a, "#00")));
+  ib->setText(Text(platform::FormatNumber(d.b, "#00")));
+  isigx1->setText(Text(platform::FormatNumber(d.sigx1, "##0.0")));
+  isigx2->setText(Text(platform::FormatNumber(d.sigx2, "##0.0")));
+  isigy1->setText(Text(platform::FormatNumber(d.sigy1, "##0.0")));
+  isigy3->setText(Text(platform::FormatNumber(d.sigy3, "##0.0")));
+  itau->setText(Text(platform::FormatNumber(d.tau, "##0.0")));
+  ip->setText(Text(platform::FormatNumber(d.p, "##0.000")));
+  platform::SetCheckValue(buckling_chbox, ticked);
+}
+
+void ulmeno::MaterialClick(int row) {
+  PlateCase& c = state_.plate;
+  c.fykMatIndex = static_cast<int16_t>(row);
+  if (row == state_.materials.matLast) {
+    ifyk->setEnabled(true);
+  } else {
+    try {
+      LookUpFyk(state_, c.fykMatIndex);
+    } catch (const std::exception& e) {
+      platform::ShowRunTimeError(this, e);
+      return;
+    }
+    ifyk->setText(QString::number(c.fyk));
+    ifyk->setEnabled(false);
+  }
+  Recalculate();
+}
+
+void ulmeno::BucklingClick(bool checked) {
+  state_.run.bucklingCheck = checked ? 1.0f : 0.0f;
+  Recalculate();
+}
+
+// ------------------------------------------------------------------ PlateView
+
+QWidget* ulmeno::Control(std::string_view name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void ulmeno::ShowMessage(const std::string& text, MessageIcon icon) {
+  platform::ShowMessage(this, Text(text),
+                        icon == MessageIcon::Exclamation ? platform::MessageStyle::Exclamation
+                                                         : platform::MessageStyle::Plain);
+}
+
+void ulmeno::ShowText(std::string_view control, const std::string& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) edit->setText(Text(text));
+}
+
+void ulmeno::SetFocus(std::string_view control) {
+  if (QWidget* w = Control(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ulmeno::SetBackColour(std::string_view control, uint32_t rgb) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) {
+    shell::SetFieldBackground(edit, QColor::fromRgb(static_cast<QRgb>(rgb)));
+  }
+}
+
+void ulmeno::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
+
+void ulmeno::ClearPlateResults() { pic3->canvas().Clear(); }
+
+void ulmeno::PrintPlateResults() {
+  platform::Canvas& canvas = pic3->canvas();
+  canvas.SetFontName("Arial");
+  canvas.SetForeColor(0);
+  BucklingBoxPlace box;
+  box.show = [this, &canvas](double x, double y, bool ticked) {
+    // The box stands in the panel's units; it shows bucklingCheck without
+    // running its handler.
+    const QSignalBlocker block(buckling_chbox);
+    buckling_chbox->setChecked(ticked);
+    const QSize size = pic3->size();
+    buckling_chbox->move(static_cast<int>(std::lround(x / canvas.scaleWidth() * size.width())),
+                         static_cast<int>(std::lround(y / canvas.scaleHeight() * size.height())));
+    buckling_chbox->setVisible(true);
+  };
+  box.hide = [this] { buckling_chbox->setVisible(false); };
+  double lineY = 1;
+  ::ulmeno::PrintPlateResults(state_, canvas, lineY, 1, &box);
+}
+
+void ulmeno::DrawPlateFigure(int16_t& figureOffsetY) {
+  pic2->canvas().Clear();
+  ::ulmeno::DrawPlateFigure(state_, pic2->canvas(), 1, figureOffsetY);
+}
+
+// ------------------------------------------------------------------ start-up
+
+std::unique_ptr<ulmeno> StartPlateProgram(const QString& programFolder) {
+  try {
+    return std::make_unique<ulmeno>(programFolder);
+  } catch (const platform::RunError& e) {
+    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
+    return nullptr;
+  }
+}
+
+}  // namespace ulmeno

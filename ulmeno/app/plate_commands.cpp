@@ -1,0 +1,220 @@
+// The commands of the main window's menus: New, Open (with the imports of the
+// older files), Save, Save As, the recent files, the batch database window,
+// the documents.
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
+#include <exception>
+#include <string>
+
+#include "platform/qt/codepage.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/message_box.h"
+#include "platform/run_error.h"
+#include "shell/qt/about_window.h"
+#include "platform/qt/painter_canvas.h"
+#include "shell/qt/print_driver.h"
+#include "ulmeno/app/main_window.h"
+
+#include "shell/qt/shell_open.h"
+#include "ulmeno/report/plate_report.h"
+#include "ulmeno/app/plate_database_window.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/engine/plate_file.h"
+
+namespace ulmeno {
+namespace {
+
+const std::string kNewFile = "New File";
+const QString kProductWord = "Ulmeno";
+const std::string kCaptionPrefix = "ULMENO: ";
+
+// The kinds of file that the open dialog's filter entries stand for.
+enum OpenFilter : int { UlmenoEntry = 1, RavostEntry = 2, JundraEntry = 3 };
+
+QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
+
+// The case keeps a path as text in code page 1252 (caption, recent files,
+// report); the file system knows it by its own bytes.
+std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
+std::string TextPath(const std::string& fileSystemPath) {
+  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
+}
+
+// The folder of a path, without its last separator.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+void ulmeno::FileNew() {
+  NewPlateFileDefaults(state_);
+  RefreshPlateMainForm();
+  Recalculate();
+}
+
+void ulmeno::ShowFileError(const std::exception& error, const std::string& path) {
+  const auto* run = dynamic_cast<const platform::RunError*>(&error);
+  if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
+  // A missing file is named; any other failure means the file is not one of
+  // this program's.
+  const QString text = run != nullptr && run->code() == platform::ErrorCode::FileNotFound
+                           ? "can't find file - " + Text(path)
+                           : QString("Input file not compatible with this version ");
+  platform::ShowMessage(this, text, platform::MessageStyle::Exclamation);
+}
+
+void ulmeno::ReadCaseFile(const std::string& path, int kind) {
+  // The readers change the case only once the whole file has been read.
+  const std::string fsPath = FileSystemPath(path);
+  switch (kind) {
+    case RavostEntry: ImportRavostFile(state_, fsPath); break;
+    case JundraEntry: ImportJundraFile(state_, fsPath); break;
+    default: ReadPlateFile(state_, fsPath); break;
+  }
+  state_.run.currentFile = path;
+  ShowCaption(kCaptionPrefix + path);
+}
+
+void ulmeno::FileOpen() {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Open;
+  request.initialDir = Text(state_.run.lastDir);
+  request.fileName = "*.ulmo";
+  request.defaultSuffix = "ulmo";
+  request.filters = {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}};
+  request.filterIndex = 1;
+  std::string path;
+  try {
+    const platform::FileDialogResult chosen = platform::ShowFileDialog(this, request);
+    path = platform::ToCp1252(chosen.path);
+    const bool wasCurrent = path == state_.run.currentFile;
+    ReadCaseFile(path, chosen.filterIndex);
+    if (chosen.filterIndex == UlmenoEntry && !wasCurrent) {
+      recentFiles_.Opened(path);
+      LoadRecentFiles();
+    }
+    state_.run.lastDir = FolderOf(path);
+  } catch (const std::exception& e) {
+    ShowFileError(e, path);
+    return;
+  }
+  Recalculate();
+  RefreshPlateMainForm();
+}
+
+bool ulmeno::SaveCase(std::string path) {
+  std::string written = FileSystemPath(path);
+  try {
+    SavePlateFile(state_, written);
+  } catch (const std::exception&) {
+    // The file that was there stays as it was.
+    platform::ShowMessage(this, "can't save file - " + Text(TextPath(written)), platform::MessageStyle::Exclamation);
+    return false;
+  }
+  state_.run.currentFile = TextPath(written);
+  ShowCaption(kCaptionPrefix + state_.run.currentFile);
+  return true;
+}
+
+void ulmeno::FileSave() {
+  state_.plate.ident = platform::ToCp1252(iident->text());
+  state_.plate.proj = platform::ToCp1252(iproj->text());
+  if (state_.run.currentFile != kNewFile) {
+    SaveCase(state_.run.currentFile);
+    return;
+  }
+  FileSaveAs();
+}
+
+void ulmeno::FileSaveAs() {
+  state_.plate.ident = platform::ToCp1252(iident->text());
+  state_.plate.proj = platform::ToCp1252(iproj->text());
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Save;
+  request.initialDir = Text(state_.run.lastDir);
+  request.fileName = "*.ulmo";
+  request.defaultSuffix = "ulmo";
+  request.filters = {{"*.ulmo", "*.ulmo"}};
+  request.overwritePrompt = true;
+  std::string path;
+  try {
+    path = platform::ToCp1252(platform::ShowFileDialog(this, request).path);
+  } catch (const std::exception&) {
+    return;  // cancelled
+  }
+  const bool wasCurrent = path == state_.run.currentFile;
+  if (!SaveCase(path)) return;
+  state_.run.lastDir = FolderOf(state_.run.currentFile);
+  if (!wasCurrent) {
+    recentFiles_.Saved(state_.run.currentFile);
+    LoadRecentFiles();
+  }
+}
+
+void ulmeno::RecentFile(int n) {
+  const std::optional<std::string>& entry = recentFiles_.entry(n);
+  if (!entry) return;
+  const std::string path = *entry;
+  try {
+    if (path != state_.run.currentFile) {
+      recentFiles_.Chosen(path, n);
+      LoadRecentFiles();
+    }
+    ReadCaseFile(path, UlmenoEntry);
+    state_.run.lastDir = FolderOf(path);
+  } catch (const std::exception& e) {
+    ShowFileError(e, path);
+    return;
+  }
+  Recalculate();
+  RefreshPlateMainForm();
+}
+
+void ulmeno::OpenDatabase() {
+  ShowPlateDatabaseWindow(state_, batch_, this, [this](const std::exception& e) { ShowCalcError(e); });
+}
+
+void ulmeno::OpenDocument(const QString& fileName) {
+  // A missing manual, or one the desktop cannot open, is reported.
+  shell::OpenProgramFile(this, Text(state_.run.appPath) + "/Documentation/" + fileName);
+}
+
+void ulmeno::FilePrint() {
+  shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const ReportTime time{platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
+                          now.time().hour(), now.time().minute()};
+    PrintPlateReport(state_, page.canvas, page.paperWidthTwips, page.paperHeightTwips, time);
+  });
+}
+
+shell::HelpSettings ulmeno::Help() const {
+  // The help of the program folder, whatever the current directory.
+  return {shell::HelpFolder(Text(state_.run.appPath), kProductWord), "Ulmeno Help"};
+}
+
+void ulmeno::HelpContents() { shell::ShowHelpContents(this, Help()); }
+
+void ulmeno::HelpSearch() { shell::ShowHelpSearch(this, Help()); }
+
+void ulmeno::About() {
+  shell::AboutSettings about;
+  about.productWord = kProductWord;
+  about.subject = "Plate buckling based on DNV-RP-C201";
+  about.version = "Version 2.2";
+  about.modal = true;
+  const uint32_t rgb = state_.run.brandColour;
+  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                             static_cast<int>(rgb & 0xFF));
+  about.helpContents = Help().folder + "/index.html";
+  shell::ShowAboutWindow(this, about);
+}
+
+}  // namespace ulmeno
