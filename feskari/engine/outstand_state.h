@@ -48,6 +48,11 @@ struct RunState {
   int16_t reportLineWidth = 0;
   int16_t printFontSize = 0;
   float bucklingCheck = 0;   // the check box; every result panel sets 1
+  // The printed report's running row, figure frame left edge and figure
+  // origin (millimetres above the paper's printable bottom edge).
+  float reportRow = 0;
+  int16_t reportFigureLeft = 0;
+  int16_t figureBase = 0;
 };
 
 // Everything CheckOutstandPlate computes. Members a check does not reach keep

@@ -22,6 +22,7 @@
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
+#include "shell/qt/program_window.h"
 #include "platform/qt/picture_box.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/report/plate_drawings.h"
@@ -344,21 +345,8 @@ void ulmeno::BuildMenus() {
 
 // ------------------------------------------------------------------ load step
 
-void ulmeno::FitStartSize() {
-  if (windowState() != Qt::WindowNoState) return;
-  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(this));
-  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
-  setFixedSize(outer - (frameGeometry().size() - this->size()));
-  // Centred on the screen.
-  if (const QScreen* screen = this->screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
-}
-
 void ulmeno::LoadStep(const QString& programFolder) {
-  FitStartSize();
+  shell::FitProgramWindow(this);
 
   test->setText(Text(platform::FormatNumber(1.1, "0.0")));
   state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(test->text()));
@@ -410,7 +398,7 @@ void ulmeno::Activated() {
   // The window system's frame is known once the window is shown.
   if (!shownOnce_) {
     shownOnce_ = true;
-    FitStartSize();
+    shell::FitProgramWindow(this);
   }
   ApplyLayout();
   Recalculate();
@@ -442,16 +430,7 @@ void ulmeno::ShowCalcError(const std::exception& error) {
   ::ulmeno::PrintCalcError(pic3->canvas(), calcError_);
 }
 
-void ulmeno::LoadRecentFiles() {
-  recentFiles_.Load();
-  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
-  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
-    if (!recentFiles_.entry(k)) continue;
-    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
-    entry->setText(Text(recentFiles_.caption(k)));
-    entry->setVisible(true);
-  }
-}
+void ulmeno::LoadRecentFiles() { shell::ShowRecentFiles(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 

@@ -16,6 +16,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/program_window.h"
 #include "platform/qt/painter_canvas.h"
 #include "shell/qt/print_driver.h"
 #include "ulmeno/app/main_window.h"
@@ -38,18 +39,9 @@ enum OpenFilter : int { UlmenoEntry = 1, RavostEntry = 2, JundraEntry = 3 };
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-// The case keeps a path as text in code page 1252 (caption, recent files,
-// report); the file system knows it by its own bytes.
-std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
-std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
-}
-
-// The folder of a path, without its last separator.
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
+using shell::FileSystemPath;
+using shell::FolderOf;
+using shell::TextPath;
 
 }  // namespace
 
@@ -57,17 +49,6 @@ void ulmeno::FileNew() {
   NewPlateFileDefaults(state_);
   RefreshPlateMainForm();
   Recalculate();
-}
-
-void ulmeno::ShowFileError(const std::exception& error, const std::string& path) {
-  const auto* run = dynamic_cast<const platform::RunError*>(&error);
-  if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
-  // A missing file is named; any other failure means the file is not one of
-  // this program's.
-  const QString text = run != nullptr && run->code() == platform::ErrorCode::FileNotFound
-                           ? "can't find file - " + Text(path)
-                           : QString("Input file not compatible with this version ");
-  platform::ShowMessage(this, text, platform::MessageStyle::Exclamation);
 }
 
 void ulmeno::ReadCaseFile(const std::string& path, int kind) {
@@ -102,7 +83,7 @@ void ulmeno::FileOpen() {
     }
     state_.run.lastDir = FolderOf(path);
   } catch (const std::exception& e) {
-    ShowFileError(e, path);
+    shell::ShowCaseFileError(this, e, path);
     return;
   }
   Recalculate();
@@ -170,7 +151,7 @@ void ulmeno::RecentFile(int n) {
     ReadCaseFile(path, UlmenoEntry);
     state_.run.lastDir = FolderOf(path);
   } catch (const std::exception& e) {
-    ShowFileError(e, path);
+    shell::ShowCaseFileError(this, e, path);
     return;
   }
   Recalculate();

@@ -1,0 +1,60 @@
+#include "shell/qt/program_window.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
+#include "platform/run_error.h"
+
+namespace shell {
+
+void FitProgramWindow(QWidget* window) {
+  if (window->windowState() != Qt::WindowNoState) return;
+  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(window));
+  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+  window->setFixedSize(outer - (window->frameGeometry().size() - window->size()));
+  if (const QScreen* screen = window->screen()) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+  }
+}
+
+void ShowRecentFiles(RecentFiles& files, const std::array<QAction*, RecentFiles::kEntries + 1>& items) {
+  files.Load();
+  items[0]->setVisible(files.separatorVisible());
+  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
+    if (!files.entry(k)) continue;
+    QAction* entry = items[static_cast<size_t>(k)];
+    entry->setText(platform::FromCp1252(files.caption(k)));
+    entry->setVisible(true);
+  }
+}
+
+void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path) {
+  const auto* run = dynamic_cast<const platform::RunError*>(&error);
+  if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
+  const QString text = run != nullptr && run->code() == platform::ErrorCode::FileNotFound
+                           ? "can't find file - " + platform::FromCp1252(path)
+                           : QString("Input file not compatible with this version ");
+  platform::ShowMessage(owner, text, platform::MessageStyle::Exclamation);
+}
+
+std::string FileSystemPath(const std::string& path) {
+  return platform::ToFileSystemPath(platform::FromCp1252(path));
+}
+
+std::string TextPath(const std::string& fileSystemPath) {
+  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace shell
