@@ -36,19 +36,6 @@ QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
 using shell::FileSystemPath;
 using shell::FolderOf;
-using shell::TextPath;
-
-platform::FileDialogRequest SaveRequest(const QString& initialDir) {
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Save;
-  request.initialDir = initialDir;
-  request.fileName = "*.fesk";
-  request.defaultSuffix = "fesk";
-  request.filters = {{"*.fesk", "*.fesk"}};
-  // Both Save dialogs ask before an existing file is replaced.
-  request.overwritePrompt = true;
-  return request;
-}
 
 }  // namespace
 
@@ -72,17 +59,12 @@ void feskari::ReadCaseFile(const std::string& path, int kind) {
 }
 
 void feskari::FileOpen() {
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Open;
-  request.initialDir = Text(state_.run.lastDir);
-  request.fileName = "*.fesk";
-  request.defaultSuffix = "fesk";
-  request.filters = {{"FESKARI ver 1.0", "*.fesk"}, {"TOVALK ver 5.0", "*.tova"}, {"BRESIM ver 1.2", "*.bres"}};
-  request.filterIndex = 1;
   std::string path;
   try {
-    const platform::FileDialogResult chosen = platform::ShowFileDialog(this, request);
-    path = platform::ToCp1252(chosen.path);
+    const shell::CaseFileChoice chosen = shell::AskCaseFileToOpen(
+        this, state_.run.lastDir, "fesk",
+        {{"FESKARI ver 1.0", "*.fesk"}, {"TOVALK ver 5.0", "*.tova"}, {"BRESIM ver 1.2", "*.bres"}});
+    path = chosen.path;
     const bool wasCurrent = path == state_.run.currentFile;
     ReadCaseFile(path, chosen.filterIndex);
     if (chosen.filterIndex == FeskariEntry && !wasCurrent) {
@@ -100,16 +82,11 @@ void feskari::FileOpen() {
 }
 
 bool feskari::SaveCase(std::string path) {
-  std::string written = FileSystemPath(path);
-  try {
-    SaveOutstandFile(state_, written);
-  } catch (const std::exception&) {
-    // The file that was there stays as it was.
-    platform::ShowMessage(this, "can't save file - " + Text(TextPath(written)), platform::MessageStyle::Exclamation);
+  if (!shell::SaveCaseFile(this, path, [this](std::string& written) { SaveOutstandFile(state_, written); })) {
     return false;
   }
-  state_.run.currentFile = TextPath(written);
-  ShowCaption(kCaptionPrefix + state_.run.currentFile);
+  state_.run.currentFile = path;
+  ShowCaption(kCaptionPrefix + path);
   return true;
 }
 
@@ -126,7 +103,7 @@ void feskari::FileSave() {
   }
   std::string path;
   try {
-    path = platform::ToCp1252(platform::ShowFileDialog(this, SaveRequest(QString())).path);
+    path = shell::AskCaseFileToSave(this, std::string(), "fesk");
   } catch (const std::exception&) {
     return;  // cancelled
   }
@@ -140,7 +117,7 @@ void feskari::FileSaveAs() {
   TakeNames();
   std::string path;
   try {
-    path = platform::ToCp1252(platform::ShowFileDialog(this, SaveRequest(Text(state_.run.lastDir))).path);
+    path = shell::AskCaseFileToSave(this, state_.run.lastDir, "fesk");
   } catch (const std::exception&) {
     return;  // cancelled
   }

@@ -57,4 +57,41 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
 }
 
+CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, const QString& ext,
+                                 std::vector<platform::FileFilterEntry> filters) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Open;
+  request.initialDir = platform::FromCp1252(initialDir);
+  request.fileName = "*." + ext;
+  request.defaultSuffix = ext;
+  request.filters = std::move(filters);
+  request.filterIndex = 1;
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(owner, request);
+  return {platform::ToCp1252(chosen.path), chosen.filterIndex};
+}
+
+std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Save;
+  request.initialDir = platform::FromCp1252(initialDir);
+  request.fileName = "*." + ext;
+  request.defaultSuffix = ext;
+  request.filters = {{"*." + ext, "*." + ext}};
+  request.overwritePrompt = true;
+  return platform::ToCp1252(platform::ShowFileDialog(owner, request).path);
+}
+
+bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save) {
+  std::string written = FileSystemPath(path);
+  try {
+    save(written);
+  } catch (const std::exception&) {
+    platform::ShowMessage(owner, "can't save file - " + platform::FromFileSystemPath(written),
+                          platform::MessageStyle::Exclamation);
+    return false;
+  }
+  path = TextPath(written);
+  return true;
+}
+
 }  // namespace shell

@@ -6,7 +6,11 @@
 #include <QString>
 #include <array>
 #include <exception>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/qt/file_dialog.h"
 
 #include "shell/qt/recent_files.h"
 
@@ -36,5 +40,24 @@ std::string TextPath(const std::string& fileSystemPath);
 
 // The folder of a path, without its last separator.
 std::string FolderOf(const std::string& path);
+
+// The file dialogs of a plate program's File menu for its case files with
+// extension ext ("fesk"): the chosen path in code page 1252. Open offers the
+// filter entries given (filterIndex tells the one chosen); Save offers the
+// bare pattern and asks before an existing file is replaced. A cancel raises
+// RunError DialogCancelled.
+struct CaseFileChoice {
+  std::string path;
+  int filterIndex = 1;
+};
+CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, const QString& ext,
+                                 std::vector<platform::FileFilterEntry> filters);
+std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext);
+
+// Writes a case through save, which is given the file-system path and may
+// change it (an older extension replaced). On success path becomes the path
+// written (code page 1252) and true is returned; a failure shows
+// "can't save file - " and the path, and the file that was there stays.
+bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save);
 
 }  // namespace shell

@@ -41,7 +41,6 @@ QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
 using shell::FileSystemPath;
 using shell::FolderOf;
-using shell::TextPath;
 
 }  // namespace
 
@@ -64,17 +63,12 @@ void ulmeno::ReadCaseFile(const std::string& path, int kind) {
 }
 
 void ulmeno::FileOpen() {
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Open;
-  request.initialDir = Text(state_.run.lastDir);
-  request.fileName = "*.ulmo";
-  request.defaultSuffix = "ulmo";
-  request.filters = {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}};
-  request.filterIndex = 1;
   std::string path;
   try {
-    const platform::FileDialogResult chosen = platform::ShowFileDialog(this, request);
-    path = platform::ToCp1252(chosen.path);
+    const shell::CaseFileChoice chosen = shell::AskCaseFileToOpen(
+        this, state_.run.lastDir, "ulmo",
+        {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}});
+    path = chosen.path;
     const bool wasCurrent = path == state_.run.currentFile;
     ReadCaseFile(path, chosen.filterIndex);
     if (chosen.filterIndex == UlmenoEntry && !wasCurrent) {
@@ -91,16 +85,11 @@ void ulmeno::FileOpen() {
 }
 
 bool ulmeno::SaveCase(std::string path) {
-  std::string written = FileSystemPath(path);
-  try {
-    SavePlateFile(state_, written);
-  } catch (const std::exception&) {
-    // The file that was there stays as it was.
-    platform::ShowMessage(this, "can't save file - " + Text(TextPath(written)), platform::MessageStyle::Exclamation);
+  if (!shell::SaveCaseFile(this, path, [this](std::string& written) { SavePlateFile(state_, written); })) {
     return false;
   }
-  state_.run.currentFile = TextPath(written);
-  ShowCaption(kCaptionPrefix + state_.run.currentFile);
+  state_.run.currentFile = path;
+  ShowCaption(kCaptionPrefix + path);
   return true;
 }
 
@@ -117,16 +106,9 @@ void ulmeno::FileSave() {
 void ulmeno::FileSaveAs() {
   state_.plate.ident = platform::ToCp1252(iident->text());
   state_.plate.proj = platform::ToCp1252(iproj->text());
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Save;
-  request.initialDir = Text(state_.run.lastDir);
-  request.fileName = "*.ulmo";
-  request.defaultSuffix = "ulmo";
-  request.filters = {{"*.ulmo", "*.ulmo"}};
-  request.overwritePrompt = true;
   std::string path;
   try {
-    path = platform::ToCp1252(platform::ShowFileDialog(this, request).path);
+    path = shell::AskCaseFileToSave(this, state_.run.lastDir, "ulmo");
   } catch (const std::exception&) {
     return;  // cancelled
   }
