@@ -173,17 +173,6 @@ void feskari::TheoryManual() {
   shell::OpenProgramFile(this, Text(state_.run.appPath) + "/Documentation/FESKARI Theory Manual.pdf");
 }
 
-void feskari::About() {
-  shell::AboutSettings about;
-  about.productWord = kProductWord;
-  about.subject = "Plate buckling based on DNV-RP-C201";
-  about.version = "Version 2.2";
-  about.modal = true;
-  const uint32_t rgb = state_.run.brandColour;
-  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                             static_cast<int>(rgb & 0xFF));
-  about.helpContents = Help().folder + "/index.html";
-  shell::ShowAboutWindow(this, about);
-}
+void feskari::About() { shell::ShowPlateAbout(this, kProductWord, state_.run.brandColour, Help().folder); }
 
 }  // namespace feskari

@@ -9,6 +9,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/qt/about_window.h"
 
 namespace shell {
 
@@ -42,6 +43,18 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
                            ? "can't find file - " + platform::FromCp1252(path)
                            : QString("Input file not compatible with this version ");
   platform::ShowMessage(owner, text, platform::MessageStyle::Exclamation);
+}
+
+void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder) {
+  AboutSettings about;
+  about.productWord = productWord;
+  about.subject = "Plate buckling based on DNV-RP-C201";
+  about.version = "Version 2.2";
+  about.modal = true;
+  about.titleColour = QColor(static_cast<int>(brandColour >> 16 & 0xFF), static_cast<int>(brandColour >> 8 & 0xFF),
+                             static_cast<int>(brandColour & 0xFF));
+  about.helpContents = helpFolder + "/index.html";
+  ShowAboutWindow(owner, about);
 }
 
 std::string FileSystemPath(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -32,6 +33,11 @@ void ShowRecentFiles(RecentFiles& files, const std::array<QAction*, RecentFiles:
 // and the path), a cancel says nothing, any other failure means the file is
 // not one of this program's ("Input file not compatible with this version ").
 void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path);
+
+// The About command of a plate program: the modal about window with the
+// spaced product word in brandColour (0xRRGGBB), "Plate buckling based on
+// DNV-RP-C201" and "Version 2.2"; its help link opens helpFolder's contents.
+void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder);
 
 // A case keeps its path as text in code page 1252 (caption, recent files,
 // report); the file system knows it by its own bytes.

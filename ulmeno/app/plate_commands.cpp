@@ -167,17 +167,6 @@ void ulmeno::HelpContents() { shell::ShowHelpContents(this, Help()); }
 
 void ulmeno::HelpSearch() { shell::ShowHelpSearch(this, Help()); }
 
-void ulmeno::About() {
-  shell::AboutSettings about;
-  about.productWord = kProductWord;
-  about.subject = "Plate buckling based on DNV-RP-C201";
-  about.version = "Version 2.2";
-  about.modal = true;
-  const uint32_t rgb = state_.run.brandColour;
-  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                             static_cast<int>(rgb & 0xFF));
-  about.helpContents = Help().folder + "/index.html";
-  shell::ShowAboutWindow(this, about);
-}
+void ulmeno::About() { shell::ShowPlateAbout(this, kProductWord, state_.run.brandColour, Help().folder); }
 
 }  // namespace ulmeno
