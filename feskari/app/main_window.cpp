@@ -50,11 +50,7 @@ QLineEdit* Field(QWidget* parent, const char* name, double left, double top, dou
   return e;
 }
 
-QLabel* Label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(PixelRect(left, top, width, height));
-  return label;
-}
+
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double left, double top,
                  double width, double height) {
@@ -72,6 +68,14 @@ void FitText(QLabel* label) {
     if (QFontMetrics(f).horizontalAdvance(label->text()) + 2 <= label->width()) break;
   }
   label->setFont(f);
+}
+
+// A one-line label in its place, its font lowered until the text fits.
+QLabel* Label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(PixelRect(left, top, width, height));
+  FitText(label);
+  return label;
 }
 
 }  // namespace
@@ -184,7 +188,6 @@ void feskari::BuildInput(QWidget* central) {
   }
   QLabel* lrfd = Label(Frame1, "LRFD: gm = 1.15  UF = 1.0", 3015, 240, 2400, 210);
   lrfd->setToolTip("Load and Resistance Factor Design");
-  FitText(lrfd);
   QLabel* wsd = Label(Frame1, "WSD:  gm = 1.0  UF according  to WSD standard", 3060, 540, 2310, 435);
   wsd->setToolTip("Working Stress Design");
   wsd->setWordWrap(true);
