@@ -19,6 +19,17 @@ std::string FormatFileReal(float value) {
   return text;
 }
 
+void ReplaceOlderExtension(std::string& path, std::string_view first, std::string_view second, std::string_view own) {
+  for (const std::string_view old : {first, second}) {
+    if (path.size() >= old.size() && std::string_view(path).substr(path.size() - old.size()) == old) {
+      path.replace(path.size() - old.size(), old.size(), own);
+      return;
+    }
+  }
+}
+
+float ReadFileReal(platform::InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
+
 int16_t ReadMaterialRow(platform::InputFile& in, int16_t matLast) {
   const int16_t row = platform::ToInt16(in.ReadNumber());
   if (row < 0) {

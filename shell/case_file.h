@@ -4,11 +4,22 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 
 namespace shell {
+
+// The version the plate programs write on the first line of their files.
+inline constexpr int kCaseFileVersion = 220;
+
+// A path ending in one of the older programs' extensions (first, else
+// second) ends in own instead: the extension only, never a folder name.
+void ReplaceOlderExtension(std::string& path, std::string_view first, std::string_view second, std::string_view own);
+
+// A real item of a file, as a 32-bit float (Overflow beyond its range).
+float ReadFileReal(platform::InputFile& in);
 
 // The text of a 32-bit real in an input file: the shortest that reads back as
 // the same float, "." as separator whatever the locale ("1.15", "-30", "1E-05").

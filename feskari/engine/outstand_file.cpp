@@ -22,28 +22,21 @@ namespace {
 using platform::InputFile;
 using shell::FormatFileReal;
 
-constexpr int kCurrentVersion = 220;
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 void SetCurrentFile(OutstandState& s, const std::string& path) {
   s.run.currentFile = path;
   s.view->ShowCaption("FESKARI: " + path);
 }
 
-float ReadReal(InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
 
 }  // namespace
 
 void SaveOutstandFile(OutstandState& s, std::string& path) {
   // Only the extension of an imported file is replaced, never a folder name.
-  if (EndsWith(path, ".tova") || EndsWith(path, ".bres")) path.replace(path.size() - 5, 5, ".fesk");
+  shell::ReplaceOlderExtension(path, ".tova", ".bres", ".fesk");
 
   const OutstandCase& c = s.plate;
   platform::OutputFile out(path);
-  out.WriteLine(std::to_string(kCurrentVersion));
+  out.WriteLine(std::to_string(shell::kCaseFileVersion));
   out.WriteLine(c.proj);
   out.WriteLine(c.ident);
   out.WriteLine(std::to_string(c.fykMatIndex));
@@ -63,12 +56,12 @@ void ReadOutstandFile(OutstandState& s, const std::string& path) {
   c.fykMatIndex = shell::ReadMaterialRow(in, s.materials.matLast);
   c.fyk = platform::ToInt16(in.ReadNumber());
   c.e = platform::ToInt32(in.ReadNumber());
-  c.gm = ReadReal(in);
-  c.uf = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  c.sigx1 = ReadReal(in);
-  c.sigx2 = ReadReal(in);
+  c.gm = shell::ReadFileReal(in);
+  c.uf = shell::ReadFileReal(in);
+  c.b = shell::ReadFileReal(in);
+  c.t = shell::ReadFileReal(in);
+  c.sigx1 = shell::ReadFileReal(in);
+  c.sigx2 = shell::ReadFileReal(in);
   s.plate = c;
   SetCurrentFile(s, path);
 }
@@ -77,12 +70,12 @@ void ImportTovalkFile(OutstandState& s, const std::string& path) {
   InputFile in(path);
   OutstandCase c = s.plate;
   shell::ReadOlderFileHead(in, s.materials.matLast, c);
-  c.uf = ReadReal(in);
+  c.uf = shell::ReadFileReal(in);
   in.ReadText();  // an item of the older program
-  c.a = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  c.sigx1 = ReadReal(in);
+  c.a = shell::ReadFileReal(in);
+  c.b = shell::ReadFileReal(in);
+  c.t = shell::ReadFileReal(in);
+  c.sigx1 = shell::ReadFileReal(in);
   c.gm = 1.0f;
   c.sigx2 = c.sigx1;
   s.plate = c;
@@ -92,10 +85,10 @@ void ImportBresimFile(OutstandState& s, const std::string& path) {
   InputFile in(path);
   OutstandCase c = s.plate;
   shell::ReadOlderFileHead(in, s.materials.matLast, c);
-  c.gm = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  c.sigx1 = ReadReal(in);
+  c.gm = shell::ReadFileReal(in);
+  c.b = shell::ReadFileReal(in);
+  c.t = shell::ReadFileReal(in);
+  c.sigx1 = shell::ReadFileReal(in);
   c.uf = 1.0f;
   c.sigx2 = c.sigx1;
   s.plate = c;

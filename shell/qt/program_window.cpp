@@ -1,6 +1,7 @@
 #include "shell/qt/program_window.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -23,6 +24,19 @@ void FitProgramWindow(QWidget* window) {
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
   }
+}
+
+std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu,
+                                                                    const std::function<void(int k)>& chosen) {
+  std::array<QAction*, RecentFiles::kEntries + 1> items{};
+  items[0] = menu->addSeparator();
+  items[0]->setVisible(false);
+  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
+    QAction* entry = menu->addAction(QString("oldfile%1").arg(k), menu, [chosen, k] { chosen(k); });
+    entry->setVisible(false);
+    items[static_cast<size_t>(k)] = entry;
+  }
+  return items;
 }
 
 void ShowRecentFiles(RecentFiles& files, const std::array<QAction*, RecentFiles::kEntries + 1>& items) {

@@ -16,6 +16,7 @@
 #include "shell/qt/recent_files.h"
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace shell {
@@ -24,6 +25,10 @@ namespace shell {
 // resolution, the window system's frame included), fixed, centred on the
 // screen. A minimised or maximised window keeps its size.
 void FitProgramWindow(QWidget* window);
+
+// Adds the recent-file items to the File menu, hidden until ShowRecentFiles
+// shows them: item 0 a separator, items 1 to 4 choosing entry k.
+std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu, const std::function<void(int k)>& chosen);
 
 // Reads the recent-file list and shows it in the File menu: item 0 the
 // separator, items 1 to 4 the entries.

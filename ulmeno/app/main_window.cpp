@@ -279,13 +279,7 @@ void ulmeno::BuildMenus() {
   mnusaveas = mnufile->addAction("Save &As", this, &ulmeno::FileSaveAs);
   mnufile->addSeparator();
   mnuprint1 = mnufile->addAction("Print", this, &ulmeno::FilePrint);
-  mnurecentfile[0] = mnufile->addSeparator();
-  mnurecentfile[0]->setVisible(false);
-  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
-    QAction* entry = mnufile->addAction(QString(), this, [this, k] { RecentFile(k); });
-    entry->setVisible(false);
-    mnurecentfile[static_cast<size_t>(k)] = entry;
-  }
+  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) { RecentFile(k); });
   mnufile->addSeparator();
   mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
 
