@@ -60,6 +60,24 @@ void ReadFlatBarTable(ProfileTables& tables, const std::string& folder) {
   tables.fprofLast = ReadTable(tables.fprof, columns, folder, "fprof.dat");
 }
 
+std::optional<int16_t> FindAngleRow(const ProfileTables& tables, float h, float b, float tw) {
+  std::optional<int16_t> found;
+  for (int16_t i = 0; i <= tables.lprofLast; ++i) {
+    const AngleRow& row = tables.lprof[static_cast<size_t>(i)];
+    if (row.h == h && row.b == b && row.tw == tw) found = i;
+  }
+  return found;
+}
+
+std::optional<int16_t> FindBulbFlatRow(const ProfileTables& tables, float h, float tw) {
+  std::optional<int16_t> found;
+  for (int16_t i = 0; i <= tables.bfprofLast; ++i) {
+    const BulbFlatRow& row = tables.bfprof[static_cast<size_t>(i)];
+    if (row.h == h && row.tw == tw) found = i;
+  }
+  return found;
+}
+
 const char* ProfileTableFileName(int16_t typeCode) {
   switch (typeCode) {
     case LTable: return "lprof.dat";

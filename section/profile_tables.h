@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace section {
@@ -32,6 +33,12 @@ void ReadBulbFlatTable(ProfileTables& tables, const std::string& folder);
 void ReadAngleTable(ProfileTables& tables, const std::string& folder);
 void ReadTeeTable(ProfileTables& tables, const std::string& folder);
 void ReadFlatBarTable(ProfileTables& tables, const std::string& folder);
+
+// The last angle-table row whose h, b and tw equal the given values exactly
+// (tf takes no part), or nothing.
+std::optional<int16_t> FindAngleRow(const ProfileTables& tables, float h, float b, float tw);
+// The last bulb-flat row whose h and tw equal the given values exactly, or nothing.
+std::optional<int16_t> FindBulbFlatRow(const ProfileTables& tables, float h, float tw);
 
 // The file of the table a profile type takes its row from ("lprof.dat" for
 // the L from the table); nullptr for a built-up type.

@@ -352,7 +352,7 @@ void feskari::Recalculate() {
   RecalculateOutstand(state_);
 }
 
-void feskari::LoadRecentFiles() { shell::ShowRecentFiles(recentFiles_, mnurecentfile); }
+void feskari::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 

@@ -14,6 +14,8 @@
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_view.h"
 #include "shell/batch_lines.h"
+#include "shell/batch_row.h"
+#include "section/profile_tables.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -26,107 +28,64 @@ using platform::RunError;
 
 constexpr size_t kDataFields = 30;
 
-using shell::SplitAt;
-
-// The fields of one line with the conversions of the batch format.
-class RowFields {
- public:
-  RowFields(const std::vector<std::string_view>& fields, int16_t decimalProbe)
-      : fields_(fields), decimalProbe_(decimalProbe) {}
-
-  std::string_view Text(size_t k) const {
-    if (k >= fields_.size()) throw RunError(ErrorCode::IndexOutOfRange);
-    return fields_[k];
-  }
-  float Number(size_t k) const { return Parse(Text(k)); }
-  int16_t Integer(size_t k) const { return platform::ToInt16(Number(k)); }
-  float Parse(std::string_view text) const {
-    std::string copy(text);
-    return shell::ParseNumber(copy, decimalProbe_);
-  }
-
- private:
-  const std::vector<std::string_view>& fields_;
-  int16_t decimalProbe_;
-};
-
-struct ProfileCode {
-  std::string_view code;
-  int16_t type;
-  int dims;  // values in the dimension field
-};
-
-constexpr ProfileCode kProfileCodes[] = {
-    {"LR", section::LTable, 4},  {"LW", section::LBuiltUp, 5}, {"TG", section::TBuiltUp, 4},
-    {"FB", section::FlatbarBuiltUp, 2}, {"BF", section::BulbFlat, 2}, {"RHS", section::Rhs, 3},
-    {"TPZ", section::Trapez, 4}, {"IG", section::IBuiltUp, 4},
-};
+using RowFields = shell::BatchRowFields;
 
 // Reads the profile code (field 16) and its dimensions (field 17) into entry n.
 void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
-  const std::string_view code = row.Text(16);
-  for (const ProfileCode& known : kProfileCodes) {
-    if (code != known.code) continue;
-    db.dbStiffenerType[n] = known.type;
-    const std::vector<std::string_view> dims = SplitAt(row.Text(17), 'x');
-    if (dims.size() < static_cast<size_t>(known.dims)) throw RunError(ErrorCode::IndexOutOfRange);
-    const auto dim = [&](size_t k) { return row.Parse(dims[k]); };
-    switch (known.type) {
-      case section::LTable:
-      case section::TBuiltUp:
-      case section::IBuiltUp:
-        db.dbStiffenerH[n] = dim(0);
-        db.dbStiffenerB[n] = dim(1);
-        db.dbStiffenerTw[n] = dim(2);
-        db.dbStiffenerTf[n] = dim(3);
-        break;
-      case section::LBuiltUp:
-        db.dbStiffenerH[n] = dim(0);
-        db.dbStiffenerB[n] = dim(1);
-        db.dbStiffenerTw[n] = dim(2);
-        db.dbStiffenerTf[n] = dim(3);
-        db.dbStiffenerEcc[n] = dim(4);
-        break;
-      case section::FlatbarBuiltUp:
-      case section::BulbFlat:
-        db.dbStiffenerH[n] = dim(0);
-        db.dbStiffenerTw[n] = dim(1);
-        break;
-      case section::Rhs:
-        db.dbStiffenerH[n] = dim(0);
-        db.dbStiffenerB[n] = dim(1);
-        db.dbStiffenerTw[n] = dim(2);
-        break;
-      case section::Trapez:
-        db.dbStiffenerH[n] = dim(0);
-        db.dbStiffenerB[n] = dim(1);
-        db.dbStiffenerA[n] = dim(2);
-        db.dbStiffenerTw[n] = dim(3);
-        break;
-      default:
-        break;
-    }
-    if (known.type == section::LTable) {
-      // tf takes no part in the search.
-      db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
-    } else if (known.type == section::BulbFlat) {
-      const int16_t found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
-      if (found >= 0) {
-        db.dbStiffenerBfRow[n] = found;
-      } else {
-        // The case's row, as after the message of the look-up; the messages
-        // of a file are gathered and shown in one box (ShowBatchProfileNotes).
-        db.dbStiffenerBfRow[n] = s.panel.stiffenerBfRow;
-        db.dbProfileNotes.push_back(LineName(n, row.Text(1)) + ": " + std::string(code) +
-                                    std::string(row.Text(17)));
-      }
-    }
+  const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, 16, true);
+  if (!p) {
+    // An unknown code (also "lr": the codes are compared exactly) sets no
+    // dimensions and marks the row, so that it is never calculated with the
+    // profile of an earlier row or file.
+    db.dbStiffenerType[n] = kUnknownProfile;
     return;
   }
-  // An unknown code (also "lr": the codes are compared exactly) sets no
-  // dimensions and marks the row, so that it is never calculated with the
-  // profile of an earlier row or file.
-  db.dbStiffenerType[n] = kUnknownProfile;
+  db.dbStiffenerType[n] = p->type;
+  switch (p->type) {
+    case section::LTable:
+    case section::TBuiltUp:
+    case section::IBuiltUp:
+    case section::LBuiltUp:
+      db.dbStiffenerH[n] = p->H;
+      db.dbStiffenerB[n] = p->B;
+      db.dbStiffenerTw[n] = p->Tw;
+      db.dbStiffenerTf[n] = p->Tf;
+      if (p->type == section::LBuiltUp) db.dbStiffenerEcc[n] = p->Ecc;
+      break;
+    case section::FlatbarBuiltUp:
+    case section::BulbFlat:
+      db.dbStiffenerH[n] = p->H;
+      db.dbStiffenerTw[n] = p->Tw;
+      break;
+    case section::Rhs:
+      db.dbStiffenerH[n] = p->H;
+      db.dbStiffenerB[n] = p->B;
+      db.dbStiffenerTw[n] = p->Tw;
+      break;
+    case section::Trapez:
+      db.dbStiffenerH[n] = p->H;
+      db.dbStiffenerB[n] = p->B;
+      db.dbStiffenerA[n] = p->A;
+      db.dbStiffenerTw[n] = p->Tw;
+      break;
+    default:
+      break;
+  }
+  if (p->type == section::LTable) {
+    // tf takes no part in the search.
+    db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
+  } else if (p->type == section::BulbFlat) {
+    const int16_t found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
+    if (found >= 0) {
+      db.dbStiffenerBfRow[n] = found;
+    } else {
+      // The case's row, as after the message of the look-up; the messages
+      // of a file are gathered and shown in one box (ShowBatchProfileNotes).
+      db.dbStiffenerBfRow[n] = s.panel.stiffenerBfRow;
+      db.dbProfileNotes.push_back(LineName(n, row.Text(1)) + ": " + std::string(row.Text(16)) +
+                                  std::string(row.Text(17)));
+    }
+  }
 }
 
 void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
@@ -216,21 +175,11 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
 }
 
 int16_t FindAngleRow(const PanelState& s, float h, float b, float tw) {
-  int16_t found = 0;
-  for (int16_t i = 0; i <= s.tables.lprofLast; ++i) {
-    const section::AngleRow& row = s.tables.lprof[static_cast<size_t>(i)];
-    if (row.h == h && row.b == b && row.tw == tw) found = i;
-  }
-  return found;
+  return section::FindAngleRow(s.tables, h, b, tw).value_or(0);
 }
 
 int16_t FindBulbFlatRow(const PanelState& s, float h, float tw) {
-  int16_t found = -1;
-  for (int16_t i = 0; i <= s.tables.bfprofLast; ++i) {
-    const section::BulbFlatRow& row = s.tables.bfprof[static_cast<size_t>(i)];
-    if (row.h == h && row.tw == tw) found = i;
-  }
-  return found;
+  return section::FindBulbFlatRow(s.tables, h, tw).value_or(int16_t{-1});
 }
 
 int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {

@@ -8,6 +8,7 @@
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_view.h"
 #include "shell/batch_quiet_run.h"
+#include "shell/batch_row.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -30,29 +31,7 @@ constexpr std::array<std::string_view, 68> kColumnLabels = {
 
 constexpr std::string_view kNotApplicable = " - ";
 
-// Collects the columns of one line, a tab after each but the last.
-class ResultLineBuilder {
- public:
-  ResultLineBuilder() { line_.reserve(640); }
-  void Add(std::string_view value) {
-    if (count_++ > 0) line_ += '\t';
-    line_ += value;
-  }
-  // A 32-bit float keeps its type so that it rounds from its own 7 digits.
-  template <typename T>
-  void Number(T value, std::string_view pattern) {
-    Add(FormatNumber(value, pattern));
-  }
-  // A value of the case written as text: its 32-bit value to 7 significant digits.
-  void Text(double value) { Add(FormatSingle(static_cast<float>(value))); }
-  void YesNo(bool yes) { Add(yes ? "Yes" : "No"); }
-  int count() const { return count_; }
-  std::string Take() { return std::move(line_); }
-
- private:
-  std::string line_;
-  int count_ = 0;
-};
+using shell::ResultLineBuilder;
 
 // Results that some cases leave untouched start every row at 0.
 void ClearUntouchedResults(BucklingResults& b) {

@@ -1,7 +1,6 @@
 #include "kiravel/app/file_commands.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <cctype>
 #include <exception>
@@ -13,76 +12,15 @@
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_file.h"
 #include "platform/qt/codepage.h"
-#include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
+#include "shell/qt/file_commands.h"
 
 namespace kiravel {
 namespace {
 
-const std::string kNewFile = "New File";
-const std::string kCaptionPrefix = "Kiravel: ";
-
 // The kinds of file that the open dialog's filter entries stand for.
 enum OpenFilter : int { KiravelEntry = 1, HuxtaneEntry = 2, ZemliEntry = 3 };
-
-QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
-
-void SetCaption(kiravel& window, const std::string& file) {
-  window.setWindowTitle(Text(kCaptionPrefix + file));
-}
-
-void Warn(kiravel& window, const QString& text) {
-  platform::ShowMessage(&window, text, platform::MessageStyle::Exclamation);
-}
-
-// The case keeps a path as text in code page 1252 (the caption, the recent
-// files, the report show it); the file system knows it by its own bytes.
-std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
-std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
-}
-
-// Reads a .kirv file; the current file is the path as the case keeps it.
-void ReadCaseFile(PanelState& s, const std::string& path) {
-  ReadPanelFile(s, FileSystemPath(path));
-  s.run.currentFile = path;
-}
-
-// Writes the case to path and hands back the name written (an older
-// extension replaced), also when the write fails.
-void WriteCaseFile(PanelState& s, std::string& path) {
-  std::string written = FileSystemPath(path);
-  try {
-    SavePanelFile(s, written);
-  } catch (...) {
-    path = TextPath(written);
-    throw;
-  }
-  path = TextPath(written);
-  s.run.currentFile = path;
-}
-
-// The folder of a chosen file, without a trailing separator.
-std::string FolderOf(const std::string& path) {
-  return platform::ToCp1252(QFileInfo(Text(path)).absolutePath());
-}
-
-// The open dialog's filter entries.
-std::vector<platform::FileFilterEntry> OpenFilters() {
-  return {{"Kiravel", "*.kirv"}, {"Huxtane ", "*.huxt"}, {"Zemli ", "*.zemli"}};
-}
-
-platform::FileDialogRequest SaveRequest(bool overwritePrompt, const std::string& initialDir) {
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Save;
-  request.initialDir = Text(initialDir);
-  request.fileName = "*.kirv";
-  request.defaultSuffix = "kirv";
-  request.filters = {{"*.kirv", "*.kirv"}};
-  request.overwritePrompt = overwritePrompt;
-  return request;
-}
 
 bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
   if (text.size() < suffix.size()) return false;
@@ -92,14 +30,6 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
     if (std::tolower(a) != std::tolower(b)) return false;
   }
   return true;
-}
-
-// A batch input or result file: the database window's current file, its
-// result file, or any file with a batch extension. An input file is never
-// written over one of these without the user choosing it in a dialog.
-bool IsBatchFile(const std::string& path, const BatchDatabase& db) {
-  if (EndsWithNoCase(path, ".kirvi") || EndsWithNoCase(path, ".kirvo")) return true;
-  return !db.dbFile.empty() && (path == db.dbFile || path == BatchResultFileName(db.dbFile));
 }
 
 // Runs a step of a command whose failure is not the file's: a run-time error
@@ -122,192 +52,91 @@ void RefreshAndRecalculate(kiravel& window) {
   Recalculate(window);
 }
 
-// After a read or an import: yield strengths and the current stiffener for
-// the case read, then the window shows it. The refresh recalculates only for
-// the controls that it changes, so the command recalculates as well; without
-// that the result list could still show the former case.
-void ShowCaseRead(kiravel& window) {
-  PanelState& s = window.state();
-  // The dialogs go without their closing checks: their boxes still show the
-  // former case.
-  window.UnloadStiffenerDialogs();
-  LookUpFyp(s, s.panel.fypMatIndex);
-  SetCurrentPanelStiffener(s, s.panel.stiffenerType);
-  LookUpFys(s, s.panel.fysMatIndex);
-  window.RefreshMainForm();
-}
-
-// A read or an import failed: a missing file changes nothing more; any other
-// failure returns the case to the New-file defaults.
-void ReportReadFailure(kiravel& window, const QString& name, bool notFound) {
-  if (notFound) {
-    Warn(window, "can't find file - " + name);
-    return;
+// The panel program's side of the shared file commands.
+class PanelFiles : public shell::CaseFileProgram {
+ public:
+  explicit PanelFiles(kiravel& window) : window_(window), s_(window.state()) {}
+  QWidget* window() override { return &window_; }
+  std::string& currentFile() override { return s_.run.currentFile; }
+  std::string& lastDir() override { return s_.run.lastDir; }
+  shell::RecentFiles& recentFiles() override { return window_.recentFiles(); }
+  void LoadRecentFiles() override { window_.LoadRecentFiles(); }
+  std::string captionPrefix() const override { return "Kiravel: "; }
+  std::string extension() const override { return "kirv"; }
+  std::vector<platform::FileFilterEntry> openFilters() const override {
+    return {{"Kiravel", "*.kirv"}, {"Huxtane ", "*.huxt"}, {"Zemli ", "*.zemli"}};
   }
-  Warn(window, "Error in input file" + name);
-  NewFileDefaults(window.state());
-  SetCaption(window, kNewFile);
-  RefreshAndRecalculate(window);
-}
+  void Read(int entry, const std::string& path) override {
+    switch (entry) {
+      case HuxtaneEntry: ImportHuxtaneFile(s_, path); break;
+      case ZemliEntry: ImportZemliFile(s_, path); break;
+      default: ReadPanelFile(s_, path); break;
+    }
+  }
+  void Write(std::string& path) override { SavePanelFile(s_, path); }
+  // A batch input or result file: the database window's current file, its
+  // result file, or any file with a batch extension.
+  bool IsBatchFile(const std::string& path) const override {
+    const BatchDatabase& db = window_.batch();
+    if (EndsWithNoCase(path, ".kirvi") || EndsWithNoCase(path, ".kirvo")) return true;
+    return !db.dbFile.empty() && (path == db.dbFile || path == BatchResultFileName(db.dbFile));
+  }
+  void TakeProjectTexts() override {
+    s_.panel.ident = platform::ToCp1252(window_.iident->text());
+    s_.panel.proj = platform::ToCp1252(window_.iproj->text());
+  }
+  // After a read or an import: yield strengths and the current stiffener for
+  // the case read, then the window shows it. The refresh recalculates only
+  // for the controls that it changes, so the command recalculates as well.
+  void ShowCaseRead() override {
+    // The dialogs go without their closing checks: their boxes still show the
+    // former case.
+    window_.UnloadStiffenerDialogs();
+    s_.panel.s1s2 = s_.panel.s1 + s_.panel.s2;
+    LookUpFyp(s_, s_.panel.fypMatIndex);
+    SetCurrentPanelStiffener(s_, s_.panel.stiffenerType);
+    LookUpFys(s_, s_.panel.fysMatIndex);
+    window_.RefreshMainForm();
+  }
+  void ShowNewFileCase() override {
+    NewFileDefaults(s_);
+    RefreshAndRecalculate(window_);
+  }
+  void Recalculate() override { window_.Recalculate(); }
 
-// Only a name under which nothing exists is a file not found; a file that
-// exists but cannot be read (no permission, a folder) is an error in the input
-// file, after which Save cannot write over it unasked.
-bool IsNotFound(const std::string& path) { return !QFileInfo::exists(Text(path)); }
-
-// The texts of the two text boxes go into the case before every save.
-void TakeProjectTexts(kiravel& window) {
-  PanelCase& c = window.state().panel;
-  c.ident = platform::ToCp1252(window.iident->text());
-  c.proj = platform::ToCp1252(window.iproj->text());
-}
+ private:
+  kiravel& window_;
+  PanelState& s_;
+};
 
 }  // namespace
 
 void FileNew(kiravel& window) {
   NewFileDefaults(window.state());
-  SetCaption(window, kNewFile);
+  PanelFiles files(window);
+  shell::SetCaption(files, "New File");
   RefreshAndRecalculate(window);
 }
 
 void FileOpen(kiravel& window) {
-  PanelState& s = window.state();
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Open;
-  request.initialDir = Text(s.run.lastDir);
-  request.fileName = "*.kirv";
-  request.defaultSuffix = "kirv";
-  request.filters = OpenFilters();
-  request.filterIndex = KiravelEntry;
-
-  platform::FileDialogResult chosen;
-  try {
-    chosen = platform::ShowFileDialog(&window, request);
-  } catch (const platform::RunError&) {
-    return;  // cancelled: nothing changes
-  }
-  const std::string path = platform::ToCp1252(chosen.path);
-
-  // The current file and the caption change only once the file has been read:
-  // after a failure, Save writes where the caption says.
-  try {
-    if (chosen.filterIndex == HuxtaneEntry || chosen.filterIndex == ZemliEntry) {
-      // An import leaves the recent-files list alone.
-      if (chosen.filterIndex == HuxtaneEntry) {
-        ImportHuxtaneFile(s, FileSystemPath(path));
-      } else {
-        ImportZemliFile(s, FileSystemPath(path));
-      }
-      s.run.currentFile = path;  // as the user chose it, not by its file-system bytes
-      SetCaption(window, path);
-    } else {
-      const bool sameFile = path == s.run.currentFile;
-      ReadCaseFile(s, path);
-      SetCaption(window, path);
-      if (!sameFile) {
-        window.recentFiles().Opened(path);
-        window.LoadRecentFiles();
-      }
-    }
-    s.run.lastDir = FolderOf(path);
-    ShowCaseRead(window);
-  } catch (const std::exception&) {
-    ReportReadFailure(window, chosen.path, IsNotFound(path));
-    return;
-  }
-  Recalculate(window);
+  PanelFiles files(window);
+  shell::FileOpen(files);
 }
 
 void FileOpenRecent(kiravel& window, int k) {
-  if (k < 1 || k > RecentFiles::kEntries) return;
-  const QAction* entry = window.mnurecentfile[static_cast<size_t>(k)];
-  if (!entry->isVisible()) return;  // still a placeholder, no file behind it
-  PanelState& s = window.state();
-  // The caption is the entry number, a point and a blank, then the path.
-  const QString name = entry->text().mid(3);
-  const std::string path = platform::ToCp1252(name);
-
-  if (path != s.run.currentFile) {
-    window.recentFiles().Chosen(path, k);
-    window.LoadRecentFiles();
-  }
-  try {
-    ReadCaseFile(s, path);  // the current file once it has been read
-    SetCaption(window, path);
-    s.run.lastDir = FolderOf(path);
-    s.panel.s1s2 = s.panel.s1 + s.panel.s2;
-    ShowCaseRead(window);
-  } catch (const std::exception&) {
-    ReportReadFailure(window, name, IsNotFound(path));
-    return;
-  }
-  Recalculate(window);
+  if (k < 1 || k >= static_cast<int>(window.mnurecentfile.size())) return;
+  PanelFiles files(window);
+  shell::FileOpenRecent(files, k, *window.mnurecentfile[static_cast<size_t>(k)]);
 }
 
 void FileSave(kiravel& window) {
-  PanelState& s = window.state();
-  TakeProjectTexts(window);
-
-  if (s.run.currentFile != kNewFile && !IsBatchFile(s.run.currentFile, window.batch())) {
-    // The case's own file, written without a dialog; an older extension
-    // becomes .kirv, so an imported case is written beside its old file.
-    std::string path = s.run.currentFile;
-    try {
-      WriteCaseFile(s, path);
-      SetCaption(window, path);
-    } catch (const std::exception&) {
-      // Every failed write is reported: the case was not saved.
-      Warn(window, "can't save file - " + Text(path));
-    }
-    return;
-  }
-
-  platform::FileDialogResult chosen;
-  try {
-    chosen = platform::ShowFileDialog(&window, SaveRequest(false, s.run.lastDir));
-  } catch (const platform::RunError&) {
-    return;
-  }
-  std::string path = platform::ToCp1252(chosen.path);
-  try {
-    WriteCaseFile(s, path);
-  } catch (const std::exception&) {
-    Warn(window, "can't save file - " + chosen.path);
-    return;
-  }
-  SetCaption(window, path);
-  s.run.lastDir = FolderOf(path);
-  window.recentFiles().Saved(path);
-  window.LoadRecentFiles();
+  PanelFiles files(window);
+  shell::FileSave(files);
 }
 
 void FileSaveAs(kiravel& window) {
-  PanelState& s = window.state();
-  TakeProjectTexts(window);
-
-  platform::FileDialogResult chosen;
-  try {
-    chosen = platform::ShowFileDialog(&window, SaveRequest(true, s.run.lastDir));
-  } catch (const platform::RunError&) {
-    return;
-  }
-  const std::string name = platform::ToCp1252(chosen.path);
-  const bool sameFile = name == s.run.currentFile;
-  // A failed write leaves the chosen name as the current file.
-  s.run.currentFile = name;
-  std::string path = name;
-  try {
-    WriteCaseFile(s, path);  // the current file becomes the name as written
-  } catch (const std::exception&) {
-    Warn(window, "can't save file - " + chosen.path);
-    return;
-  }
-  SetCaption(window, path);
-  s.run.lastDir = FolderOf(path);
-  if (!sameFile) {
-    window.recentFiles().Saved(s.run.currentFile);
-    window.LoadRecentFiles();
-  }
+  PanelFiles files(window);
+  shell::FileSaveAs(files);
 }
 
 }  // namespace kiravel

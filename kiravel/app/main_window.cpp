@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,7 +30,13 @@
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
+#include "shell/qt/input_fields.h"
+#include "shell/qt/named_controls.h"
 #include "kiravel/app/stiffener_host.h"
+#include "kiravel/report/capacity_curve_plots.h"
+#include "kiravel/report/panel_report.h"
+#include "kiravel/report/panel_sketch.h"
+#include "shell/qt/print_driver.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -140,14 +148,7 @@ struct RowGrid {
   int field, pitch, top;
 };
 
-// A picture button: an icon of the style, sized for a row.
-QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(name);
-  button->setIcon(parent->style()->standardIcon(pixmap));
-  button->setFocusPolicy(Qt::TabFocus);
-  return button;
-}
+using shell::PictureButton;
 
 }  // namespace
 
@@ -212,6 +213,7 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
 kiravel::~kiravel() {
   state_.view = &SilentPanelView();
   stiffenerHost_.reset();  // the dialogs go before the host they call
+  delete capCurve_;         // it has no owner to take it along
 }
 
 void kiravel::UnloadStiffenerDialogs() { stiffenerHost_->dialogs().UnloadAll(); }
@@ -458,13 +460,8 @@ void kiravel::BuildGeometryAndStresses(QWidget* central) {
   optLong = option(fr24, "optLong", "Longiudinal ");
 
   fr31 = box(fr2, "fr31", "Figure");
-  pic21 = new QFrame(fr31);
+  pic21 = new platform::PictureBox(fr31);
   pic21->setObjectName("pic21");
-  pic21->setFrameShape(QFrame::Box);
-  pic21->setAutoFillBackground(true);
-  QPalette white = pic21->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  pic21->setPalette(white);
 
   fr32 = box(fr31, "fr32", "Buckling/Section Scantling");
   optbuckling = option(fr32, "optbuckling", "Buckling");
@@ -1125,16 +1122,7 @@ void kiravel::OnCommand(QAction* action, Work&& work) {
   });
 }
 
-void kiravel::LoadRecentFiles() {
-  recentFiles_.Load();
-  mnurecentfile[0]->setVisible(recentFiles_.separatorVisible());
-  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
-    if (!recentFiles_.entry(k)) continue;
-    QAction* entry = mnurecentfile[static_cast<size_t>(k)];
-    entry->setText(Text(recentFiles_.caption(k)));
-    entry->setVisible(true);
-  }
-}
+void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 
@@ -1388,6 +1376,11 @@ void kiravel::PressureSignClick() {
 // ----------------------------------------------------------------- commands
 
 bool kiravel::ComputeCurve(bool plate) {
+  curveRunning_ = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{curveRunning_};
   try {
     if (plate) {
       ComputePlateCapacityCurve(state_);
@@ -1409,9 +1402,21 @@ bool kiravel::ComputeCurve(bool plate) {
   return false;
 }
 
+void kiravel::RecalculateAfterCurves() {
+  // The curve leaves the results of its last point; the user's case gets its
+  // own back, so that the sketch, the results and the next report are its own.
+  Recalculate();
+}
+
+void kiravel::ShowCurvePlot(std::string (*plot)(platform::Canvas&, const PanelState&, double, double, int16_t)) {
+  if (capCurve_ == nullptr) capCurve_ = new CapacityCurveWindow();
+  capCurve_->ShowPlot([this, plot](platform::Canvas& target) { return plot(target, state_, 0, 0, 0); });
+}
+
 void kiravel::StiffenerCurveClick() {
-  ComputeCurve(false);
-  // The curve window comes with its drawing.
+  const bool computed = ComputeCurve(false);
+  RecalculateAfterCurves();
+  if (computed) ShowCurvePlot(DrawStiffenerCapacityCurve);
 }
 
 void kiravel::PlateCurveClick() {
@@ -1419,16 +1424,21 @@ void kiravel::PlateCurveClick() {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
   }
-  ComputeCurve(true);
+  const bool computed = ComputeCurve(true);
+  RecalculateAfterCurves();
+  if (computed) ShowCurvePlot(DrawPlateCapacityCurve);
 }
 
 void kiravel::PlateStiffenerCurveClick() {
+  bool computed = true;
   if (state_.panel.p1 != 0) {
-    ComputeCurve(true);
+    computed = ComputeCurve(true);
   } else {
     ShowMessage(" No plate capacity curve for tmin if psd = 0 ", MessageIcon::None);
   }
-  ComputeCurve(false);
+  computed = computed && ComputeCurve(false);
+  RecalculateAfterCurves();
+  if (computed) ShowCurvePlot(DrawPlateStiffenerCapacityCurves);
 }
 
 void kiravel::ChooseStiffenerType(int16_t typeCode) {
@@ -1460,11 +1470,15 @@ void kiravel::PrintPlateCurve() {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
   }
-  if (ComputeCurve(true)) PrintCommand(PlateCapacityCurve);
+  const bool computed = ComputeCurve(true);
+  RecalculateAfterCurves();
+  if (computed) PrintCommand(PlateCapacityCurve);
 }
 
 void kiravel::PrintStiffenerCurve() {
-  if (ComputeCurve(false)) PrintCommand(StiffenerCapacityCurve);
+  const bool computed = ComputeCurve(false);
+  RecalculateAfterCurves();
+  if (computed) PrintCommand(StiffenerCapacityCurve);
 }
 
 void kiravel::PrintPlateStiffenerCurves() {
@@ -1473,16 +1487,26 @@ void kiravel::PrintPlateStiffenerCurves() {
   } else {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
   }
-  if (ComputeCurve(false)) PrintCommand(PlateStiffenerCapacityCurves);
+  const bool computed = ComputeCurve(false);
+  RecalculateAfterCurves();
+  if (computed) PrintCommand(PlateStiffenerCapacityCurves);
 }
 
 void kiravel::PrintReport() {
-  // The print driver takes over here: printer dialog, one report per copy.
+  shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const PanelReportPage paper{page.paperWidthTwips, page.paperHeightTwips,
+                                platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
+                                now.time().hour(), now.time().minute()};
+    PrintPanelReport(state_, page.canvas, paper);
+  });
 }
 
 // ---------------------------------------------------------- popup, Enter keys
 
 bool kiravel::eventFilter(QObject* watched, QEvent* event) {
+  // A new size of the sketch box drops its drawing: draw it again.
+  if (watched == pic21 && event->type() == QEvent::Resize) RedrawPanelSketch();
   if (watched == cbofyp || watched == cbofys) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -1494,17 +1518,8 @@ bool kiravel::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (mouse->button() != Qt::RightButton || w == nullptr) return false;
-    // A release over a child reaches its parents when the child does not take
-    // it; only the control under the mouse (or the free area) pops up.
-    const QPoint at = mouse->position().toPoint();
-    QWidget* child = w->childAt(at);
-    if (w == this && child == centralWidget()) child = centralWidget()->childAt(centralWidget()->mapFrom(this, at));
-    if (child != nullptr) return false;
-    PopUpProfileMenu(mouse->globalPosition().toPoint());
+  if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
+    PopUpProfileMenu(at);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -1520,41 +1535,19 @@ void kiravel::PopUpProfileMenu(const QPoint& globalPos) {
 
 // ---------------------------------------------------------------- PanelView
 
-QWidget* kiravel::Control(std::string_view name) const {
-  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
+QWidget* kiravel::Control(std::string_view name) const { return shell::NamedControl(this, name); }
 
-void kiravel::ShowText(std::string_view control, const std::string& text) {
-  QWidget* w = Control(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    edit->setText(Text(text));
-  } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(Text(text));
-  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-    box->setTitle(Text(text));
-  }
-}
+void kiravel::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
 
-void kiravel::SetEnabled(std::string_view control, bool enabled) {
-  if (QWidget* w = Control(control)) w->setEnabled(enabled);
-}
+void kiravel::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
 
-void kiravel::SetVisible(std::string_view control, bool visible) {
-  if (QWidget* w = Control(control)) w->setVisible(visible);
-}
+void kiravel::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
 
-void kiravel::SetFocus(std::string_view control) {
-  QWidget* w = Control(control);
-  if (w != nullptr && isVisible()) w->setFocus();
-}
+void kiravel::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
 
 void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));
-  const QImage image = platform::StoredPicture(picture);
-  if (!image.isNull()) {
-    cmdpic->setIcon(QIcon(QPixmap::fromImage(image)));
-    cmdpic->setIconSize(image.size());
-  }
+  shell::ShowPictureOnButton(cmdpic, picture);
 }
 
 void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
@@ -1565,7 +1558,15 @@ void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
 
 void kiravel::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
 
-void kiravel::RedrawPanelSketch() {}
+void kiravel::RedrawPanelSketch() {
+  // A curve recalculates the case at each of its points; the case is drawn
+  // once, when it is recalculated after the curve.
+  if (curveRunning_) return;
+  platform::Canvas& canvas = pic21->canvas();
+  canvas.SetScale(0, 75, 100, 0);
+  canvas.Clear();
+  DrawPanelSketch(canvas, state_.panel, 0, 2);
+}
 
 void kiravel::RefreshUsageFactorChart() { RefillPanelChart(*this); }
 

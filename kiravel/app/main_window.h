@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "kiravel/app/batch_database.h"
+#include "kiravel/app/capacity_curve_window.h"
+#include "platform/qt/picture_box.h"
 #include "shell/qt/recent_files.h"
 #include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_state.h"
@@ -202,7 +206,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   QRadioButton* optTrans = nullptr;
   QRadioButton* optLong = nullptr;
   QGroupBox* fr31 = nullptr;
-  QFrame* pic21 = nullptr;
+  platform::PictureBox* pic21 = nullptr;
   QGroupBox* fr32 = nullptr;
   QRadioButton* optbuckling = nullptr;
   QRadioButton* optyield = nullptr;
@@ -331,6 +335,10 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void StiffenerCurveClick();
   void PlateCurveClick();
   void PlateStiffenerCurveClick();
+  // Recalculates the user's case after a curve (which leaves its last point's results).
+  void RecalculateAfterCurves();
+  // Shows CapCurve1 (created on first use) and draws plot on it in mode 0.
+  void ShowCurvePlot(std::string (*plot)(platform::Canvas&, const PanelState&, double, double, int16_t));
   void ChooseStiffenerType(int16_t typeCode);
   void PrintCommand(int16_t reportKind);
   void FilePrintYield();
@@ -355,6 +363,8 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   int resultListFills_ = 0;
   bool startSizeFitted_ = false;
   bool calculationFailed_ = false;
+  bool curveRunning_ = false;
+  QPointer<CapacityCurveWindow> capCurve_;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kiravel/engine/panel_state.h"
+#include "shell/qt/result_list.h"
 
 class QString;
 class QTreeWidget;
@@ -41,27 +42,14 @@ void ListBucklingResults(const PanelState& s, ResultListHost& host);
 void ListScantlingResults(const PanelState& s, ResultListHost& host);
 void ListAllResults(const PanelState& s, ResultListHost& host);
 
-// Empties the list and shows one red line: the calculation failed, and why.
-void ListCalculationFailure(QTreeWidget& list, const QString& reason);
-// The text of that line.
-QString CalculationFailureText(const QString& reason);
+using shell::CalculationFailureText;
+using shell::ListCalculationFailure;
 
 // ---------------------------------------------------------------------------
 // The rows of a view, built without any widget; the fills above render them.
 
-enum class ResultRowKind : int16_t {
-  Heading,  // bold text in the first column
-  Check,    // a result line: text and value text, ratio (bold, coloured), reference
-  Note,     // regular text in the first column
-};
-
-struct ResultRow {
-  ResultRowKind kind = ResultRowKind::Note;
-  std::string control;    // column "Control"
-  std::string ratio;      // column "Interaction Ratio" (check rows only)
-  std::string reference;  // column "Reference " (check rows only)
-  int16_t colour = 0;     // ResultColour of the ratio (check rows only)
-};
+using shell::ResultRow;
+using shell::ResultRowKind;
 
 enum class ResultListAction : int16_t { SyncZstarControls, ShowCalcWarning, RedrawUsageFactorChart };
 

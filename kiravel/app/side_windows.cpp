@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "shell/qt/explanation_drawings.h"
+#include "shell/qt/help_menu.h"
 #include "shell/qt/shell_open.h"
 
 namespace kiravel {
@@ -19,14 +20,9 @@ constexpr auto kProductWord = "Kiravel";
 
 QString ProgramFolder(const PanelState& s) { return platform::FromCp1252(s.run.appPath); }
 
-// A value row; a float member is formatted from its own digits.
-template <typename T>
-shell::GridRow Value(const char* label, T value, std::string_view format, const char* unit = "",
-                     const char* reference = "") {
-  return {false, label, QString::fromStdString(platform::FormatNumber(value, format)), unit, reference};
-}
+using shell::GridSection;
+using shell::GridValue;
 
-shell::GridRow Section(const char* label) { return {true, label, {}, {}, {}}; }
 
 }  // namespace
 
@@ -37,53 +33,53 @@ std::vector<shell::GridRow> PanelDetailedRows(const PanelState& s) {
   constexpr std::string_view kFixed = "#0.000";
   constexpr std::string_view kExp = "0.000E+0";
   return {
-      Section(" Ch 7.2 Forces"),
-      Value(" Nsd", b.NSd, kFixed, " kN", " Eq 7.1"),
-      Value(" Tautf", b.Tautf, kFixed, "", " Eq 7.2"),
-      Value(" Taucrg", b.Taucrg, kFixed, " MPa", " Eq 7.4"),
-      Value(" kg", b.kg, kFixed, "", " Eq 7.5"),
-      Value(" Taucrl", b.Taucrl, kFixed, " MPa", " Eq 7.6"),
-      Value(" kl", b.kl, kFixed, "", " Eq 7.7"),
-      Value(" p0", b.p0, kFixed, "", " Eq 7.9/7.10"),
-      Value(" c01", b.c01, kFixed, "", " Eq 7.11"),
-      Value(" c02", b.c02, kFixed, "", " Eq 7.11"),
-      Value(" kc1", b.kc1, kFixed, "", " Eq 7.12"),
-      Value(" kc2", b.kc2, kFixed, "", " Eq 7.12"),
-      Value(" Is", s.stiffener.Is, kExp, " mm4", " Eq 7.12"),
-      Section(" Ch 7.3 Effective width"),
-      Value(" Cx1", w.Cx1, kFixed, "", "Plate 1"),
-      Value(" Cy1", w.Cy1, kFixed, "", "Plate 1"),
-      Value(" Cx2", w.Cx2, kFixed, "", "Plate 2"),
-      Value(" Cy2", w.Cy2, kFixed, "", "Plate 2"),
-      Value(" se", w.se, kFixed, "mm"),
-      Section(" Ch 7.5 Characteristic Buckling strength"),
-      Value(" fe", b.fe, kFixed, " MPa", " Eq 7.24"),
-      Value(" lamdast", b.lamdast, kFixed, "", " Eq 7.23"),
-      Value(" fks", b.fks, kFixed, " MPa"),
-      Value(" lamdapl", b.lamdapl, kFixed, "", " Eq 7.23"),
-      Value(" fkp", b.fkp, kFixed, " MPa"),
-      Section(" Ch 7.5.2 Torsional"),
-      Value(" lamdae", b.lamdae1, kFixed, "", "Eq 7.40 plate 1"),
-      Value(" fep1", b.fep1, kFixed, " MPa", "Eq 7.39 plate 1"),
-      Value(" n", b.eta1, kFixed, "", "Eq 7.38 plate 1"),
-      Value(" lamdae", b.lamdae2, kFixed, "", "Eq 7.40 plate 2"),
-      Value(" fep2", b.fep2, kFixed, " MPa", "Eq 7.39 plate 2"),
-      Value(" n", b.eta2, kFixed, "", "Eq 7.38 plate 2"),
-      Value(" n", b.eta12, kFixed, "", "Eq 7.38 plate 1+2"),
-      Value(" C", b.Ctors, kFixed, "", "Eq 7.36"),
-      Value(" Beta", b.Beta, kFixed, "", "Eq 7.35"),
-      Value(" lT", s.panel.lt, kFixed, " mm"),
-      Value(" fET", b.fET, kFixed, " MPa", "Eq 7.31/7.32/7.34"),
-      Value(" fT ", b.fT, kFixed, " MPa", "Eq 7.27/7.28"),
-      Section(" Ch 7.7.3 Resistance"),
-      Value(" Wes", e.Wes1, kExp, " mm3", "Eq 7.68 point 1"),
-      Value(" Wep", e.Wep1, kExp, " mm3", "Eq 7.71 point 1"),
-      Value(" Wes", e.Wes2, kExp, " mm3", "Eq 7.69 point 2"),
-      Value(" Wep", e.Wep2, kExp, " mm3", "Eq 7.71 point 2"),
-      Value(" Ne", b.Ne, "0.000", " kN", "Eq 7.72"),
-      Value(" ie", e.ieff, kExp, " mm", "Eq 7.73"),
-      Value(" lk", b.Lk, "0.000", " mm", "Eq 7.74"),
-      Value(" pf", b.pf, "0.000", " MPa", "Eq 7.75"),
+      GridSection(" Ch 7.2 Forces"),
+      GridValue(" Nsd", b.NSd, kFixed, " kN", " Eq 7.1"),
+      GridValue(" Tautf", b.Tautf, kFixed, "", " Eq 7.2"),
+      GridValue(" Taucrg", b.Taucrg, kFixed, " MPa", " Eq 7.4"),
+      GridValue(" kg", b.kg, kFixed, "", " Eq 7.5"),
+      GridValue(" Taucrl", b.Taucrl, kFixed, " MPa", " Eq 7.6"),
+      GridValue(" kl", b.kl, kFixed, "", " Eq 7.7"),
+      GridValue(" p0", b.p0, kFixed, "", " Eq 7.9/7.10"),
+      GridValue(" c01", b.c01, kFixed, "", " Eq 7.11"),
+      GridValue(" c02", b.c02, kFixed, "", " Eq 7.11"),
+      GridValue(" kc1", b.kc1, kFixed, "", " Eq 7.12"),
+      GridValue(" kc2", b.kc2, kFixed, "", " Eq 7.12"),
+      GridValue(" Is", s.stiffener.Is, kExp, " mm4", " Eq 7.12"),
+      GridSection(" Ch 7.3 Effective width"),
+      GridValue(" Cx1", w.Cx1, kFixed, "", "Plate 1"),
+      GridValue(" Cy1", w.Cy1, kFixed, "", "Plate 1"),
+      GridValue(" Cx2", w.Cx2, kFixed, "", "Plate 2"),
+      GridValue(" Cy2", w.Cy2, kFixed, "", "Plate 2"),
+      GridValue(" se", w.se, kFixed, "mm"),
+      GridSection(" Ch 7.5 Characteristic Buckling strength"),
+      GridValue(" fe", b.fe, kFixed, " MPa", " Eq 7.24"),
+      GridValue(" lamdast", b.lamdast, kFixed, "", " Eq 7.23"),
+      GridValue(" fks", b.fks, kFixed, " MPa"),
+      GridValue(" lamdapl", b.lamdapl, kFixed, "", " Eq 7.23"),
+      GridValue(" fkp", b.fkp, kFixed, " MPa"),
+      GridSection(" Ch 7.5.2 Torsional"),
+      GridValue(" lamdae", b.lamdae1, kFixed, "", "Eq 7.40 plate 1"),
+      GridValue(" fep1", b.fep1, kFixed, " MPa", "Eq 7.39 plate 1"),
+      GridValue(" n", b.eta1, kFixed, "", "Eq 7.38 plate 1"),
+      GridValue(" lamdae", b.lamdae2, kFixed, "", "Eq 7.40 plate 2"),
+      GridValue(" fep2", b.fep2, kFixed, " MPa", "Eq 7.39 plate 2"),
+      GridValue(" n", b.eta2, kFixed, "", "Eq 7.38 plate 2"),
+      GridValue(" n", b.eta12, kFixed, "", "Eq 7.38 plate 1+2"),
+      GridValue(" C", b.Ctors, kFixed, "", "Eq 7.36"),
+      GridValue(" Beta", b.Beta, kFixed, "", "Eq 7.35"),
+      GridValue(" lT", s.panel.lt, kFixed, " mm"),
+      GridValue(" fET", b.fET, kFixed, " MPa", "Eq 7.31/7.32/7.34"),
+      GridValue(" fT ", b.fT, kFixed, " MPa", "Eq 7.27/7.28"),
+      GridSection(" Ch 7.7.3 Resistance"),
+      GridValue(" Wes", e.Wes1, kExp, " mm3", "Eq 7.68 point 1"),
+      GridValue(" Wep", e.Wep1, kExp, " mm3", "Eq 7.71 point 1"),
+      GridValue(" Wes", e.Wes2, kExp, " mm3", "Eq 7.69 point 2"),
+      GridValue(" Wep", e.Wep2, kExp, " mm3", "Eq 7.71 point 2"),
+      GridValue(" Ne", b.Ne, "0.000", " kN", "Eq 7.72"),
+      GridValue(" ie", e.ieff, kExp, " mm", "Eq 7.73"),
+      GridValue(" lk", b.Lk, "0.000", " mm", "Eq 7.74"),
+      GridValue(" pf", b.pf, "0.000", " MPa", "Eq 7.75"),
   };
 }
 
@@ -108,9 +104,7 @@ shell::AboutSettings PanelAbout(const PanelState& s) {
   about.productWord = kProductWord;
   about.subject = "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201";
   about.version = "Version 2.2";
-  const uint32_t rgb = s.run.brandColour;
-  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                             static_cast<int>(rgb & 0xFF));
+  about.titleColour = shell::BrandColour(s.run.brandColour);
   about.helpContents = shell::HelpFolder(ProgramFolder(s), kProductWord) + "/index.html";
   return about;
 }
@@ -175,7 +169,7 @@ shell::ExplanationSettings Infomoment() {
 }
 
 QString PanelManualPath(const PanelState& s, const QString& fileName) {
-  return ProgramFolder(s) + "/Documentation/" + fileName;
+  return shell::ManualPath(ProgramFolder(s), fileName);
 }
 
 void ConnectSideWindows(kiravel& w) {
@@ -194,17 +188,14 @@ void ConnectSideWindows(kiravel& w) {
   QObject::connect(w.chart1, &QPushButton::clicked, &w,
                    [&w, &s] { shell::ShowUsageFactorChart(&w, PanelUsageFactorChart(s)); });
   // Menu commands run with the value typed into the focused field committed.
-  const auto command = [&w](QAction* action, auto work) {
-    QObject::connect(action, &QAction::triggered, &w, [&w, work] {
-      if (w.CommitFocusedField()) work();
-    });
-  };
-  command(w.mnuabout, [&w, &s] { shell::ShowAboutWindow(&w, PanelAbout(s)); });
-  command(w.mnuhelpcont, [&w, &s] { shell::ShowHelpContents(&w, PanelHelp(s)); });
-  command(w.mnuhelpsearch, [&w, &s] { shell::ShowHelpSearch(&w, PanelHelp(s)); });
-  command(w.mnuTheory, [&w, &s] { shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Theory Manual.pdf")); });
-  command(w.mnuDatabaseDoc,
-          [&w, &s] { shell::OpenProgramFile(&w, PanelManualPath(s, "Kiravel Database File.pdf")); });
+  shell::HelpMenuSettings help;
+  help.commit = [&w] { return w.CommitFocusedField(); };
+  help.about = [&s] { return PanelAbout(s); };
+  help.help = [&s] { return PanelHelp(s); };
+  help.programFolder = [&s] { return ProgramFolder(s); };
+  help.theoryManual = "Kiravel Theory Manual.pdf";
+  help.databaseManual = "Kiravel Database File.pdf";
+  shell::ConnectHelpMenu(&w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, help);
 }
 
 void RefillPanelChart(kiravel& window) {

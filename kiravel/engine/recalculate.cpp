@@ -2,6 +2,7 @@
 // which runs all checks from scratch and shows the results for the check mode.
 
 #include "kiravel/engine/panel_engine.h"
+#include "platform/number_format.h"
 #include "kiravel/engine/panel_view.h"
 
 namespace kiravel {
@@ -21,6 +22,9 @@ void RecalculatePanel(PanelState& s) {
   if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
     OptimizeStiffenerZStar(s);
   }
+  // The recommended buckling length beside "Recommended values: Lk = ", after
+  // every calculation (printing leaves the main window alone).
+  s.view->ShowText("olk", platform::FormatNumber(s.buckling.lkRec, "#00") + " mm");
   s.view->RedrawPanelSketch();
   if (s.panel.supportCondition == Sniped && s.panel.stiffnessControl == 1) {
     CheckWebStiffenerStiffness(s);

@@ -7,6 +7,7 @@
 // loses that only when the mouse moves over the window's background.
 
 #include <QColor>
+#include <cstdint>
 #include <QDialog>
 #include <QLine>
 #include <QPoint>
@@ -31,6 +32,11 @@ struct AboutSettings {
   QColor titleColour{0, 85, 152};
   QString helpContents;         // the file the web link opens
 };
+
+// The title colour of a brand colour held as 0xRRGGBB.
+inline QColor BrandColour(uint32_t rgb) {
+  return QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF));
+}
 
 // "K I R A V E L ": the word in capitals, a blank after every letter.
 QString SpacedProductWord(const QString& word);

@@ -61,8 +61,8 @@ void FitBefore(QLabel* caption, const QWidget* box) {
   caption->setGeometry(std::max(0, right - needed), caption->y(), needed, caption->height());
 }
 
-void ReportBatchFailure(QWidget* owner) {
-  platform::ShowMessage(owner, "Error in databasefile", platform::MessageStyle::Plain);
+void ReportBatchFailure(QWidget* owner, const QString& text) {
+  platform::ShowMessage(owner, text, platform::MessageStyle::Plain);
 }
 
 // A read that failed other than for a missing file: the program's message, if any.
@@ -184,11 +184,11 @@ void DatabaseWindow::SaveResultToFile() {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result), platform::MessageStyle::Exclamation);
     } else {
-      ReportBatchFailure(this);
+      ReportBatchFailure(this, texts_.runFailure);
     }
     return;
   } catch (const std::exception&) {
-    ReportBatchFailure(this);
+    ReportBatchFailure(this, texts_.runFailure);
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
@@ -205,7 +205,7 @@ void DatabaseWindow::LoadRow(int16_t row) {
   try {
     db_->LoadRow(row);
   } catch (const std::exception&) {
-    ReportBatchFailure(this);
+    ReportBatchFailure(this, texts_.runFailure);
   }
 }
 

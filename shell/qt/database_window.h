@@ -58,6 +58,8 @@ struct DatabaseWindowTexts {
   // otherwise are those of the start-up batch, and running them again would
   // replace the user's case. The plate program writes them, as it always has.
   bool saveNeedsOpenedFile = true;
+  // Shown without icon when a run of Save Result to File fails.
+  QString runFailure = "Error in databasefile";
 };
 
 class DatabaseWindow : public QDialog {

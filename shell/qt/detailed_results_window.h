@@ -9,7 +9,10 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <string_view>
 #include <vector>
+
+#include "platform/number_format.h"
 
 class QPushButton;
 class QTableWidget;
@@ -23,6 +26,14 @@ struct GridRow {
   bool section = false;
   QString label, value, unit, reference;
 };
+
+// A value row; a float member is formatted from its own digits.
+template <typename T>
+GridRow GridValue(const char* label, T value, std::string_view format, const char* unit = "",
+                  const char* reference = "") {
+  return {false, label, QString::fromStdString(platform::FormatNumber(value, format)), unit, reference};
+}
+inline GridRow GridSection(const char* label) { return {true, label, {}, {}, {}}; }
 
 struct DetailedResultsSettings {
   QPoint gridTwips{0, 90};                     // the grid's place in the client area

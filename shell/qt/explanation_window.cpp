@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <utility>
 
 #include "shell/qt/window_place.h"
@@ -13,7 +14,7 @@ namespace {
 
 QRect Place(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
-QLabel* Label(QWidget* parent, const char* name, const QRect& place, double points, const QString& text) {
+QLabel* Label(QWidget* parent, const QString& name, const QRect& place, double points, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(place);
@@ -56,14 +57,24 @@ ExplanationWindow::ExplanationWindow(QWidget* owner, ExplanationSettings setting
     Picture1->setPixmap(pixmap);
     Picture1->installEventFilter(this);
   } else {
-    stress_text = Label(this, "stress_text", content, 9.75, settings_.text);
+    stress_text = Label(this, settings_.textName, content, settings_.textPoints, settings_.text);
     stress_text->installEventFilter(this);
+  }
+  for (const ExplanationLabel& extra : settings_.labels) {
+    QLabel* label = Label(this, extra.name, Place(extra.twips), 9, extra.text);
+    if (extra.framed) {
+      label->setFrameShape(QFrame::Box);
+      label->setAlignment(Qt::AlignCenter);
+    }
+    label->installEventFilter(this);
+    labels.push_back(label);
   }
 }
 
 bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-      (watched == Picture1 || watched == stress_text)) {
+      (watched == Picture1 || watched == stress_text ||
+       std::find(labels.begin(), labels.end(), watched) != labels.end())) {
     close();
     return true;
   }

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -18,6 +19,15 @@ namespace shell {
 // A picture drawn into the given size (pixels).
 using ExplanationDrawing = std::function<void(QPainter& painter, QSize size)>;
 
+// A further label of a window (a caption, a value, a unit); a click on it
+// closes the window as a click on the text does.
+struct ExplanationLabel {
+  QString name;
+  QRect twips;
+  QString text;
+  bool framed = false;  // a framed, centred value box
+};
+
 // What one window shows; places and sizes in twips.
 struct ExplanationSettings {
   QString name;         // "InfoUF", the window's object name
@@ -25,7 +35,10 @@ struct ExplanationSettings {
   QSize clientTwips;
   QRect contentTwips;   // the picture, or the text
   ExplanationDrawing picture;  // null: the window shows text instead
-  QString text;                // the label stress_text, Arial 9.75
+  QString text;                // the text label, Arial textPoints
+  QString textName = "stress_text";
+  double textPoints = 9.75;
+  std::vector<ExplanationLabel> labels;
   QString heading;             // the label Label1 above the picture (Arial 12), when given
   QRect headingTwips;
   bool centreOnScreen = false;    // else on the owner
@@ -39,7 +52,8 @@ class ExplanationWindow : public QDialog {
   ExplanationWindow(QWidget* owner, ExplanationSettings settings);
 
   QLabel* Picture1 = nullptr;    // the picture, when the window has one
-  QLabel* stress_text = nullptr; // the text, when the window has one
+  QLabel* stress_text = nullptr; // the text, when the window has one (named textName)
+  std::vector<QLabel*> labels;   // the further labels
   QLabel* Label1 = nullptr;      // the heading, when the window has one
 
  protected:

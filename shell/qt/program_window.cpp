@@ -39,17 +39,6 @@ std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu,
   return items;
 }
 
-void ShowRecentFiles(RecentFiles& files, const std::array<QAction*, RecentFiles::kEntries + 1>& items) {
-  files.Load();
-  items[0]->setVisible(files.separatorVisible());
-  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
-    if (!files.entry(k)) continue;
-    QAction* entry = items[static_cast<size_t>(k)];
-    entry->setText(platform::FromCp1252(files.caption(k)));
-    entry->setVisible(true);
-  }
-}
-
 void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path) {
   const auto* run = dynamic_cast<const platform::RunError*>(&error);
   if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
@@ -69,10 +58,6 @@ void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandCo
                              static_cast<int>(brandColour & 0xFF));
   about.helpContents = helpFolder + "/index.html";
   ShowAboutWindow(owner, about);
-}
-
-std::string FileSystemPath(const std::string& path) {
-  return platform::ToFileSystemPath(platform::FromCp1252(path));
 }
 
 std::string TextPath(const std::string& fileSystemPath) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/qt/file_dialog.h"
+#include "shell/qt/file_commands.h"
 
 #include "shell/qt/recent_files.h"
 
@@ -26,13 +27,9 @@ namespace shell {
 // screen. A minimised or maximised window keeps its size.
 void FitProgramWindow(QWidget* window);
 
-// Adds the recent-file items to the File menu, hidden until ShowRecentFiles
+// Adds the recent-file items to the File menu, hidden until LoadRecentFilesMenu
 // shows them: item 0 a separator, items 1 to 4 choosing entry k.
 std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu, const std::function<void(int k)>& chosen);
-
-// Reads the recent-file list and shows it in the File menu: item 0 the
-// separator, items 1 to 4 the entries.
-void ShowRecentFiles(RecentFiles& files, const std::array<QAction*, RecentFiles::kEntries + 1>& items);
 
 // A failed read of a case file: a missing file is named ("can't find file - "
 // and the path), a cancel says nothing, any other failure means the file is
@@ -44,9 +41,8 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
 // DNV-RP-C201" and "Version 2.2"; its help link opens helpFolder's contents.
 void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder);
 
-// A case keeps its path as text in code page 1252 (caption, recent files,
-// report); the file system knows it by its own bytes.
-std::string FileSystemPath(const std::string& path);
+// The text (code page 1252) of a file-system path; FileSystemPath
+// (shell/qt/file_commands.h) goes the other way.
 std::string TextPath(const std::string& fileSystemPath);
 
 // The folder of a path, without its last separator.

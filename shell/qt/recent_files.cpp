@@ -1,5 +1,6 @@
 #include "shell/qt/recent_files.h"
 
+#include <QAction>
 #include <QString>
 #include <cassert>
 #include <utility>
@@ -74,6 +75,17 @@ const std::optional<std::string>& RecentFiles::entry(int k) const {
 
 std::string RecentFiles::caption(int k) const {
   return std::to_string(k) + ". " + entry(k).value_or(std::string());
+}
+
+void LoadRecentFilesMenu(RecentFiles& files, const std::array<QAction*, RecentFiles::kEntries + 1>& menu) {
+  files.Load();
+  menu[0]->setVisible(files.separatorVisible());
+  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
+    if (!files.entry(k)) continue;
+    QAction* entry = menu[static_cast<size_t>(k)];
+    entry->setText(platform::FromCp1252(files.caption(k)));
+    entry->setVisible(true);
+  }
 }
 
 }  // namespace shell

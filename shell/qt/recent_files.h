@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+class QAction;
+
 namespace shell {
 
 class RecentFiles {
@@ -47,5 +49,9 @@ class RecentFiles {
   bool separatorVisible_ = false;
   std::array<std::optional<std::string>, kEntries> entries_{};
 };
+
+// LoadRecentFiles of a File menu: loads the list and shows its separator
+// (menu[0]) and the entries 1 to 4 that hold a path, with their captions.
+void LoadRecentFilesMenu(RecentFiles& files, const std::array<QAction*, RecentFiles::kEntries + 1>& menu);
 
 }  // namespace shell

@@ -40,6 +40,9 @@ class GirderView {
   virtual void RedrawGirderSketch() {}
   // Refills the usage-factor chart when its window is visible.
   virtual void RefreshUsageFactorChart() {}
+  // Shows the whole case in the main window's controls after it was replaced
+  // (a loaded batch row): RefreshGirderMainForm, then RefreshGirderCheckBoxes.
+  virtual void RefreshMainForm() {}
 };
 
 // The view of a state that has no window: shows nothing.

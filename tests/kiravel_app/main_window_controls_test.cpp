@@ -35,6 +35,7 @@
 #include "platform/qt/window_kit.h"
 #include "program_folder.h"
 #include "qt_test_support.h"
+#include "shell/qt/print_driver.h"
 
 namespace kiravel {
 namespace {
@@ -47,11 +48,15 @@ class ControlsTest : public ::testing::Test {
     window = StartPanelProgram(folder.path());
     ASSERT_NE(window, nullptr);
     messages.clear();  // "Error in databasefile": the folder has no start-up batch
+    // The print commands end in the printer dialog: cancelled here.
+    previousPrintHook_ = shell::SetPrintDialogHook([](QPrinter&) { return false; });
   }
   void TearDown() override {
+    shell::SetPrintDialogHook(previousPrintHook_);
     window.reset();
     platform::SetDecimalSeparator('.');
   }
+  shell::PrintDialogHook previousPrintHook_;
 
   PanelCase& Case() { return window->state().panel; }
   RunState& Run() { return window->state().run; }

@@ -144,7 +144,9 @@ TEST_F(GirderDialogTest, EachDialogOpensPlacedMakesItsTypeCurrentAndRecalculates
     EXPECT_EQ(d->frameWebClass != nullptr, lOrT);
     EXPECT_EQ(d->wep1 != nullptr, lOrT);
     EXPECT_EQ(d->flangeclass1 != nullptr, !flatBar && c.code != 6);
-    if (d->flangeclass1 != nullptr) EXPECT_TRUE(d->flangeclass1->text().startsWith("Flangeclass: "));
+    if (d->flangeclass1 != nullptr) {
+      EXPECT_TRUE(d->flangeclass1->text().startsWith("Flangeclass: "));
+    }
     EXPECT_EQ(d->stiz != nullptr, lOrT || c.code == 6);
     EXPECT_EQ(d->figtoscale->text(), "Figure not to Scale");
     Close(d);

@@ -384,7 +384,7 @@ void ulmeno::ShowCalcError(const std::exception& error) {
   ::ulmeno::PrintCalcError(pic3->canvas(), calcError_);
 }
 
-void ulmeno::LoadRecentFiles() { shell::ShowRecentFiles(recentFiles_, mnurecentfile); }
+void ulmeno::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
 // ------------------------------------------------------------------ refresh
 

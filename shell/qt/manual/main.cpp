@@ -1,6 +1,7 @@
 // Makes a PDF manual of help pages at build time:
-//   help-manual <output.pdf> <title> <page.html>...
-// The pages follow one another, each on a new page, after a title page.
+//   help-manual <output.pdf> <title> [--by=<program, version>] <page.html>...
+// The pages follow one another, each on a new page, after a title page that
+// names the program and its version (the panel program's when not given).
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,13 +35,19 @@ int main(int argc, char** argv) {
   }
   const QString output = args[1];
   const QString title = args[2];
+  qsizetype first = 3;
+  QString by = "Kiravel, version 2.2";
+  if (args[3].startsWith("--by=")) {
+    by = args[3].mid(5);
+    first = 4;
+  }
 
   QString html = "<html><head><style>"
                  "body{font-family:Arial;font-size:10pt} h1{color:#005598;font-size:16pt}"
                  " h2{color:#005598;font-size:12pt} th{text-align:left;background:#dde6f0}"
                  "</style></head><body>";
-  html += "<h1 style=\"font-size:24pt\">" + title.toHtmlEscaped() + "</h1><p>Kiravel, version 2.2</p>";
-  for (qsizetype i = 3; i < args.size(); ++i) {
+  html += "<h1 style=\"font-size:24pt\">" + title.toHtmlEscaped() + "</h1><p>" + by.toHtmlEscaped() + "</p>";
+  for (qsizetype i = first; i < args.size(); ++i) {
     QFile page(args[i]);
     if (!page.open(QIODevice::ReadOnly)) {
       std::fprintf(stderr, "help-manual: can't read %s\n", qPrintable(args[i]));
@@ -54,7 +61,7 @@ int main(int argc, char** argv) {
   document.setHtml(html);
   QPdfWriter writer(output);
   writer.setTitle(title);
-  writer.setCreator("Kiravel");
+  writer.setCreator(by.section(',', 0, 0));
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   document.print(&writer);

@@ -1,0 +1,243 @@
+// Capacity-curve plots. One tick stands for 10 MPa: with n = |X|/10 + 1 and
+// m = |Y|/10 + 1 (X, Y the Sigx and Sigy limits, in 32-bit floats) the Sigx
+// ticks lie 150/n apart and the Sigy ticks 150/m, so that the limits lie one
+// tick short of the ends of the 150-unit scales.
+
+#include "kiravel/report/capacity_curve_plots.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "section/stiffener_profile.h"
+
+namespace kiravel {
+namespace {
+
+using platform::FormatNumber;
+
+constexpr platform::Rgb kBlack = 0x000000;
+constexpr platform::Rgb kGrey = 0xC0C0C0;
+constexpr platform::Rgb kRed = 0xFF0000;
+constexpr platform::Rgb kBlue = 0x0000FF;
+
+constexpr const char* kPlateLegend = "  Plate:  tmin, ref DNV-OS";
+
+const char* StiffenerLegend(int16_t checkMode) {
+  switch (checkMode) {
+    case Buckling: return "  Stiffener: Buckling, ref DNV-RP ";
+    case Yield: return "  Stiffener: Yield, ref DNV-OS ";
+    default: return "  Stiffener: Buckling/Yield, ref DNV-RP/OS ";
+  }
+}
+
+// Draws in the plot frame: (x, y) offsets from (left, top).
+class Plot {
+ public:
+  Plot(platform::Canvas& target, double left, double top) : t_(target), left_(left), top_(top) {}
+
+  void MoveTo(double x, double y) { t_.SetCurrentPosition(left_ + x, top_ + y); }
+  // A line from the current position by (dx, dy); the position moves to its end.
+  void By(double dx, double dy, platform::Rgb colour) {
+    const double x = t_.currentX(), y = t_.currentY();
+    t_.Line(x, y, x + dx, y + dy, colour);
+  }
+  void LineTo(double x, double y, platform::Rgb colour) {
+    t_.Line(t_.currentX(), t_.currentY(), left_ + x, top_ + y, colour);
+  }
+  void Text(double x, double y, std::string_view text) {
+    MoveTo(x, y);
+    t_.Print(text);
+  }
+  platform::Canvas& target() { return t_; }
+
+ private:
+  platform::Canvas& t_;
+  double left_, top_;
+};
+
+struct Limits {
+  double x = 0;  // Sigx limit, MPa (negative)
+  float y = 0;   // Sigy limit, MPa (negative, never 0)
+};
+
+struct Legend {
+  const char* text;
+  platform::Rgb colour;
+  double y;  // the swatch's height
+};
+
+struct Curve {
+  const std::vector<CurvePoint>* points;
+  platform::Rgb colour;
+};
+
+// Steps 1 to 3: scale and clear (mode 0), fonts, title, axes and arrowheads.
+void DrawFrame(Plot& p, int16_t mode, const char* title) {
+  platform::Canvas& t = p.target();
+  if (mode == 0) {
+    t.SetScale(0, 0, 200, 200);
+    t.Clear();
+  }
+  t.SetFontSize(8);
+  t.SetFontName("Arial");
+  t.SetDrawWidth(1);
+  t.SetForeColor(kBlack);
+
+  p.MoveTo(2, 0);
+  t.SetFontSize(t.fontSize() + 2);
+  t.SetUnderline(true);
+  t.Print(title);
+  t.SetUnderline(false);
+  t.SetFontSize(t.fontSize() - 2);
+
+  t.SetDrawWidth(2);
+  p.MoveTo(20, 180), p.By(160, 0, kBlack);
+  p.MoveTo(20, 180), p.By(0, -160, kBlack);
+  p.MoveTo(175, 175), p.By(5, 5, kBlack), p.By(-5, 5, kBlack);
+  p.MoveTo(15, 25), p.By(5, -5, kBlack), p.By(5, 5, kBlack);
+}
+
+// Steps 4 to 10 on the limits given.
+void DrawScaleAndCurves(Plot& p, const PanelState& s, Limits limits, const std::vector<Legend>& legends,
+                        bool sigyTextFirst, const std::vector<Curve>& curves) {
+  platform::Canvas& t = p.target();
+  const float nSingle = std::abs(static_cast<float>(limits.x)) / 10 + 1;
+  const float mSingle = std::abs(limits.y) / 10 + 1;
+  const double n = nSingle, m = mSingle;
+
+  for (int i = 1; i <= n; ++i) {
+    const double xi = 20 + 150.0 * i / n;
+    t.SetDrawWidth(2);
+    p.MoveTo(xi, 177), p.By(0, 5, kBlack);
+    t.SetDrawWidth(1);
+    p.MoveTo(xi, 180), p.By(0, -150, kGrey);
+  }
+  for (int i = 2; i <= n; i += 2) p.Text(20 + 150.0 * i / n - 5, 183, FormatNumber(-10.0 * i, "0"));
+  for (int j = 1; j <= m; ++j) {
+    const double yj = 180 - 150.0 * j / m;
+    t.SetDrawWidth(2);
+    p.MoveTo(17, yj), p.By(5, 0, kBlack);
+    p.Text(5, yj - 5, FormatNumber(-10.0 * j, "0"));
+    t.SetDrawWidth(1);
+    p.MoveTo(20, yj), p.By(150, 0, kGrey);
+  }
+
+  p.Text(175, 190, "Sigx (MPa)");
+  p.Text(175, 80, "Tau = " + FormatNumber(s.panel.tau1, "0.0"));
+
+  if (sigyTextFirst) p.Text(10, 10, "Sigy (MPa)");
+  for (const Legend& legend : legends) {
+    t.SetDrawWidth(2);
+    p.MoveTo(40, legend.y), p.By(10, 0, legend.colour);
+    p.Text(50, legend.y - 4, legend.text);
+  }
+  if (!sigyTextFirst) p.Text(10, 10, "Sigy (MPa)");
+
+  t.SetDrawWidth(2);
+  for (const Curve& curve : curves) {
+    const std::vector<CurvePoint>& points = *curve.points;
+    if (points.empty()) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+    if (limits.y == 0) throw platform::RunError(platform::ErrorCode::DivisionByZero);
+    auto yOf = [&](size_t i) {
+      const float factor = std::abs(points[i].y / limits.y * 150);
+      return 180 - ((m - 1) / m) * factor;
+    };
+    p.MoveTo(20, yOf(0));
+    for (size_t i = 1; i < points.size(); ++i) p.LineTo(20 + static_cast<double>(i) * (150 / n), yOf(i), curve.colour);
+  }
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r\n") + lines[i];
+  return text;
+}
+
+std::string SafetyFormatLine(const PanelCase& c) {
+  return std::string(c.safetyFormat == Lrfd ? "Safety format: LRFD" : "Safety format: WSD") + "  UFa = " +
+         FormatNumber(c.ufa, "0.00") + "   Material factor:" + FormatNumber(c.gm, "0.00");
+}
+
+std::string GeometryLine(const PanelCase& c) {
+  return "L = " + FormatNumber(c.l, "0") + "; t = " + FormatNumber(c.t, "0.0") + "; s1/s2 = " +
+         FormatNumber(c.s1, "0") + " /" + FormatNumber(c.s2, "0") + " ";
+}
+
+std::string ProfileText(const PanelState& s) {
+  const int16_t type = s.panel.stiffenerType;
+  if (type < section::LTable || type > section::IBuiltUp) return "";
+  return section::StiffenerProfileText(s.stiffener, type);
+}
+
+}  // namespace
+
+std::string StiffenerCurveHeader(const PanelState& s) {
+  const PanelCase& c = s.panel;
+  std::vector<std::string> lines = {"Project: " + c.proj, "Identification: " + c.ident};
+  if (c.optimizeZstar == 1 && (s.run.checkMode == Buckling || s.run.checkMode == BucklingAndYield)) {
+    lines.push_back("z*-optimized");
+  }
+  lines.push_back(SafetyFormatLine(c));
+  lines.push_back("fykp/fyks = " + FormatNumber(c.fyp, "0") + "/" + FormatNumber(c.fys, "0"));
+  lines.push_back(GeometryLine(c));
+  lines.push_back(std::string(c.supportCondition == 0 ? "Continuous stiffener:  " : "Sniped stiffener:  ") +
+                  ProfileText(s));
+  lines.push_back("psd = " + FormatNumber(c.p1, "0.00"));
+  return Joined(lines);
+}
+
+std::string PlateCurveHeader(const PanelState& s) {
+  const PanelCase& c = s.panel;
+  return Joined({"Project: " + c.proj, "Identification: " + c.ident, "t = " + FormatNumber(c.t, "0.0") + " mm",
+                 SafetyFormatLine(c), "fykp = " + FormatNumber(c.fyp, "0"), GeometryLine(c),
+                 "psd = " + FormatNumber(c.p1, "0.00")});
+}
+
+std::string DrawStiffenerCapacityCurve(platform::Canvas& target, const PanelState& s, double left, double top,
+                                       int16_t mode) {
+  const CapacityCurves& cc = s.curves;
+  Plot p(target, left, top);
+  DrawFrame(p, mode, "Capacity Curve:");
+  DrawScaleAndCurves(p, s, {cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit},
+                     {{StiffenerLegend(s.run.checkMode), kRed, 15}}, false, {{&cc.stiffCurvePoints, kRed}});
+  return StiffenerCurveHeader(s);
+}
+
+std::string DrawPlateCapacityCurve(platform::Canvas& target, const PanelState& s, double left, double top,
+                                   int16_t mode) {
+  const CapacityCurves& cc = s.curves;
+  Plot p(target, left, top);
+  DrawFrame(p, mode, "Capacity curve");
+  DrawScaleAndCurves(p, s, {cc.plateCurveSigxLimit, cc.plateCurveSigyLimit}, {{kPlateLegend, kBlue, 15}}, true,
+                     {{&cc.plateCurvePoints, kBlue}});
+  return PlateCurveHeader(s);
+}
+
+std::string DrawPlateStiffenerCapacityCurves(platform::Canvas& target, const PanelState& s, double left,
+                                             double top, int16_t mode) {
+  const CapacityCurves& cc = s.curves;
+  Plot p(target, left, top);
+  DrawFrame(p, mode, "Capacity Curve:");
+  // Copies: the widened limits belong to this plot, not to the stiffener curve.
+  Limits limits{cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit};
+  const bool plate = s.panel.p1 != 0;
+  // Limits of a plate curve are only worth anything while the plate curve is drawn.
+  if (plate) {
+    if (cc.plateCurveSigxLimit < limits.x) limits.x = cc.plateCurveSigxLimit;
+    if (cc.plateCurveSigyLimit < limits.y) limits.y = cc.plateCurveSigyLimit;
+  }
+  std::vector<Legend> legends;
+  std::vector<Curve> curves = {{&cc.stiffCurvePoints, kRed}};
+  if (plate) {
+    legends.push_back({kPlateLegend, kBlue, 15});
+    curves.push_back({&cc.plateCurvePoints, kBlue});
+  }
+  legends.push_back({StiffenerLegend(s.run.checkMode), kRed, 25});
+  DrawScaleAndCurves(p, s, limits, legends, false, curves);
+  return StiffenerCurveHeader(s);
+}
+
+}  // namespace kiravel

@@ -1,0 +1,501 @@
+// The panel report. Positions are in grid units: x in columns of C(s) across
+// the printable width, y in rows of L(s) down its height, C and L calibrated
+// for the font sizes 8 to 11 on the page. The header uses the 11-point grid,
+// the body the 10-point grid (9-point for the combined result sections).
+
+#include "kiravel/report/panel_report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "kiravel/report/capacity_curve_plots.h"
+#include "kiravel/report/check_sections.h"
+#include "kiravel/report/panel_sketch.h"
+#include "kiravel/report/stiffener_figure.h"
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "section/profile_figure.h"
+#include "section/stiffener_profile.h"
+#include "shell/report_grid.h"
+#include "shell/report_layout.h"
+#include "shell/section_drawing.h"
+
+namespace kiravel {
+namespace {
+
+using platform::FormatNumber;
+
+constexpr const char* kProductWord = "K I R A V E L ";
+constexpr int kLineWidth = 4;
+constexpr double kTwipsPerMm = 1440 / 25.4;
+
+struct PropertyLine {
+  const char* symbol;
+  double value;
+  const char* format;
+  const char* unit;
+};
+
+void PrintPropertyLines(platform::Canvas& g, double& row, double labelCol, double equalsCol, double valueEdge,
+                        std::initializer_list<PropertyLine> lines) {
+  for (const PropertyLine& line : lines) {
+    row += 1;
+    g.SetCurrentPosition(labelCol, row);
+    g.Print(line.symbol);
+    g.SetCurrentPosition(equalsCol, row);
+    g.Print("=");
+    shell::PrintRightAligned(g, valueEdge, row, FormatNumber(line.value, line.format));
+    g.PrintLine(std::string(" ") + line.unit);
+  }
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) {
+    return static_cast<char>(std::tolower(ch));
+  });
+  return text;
+}
+
+// Characters first to first + count - 1 (from 1) of text; empty past its end.
+std::string Part(const std::string& text, size_t first, size_t count) {
+  return first - 1 < text.size() ? text.substr(first - 1, count) : std::string();
+}
+
+const std::string& MaterialName(const std::array<std::string, MaterialTable::kMaxRows>& names, int16_t index) {
+  if (index < 0 || index >= MaterialTable::kMaxRows) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  return names[static_cast<size_t>(index)];
+}
+
+std::string Subtitle(int16_t kind, int16_t safetyFormat, int16_t checkMode) {
+  if (kind != BucklingReport && kind != YieldReport && kind != BucklingAndYieldReport) {
+    kind = checkMode == Buckling ? BucklingReport : checkMode == Yield ? YieldReport : BucklingAndYieldReport;
+  }
+  const bool lrfd = safetyFormat == Lrfd;
+  switch (kind) {
+    case BucklingReport: return "Plate/Stiff check based on DNV-RP-C201";
+    case YieldReport: return lrfd ? "Plate/Stiff check based on DNV-OS-C101" : "Plate/Stiff check based on DNV-OS-C201";
+    default:
+      return lrfd ? "Plate/Stiff check based on DNV-RP-C201/OS-C101" : "Plate/Stiff check based on DNV-RP-C201/OS-C201";
+  }
+}
+
+class PanelReport {
+ public:
+  PanelReport(const PanelState& s, platform::Canvas& g, const PanelReportPage& page) : s_(s), c_(s.panel), g_(g), page_(page) {}
+
+  void Print() {
+    Calibrate();
+    Header();
+    InputEcho();
+    StiffenerLine();
+    PropertyColumn();
+    if (kind() == BucklingReport || kind() == BucklingAndYieldReport) EffectiveSectionColumn();
+    Separator();
+    ResultSections();
+    Sketch();
+    Figure();
+    g_.SetFontSize(reportFontSize_);
+  }
+
+ private:
+  int16_t kind() const { return s_.run.reportKind; }
+  double C(int s) const { return grid_.C(s); }
+  double L(int s) const { return grid_.L(s); }
+
+  void Calibrate() {
+    g_.SetFontName("arial");
+    grid_ = shell::CalibrateReportGrids(g_, page_.widthTwips, page_.heightTwips, kProductWord);
+    SelectReportGrid(11);
+    reportRow_ = 2;
+    g_.SetFillStyle(platform::FillStyle::Transparent);
+  }
+
+  void SelectReportGrid(int s) {
+    reportFontSize_ = s;
+    leftMargin_ = shell::SelectReportGrid(g_, grid_, s);
+  }
+
+  void Text(double x, double y, std::string_view text) {
+    g_.SetCurrentPosition(x, y);
+    g_.Print(text);
+  }
+  void TextLine(double x, double y, std::string_view text) {
+    g_.SetCurrentPosition(x, y);
+    g_.PrintLine(text);
+  }
+  void HorizontalRule(double row) {
+    g_.Line(leftMargin_, row + 0.5, C(reportFontSize_) - 0.5 * leftMargin_, row + 0.5);
+  }
+  void Emphasis(bool on) {
+    g_.SetItalic(on);
+    g_.SetBold(on);
+    g_.SetUnderline(on);
+  }
+  void Heading(double x, double y, std::string_view text) { shell::PrintReportHeading(g_, x, y, text); }
+
+  void Header() {
+    const double m = leftMargin_, c = C(11), r = reportRow_;
+    g_.Box(m, r, m + 0.85 * c, r + 4.8);
+    g_.Line(m, r + 1.4, m + 38, r + 1.4);
+    g_.Line(m + 38, r + 2, 0.95 * c, r + 2);
+    g_.Line(m + 80, r + 2.9, 0.95 * c, r + 2.9);
+    g_.Line(m, r + 3.8, 0.95 * c, r + 3.8);
+    g_.Line(m + 38, r, m + 38, r + 3.8);
+    g_.Line(m + 80, r + 2, m + 80, r + 3.8);
+    g_.Line(m + 88, r, m + 88, r + 2);
+
+    g_.SetFontSize(15);
+    g_.SetBold(true);
+    TextLine(m + 0.5, r, kProductWord);
+    g_.SetBold(false);
+    g_.SetFontSize(reportFontSize_ - 3);
+    TextLine(m + 0.5, r + 1.5, Subtitle(kind(), c_.safetyFormat, s_.run.checkMode));
+    g_.SetCurrentPosition(m + 0.5, g_.currentY());
+    g_.PrintLine("Version 2.2");
+    Text(m + 38.5, r + 0.05 * r, "Project: ");
+    Text(m + 44, g_.currentY(), Part(c_.proj, 1, 45));
+    TextLine(m + 44, r + 1, Part(c_.proj, 46, 60));
+    Text(m + 38.5, r + 2 + 0.05 * r, "Identification: ");
+    Text(m + 48, g_.currentY(), Part(c_.ident, 1, 39));
+    TextLine(m + 48, r + 3, Part(c_.ident, 40, 60));
+    Text(m + 88.5, r + 0.05 * r, "Page:");
+    g_.SetFontSize(reportFontSize_ - 2);
+    Text(m + 88.5, r + 0.9, "1/1");
+    g_.SetFontSize(reportFontSize_ - 3);
+    TextLine(m + 80.5, r + 2.1, "Date: " + page_.date);
+    TextLine(m + 80.5, r + 3, "Time: " + std::to_string(page_.hour) + ":" + std::to_string(page_.minute));
+    g_.SetFontSize(reportFontSize_ - 3);
+    TextLine(m + 0.5, r + 3.9, "File: " + Lower(s_.run.currentFile));
+  }
+
+  void EchoLine(double c, double y, std::string_view label, std::string_view symbol, const std::string& value,
+                std::string_view unit = {}) {
+    shell::PrintEchoLine(g_, c, y, label, symbol, value, unit);
+  }
+  void StressLine(double y, std::string_view symbol, const std::string& value, std::string_view unit) {
+    shell::PrintStressLine(g_, leftCol_, y, symbol, value, unit);
+  }
+
+  void InputEcho() {
+    SelectReportGrid(10);
+    g_.SetDrawWidth(kLineWidth);
+    leftCol_ = leftMargin_;
+    rightCol_ = leftCol_ + 48;
+    propCol_ = leftCol_ + 39;
+    effCol_ = leftCol_ + 67;
+    reportRow_ += 6;
+    echoTopRow_ = reportRow_;
+    blockRow_ = reportRow_;
+    const bool lrfd = c_.safetyFormat == Lrfd;
+
+    double& y = reportRow_;
+    Heading(leftCol_, echoTopRow_, "Safety Format/Material:");
+    EchoLine(leftCol_, ++y, "Design Condition:", {}, lrfd ? "LRFD" : "WSD");
+    EchoLine(leftCol_, ++y, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0",
+             FormatNumber(c_.ufa, "0.00"));
+    if (lrfd) EchoLine(leftCol_, ++y, "Material Factor:", "gm", FormatNumber(c_.gm, "#.00"));
+    EchoLine(leftCol_, ++y, "Plate/Stiffener:", {},
+             MaterialName(s_.materials.matNames, c_.fypMatIndex) + "/" +
+                 MaterialName(s_.materials.matNames2, c_.fysMatIndex));
+    EchoLine(leftCol_, ++y, "Yield stress", "fyp/fys", FormatNumber(c_.fyp, "###") + "/" + FormatNumber(c_.fys, "###"),
+             "MPa");
+    EchoLine(leftCol_, ++y, "Youngs modulus", "E", FormatNumber(c_.e, "0.00E+0"), "MPa");
+
+    double& b = blockRow_;
+    Heading(rightCol_, echoTopRow_, "General:");
+    if (kind() != YieldReport) EchoLine(rightCol_, ++b, "Buckling length", "Lk", FormatNumber(s_.buckling.Lk, "###"), "mm");
+    const bool sniped = c_.supportCondition != Continuous;
+    EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", FormatNumber(sniped ? c_.msf : c_.mcf, "###.0"));
+    if (!sniped) {
+      // " - Support" continues under the end of "Mom fact"; symbol, "=" and
+      // value stand in the columns of the line above.
+      Text(rightCol_ + g_.TextWidth("Mom fact"), ++b, " - Support");
+      EchoLine(rightCol_, b, {}, "km1", FormatNumber(c_.mcs, "###.0"));
+    }
+    Text(rightCol_, ++b, sniped ? "Sniped stiffener" : "Continuous stiffener");
+    if (kind() > BucklingReport) {
+      Text(rightCol_, ++b, "Plate fixation parameter");
+      Text(rightCol_ + 21, b, "kpp = " + FormatNumber(c_.kpp, "0.00") + "  (1.0/0.5 - clamped/simply supported)");
+    }
+
+    y += 1;
+    HorizontalRule(y);
+
+    y += 1;
+    Emphasis(true);
+    Text(leftMargin_, y, "Geometry:");
+    Text(rightCol_, y, "Figure:");
+    Emphasis(false);
+    blockRow_ = y;
+    figureBottomRow_ = blockRow_ + 15;
+    y += 1;
+    EchoLine(leftCol_, y, "Stiffener span", "L", FormatNumber(c_.l, "##0"), "mm");
+    if (kind() != YieldReport) EchoLine(leftCol_, ++y, "Length of girder", "Lg", FormatNumber(c_.lg, "##0"), "mm");
+    EchoLine(leftCol_, ++y, "Plate thickness", "t", FormatNumber(c_.t, "##0.0"), "mm");
+    EchoLine(leftCol_, ++y, "Stiffener spacing", "s1", FormatNumber(c_.s1, "##0"), "mm");
+    EchoLine(leftCol_, ++y, {}, "s2", FormatNumber(c_.s2, "##0"), "mm");
+    if (kind() != YieldReport) {
+      EchoLine(leftCol_, ++y, "Lat tors buckl length", "Lt", FormatNumber(c_.lt, "##0"), "mm");
+    } else {
+      y += 2;
+    }
+    y += 1.5;
+
+    Heading(leftCol_, y, "Stresses:");
+    StressLine(++y, "SigxA", FormatNumber(c_.sigx1, "##0.0"), "MPa");
+    StressLine(++y, "SigxB", FormatNumber(c_.sigx2, "##0.0"), "MPa");
+    StressLine(++y, "SigyA", FormatNumber(c_.sigy1, "##0.0"), "MPa");
+    StressLine(++y, "SigyC", FormatNumber(c_.sigy3, "##0.0"), "MPa");
+    StressLine(++y, "Tau", FormatNumber(c_.tau1, "##0.0"), "MPa");
+    if (c_.p1 != 0) {
+      StressLine(++y, "psd", FormatNumber(c_.p1, "##0.000"), c_.p1 > 0 ? "MPa (On plate side)" : "MPa (On psd)");
+    }
+
+    y += 2;
+    HorizontalRule(y);
+    echoBottomRow_ = y;
+    g_.Line(rightCol_ - 2, echoTopRow_, rightCol_ - 2, echoBottomRow_);
+    y += 1;
+    g_.SetCurrentPosition(leftCol_, y);
+    g_.SetItalic(true);
+    g_.SetBold(true);
+  }
+
+  void StiffenerLine() {
+    g_.SetUnderline(true);
+    g_.Print("Stiffener:");
+    Emphasis(false);
+    g_.PrintLine(ReportDesignation(s_.stiffener, c_.stiffenerType));
+    stiffenerRow_ = static_cast<float>(reportRow_);
+  }
+
+  void PropertyColumn() {
+    blockRow_ = reportRow_;
+    effRow_ = static_cast<float>(blockRow_);
+    g_.SetCurrentPosition(propCol_, blockRow_);
+    g_.SetUnderline(true);
+    g_.Print("Stiffener property:");
+    g_.SetUnderline(false);
+    const StiffenerProfile& p = s_.stiffener;
+    const double eq = propCol_ + kPropEqualsOffset, edge = propCol_ + kPropValueOffset;
+    switch (c_.stiffenerType) {
+      case section::LTable:
+      case section::LBuiltUp: PrintAngleProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      case section::TTable:
+      case section::TBuiltUp: PrintTeeProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      case section::FlatbarTable:
+      case section::FlatbarBuiltUp: PrintFlatBarProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      case section::BulbFlat: PrintBulbFlatProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      case section::Rhs: PrintRhsProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      case section::Trapez: PrintTrapezoidProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      case section::IBuiltUp: PrintIBeamProperties(g_, p, blockRow_, propCol_, eq, edge); break;
+      default: break;
+    }
+  }
+
+  void EffectiveSectionColumn() {
+    g_.SetCurrentPosition(effCol_, effRow_);
+    g_.SetUnderline(true);
+    g_.Print("Incl. eff. plate: ");
+    g_.SetUnderline(false);
+    const EffectiveSection& e = s_.section;
+    double row = effRow_;
+    PrintPropertyLines(g_, row, effCol_, effCol_ + kPropEqualsOffset, effCol_ + kPropValueOffset,
+                       {{"se", s_.width.se, "##0.0", "mm"},
+                        {"zp", e.zp, "##0.0", "mm"},
+                        {"Ae", e.Ae, "0.000E+0", "mm2"},
+                        {"Ie", e.Ie, "0.000E+0", "mm4"},
+                        {"Wep", e.Wep2, "0.000E+0", "mm3"},
+                        {"Wes", e.Wes2, "0.000E+0", "mm3"}});
+    effRow_ = static_cast<float>(row + 1);
+    double checksRow = effRow_;
+    PrintProportionChecks(g_, checksRow, effCol_, 1, s_.proportions);
+  }
+
+  void Separator() {
+    reportRow_ += 13;
+    HorizontalRule(reportRow_);
+    reportRow_ += 1;
+  }
+
+  void ResultSections() {
+    double x = leftMargin_;
+    switch (kind()) {
+      case BucklingReport:
+        PrintBucklingChecks(g_, s_, reportRow_, x, 1);
+        reportFontSize_ = 10;
+        PrintStiffnessCheck(g_, s_, reportRow_, x);
+        break;
+      case YieldReport:
+        PrintScantlingChecks(g_, s_, reportRow_, x, 1);
+        reportFontSize_ = 10;
+        break;
+      case BucklingAndYieldReport:
+        SelectReportGrid(9);
+        reportRow_ = reportRow_ * L(9) / L(10);
+        x = leftMargin_;
+        PrintBucklingChecks(g_, s_, reportRow_, x, 1);
+        PrintScantlingChecks(g_, s_, reportRow_, x, 1);
+        reportFontSize_ = 10;
+        PrintStiffnessCheck(g_, s_, reportRow_, x);
+        leftMargin_ = x;
+        break;
+      case PlateCapacityCurve:
+      case StiffenerCapacityCurve:
+      case PlateStiffenerCapacityCurves: {
+        reportRow_ -= 2;
+        g_.SetScale(0, 0, 400, 700);
+        // The row converted with the 11-point grid, as the report always has.
+        const double top = 700 * reportRow_ / L(reportFontSize_ + 1);
+        if (kind() == PlateCapacityCurve) DrawPlateCapacityCurve(g_, s_, 40, top, 1);
+        if (kind() == StiffenerCapacityCurve) DrawStiffenerCapacityCurve(g_, s_, 40, top, 1);
+        if (kind() == PlateStiffenerCapacityCurves) DrawPlateStiffenerCapacityCurves(g_, s_, 40, top, 1);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  void Sketch() {
+    g_.SetFontSize(reportFontSize_ - 2);
+    g_.SetScale(0, 400, 280, 0);
+    const double x0 = 280 * (rightCol_ + 2) / C(reportFontSize_);
+    const double y0 = 400 * (L(reportFontSize_) - figureBottomRow_ + 1) / L(reportFontSize_);
+    DrawPanelSketch(g_, c_, x0, y0);
+  }
+
+  void Figure() {
+    const double widthMm = page_.widthTwips / kTwipsPerMm, heightMm = page_.heightTwips / kTwipsPerMm;
+    g_.SetScale(0, 0, widthMm, heightMm);
+    const int16_t type = c_.stiffenerType;
+    float boxLeft = static_cast<float>(widthMm * leftMargin_ / C(reportFontSize_));
+    float boxTop = static_cast<float>(heightMm * (stiffenerRow_ + 1.5) / L(reportFontSize_));
+    const float boxHeight = static_cast<float>(heightMm * 11 / L(reportFontSize_));
+    const float boxWidth = 1.1f * boxHeight;
+    if (s_.run.figureMode != ToScale) {
+      if (const char* name = section::StiffenerFigureName(type)) g_.PaintPicture(name, boxLeft, boxTop, boxWidth, boxHeight);
+      return;
+    }
+    g_.Box(boxLeft, boxTop, boxLeft + boxWidth, boxTop + boxHeight);
+    // One unit is one millimetre of the section: the wider section spans
+    // 1/7 of the printable width across its plate, the taller 1/8 of it up its
+    // height, equally in both directions whatever the paper.
+    const double w = s_.outline.figWidth, h = s_.outline.figHeight;
+    const double bx = boxLeft + boxWidth / 2.0, by = boxTop + boxHeight / 2.0;
+    const double aspect = heightMm / widthMm;
+    double originX = 0, originY = 0;
+    if (w >= h) {
+      g_.SetScale(0, 0, 7 * w, aspect * 7 * w);
+      originX = (bx / widthMm * 7) * w - 0.6 * w;
+      originY = (by / widthMm * 7) * w - 0.5 * h;
+    } else {
+      g_.SetScale(0, 0, 8 * h, aspect * 8 * h);
+      originX = (bx / widthMm * 8) * h - 0.5 * w;
+      originY = (by / widthMm * 8) * h - 0.3 * h;
+    }
+    if (type == section::LTable || type == section::BulbFlat || type == section::Trapez) {
+      shell::DrawPolygonSection(g_, s_.outline, originX, originY, shell::kPanelWidthLabel);
+    } else if (type >= section::LTable && type <= section::IBuiltUp) {
+      shell::DrawBoxSection(g_, s_.outline, originX, originY, shell::kPanelWidthLabel);
+    }
+  }
+
+  static constexpr double kPropEqualsOffset = 8, kPropValueOffset = 20;
+
+  const PanelState& s_;
+  const PanelCase& c_;
+  platform::Canvas& g_;
+  const PanelReportPage& page_;
+  shell::ReportGrid grid_;
+  int reportFontSize_ = 11;
+  double leftMargin_ = 0;
+  double reportRow_ = 0, blockRow_ = 0;
+  double leftCol_ = 0, rightCol_ = 0, propCol_ = 0, effCol_ = 0;
+  double echoTopRow_ = 0, echoBottomRow_ = 0, figureBottomRow_ = 0;
+  float stiffenerRow_ = 0, effRow_ = 0;
+};
+
+}  // namespace
+
+std::string ReportDesignation(const StiffenerProfile& p, int16_t typeCode) {
+  // The report names built-up L, T and flat bars as the table ones.
+  switch (typeCode) {
+    case section::LBuiltUp: typeCode = section::LTable; break;
+    case section::TBuiltUp: typeCode = section::TTable; break;
+    case section::FlatbarBuiltUp: typeCode = section::FlatbarTable; break;
+    default: break;
+  }
+  if (typeCode < section::LTable || typeCode > section::IBuiltUp) return {};
+  return "  " + section::StiffenerProfileText(p, typeCode);
+}
+
+void PrintAngleProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                          double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0.0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
+                      {"tf", p.tf, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                      {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"},
+                      {"Iz", p.Iz, "0.000E+0", "mm4"}});
+}
+
+void PrintTeeProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                        double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
+                      {"tf", p.tf, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                      {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"},
+                      {"Iz", p.Iz, "0.000E+0", "mm4"}});
+}
+
+void PrintFlatBarProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                            double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"tw", p.tw, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"},
+                      {"g", p.weight, "#0.0", "kg/m"}, {"ez", p.centroid, "#0.0", "mm"},
+                      {"Iy", p.Iy, "0.000E+0", "mm4"}});
+}
+
+void PrintBulbFlatProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                             double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"tw", p.tw, "#0.0", "mm"}, {"c", p.c, "#0.0", "mm"},
+                      {"r", p.r, "#0.0", "mm"}, {"B", p.B, "#0.0", "mm"}, {"tf", p.tf, "#0.0", "mm"},
+                      {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"}, {"ez", p.centroid, "#0.0", "mm"},
+                      {"Iy", p.Iy, "0.000E+0", "mm4"}, {"Iz", p.Iz, "0.000E+0", "mm4"}});
+}
+
+void PrintRhsProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                        double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
+                      {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"}, {"ez", p.centroid, "#0.0", "mm"},
+                      {"Iy", p.Iy, "0.000E+0", "mm4"}});
+}
+
+void PrintTrapezoidProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                              double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"a", p.c, "#0", "mm"},
+                      {"tw", p.tw, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                      {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"}});
+}
+
+void PrintIBeamProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
+                          double equalsCol, double valueEdge) {
+  PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
+                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
+                      {"tf", p.tf, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                      {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"},
+                      {"Iz", p.Iz, "0.000E+0", "mm4"}});
+  row += 1;
+  g.SetCurrentPosition(labelCol, row);
+  g.Print("(Iz is for only one flange)");
+}
+
+void PrintPanelReport(const PanelState& s, platform::Canvas& target, const PanelReportPage& page) {
+  PanelReport(s, target, page).Print();
+}
+
+}  // namespace kiravel

@@ -1,0 +1,86 @@
+#include "shell/batch_row.h"
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "section/stiffener_profile.h"
+#include "shell/batch_lines.h"
+#include "shell/number_parsing.h"
+
+namespace shell {
+namespace {
+
+using platform::ErrorCode;
+using platform::RunError;
+
+struct ProfileCode {
+  std::string_view code;
+  int16_t type;
+  size_t dims;  // values in the dimension field
+};
+
+constexpr ProfileCode kProfileCodes[] = {
+    {"LR", section::LTable, 4},         {"LW", section::LBuiltUp, 4}, {"TG", section::TBuiltUp, 4},
+    {"FB", section::FlatbarBuiltUp, 2}, {"BF", section::BulbFlat, 2}, {"RHS", section::Rhs, 3},
+    {"TPZ", section::Trapez, 4},        {"IG", section::IBuiltUp, 4},
+};
+
+}  // namespace
+
+std::string_view BatchRowFields::Text(size_t k) const {
+  if (k >= fields_.size()) throw RunError(ErrorCode::IndexOutOfRange);
+  return fields_[k];
+}
+
+int16_t BatchRowFields::Integer(size_t k) const { return platform::ToInt16(Number(k)); }
+
+float BatchRowFields::Parse(std::string_view text) const {
+  std::string copy(text);
+  return ParseNumber(copy, decimalProbe_);
+}
+
+std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity) {
+  const std::string_view code = row.Text(codeField);
+  for (const ProfileCode& known : kProfileCodes) {
+    if (code != known.code) continue;
+    const std::vector<std::string_view> dims = SplitAt(row.Text(codeField + 1), 'x');
+    const size_t needed = known.type == section::LBuiltUp && lwEccentricity ? 5 : known.dims;
+    if (dims.size() < needed) throw RunError(ErrorCode::IndexOutOfRange);
+    const auto dim = [&](size_t k) { return row.Parse(dims[k]); };
+    BatchProfile p;
+    p.type = known.type;
+    switch (known.type) {
+      case section::LTable:
+      case section::TBuiltUp:
+      case section::IBuiltUp:
+      case section::LBuiltUp:
+        p.H = dim(0);
+        p.B = dim(1);
+        p.Tw = dim(2);
+        p.Tf = dim(3);
+        if (needed == 5) p.Ecc = dim(4);
+        break;
+      case section::FlatbarBuiltUp:
+      case section::BulbFlat:
+        p.H = dim(0);
+        p.Tw = dim(1);
+        break;
+      case section::Rhs:
+        p.H = dim(0);
+        p.B = dim(1);
+        p.Tw = dim(2);
+        break;
+      case section::Trapez:
+        p.H = dim(0);
+        p.B = dim(1);
+        p.A = dim(2);
+        p.Tw = dim(3);
+        break;
+      default:
+        break;
+    }
+    return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace shell

@@ -1,0 +1,74 @@
+#pragma once
+// The fields of a data row of a batch database, with the conversions of the
+// batch formats, and the profile columns: a code ("LR", "LW", "TG", "FB",
+// "BF", "RHS", "TPZ", "IG") and its dimensions joined by a lower-case "x".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/number_format.h"
+
+namespace shell {
+
+class BatchRowFields {
+ public:
+  BatchRowFields(const std::vector<std::string_view>& fields, int16_t decimalProbe)
+      : fields_(fields), decimalProbe_(decimalProbe) {}
+
+  // A missing field raises IndexOutOfRange.
+  std::string_view Text(size_t k) const;
+  // ParseNumber of the field (TypeMismatch or Overflow as it raises).
+  float Number(size_t k) const { return Parse(Text(k)); }
+  // The number rounded, halves to the even neighbour, as a 16-bit integer (Overflow beyond).
+  int16_t Integer(size_t k) const;
+  float Parse(std::string_view text) const;
+  size_t size() const { return fields_.size(); }
+
+ private:
+  const std::vector<std::string_view>& fields_;
+  int16_t decimalProbe_;
+};
+
+// A profile of a batch row: its ProfileTypeCode and dimensions (mm). A is the
+// trapezoid's a, Ecc the flange eccentricity of a built-up L; Tw is also the
+// thickness of a flat bar, a bulb flat, an RHS and a trapezoid.
+struct BatchProfile {
+  int16_t type = 0;
+  float H = 0, B = 0, A = 0, Tw = 0, Tf = 0, Ecc = 0;
+};
+
+// The profile of a code and its dimension field. An "LW" profile reads five
+// dimensions when lwEccentricity is true (H, B, tw, tf, eccentricity), else
+// four. Nothing for a code outside the list (compared exactly); fewer
+// dimensions than the code needs raise IndexOutOfRange.
+std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
+
+// Collects the columns of one result line, a tab after each but the last.
+class ResultLineBuilder {
+ public:
+  ResultLineBuilder() { line_.reserve(640); }
+  void Add(std::string_view value) {
+    if (count_++ > 0) line_ += '\t';
+    line_ += value;
+  }
+  // A 32-bit float keeps its type so that it rounds from its own 7 digits.
+  template <typename T>
+  void Number(T value, std::string_view pattern) {
+    Add(platform::FormatNumber(value, pattern));
+  }
+  // A value of the case written as text: its 32-bit value to 7 significant digits.
+  void Text(double value) { Add(platform::FormatSingle(static_cast<float>(value))); }
+  void YesNo(bool yes) { Add(yes ? "Yes" : "No"); }
+  int count() const { return count_; }
+  std::string Take() { return std::move(line_); }
+
+ private:
+  std::string line_;
+  int count_ = 0;
+};
+
+}  // namespace shell

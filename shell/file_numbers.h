@@ -1,0 +1,47 @@
+#pragma once
+// Numbers of the programs' input files (one value per line): read in the
+// invariant form whatever the locale, written with "." and as many
+// significant digits as the value's precision needs.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+class InputFile;
+}
+
+namespace shell {
+
+// The text without blanks and tabs at its ends.
+std::string_view TrimBlanksAndTabs(std::string_view text);
+
+// A number item: optional sign, digits with at most one ".", optional
+// exponent ("E" or "D", either case). Anything else (also "nan", "inf",
+// "12mm", an empty item) raises TypeMismatch; a value beyond the range of a
+// double Overflow.
+double ParseFileNumber(std::string_view item);
+
+// The general text form with `significant` digits and "." as the separator:
+// fixed notation for decimal exponents from -4 to significant-1, otherwise
+// d.dddE+xx; trailing zeros dropped; no "-0". leadingZero false leaves out the
+// zero before the point of a number below 1 in magnitude (".05").
+std::string FormatFileNumber(double value, int significant, bool leadingZero = true);
+
+// A float member: its 7 significant digits, unless they read back as another
+// float; then the fewest more digits that read back the same.
+std::string FormatFileSingle(float value, bool leadingZero = true);
+
+// A double member: up to 15 significant digits, when they read back as the
+// same double ("2776.01953125", "600.1" read from a file); a value that 15
+// digits cannot hold but a float can is written as that float is ("600.1",
+// not "600.099975585938"). So a case written and read back is the same case.
+std::string FormatFileDouble(double value, bool leadingZero = true);
+
+// The item of a value line: up to a comma or the line end, blanks around it
+// ignored, quotes removed.
+std::string_view ValueItem(std::string_view line);
+
+// A value line as a number; an empty line is no number.
+double ReadValueLine(platform::InputFile& in);
+
+}  // namespace shell

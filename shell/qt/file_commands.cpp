@@ -1,0 +1,222 @@
+#include "shell/qt/file_commands.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QWidget>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/run_error.h"
+#include "shell/qt/recent_files.h"
+
+namespace shell {
+namespace {
+
+const std::string kNewFile = "New File";
+
+QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
+
+void Warn(CaseFileProgram& p, const QString& text) {
+  platform::ShowMessage(p.window(), text, platform::MessageStyle::Exclamation);
+}
+
+std::string TextPath(const std::string& fileSystemPath) {
+  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
+}
+
+// Reads the program's own file; the current file is the path as the case keeps it.
+void ReadCaseFile(CaseFileProgram& p, const std::string& path) {
+  p.Read(1, FileSystemPath(path));
+  p.currentFile() = path;
+}
+
+// Writes the case to path and hands back the name written (an older
+// extension replaced), also when the write fails.
+void WriteCaseFile(CaseFileProgram& p, std::string& path) {
+  std::string written = FileSystemPath(path);
+  try {
+    p.Write(written);
+  } catch (...) {
+    path = TextPath(written);
+    throw;
+  }
+  path = TextPath(written);
+  p.currentFile() = path;
+}
+
+// The folder of a chosen file, without a trailing separator.
+std::string FolderOf(const std::string& path) {
+  return platform::ToCp1252(QFileInfo(Text(path)).absolutePath());
+}
+
+platform::FileDialogRequest SaveRequest(const CaseFileProgram& p, bool overwritePrompt, const std::string& initialDir) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Save;
+  request.initialDir = Text(initialDir);
+  const QString pattern = Text("*." + p.extension());
+  request.fileName = pattern;
+  request.defaultSuffix = Text(p.extension());
+  request.filters = {{pattern, pattern}};
+  request.overwritePrompt = overwritePrompt;
+  return request;
+}
+
+// A read or an import failed: a missing file changes nothing more; any other
+// failure returns the case to the New-file defaults.
+void ReportReadFailure(CaseFileProgram& p, const QString& name, bool notFound) {
+  if (notFound) {
+    Warn(p, "can't find file - " + name);
+    return;
+  }
+  Warn(p, "Error in input file" + name);
+  p.ShowNewFileCase();
+  SetCaption(p, kNewFile);
+}
+
+// Only a name under which nothing exists is a file not found; a file that
+// exists but cannot be read (no permission, a folder) is an error in the input
+// file, after which Save cannot write over it unasked.
+bool IsNotFound(const std::string& path) { return !QFileInfo::exists(Text(path)); }
+
+}  // namespace
+
+std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
+
+void SetCaption(CaseFileProgram& p, const std::string& file) {
+  p.window()->setWindowTitle(Text(p.captionPrefix() + file));
+}
+
+void FileOpen(CaseFileProgram& p) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Open;
+  request.initialDir = Text(p.lastDir());
+  request.fileName = Text("*." + p.extension());
+  request.defaultSuffix = Text(p.extension());
+  request.filters = p.openFilters();
+  request.filterIndex = 1;
+
+  platform::FileDialogResult chosen;
+  try {
+    chosen = platform::ShowFileDialog(p.window(), request);
+  } catch (const platform::RunError&) {
+    return;  // cancelled: nothing changes
+  }
+  const std::string path = platform::ToCp1252(chosen.path);
+
+  // The current file and the caption change only once the file has been read:
+  // after a failure, Save writes where the caption says.
+  try {
+    if (chosen.filterIndex > 1) {
+      // An import leaves the recent-files list alone.
+      p.Read(chosen.filterIndex, FileSystemPath(path));
+      p.currentFile() = path;  // as the user chose it, not by its file-system bytes
+      SetCaption(p, path);
+    } else {
+      const bool sameFile = path == p.currentFile();
+      ReadCaseFile(p, path);
+      SetCaption(p, path);
+      if (!sameFile) {
+        p.recentFiles().Opened(path);
+        p.LoadRecentFiles();
+      }
+    }
+    p.lastDir() = FolderOf(path);
+    p.ShowCaseRead();
+  } catch (const std::exception&) {
+    ReportReadFailure(p, chosen.path, IsNotFound(path));
+    return;
+  }
+  p.Recalculate();
+}
+
+void FileOpenRecent(CaseFileProgram& p, int k, const QAction& entry) {
+  if (k < 1 || k > RecentFiles::kEntries) return;
+  if (!entry.isVisible()) return;  // still a placeholder, no file behind it
+  // The caption is the entry number, a point and a blank, then the path.
+  const QString name = entry.text().mid(3);
+  const std::string path = platform::ToCp1252(name);
+
+  if (path != p.currentFile()) {
+    p.recentFiles().Chosen(path, k);
+    p.LoadRecentFiles();
+  }
+  try {
+    ReadCaseFile(p, path);  // the current file once it has been read
+    SetCaption(p, path);
+    p.lastDir() = FolderOf(path);
+    p.ShowCaseRead();
+  } catch (const std::exception&) {
+    ReportReadFailure(p, name, IsNotFound(path));
+    return;
+  }
+  p.Recalculate();
+}
+
+void FileSave(CaseFileProgram& p) {
+  p.TakeProjectTexts();
+
+  if (p.currentFile() != kNewFile && !p.IsBatchFile(p.currentFile())) {
+    // The case's own file, written without a dialog; an older extension
+    // becomes .kirv, so an imported case is written beside its old file.
+    std::string path = p.currentFile();
+    try {
+      WriteCaseFile(p, path);
+      SetCaption(p, path);
+    } catch (const std::exception&) {
+      // Every failed write is reported: the case was not saved.
+      Warn(p, "can't save file - " + Text(path));
+    }
+    return;
+  }
+
+  platform::FileDialogResult chosen;
+  try {
+    chosen = platform::ShowFileDialog(p.window(), SaveRequest(p, p.saveAsksBeforeReplacing(), p.lastDir()));
+  } catch (const platform::RunError&) {
+    return;
+  }
+  std::string path = platform::ToCp1252(chosen.path);
+  try {
+    WriteCaseFile(p, path);
+  } catch (const std::exception&) {
+    Warn(p, "can't save file - " + chosen.path);
+    return;
+  }
+  SetCaption(p, path);
+  p.lastDir() = FolderOf(path);
+  p.recentFiles().Saved(path);
+  p.LoadRecentFiles();
+}
+
+void FileSaveAs(CaseFileProgram& p) {
+  p.TakeProjectTexts();
+
+  platform::FileDialogResult chosen;
+  try {
+    chosen = platform::ShowFileDialog(p.window(), SaveRequest(p, true, p.lastDir()));
+  } catch (const platform::RunError&) {
+    return;
+  }
+  const std::string name = platform::ToCp1252(chosen.path);
+  const bool sameFile = name == p.currentFile();
+  // A failed write leaves the chosen name as the current file.
+  p.currentFile() = name;
+  std::string path = name;
+  try {
+    WriteCaseFile(p, path);  // the current file becomes the name as written
+  } catch (const std::exception&) {
+    Warn(p, "can't save file - " + chosen.path);
+    return;
+  }
+  SetCaption(p, path);
+  p.lastDir() = FolderOf(path);
+  if (!sameFile) {
+    p.recentFiles().Saved(p.currentFile());
+    p.LoadRecentFiles();
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+// The File menu's commands of a check program: Open (with the imports of the
+// older formats), Save, Save As and the recent-file entries. Each reports its
+// own failures in message boxes; none ever ends the program. The current file
+// changes only after a successful read, import or write, so that Save never
+// writes to a file that failed to open. Each program gives its readers,
+// writer, texts and window steps (CaseFileProgram).
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/qt/file_dialog.h"
+
+class QAction;
+class QWidget;
+
+namespace shell {
+
+class RecentFiles;
+
+class CaseFileProgram {
+ public:
+  virtual ~CaseFileProgram() = default;
+  virtual QWidget* window() = 0;
+  virtual std::string& currentFile() = 0;
+  virtual std::string& lastDir() = 0;
+  virtual RecentFiles& recentFiles() = 0;
+  virtual void LoadRecentFiles() = 0;
+  // "Kiravel: ", "Solvane: ".
+  virtual std::string captionPrefix() const = 0;
+  // The program's own extension without its point ("kirv", "solv").
+  virtual std::string extension() const = 0;
+  // The open dialog's entries; the first is the program's own format.
+  virtual std::vector<platform::FileFilterEntry> openFilters() const = 0;
+  // Reads a file (entry 1) or imports one (the other entries) by its
+  // file-system path; raises platform::RunError.
+  virtual void Read(int filterEntry, const std::string& fileSystemPath) = 0;
+  // Writes the case; an older extension in the path is replaced and the path
+  // written handed back, also when the write fails.
+  virtual void Write(std::string& fileSystemPath) = 0;
+  // A batch input or result file, never written over without a dialog.
+  virtual bool IsBatchFile(const std::string& path) const = 0;
+  // The texts of the project and identification boxes into the case.
+  virtual void TakeProjectTexts() = 0;
+  // After a read: close the profile dialogs, look up materials and profiles
+  // and show the case.
+  virtual void ShowCaseRead() = 0;
+  // After a failed read: the New-file case, shown and calculated.
+  virtual void ShowNewFileCase() = 0;
+  virtual void Recalculate() = 0;
+  // Whether File > Save's dialog (a case without a file) asks before it
+  // replaces an existing file, as Save As always does.
+  virtual bool saveAsksBeforeReplacing() const { return false; }
+};
+
+void FileOpen(CaseFileProgram& program);
+// Menu element k (1 to 4) of the recent files, whose action is entry.
+void FileOpenRecent(CaseFileProgram& program, int k, const QAction& entry);
+void FileSave(CaseFileProgram& program);
+void FileSaveAs(CaseFileProgram& program);
+
+// The case keeps a path as text in code page 1252 (the caption, the recent
+// files, the report show it); the file system knows it by its own bytes.
+std::string FileSystemPath(const std::string& path);
+
+// The caption of the window for a file.
+void SetCaption(CaseFileProgram& program, const std::string& file);
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#include "shell/qt/help_menu.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "shell/qt/shell_open.h"
+
+namespace shell {
+
+QString ManualPath(const QString& programFolder, const QString& fileName) {
+  return programFolder + "/Documentation/" + fileName;
+}
+
+void ConnectHelpMenu(QWidget* window, const HelpMenu& menu, const HelpMenuSettings& settings) {
+  const auto command = [window, settings](QAction* action, std::function<void()> work) {
+    QObject::connect(action, &QAction::triggered, window, [settings, work] {
+      if (!settings.commit || settings.commit()) work();
+    });
+  };
+  command(menu.about, [window, settings] { ShowAboutWindow(window, settings.about()); });
+  command(menu.contents, [window, settings] { ShowHelpContents(window, settings.help()); });
+  command(menu.search, [window, settings] { ShowHelpSearch(window, settings.help()); });
+  command(menu.theory, [window, settings] {
+    OpenProgramFile(window, ManualPath(settings.programFolder(), settings.theoryManual));
+  });
+  command(menu.database, [window, settings] {
+    OpenProgramFile(window, ManualPath(settings.programFolder(), settings.databaseManual));
+  });
+}
+
+}  // namespace shell

@@ -1,0 +1,109 @@
+#include "shell/qt/result_list.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <algorithm>
+
+#include "platform/qt/codepage.h"
+#include "shell/result_text.h"
+
+namespace shell {
+namespace {
+
+QString Text(const std::string& bytes) { return platform::FromCp1252(bytes); }
+
+// What a row's text needs beside its own width: the cell's margins on both sides.
+constexpr int kTextMargins = 12;
+
+}  // namespace
+
+// Empties the list and builds its three columns at the list's present width.
+void PrepareResultList(QTreeWidget& list, double ratioWidth) {
+  list.clear();
+  list.setColumnCount(0);
+  const double width = list.width();
+  list.setColumnCount(3);
+  list.setHeaderLabels({"Control", "Interaction Ratio", "Reference "});
+  list.setColumnWidth(0, qRound(0.79 * width));
+  list.setColumnWidth(1, qRound(ratioWidth * width));
+  list.setColumnWidth(2, qRound(0.12 * width));
+  list.headerItem()->setTextAlignment(1, Qt::AlignCenter);
+  // Report view: a flat table without branch decorations.
+  list.setRootIsDecorated(false);
+  // The extra display option switched on at every fill: the whole row is
+  // selected and shows the focus, so a check row reads as one line across its
+  // three columns.
+  list.setSelectionBehavior(QAbstractItemView::SelectRows);
+  list.setAllColumnsShowFocus(true);
+}
+
+// The ratio and the reference columns are at least their fractions of the
+// list's width, and widened to their header and their longest text, so that no
+// usage factor or reference is cut. The text column takes the room they leave
+// (never less than its header, its headings and its notes, so that these show
+// whole): a formula line longer than that ends in an ellipsis and shows whole
+// in its tool tip, and the usage factors stay in sight.
+void FitResultColumns(QTreeWidget& list) {
+  for (int column = 1; column < list.columnCount(); ++column) {
+    const int least = list.columnWidth(column);
+    list.resizeColumnToContents(column);
+    if (list.columnWidth(column) < least) list.setColumnWidth(column, least);
+  }
+  int least = list.header()->sectionSizeHint(0);
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = list.topLevelItem(row);
+    if (!item->text(1).isEmpty()) continue;  // a check row's formula may be cut
+    least = std::max(least, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + kTextMargins);
+  }
+  int room = list.viewport()->width();
+  for (int column = 1; column < list.columnCount(); ++column) room -= list.columnWidth(column);
+  list.setColumnWidth(0, std::max(least, room));
+}
+
+void AddResultRow(QTreeWidget& list, const ResultRow& row) {
+  auto* item = new QTreeWidgetItem(&list);
+  item->setText(0, Text(row.control));
+  // A long formula line shows whole in its tool tip.
+  item->setToolTip(0, item->text(0));
+  item->setTextAlignment(1, Qt::AlignCenter);
+  switch (row.kind) {
+    case ResultRowKind::Heading: {
+      QFont bold = item->font(0);
+      bold.setBold(true);
+      item->setFont(0, bold);
+      break;
+    }
+    case ResultRowKind::Check: {
+      item->setText(1, Text(row.ratio));
+      QFont bold = item->font(1);
+      bold.setBold(true);
+      item->setFont(1, bold);
+      item->setForeground(1, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(row.colour))));
+      item->setText(2, Text(row.reference));
+      item->setToolTip(2, item->text(2));
+      break;
+    }
+    case ResultRowKind::Note:
+      break;
+  }
+}
+
+QString CalculationFailureText(const QString& reason) {
+  return "Calculation failed, no results - " + reason;
+}
+
+void ListCalculationFailure(QTreeWidget& list, const QString& reason) {
+  PrepareResultList(list);
+  auto* item = new QTreeWidgetItem(&list);
+  item->setText(0, CalculationFailureText(reason));
+  item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
+  item->setToolTip(0, item->text(0));
+  FitResultColumns(list);
+}
+
+}  // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+// The result list of a check program's main window: three columns "Control",
+// "Interaction Ratio" and "Reference ", heading rows in bold, check rows with
+// the ratio in bold in its result colour. Each program builds its own rows;
+// this renders them.
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QTreeWidget;
+
+namespace shell {
+
+enum class ResultRowKind : int16_t {
+  Heading,  // bold text in the first column
+  Check,    // a result line: text and value text, ratio (bold, coloured), reference
+  Note,     // regular text in the first column
+};
+
+struct ResultRow {
+  ResultRowKind kind = ResultRowKind::Note;
+  std::string control;    // column "Control"
+  std::string ratio;      // column "Interaction Ratio" (check rows only)
+  std::string reference;  // column "Reference " (check rows only)
+  int16_t colour = 0;     // ResultColour of the ratio (check rows only)
+};
+
+// Empties the list and builds its three columns at the list's present width;
+// the ratio column takes ratioWidth of it (0.79 and 0.12 the other two).
+void PrepareResultList(QTreeWidget& list, double ratioWidth = 0.10);
+void AddResultRow(QTreeWidget& list, const ResultRow& row);
+// Widens the ratio and reference columns to their texts; the first column
+// takes the room left.
+void FitResultColumns(QTreeWidget& list);
+
+// Empties the list and shows one red line: the calculation failed, and why.
+void ListCalculationFailure(QTreeWidget& list, const QString& reason);
+// The text of that line.
+QString CalculationFailureText(const QString& reason);
+
+}  // namespace shell

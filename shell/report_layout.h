@@ -1,0 +1,49 @@
+#pragma once
+// The layout of a one-page check report on its character grid: the grids of
+// the font sizes 8 to 11 calibrated on the page, the choice of one of them as
+// the page's scale, and the lines of an input echo (label, symbol, "=", a
+// right-aligned value and its unit) with their headings.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace shell {
+
+// C(s) columns across and L(s) rows down the printable area for the font
+// sizes s = 8 to 11 (32-bit, as the reports have always held them).
+struct ReportGrid {
+  std::array<float, 16> charsPerLine{};
+  std::array<float, 16> linesPerPage{};
+  double C(int s) const { return charsPerLine.at(static_cast<size_t>(s)); }
+  double L(int s) const { return linesPerPage.at(static_cast<size_t>(s)); }
+};
+
+// Calibrates the sizes 11, 10, 9 and 8 in that order, the target in a twips
+// scale of its printable area (widthTwips x heightTwips) and in its report
+// font; rows are measured on the spaced product word ("K I R A V E L "). The
+// target's font size is 8 afterwards.
+ReportGrid CalibrateReportGrids(platform::Canvas& target, double widthTwips, double heightTwips,
+                                const std::string& spacedProductWord);
+
+// SelectReportGrid: the user scale (0, 0)-(C(s), L(s)); returns the left
+// margin of that grid, C(s) x 0.1 rounded half to even. The font size stays.
+double SelectReportGrid(platform::Canvas& target, const ReportGrid& grid, int s);
+
+// Italic, bold and underlined text at (x, y); all three off afterwards.
+void PrintReportHeading(platform::Canvas& target, double x, double y, std::string_view text);
+
+// An echo line at label column c: the label at c, the symbol at c + 21, "="
+// at c + 28 (both only with a symbol), the value ending at c + 38, then a
+// blank and the unit when there is one.
+void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_view label, std::string_view symbol,
+                   const std::string& value, std::string_view unit = {});
+
+// A stress line at column c: the symbol at c, "=" at c + 7, the value ending
+// at c + 17, a blank and the unit.
+void PrintStressLine(platform::Canvas& target, double c, double y, std::string_view symbol, const std::string& value,
+                     std::string_view unit);
+
+}  // namespace shell

@@ -1,0 +1,554 @@
+// The girder batch database: reader, row loader, result writer and the
+// start-up batch.
+//
+// A batch line has its blanks (not tabs) trimmed at both ends and is split at
+// every tab: "End" in any letter case closes the database, a leading "%"
+// makes a comment row, anything else is a data row of at least 35 fields.
+// Lines may end with CR LF, CR or LF. Numbers go through ParseNumber, so both
+// "." and "," work as decimal separator.
+
+#include "solvane/app/girder_batch.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+#include "section/profile_tables.h"
+#include "section/stiffener_profile.h"
+#include "shell/batch_lines.h"
+#include "shell/batch_quiet_run.h"
+#include "shell/batch_row.h"
+#include "solvane/engine/girder_engine.h"
+
+namespace solvane {
+namespace {
+
+using platform::ErrorCode;
+using platform::FormatNumber;
+using platform::RunError;
+using shell::BatchRowFields;
+
+constexpr size_t kDataFields = 35;
+constexpr std::string_view kNotApplicable = " - ";
+
+// The profile of columns code and code + 1 into the row's girder or
+// stiffener members; false when it is in no table (an unknown code, "IG" as
+// a girder, "LR" or "BF" dimensions that no table row has).
+struct ProfileTarget {
+  GirderBatchDatabase::Column<int16_t>& type;
+  GirderBatchDatabase::Column<float>&H, &B, &A, &Tw, &Tf;
+  GirderBatchDatabase::Column<int16_t>&lRow, &bfRow;
+};
+
+bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, const BatchRowFields& row,
+                 size_t codeField, bool girder, float* ecc) {
+  const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, codeField, girder);
+  if (!p || (girder && p->type == section::IBuiltUp)) return false;
+  t.type[n] = p->type;
+  t.H[n] = p->H;
+  t.B[n] = p->B;
+  t.A[n] = p->A;
+  t.Tw[n] = p->Tw;
+  t.Tf[n] = p->Tf;
+  if (ecc != nullptr) *ecc = p->Ecc;
+  if (p->type == section::LTable) {
+    const std::optional<int16_t> found = section::FindAngleRow(s.tables, p->H, p->B, p->Tw);
+    if (!found) return false;
+    t.lRow[n] = *found;
+  } else if (p->type == section::BulbFlat) {
+    const std::optional<int16_t> found = FindBulbFlatRow(s, p->H, p->Tw);
+    if (!found) return false;
+    t.bfRow[n] = *found;
+  }
+  return true;
+}
+
+void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const BatchRowFields& row) {
+  db.dbRowKind[n] = GirderBatchData;
+  db.dbIdent[n] = std::string(row.Text(1));
+  db.dbDesignMethod[n] = row.Integer(2);
+  db.dbUfa[n] = row.Number(3);
+  db.dbFyp[n] = row.Number(4);
+  db.dbFys[n] = row.Number(5);
+  db.dbE[n] = row.Number(6);
+  db.dbGm[n] = row.Number(7);
+  db.dbOptimizeZstar[n] = row.Number(8);
+  db.dbWidthMethod[n] = row.Number(9);
+  // Column 10 is decided here, once: continuous exactly when it reads 0; any
+  // other value is a sniped girder, also one that would round to 0.
+  const float support = row.Number(10);
+  const int16_t rounded = platform::ToInt16(support);
+  db.dbSupportCondition[n] = support == 0 ? int16_t{Continuous} : (rounded == 0 ? int16_t{Sniped} : rounded);
+  if (db.dbSupportCondition[n] == Continuous) {
+    db.dbContUserValues[n] = row.Number(11);
+    if (db.dbContUserValues[n] == 1.0f) {
+      db.dbLk[n] = row.Number(12);
+      db.dbMcf[n] = row.Number(13);
+      db.dbMcs[n] = row.Number(14);
+    }
+  } else {
+    db.dbSnipedUserValues[n] = row.Integer(11);
+    if (db.dbSnipedUserValues[n] == 1) {
+      db.dbLk[n] = row.Number(12);
+      db.dbMsf[n] = row.Number(13);
+    }
+  }
+  db.dbStiffContinuous[n] = row.Integer(15);
+  db.dbConsiderShear[n] = row.Integer(16);
+  db.dbOnlyPoint2[n] = row.Integer(17);
+
+  db.dbGirderText[n] = std::string(row.Text(18)) + std::string(row.Text(19));
+  db.dbStiffenerText[n] = std::string(row.Text(21)) + std::string(row.Text(22));
+  const ProfileTarget girder{db.dbGirderType, db.dbGirderH, db.dbGirderB, db.dbGirderA, db.dbGirderTw,
+                             db.dbGirderTf,   db.dbGirderLRow, db.dbGirderBfRow};
+  const ProfileTarget stiffener{db.dbStiffenerType, db.dbStiffenerH,  db.dbStiffenerB,  db.dbStiffenerA,
+                                db.dbStiffenerTw,   db.dbStiffenerTf, db.dbStiffenerLRow, db.dbStiffenerBfRow};
+  bool found = ReadProfile(s, girder, n, row, 18, true, &db.dbGirderEcc[n]);
+  const int16_t type = db.dbGirderType[n];
+  if (found && (type == section::LTable || type == section::LBuiltUp || type == section::TBuiltUp)) {
+    db.dbIgnoreWebClass4[n] = row.Integer(20);
+  }
+  if (!found) {
+    db.dbProfileNotFound[n] = std::string(row.Text(18)) + " " + std::string(row.Text(19));
+  } else if (!ReadProfile(s, stiffener, n, row, 21, false, nullptr)) {
+    db.dbProfileNotFound[n] = std::string(row.Text(21)) + " " + std::string(row.Text(22));
+  }
+
+  db.dbL1[n] = row.Number(23);
+  db.dbL2[n] = row.Number(24);
+  db.dbLg[n] = row.Number(25);
+  db.dbLpp[n] = row.Number(26);
+  db.dbLt[n] = row.Number(27);
+  db.dbS1[n] = row.Number(28);
+  db.dbT[n] = row.Number(29);
+  db.dbSigx1[n] = row.Number(30);
+  db.dbSigx3[n] = row.Number(31);
+  db.dbSigy1[n] = row.Number(32);
+  db.dbTau1[n] = row.Number(33);
+  db.dbP1[n] = row.Number(34);
+}
+
+void SetDims(BuiltUpDims& d, float H, float B, float tw, float tf, float a) {
+  d.H = H;
+  d.B = B;
+  d.tw = tw;
+  d.tf = tf;
+  d.a = a;
+}
+
+// The profile text of the result line: code, then dimensions joined by "x".
+std::string ProfileText(int16_t type, double H, double B, double tw, double tf, const double* a) {
+  const auto dims = [&](std::string code, bool withB, bool withTf) {
+    std::string text = std::move(code) + FormatNumber(H, "00");
+    if (withB) text += "x" + FormatNumber(B, "00");
+    text += "x" + FormatNumber(tw, "0.0");
+    if (withTf) text += "x" + FormatNumber(tf, "#0.0");
+    return text;
+  };
+  switch (type) {
+    case section::LTable: return dims("LR", true, true);
+    case section::TTable:
+    case section::TBuiltUp: return dims("TG", true, true);
+    case section::LBuiltUp: {
+      std::string text = dims("LW", true, true);
+      if (a != nullptr) text += "x" + FormatNumber(*a, "#0.0");
+      return text;
+    }
+    case section::FlatbarTable:
+    case section::FlatbarBuiltUp: return dims("FB", false, false);
+    case section::BulbFlat: return dims("BF ", false, false);
+    case section::Rhs: return dims("RHS", true, false);
+    case section::Trapez: return dims("TPZ", true, false);
+    default: return dims("IG", true, true);
+  }
+}
+
+constexpr std::array<std::string_view, 72> kColumnLabels = {
+    "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
+    "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Effective width of plate:",
+    "Cont Girder:", "Rec lk/m-values:", " Lk", " mf", " ms", "Stiffener cont through girder:",
+    "Webreduction Vsd>0.5*Vrd:", "Only control point 2:", "Girder", "Stiffener", "L1", "L2", "Lg", "Lp", "Lt",
+    "s", "t", "Sigx1", "Sigx3", "Sigy", "Tau", "pd", "le", "p0", "z*", "Sigxs", "NSd", "NRd1", "NRd2",
+    "NksRd1", "NksRd2", "NkpRd1", "NkpRd2", "Ne", "M1Sdmax", "M1Sdmin", "M2Sdmax", "M2Sdmin", "Ms1Rd",
+    "Ms2Rd", "Mst1Rd", "Mst2Rd", "Mp1Rd", "Mp2Rd", "u", "UF1g", "UF1p", "UF2g", "UF2p", "UFlv ", "Yield",
+    "UFyp", "UFyg", "UFzp", "UFzg", "UFaw", "Comment", " le_yield", "Ae_yield", "Iy_yield", "Wyp_yield",
+    "Wyg_yield"};
+
+// Keeps the calculation's messages of a run with the row that gave them.
+class BatchMessageView : public GirderView {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
+    messages.push_back({row, ident, text});
+  }
+  int16_t row = 0;
+  std::string ident;
+  std::vector<GirderBatchMessage> messages;
+};
+
+// "0.00#E+0": a mantissa with two or three decimals as needed (3.45E+4, 7.644E+9).
+std::string Scientific3(double value) {
+  std::string text = FormatNumber(value, "0.000E+0");
+  const size_t e = text.find('E');
+  if (e != std::string::npos && e > 0 && text[e - 1] == '0') text.erase(e - 1, 1);
+  return text;
+}
+
+void ShowBatchCase(GirderState& s) { s.view->RefreshMainForm(); }
+
+std::string Folder(const std::string& dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
+
+}  // namespace
+
+std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw) {
+  return section::FindBulbFlatRow(s.tables, h, tw);
+}
+
+void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::string& path) {
+  // A fresh record: nothing of an earlier file reaches a row of this one, and
+  // a failed read leaves the loaded file as it was.
+  auto read = std::make_unique<GirderBatchDatabase>();
+  const size_t end = shell::ReadBatchLines(
+      path, GirderBatchDatabase::kMaxIndex,
+      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+        read->dbProject[n] = std::string(fields[0]);
+        if (kind == shell::BatchLineKind::End) return;
+        if (kind == shell::BatchLineKind::Comment) {
+          read->dbRowKind[n] = GirderBatchComment;
+          return;
+        }
+        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        ReadDataRow(s, *read, n, BatchRowFields(fields, s.run.decimalProbe));
+      });
+  read->dbRowCount = static_cast<int16_t>(end);
+  read->dbInputFile = path;
+  db = std::move(*read);
+  s.run.batchFile = path;
+}
+
+int FirstGirderDataRow(const GirderBatchDatabase& db) {
+  for (int i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] == GirderBatchData) return i;
+  }
+  return -1;
+}
+
+std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
+  const std::string& what = db.dbProfileNotFound[static_cast<size_t>(i)];
+  return what.empty() ? std::string() : "Profile not found: " + what;
+}
+
+void LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
+  const auto n = static_cast<size_t>(i);
+  if (!db.dbProfileNotFound[n].empty()) {
+    s.view->ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
+    return;
+  }
+  GirderCase& c = s.girder;
+  c.proj = db.dbProject[n];
+  c.ident = db.dbIdent[n];
+  c.safetyFormat = db.dbDesignMethod[n];
+  c.fyp = db.dbFyp[n];
+  c.fys = db.dbFys[n];
+  c.e = db.dbE[n];
+  c.gm = db.dbGm[n];
+  c.optimizeZstar = platform::ToInt16(db.dbOptimizeZstar[n]);
+  c.ufa = db.dbUfa[n];
+  c.widthMethod = platform::ToInt16(db.dbWidthMethod[n]);
+  c.supportCondition = db.dbSupportCondition[n];
+  c.contUserValues = platform::ToInt16(db.dbContUserValues[n]);
+  c.snipedUserValues = db.dbSnipedUserValues[n];
+  c.stiffContinuous = db.dbStiffContinuous[n];
+  c.considerShear = db.dbConsiderShear[n];
+  c.onlyPoint2 = db.dbOnlyPoint2[n];
+  c.l1 = db.dbL1[n];
+  c.l2 = db.dbL2[n];
+  c.lg = db.dbLg[n];
+  c.lpp = db.dbLpp[n];
+  c.lt = db.dbLt[n];
+  c.s1 = db.dbS1[n];
+  c.t = db.dbT[n];
+  c.fypMatIndex = s.materials.matLast[0];
+  c.fysMatIndex = s.materials.matLast[1];
+  c.sigx1 = db.dbSigx1[n];
+  c.sigx3 = db.dbSigx3[n];
+  c.sigy1 = db.dbSigy1[n];
+  c.tau1 = db.dbTau1[n];
+  c.p1 = db.dbP1[n];
+  c.extraM1Sd = 0;
+  c.extraM2Sd = 0;
+  c.extraVSd = 0;
+  if (c.supportCondition == Continuous) {
+    if (c.contUserValues == 1) {
+      c.lkc = db.dbLk[n];
+      c.mcf = db.dbMcf[n];
+      c.mcs = db.dbMcs[n];
+    }
+  } else {
+    if (c.snipedUserValues != 0) {
+      c.lks = db.dbLk[n];
+      c.msf = db.dbMsf[n];
+    }
+    c.mcs = 0;
+  }
+
+  c.girderType = db.dbGirderType[n];
+  switch (c.girderType) {
+    case section::LTable: c.girderLRow = db.dbGirderLRow[n]; break;
+    case section::LBuiltUp:
+      SetDims(c.girderLbDims, db.dbGirderH[n], db.dbGirderB[n], db.dbGirderTw[n], db.dbGirderTf[n],
+              db.dbGirderEcc[n]);
+      break;
+    case section::TBuiltUp:
+      SetDims(c.girderTbDims, db.dbGirderH[n], db.dbGirderB[n], db.dbGirderTw[n], db.dbGirderTf[n], 0);
+      break;
+    case section::FlatbarBuiltUp: SetDims(c.girderFbDims, db.dbGirderH[n], 0, db.dbGirderTw[n], 0, 0); break;
+    case section::BulbFlat: c.girderBfRow = db.dbGirderBfRow[n]; break;
+    case section::Rhs: SetDims(c.girderRhsDims, db.dbGirderH[n], db.dbGirderB[n], db.dbGirderTw[n], 0, 0); break;
+    case section::Trapez:
+      SetDims(c.girderUspDims, db.dbGirderH[n], db.dbGirderB[n], db.dbGirderTw[n], 0, db.dbGirderA[n]);
+      break;
+    default: break;
+  }
+  if (c.girderType == section::LTable || c.girderType == section::LBuiltUp || c.girderType == section::TBuiltUp) {
+    c.ignoreWebClass4 = db.dbIgnoreWebClass4[n];
+  }
+
+  c.stiffenerType = db.dbStiffenerType[n];
+  const float H = db.dbStiffenerH[n], B = db.dbStiffenerB[n], tw = db.dbStiffenerTw[n], tf = db.dbStiffenerTf[n];
+  switch (c.stiffenerType) {
+    case section::LTable: c.stiffenerLRow = db.dbStiffenerLRow[n]; break;
+    case section::LBuiltUp: SetDims(c.stiffenerLbDims, H, B, tw, tf, 0); break;
+    case section::TBuiltUp: SetDims(c.stiffenerTbDims, H, B, tw, tf, 0); break;
+    case section::FlatbarBuiltUp: SetDims(c.stiffenerFbDims, H, 0, tw, 0, 0); break;
+    case section::BulbFlat: c.stiffenerBfRow = db.dbStiffenerBfRow[n]; break;
+    case section::Rhs: SetDims(c.stiffenerRhsDims, H, B, tw, 0, 0); break;
+    case section::Trapez: SetDims(c.stiffenerUspDims, H, B, tw, 0, db.dbStiffenerA[n]); break;
+    case section::IBuiltUp: SetDims(c.stiffenerIbDims, H, B, tw, tf, 0); break;
+    default: break;
+  }
+
+  SetCurrentGirder(s, c.girderType);
+  SetCurrentStiffener(s, c.stiffenerType);
+  RecalculateGirder(s);
+  s.view->RefreshMainForm();
+}
+
+std::string GirderBatchResultHeader() {
+  shell::ResultLineBuilder line;
+  for (std::string_view label : kColumnLabels) line.Add(label);
+  return line.Take();
+}
+
+std::string GirderBatchProfileText(const GirderState& s) {
+  const GirderProfile& g = s.profile;
+  return ProfileText(s.girder.girderType, g.H, g.B, g.tw, g.tf, &g.a);
+}
+
+std::string StiffenerBatchProfileText(const GirderState& s) {
+  const StiffenerProfile& st = s.stiffener;
+  return ProfileText(s.girder.stiffenerType, st.H, st.B, st.tw, st.tf, nullptr);
+}
+
+std::string FormatGirderResultLine(const GirderState& s) {
+  const GirderCase& c = s.girder;
+  const BucklingResults& b = s.buckling;
+  const ScantlingResults& r = s.scantling;
+  const bool continuous = c.supportCondition == Continuous;
+  shell::ResultLineBuilder line;
+  const auto ifContinuous = [&](auto value, std::string_view pattern) {
+    if (continuous) {
+      line.Number(value, pattern);
+    } else {
+      line.Add(kNotApplicable);
+    }
+  };
+  line.Add(c.proj);
+  line.Add(c.ident);
+  line.Add(c.safetyFormat == Lrfd ? "LRFD" : "WSD");
+  line.Number(c.ufa, "0.##");
+  line.Number(c.fyp, "0.##");
+  line.Number(c.fys, "0.00");
+  line.Number(c.e, "0.00E+0");
+  line.Number(c.gm, "0.00");
+  line.YesNo(c.optimizeZstar != 0);
+  line.Add(c.widthMethod == Method1 ? "Method 1" : "Method 2");
+  line.YesNo(continuous);
+  line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == 0);
+  line.Number(b.Lk, "0");
+  if (continuous) {
+    line.Number(c.mcf, "0.0");
+  } else {
+    line.Number(c.msf, "0.0");
+  }
+  ifContinuous(c.mcs, "0.0");
+  line.YesNo(c.stiffContinuous != 0);
+  line.YesNo(c.considerShear != 0);
+  if (continuous) {
+    line.YesNo(c.onlyPoint2 == 1);
+  } else {
+    line.Add(kNotApplicable);
+  }
+  line.Add(GirderBatchProfileText(s));
+  line.Add(StiffenerBatchProfileText(s));
+  for (double v : {c.l1, c.l2, c.lg, c.lpp, c.lt, c.s1, c.t, c.sigx1, static_cast<double>(c.sigx3), c.sigy1,
+                   static_cast<double>(c.tau1), c.p1}) {
+    line.Text(v);
+  }
+  line.Number(s.width.Le, "00.0");
+  line.Number(b.p0, "0.000");
+  line.Number(1000 * b.zstar, "0.0");
+  line.Number(s.width.Sigxsd, "00.0");
+  line.Number(b.NSd, "00.0");
+  line.Number(b.NRd1, "00.0");
+  line.Number(b.NRd2, "00.0");
+  line.Number(b.NksRd1, "0.0");
+  line.Number(b.NksRd2, "0.0");
+  line.Number(b.NkpRd1, "0.0");
+  line.Number(b.NkpRd2, "0.0");
+  line.Number(b.Ne, "0.0");
+  ifContinuous(b.M1Sdmax, "0.0");
+  ifContinuous(b.M1Sdmin, "0.0");
+  line.Number(b.M2Sdmax, "0.0");
+  line.Number(b.M2Sdmin, "0.0");
+  ifContinuous(b.Ms1Rd, "0.0");
+  line.Number(b.Ms2Rd, "0.0");
+  ifContinuous(b.Mst1Rd, "0.0");
+  line.Number(b.Mst2Rd, "0.0");
+  ifContinuous(b.Mp1Rd, "0.0");
+  line.Number(b.Mp2Rd, "0.0");
+  line.Number(b.u, "0.000");
+  ifContinuous(b.UF1g, "0.00");
+  ifContinuous(b.UF1p, "0.00");
+  line.Number(b.UF2g, "0.00");
+  line.Number(b.UF2p, "0.00");
+  line.Number(b.UFlv, "0.00");
+  line.Add(" Yield");
+  line.Number(r.UFyp, "0.00");
+  line.Number(r.UFyg, "0.00");
+  line.Number(r.UFzp, "0.00");
+  line.Number(r.UFzg, "0.00");
+  line.Number(r.UFaw, "0.00");
+  if (s.run.calcFailed) {
+    line.Add("Calc Error, Error in calculation");
+  } else if (!s.run.calcError.empty()) {
+    line.Add("Calc Error, Sigy-stress too high");
+  } else {
+    line.Add("Calc OK");
+  }
+  line.Add(FormatNumber(s.width.leYield, "0.0") + " ");
+  for (double v : {s.yield.AeYield, s.yield.IyYield, s.yield.WypYield, s.yield.WygYield}) line.Add(Scientific3(v));
+  return line.Take();
+}
+
+std::string FormatGirderNotFoundLine(const GirderBatchDatabase& db, int16_t i) {
+  const auto n = static_cast<size_t>(i);
+  const bool continuous = db.dbSupportCondition[n] == Continuous;
+  shell::ResultLineBuilder line;
+  line.Add(db.dbProject[n]);
+  line.Add(db.dbIdent[n]);
+  line.Add(db.dbDesignMethod[n] == Lrfd ? "LRFD" : "WSD");
+  line.Number(db.dbUfa[n], "0.##");
+  line.Number(db.dbFyp[n], "0.##");
+  line.Number(db.dbFys[n], "0.00");
+  line.Number(db.dbE[n], "0.00E+0");
+  line.Number(db.dbGm[n], "0.00");
+  line.YesNo(db.dbOptimizeZstar[n] != 0);
+  line.Add(db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2");
+  line.YesNo(continuous);
+  line.YesNo((continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0);
+  for (int k = 0; k < 3; ++k) line.Add(kNotApplicable);
+  line.YesNo(db.dbStiffContinuous[n] != 0);
+  line.YesNo(db.dbConsiderShear[n] != 0);
+  if (continuous) {
+    line.YesNo(db.dbOnlyPoint2[n] == 1);
+  } else {
+    line.Add(kNotApplicable);
+  }
+  line.Add(db.dbGirderText[n]);
+  line.Add(db.dbStiffenerText[n]);
+  for (float v : {db.dbL1[n], db.dbL2[n], db.dbLg[n], db.dbLpp[n], db.dbLt[n], db.dbS1[n], db.dbT[n],
+                  db.dbSigx1[n], db.dbSigx3[n], db.dbSigy1[n], db.dbTau1[n], db.dbP1[n]}) {
+    line.Text(v);
+  }
+  // Columns 33 to 66 and 68 to 72 are results.
+  for (int k = 33; k <= 66; ++k) line.Add(k == 61 ? std::string_view(" Yield") : kNotApplicable);
+  line.Add("Calc Error, profile not found");
+  for (int k = 68; k <= 72; ++k) line.Add(kNotApplicable);
+  return line.Take();
+}
+
+std::string GirderResultFileName(const std::string& batchFile) {
+  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
+  return batchFile.substr(0, keep) + "solvo";
+}
+
+std::vector<GirderBatchMessage> SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db,
+                                                          const std::string& path) {
+  // Writing the results over the batch file would destroy the input.
+  if (path == db.dbInputFile) {
+    throw RunError(ErrorCode::InvalidCall, "the result file would replace the batch file " + path);
+  }
+  platform::OutputFile file(path);
+  db.dbSelected = 0;
+  file.WriteLine(GirderBatchResultHeader());
+  BatchMessageView messages;
+  shell::QuietBatchRun<GirderState, GirderView> quiet(s, messages, ShowBatchCase);
+  for (int16_t i = 0; i < db.dbRowCount; ++i) {
+    const auto n = static_cast<size_t>(i);
+    if (db.dbRowKind[n] != GirderBatchData) {
+      file.WriteLine(db.dbProject[n]);
+      continue;
+    }
+    messages.row = i;
+    messages.ident = db.dbIdent[n];
+    if (!db.dbProfileNotFound[n].empty()) {
+      messages.ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
+      file.WriteLine(FormatGirderNotFoundLine(db, i));
+      continue;
+    }
+    LoadGirderDatabaseRow(s, db, i);
+    file.WriteLine(FormatGirderResultLine(s));
+  }
+  file.Commit();
+  quiet.Finish();
+  return std::move(messages.messages);
+}
+
+std::string GirderBatchMessageText(const std::vector<GirderBatchMessage>& messages) {
+  std::string text;
+  for (const GirderBatchMessage& m : messages) {
+    if (!text.empty()) text += "\n";
+    text += "Row " + std::to_string(m.row + 1) + " (" + m.ident + "): " + m.text;
+  }
+  return text;
+}
+
+std::vector<GirderBatchMessage> DummyBatchFiles(GirderState& s, GirderBatchDatabase& db) {
+  const std::string folder = Folder(s.run.lastDir);
+  const std::string result = folder + "dummy.solvo";
+  try {
+    ReadGirderDatabase(s, db, folder + "dummy.solvi");
+    {
+      // The run that follows gives the first row's messages again, with its row.
+      BatchMessageView firstRow;
+      shell::QuietBatchRun<GirderState, GirderView> quiet(s, firstRow, [](GirderState&) {});
+      // A file without data rows loads nothing and still gets its result file.
+      const int first = FirstGirderDataRow(db);
+      if (first >= 0) LoadGirderDatabaseRow(s, db, static_cast<int16_t>(first));
+      quiet.Finish();
+    }
+    s.run.batchFile = result;
+    return SaveGirderDatabaseResults(s, db, result);
+  } catch (...) {
+    // The spreadsheet must never take old results for new.
+    std::remove(result.c_str());
+    throw;
+  }
+}
+
+}  // namespace solvane

@@ -1,0 +1,132 @@
+#pragma once
+// The girder program's batch database: a tab-separated .solvi file of girder
+// cases, checked row by row, with the results written to a .solvo file that a
+// spreadsheet reads (its bytes matter).
+//
+// The reader fills GirderBatchDatabase, the row loader makes one data row the
+// case and calculates it, the result writer runs every row and writes the
+// result file, and the start-up batch does all three on dummy.solvi in the
+// program folder. Batch paths are kept in RunState::batchFile, never in
+// currentFile.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solvane/engine/girder_state.h"
+#include "solvane/engine/girder_view.h"
+
+namespace solvane {
+
+enum GirderBatchRowKind : int16_t { GirderBatchData = 0, GirderBatchComment = -1 };
+
+// The loaded batch file as parallel tables, one entry per line in file order
+// (comment rows included), indexes 0 to kMaxIndex. A read fills a fresh record
+// and replaces the loaded one only when it reached the End row.
+struct GirderBatchDatabase {
+  static constexpr int kMaxIndex = 10000;
+  static constexpr size_t kSize = kMaxIndex + 1;
+  template <typename T>
+  using Column = std::vector<T>;
+
+  Column<int16_t> dbRowKind = Column<int16_t>(kSize);
+  Column<std::string> dbProject = Column<std::string>(kSize);
+  Column<std::string> dbIdent = Column<std::string>(kSize);
+  // The design method of each data row (column 2 applies per row).
+  Column<int16_t> dbDesignMethod = Column<int16_t>(kSize);
+  Column<float> dbUfa = Column<float>(kSize), dbFyp = Column<float>(kSize), dbFys = Column<float>(kSize),
+                dbE = Column<float>(kSize), dbGm = Column<float>(kSize), dbOptimizeZstar = Column<float>(kSize),
+                dbWidthMethod = Column<float>(kSize);
+  // Column 10 decided once at reading: 0 continuous exactly when the column reads 0.
+  Column<int16_t> dbSupportCondition = Column<int16_t>(kSize);
+  Column<float> dbContUserValues = Column<float>(kSize);
+  Column<int16_t> dbSnipedUserValues = Column<int16_t>(kSize);
+  Column<float> dbLk = Column<float>(kSize), dbMcf = Column<float>(kSize), dbMcs = Column<float>(kSize),
+                dbMsf = Column<float>(kSize);
+  Column<int16_t> dbStiffContinuous = Column<int16_t>(kSize), dbConsiderShear = Column<int16_t>(kSize),
+                  dbOnlyPoint2 = Column<int16_t>(kSize);
+  Column<int16_t> dbGirderType = Column<int16_t>(kSize);
+  Column<float> dbGirderH = Column<float>(kSize), dbGirderB = Column<float>(kSize), dbGirderA = Column<float>(kSize),
+                dbGirderTw = Column<float>(kSize), dbGirderTf = Column<float>(kSize),
+                dbGirderEcc = Column<float>(kSize);
+  Column<int16_t> dbGirderLRow = Column<int16_t>(kSize), dbGirderBfRow = Column<int16_t>(kSize);
+  Column<int16_t> dbIgnoreWebClass4 = Column<int16_t>(kSize);
+  Column<int16_t> dbStiffenerType = Column<int16_t>(kSize);
+  Column<float> dbStiffenerH = Column<float>(kSize), dbStiffenerB = Column<float>(kSize),
+                dbStiffenerA = Column<float>(kSize), dbStiffenerTw = Column<float>(kSize),
+                dbStiffenerTf = Column<float>(kSize);
+  Column<int16_t> dbStiffenerLRow = Column<int16_t>(kSize), dbStiffenerBfRow = Column<int16_t>(kSize);
+  Column<float> dbL1 = Column<float>(kSize), dbL2 = Column<float>(kSize), dbLg = Column<float>(kSize),
+                dbLpp = Column<float>(kSize), dbLt = Column<float>(kSize), dbS1 = Column<float>(kSize),
+                dbT = Column<float>(kSize), dbSigx1 = Column<float>(kSize), dbSigx3 = Column<float>(kSize),
+                dbSigy1 = Column<float>(kSize), dbTau1 = Column<float>(kSize), dbP1 = Column<float>(kSize);
+  // A row whose girder or stiffener is in no table: the text of its profile
+  // columns ("BF 375x14"); empty for a row whose profiles were found.
+  Column<std::string> dbProfileNotFound = Column<std::string>(kSize);
+  // The input text of the two profile columns, for the result line of a row
+  // that could not be loaded.
+  Column<std::string> dbGirderText = Column<std::string>(kSize), dbStiffenerText = Column<std::string>(kSize);
+
+  std::string dbInputFile;  // the batch file read, never overwritten by its results
+  int16_t dbRowCount = 0;  // lines before the End row
+  int16_t dbSelected = 0;  // row chosen in the database window
+};
+
+// A message of a batch run and the row that gave it.
+struct GirderBatchMessage {
+  int16_t row = 0;
+  std::string ident;
+  std::string text;
+};
+
+// Reads a batch file. Raises platform::RunError (FileNotFound for a missing
+// file) and leaves db and batchFile as they were; on success db is replaced
+// and batchFile names the file.
+void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::string& path);
+
+// The girder bulb-flat search (section::FindBulbFlatRow of the state's tables).
+std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw);
+
+// Index of the first data row, -1 when the file has none.
+int FirstGirderDataRow(const GirderBatchDatabase& db);
+
+// "Profile not found: " with the row's code and dimensions, or empty.
+std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
+
+// Makes data row i the case and calculates it (showing the case through
+// s.view). A row whose profile is in no table changes nothing and shows
+// "Profile not found: ..." instead.
+void LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i);
+
+// Runs every row of db in file order and writes the result file through a
+// temporary file. The rows run with a view that shows nothing and keeps the
+// calculation's messages with their rows; the state's view is given the case
+// once at the end. A result path equal to the batch file is refused
+// (InvalidCall). A failure of a row ends the run, writes nothing and passes on.
+std::vector<GirderBatchMessage> SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db,
+                                                          const std::string& path);
+
+// The header line and the result line of the loaded, calculated row.
+std::string GirderBatchResultHeader();
+std::string FormatGirderResultLine(const GirderState& s);
+// The result line of a row that could not be loaded: its input columns,
+// " - " in the result columns and the comment "Calc Error, profile not found".
+std::string FormatGirderNotFoundLine(const GirderBatchDatabase& db, int16_t i);
+// The profile texts of the result line (columns 19 and 20).
+std::string GirderBatchProfileText(const GirderState& s);
+std::string StiffenerBatchProfileText(const GirderState& s);
+
+// The result file of a batch file: its last five characters replaced by "solvo".
+std::string GirderResultFileName(const std::string& batchFile);
+
+// The messages of a run as one text, each with its row ("Row 3 (G1 B): ...").
+std::string GirderBatchMessageText(const std::vector<GirderBatchMessage>& messages);
+
+// The start-up batch: dummy.solvi in lastDir is read, its first data row
+// loaded, every data row checked and dummy.solvo written. On failure no
+// dummy.solvo is left (an old one is removed) and the failure passes on; the
+// caller shows "Error in databasefile".
+std::vector<GirderBatchMessage> DummyBatchFiles(GirderState& s, GirderBatchDatabase& db);
+
+}  // namespace solvane

@@ -1,0 +1,58 @@
+#include "solvane/app/girder_database_window.h"
+
+#include <memory>
+
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+
+namespace solvane {
+namespace {
+
+class GirderBatchAccess : public shell::BatchDatabaseAccess {
+ public:
+  GirderBatchAccess(GirderState& s, GirderBatchDatabase& db, QWidget* owner) : s_(s), db_(db), owner_(owner) {}
+
+  std::string LastDir() const override { return s_.run.lastDir; }
+  void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
+  void Read(const std::string& path) override { ReadGirderDatabase(s_, db_, path); }
+  int RowCount() const override { return db_.dbRowCount; }
+  bool IsDataRow(int row) const override { return db_.dbRowKind[static_cast<size_t>(row)] == GirderBatchData; }
+  std::string Entry(int row) const override {
+    const auto n = static_cast<size_t>(row);
+    return db_.dbRowKind[n] == GirderBatchData ? db_.dbIdent[n] : db_.dbProject[n];
+  }
+  void LoadRow(int16_t row) override { LoadGirderDatabaseRow(s_, db_, row); }
+  std::string ResultPath() const override {
+    return s_.run.batchFile.empty() ? std::string() : GirderResultFileName(s_.run.batchFile);
+  }
+  // The run's messages come in one box after it, each with its row.
+  void SaveResults(const std::string& path) override {
+    const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s_, db_, path);
+    s_.run.batchFile = path;
+    if (!messages.empty()) {
+      platform::ShowMessage(owner_, platform::FromCp1252(GirderBatchMessageText(messages)),
+                            platform::MessageStyle::Exclamation);
+    }
+  }
+  int ShownEntry() const override { return db_.dbSelected; }
+  void Chosen(int row) override { db_.dbSelected = static_cast<int16_t>(row); }
+
+ private:
+  GirderState& s_;
+  GirderBatchDatabase& db_;
+  QWidget* owner_;
+};
+
+}  // namespace
+
+shell::DatabaseWindow* ShowGirderDatabaseWindow(GirderState& s, GirderBatchDatabase& db, QWidget* owner) {
+  db.dbSelected = 0;
+  return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
+    const shell::DatabaseWindowTexts texts{"Show reults for girder:", QColor(), "*.solvi", "solvi",
+                                           "*.solvi", "Error in Database File", true,
+                                           "Error in Database File"};
+    return new shell::DatabaseWindow(std::make_unique<GirderBatchAccess>(s, db, owner), texts, owner);
+  });
+}
+
+}  // namespace solvane

@@ -1,0 +1,378 @@
+// The girder input file and the imports of the older girder programs' files.
+//
+// A .solv file is one value per line, the version first; numbers are written
+// with "." whatever the locale and without the zero before the point of a
+// number below 1 (".05"). Every reader works on a copy of the case and stores
+// it only when the whole file has been read and its indexes checked.
+
+#include "solvane/app/girder_file.h"
+
+#include <cstddef>
+
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+#include "section/stiffener_profile.h"
+#include "shell/file_numbers.h"
+
+namespace solvane {
+namespace {
+
+using platform::ErrorCode;
+using platform::RunError;
+
+constexpr int16_t kCurrentVersion = 221;
+
+// What a reader writes: the case and the saved profile dimensions.
+struct Record {
+  GirderCase c;
+  double gH = 0, gB = 0, gTw = 0, gTf = 0, gA = 0;
+  double sH = 0, sB = 0, sTw = 0, sTf = 0;
+};
+
+// Line-by-line reading of a .solv file.
+class Lines {
+ public:
+  explicit Lines(const std::string& path) : in_(path) {}
+  double Number() { return shell::ReadValueLine(in_); }
+  int16_t Integer() { return platform::ToInt16(Number()); }
+  float Single() { return platform::ToSingle(Number()); }
+  std::string Text() { return in_.ReadLine(); }
+
+ private:
+  platform::InputFile in_;
+};
+
+// Item-by-item reading of the older formats.
+class Items {
+ public:
+  explicit Items(const std::string& path) : in_(path) {}
+  double Number() { return in_.ReadNumber(); }
+  int16_t Integer() { return platform::ToInt16(Number()); }
+  float Single() { return platform::ToSingle(Number()); }
+  std::string Text() { return in_.ReadText(); }
+
+ private:
+  platform::InputFile in_;
+};
+
+void Require(bool condition, const char* what) {
+  if (!condition) throw RunError(ErrorCode::IndexOutOfRange, std::string("Index out of range: ") + what);
+}
+
+bool InRange(int16_t value, int16_t last) { return value >= 0 && value <= last; }
+
+// Every index a file brings is checked before a list, a table or a switch
+// over the type uses it.
+void CheckIndexes(const GirderState& s, const GirderCase& c) {
+  const ProfileTables& t = s.tables;
+  Require(InRange(c.fypMatIndex, s.materials.matLast[0]), "plate material");
+  Require(InRange(c.fysMatIndex, s.materials.matLast[1]), "girder material");
+  Require(c.supportCondition == Continuous || c.supportCondition == Sniped, "support condition");
+  Require(InRange(c.girderType, section::Trapez), "girder type");
+  Require(InRange(c.stiffenerType, section::IBuiltUp), "stiffener type");
+  Require(InRange(c.girderLRow, t.lprofLast) && InRange(c.stiffenerLRow, t.lprofLast), "angle table row");
+  Require(InRange(c.girderTRow, t.tprofLast) && InRange(c.stiffenerTRow, t.tprofLast), "tee table row");
+  Require(InRange(c.girderFbRow, t.fprofLast) && InRange(c.stiffenerFbRow, t.fprofLast), "flat-bar table row");
+  Require(InRange(c.girderBfRow, t.bfprofLast) && InRange(c.stiffenerBfRow, t.bfprofLast), "bulb-flat table row");
+}
+
+// A table value equals a saved dimension when the dimension in single
+// precision, as the table holds its values, is that value.
+bool Same(float tableValue, double saved) { return static_cast<float>(saved) == tableValue; }
+
+void SetDims(BuiltUpDims& d, double H, double B, double tw, double tf, double a) {
+  d.H = H;
+  d.B = B;
+  d.tw = tw;
+  d.tf = tf;
+  d.a = a;
+}
+
+// Finds the table row of a table type again by the saved dimensions (the last
+// equal row wins; without one the saved row stays) or gives a built-up type
+// its saved dimensions.
+struct ProfileSlots {
+  int16_t& lRow;
+  int16_t& tRow;
+  int16_t& fbRow;
+  int16_t& bfRow;
+  BuiltUpDims &lb, &tb, &fb, &rhs, &usp;
+  BuiltUpDims* ib;
+};
+
+void ApplyProfile(const GirderState& s, int16_t type, const ProfileSlots& p, double H, double B, double tw,
+                  double tf, double a, bool lookUpRows) {
+  const ProfileTables& t = s.tables;
+  switch (type) {
+    case section::LTable:
+      if (!lookUpRows) break;
+      for (int16_t i = 0; i <= t.lprofLast; ++i) {
+        const auto& row = t.lprof[static_cast<size_t>(i)];
+        if (Same(row.h, H) && Same(row.b, B) && Same(row.tw, tw)) p.lRow = i;
+      }
+      break;
+    case section::LBuiltUp: SetDims(p.lb, H, B, tw, tf, a); break;
+    case section::TTable:
+      if (!lookUpRows) break;
+      for (int16_t i = 0; i <= t.tprofLast; ++i) {
+        const auto& row = t.tprof[static_cast<size_t>(i)];
+        if (Same(row.h, H) && Same(row.b, B) && Same(row.tw, tw) && Same(row.tf, tf)) p.tRow = i;
+      }
+      break;
+    case section::TBuiltUp: SetDims(p.tb, H, B, tw, tf, p.tb.a); break;
+    case section::FlatbarTable:
+      if (!lookUpRows) break;
+      for (int16_t i = 0; i <= t.fprofLast; ++i) {
+        const auto& row = t.fprof[static_cast<size_t>(i)];
+        if (Same(row.h, H) && Same(row.t, tw)) p.fbRow = i;
+      }
+      break;
+    case section::FlatbarBuiltUp: SetDims(p.fb, H, p.fb.B, tw, p.fb.tf, p.fb.a); break;
+    case section::BulbFlat:
+      if (!lookUpRows) break;
+      for (int16_t i = 0; i <= t.bfprofLast; ++i) {
+        const auto& row = t.bfprof[static_cast<size_t>(i)];
+        if (Same(row.h, H) && Same(row.tw, tw)) p.bfRow = i;
+      }
+      break;
+    case section::Rhs: SetDims(p.rhs, H, B, tw, p.rhs.tf, p.rhs.a); break;
+    case section::Trapez: SetDims(p.usp, H, B, tw, p.usp.tf, p.usp.a); break;
+    default:
+      if (p.ib != nullptr) SetDims(*p.ib, H, B, tw, tf, p.ib->a);
+      break;
+  }
+}
+
+void ApplyProfiles(const GirderState& s, Record& r, bool lookUpRows) {
+  GirderCase& c = r.c;
+  ApplyProfile(s, c.girderType,
+               {c.girderLRow, c.girderTRow, c.girderFbRow, c.girderBfRow, c.girderLbDims, c.girderTbDims,
+                c.girderFbDims, c.girderRhsDims, c.girderUspDims, nullptr},
+               r.gH, r.gB, r.gTw, r.gTf, r.gA, lookUpRows);
+  ApplyProfile(s, c.stiffenerType,
+               {c.stiffenerLRow, c.stiffenerTRow, c.stiffenerFbRow, c.stiffenerBfRow, c.stiffenerLbDims,
+                c.stiffenerTbDims, c.stiffenerFbDims, c.stiffenerRhsDims, c.stiffenerUspDims, &c.stiffenerIbDims},
+               r.sH, r.sB, r.sTw, r.sTf, 0, lookUpRows);
+}
+
+// Stores a record read in full: the case, the current profiles' dimensions,
+// the check mode and the current file.
+void Store(GirderState& s, const Record& r, const std::string& path) {
+  s.girder = r.c;
+  s.profile.H = r.gH;
+  s.profile.B = r.gB;
+  s.profile.tw = r.gTw;
+  s.profile.tf = r.gTf;
+  s.stiffener.H = r.sH;
+  s.stiffener.B = r.sB;
+  s.stiffener.tw = r.sTw;
+  s.stiffener.tf = r.sTf;
+  s.run.checkMode = Buckling;
+  s.run.currentFile = path;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Number(double value) { return shell::FormatFileDouble(value, false); }
+std::string Single(float value) { return shell::FormatFileSingle(value, false); }
+
+}  // namespace
+
+void SaveGirderFile(GirderState& s, std::string& path) {
+  for (const char* old : {".wndl", ".pakro"}) {
+    if (EndsWith(path, old)) {
+      path = path.substr(0, path.size() - std::string(old).size()) + ".solv";
+      break;
+    }
+  }
+  const GirderCase& c = s.girder;
+  platform::OutputFile out(path);
+  const auto line = [&](const std::string& text) { out.WriteLine(text); };
+  const auto integer = [&](int16_t value) { line(std::to_string(value)); };
+  integer(kCurrentVersion);
+  line(c.proj);
+  line(c.ident);
+  for (int16_t v : {c.fypMatIndex, c.fysMatIndex, c.supportCondition, c.contUserValues, c.snipedUserValues,
+                    c.stiffContinuous, c.spareFlag, c.optimizeZstar, c.ignoreWebClass4, c.widthMethod, c.girderType,
+                    c.girderBfRow, c.girderLRow, c.girderTRow, c.girderFbRow, c.stiffenerType, c.stiffenerBfRow,
+                    c.stiffenerLRow, c.stiffenerTRow, c.stiffenerFbRow}) {
+    integer(v);
+  }
+  line(Single(c.gm));
+  line(Number(c.ufa));
+  line(Single(c.fyp));
+  line(Single(c.fys));
+  line(Single(c.e));
+  for (double v : {c.s1, c.l1, c.l2, c.lks, c.lkc, c.lt, c.lg, c.lpp, c.t, c.sigx1}) line(Number(v));
+  line(Single(c.sigx3));
+  line(Number(c.sigy1));
+  line(Single(c.tau1));
+  line(Number(c.p1));
+  const GirderProfile& g = s.profile;
+  const StiffenerProfile& st = s.stiffener;
+  for (double v : {g.H, g.B, g.tw, g.tf, g.a, st.H, st.B, st.tw, st.tf, c.mcs}) line(Number(v));
+  line(Single(c.msf));
+  line(Single(c.mcf));
+  integer(c.safetyFormat);
+  integer(c.considerShear);
+  integer(c.onlyPoint2);
+  out.Commit();
+  s.run.currentFile = path;
+}
+
+void ReadGirderFile(GirderState& s, const std::string& path) {
+  Lines in(path);
+  Record r{s.girder};
+  GirderCase& c = r.c;
+  const int16_t v = in.Integer();
+  Require(v >= 1 && v <= kCurrentVersion, "version");
+  c.proj = in.Text();  // commas and quotes stay
+  c.ident = in.Text();
+  for (int16_t* m : {&c.fypMatIndex, &c.fysMatIndex, &c.supportCondition, &c.contUserValues, &c.snipedUserValues,
+                     &c.stiffContinuous, &c.spareFlag, &c.optimizeZstar, &c.ignoreWebClass4, &c.widthMethod,
+                     &c.girderType, &c.girderBfRow, &c.girderLRow, &c.girderTRow, &c.girderFbRow, &c.stiffenerType,
+                     &c.stiffenerBfRow, &c.stiffenerLRow, &c.stiffenerTRow, &c.stiffenerFbRow}) {
+    *m = in.Integer();
+  }
+  c.gm = in.Single();
+  c.ufa = in.Number();
+  c.fyp = in.Single();
+  c.fys = in.Single();
+  c.e = in.Single();
+  for (double* m : {&c.s1, &c.l1, &c.l2, &c.lks, &c.lkc, &c.lt, &c.lg, &c.lpp, &c.t, &c.sigx1}) *m = in.Number();
+  c.sigx3 = in.Single();
+  c.sigy1 = in.Number();
+  c.tau1 = in.Single();
+  c.p1 = in.Number();
+  if (v < 220) {
+    // Older files count the pressure positive on the girder side; their
+    // extra loads are read and dropped.
+    c.p1 = -c.p1;
+    in.Number();
+    in.Number();
+    in.Single();
+  }
+  r.gH = in.Number();
+  r.gB = in.Number();
+  r.gTw = in.Number();
+  r.gTf = in.Number();
+  r.gA = v <= 190 ? 0 : in.Number();
+  r.sH = in.Number();
+  r.sB = in.Number();
+  r.sTw = in.Number();
+  r.sTf = in.Number();
+  c.mcs = in.Number();
+  c.msf = in.Single();
+  c.mcf = in.Single();
+  c.safetyFormat = v >= 160 ? in.Integer() : int16_t{0};
+  c.considerShear = v >= 170 ? in.Integer() : int16_t{0};
+  c.onlyPoint2 = v >= 196 ? in.Integer() : int16_t{0};
+  CheckIndexes(s, c);
+  ApplyProfiles(s, r, true);
+  c.extraM1Sd = 0;
+  c.extraM2Sd = 0;
+  c.extraVSd = 0;
+  Store(s, r, path);
+  s.profile.a = r.gA;
+}
+
+void ImportPakroFile(GirderState& s, const std::string& path) {
+  Items in(path);
+  Record r{s.girder};
+  GirderCase& c = r.c;
+  c.proj = in.Text();
+  c.ident = in.Text();
+  for (int16_t* m : {&c.fypMatIndex, &c.fysMatIndex, &c.supportCondition, &c.contUserValues, &c.snipedUserValues,
+                     &c.optimizeZstar, &c.ignoreWebClass4, &c.widthMethod, &c.girderType, &c.girderBfRow,
+                     &c.girderLRow, &c.girderTRow, &c.girderFbRow, &c.stiffenerType, &c.stiffenerBfRow,
+                     &c.stiffenerLRow, &c.stiffenerTRow, &c.stiffenerFbRow}) {
+    *m = in.Integer();
+  }
+  c.gm = in.Single();
+  c.fyp = in.Single();
+  c.fys = in.Single();
+  c.e = in.Single();
+  for (double* m : {&c.s1, &c.l1, &c.l2, &c.lks, &c.lkc, &c.lt, &c.lg, &c.lpp, &c.t, &c.sigx1}) *m = in.Number();
+  c.sigx3 = in.Single();
+  c.sigy1 = in.Number();
+  c.tau1 = in.Single();
+  // The older program counts the pressure positive on the girder side.
+  c.p1 = -in.Number();
+  c.extraM1Sd = in.Number();
+  c.extraM2Sd = in.Number();
+  c.extraVSd = in.Single();
+  r.gH = in.Number();
+  r.gB = in.Number();
+  r.gTw = in.Number();
+  r.gTf = in.Number();
+  r.gA = s.profile.a;
+  r.sH = in.Number();
+  r.sB = in.Number();
+  r.sTw = in.Number();
+  r.sTf = in.Number();
+  c.mcs = in.Number();
+  c.msf = in.Single();
+  c.mcf = in.Single();
+  CheckIndexes(s, c);
+  // The rows are the file's; a built-up girder or stiffener takes the file's
+  // dimensions, so that they are the ones calculated with.
+  ApplyProfiles(s, r, false);
+  c.stiffContinuous = 0;
+  c.safetyFormat = Lrfd;
+  c.ufa = 1;
+  Store(s, r, path);
+}
+
+void ImportWendilFile(GirderState& s, const std::string& path) {
+  Items in(path);
+  Record r{s.girder};
+  GirderCase& c = r.c;
+  c.proj = in.Text();
+  c.ident = in.Text();
+  for (int16_t* m : {&c.fypMatIndex, &c.fysMatIndex, &c.stiffenerType, &c.stiffenerBfRow, &c.stiffenerLRow,
+                     &c.stiffenerTRow, &c.stiffenerFbRow, &c.supportCondition, &c.contUserValues,
+                     &c.snipedUserValues}) {
+    *m = in.Integer();
+  }
+  c.ufa = in.Number();
+  c.fyp = in.Single();
+  c.fys = in.Single();
+  c.e = in.Single();
+  for (double* m : {&c.l1, &c.l2, &c.lg, &c.lt, &c.s1, &c.t}) *m = in.Number();
+  in.Number();  // the stiffener area of the older program
+  c.sigx1 = in.Number();
+  c.sigx3 = in.Single();
+  c.sigy1 = in.Number();
+  // The older program counts the pressure positive on the girder side.
+  c.p1 = -in.Number();
+  // The older program's girder description: nine numbers and two texts.
+  for (int k = 0; k < 5; ++k) in.Number();
+  in.Number();
+  in.Text();
+  in.Text();
+  for (int k = 0; k < 4; ++k) in.Number();
+  c.lkc = in.Number();
+  in.Text();
+  c.mcf = in.Single();
+  c.mcs = in.Number();
+  c.msf = in.Single();
+  c.lks = in.Number();
+  CheckIndexes(s, c);
+  c.stiffContinuous = 0;
+  c.safetyFormat = Lrfd;
+  c.gm = 1.0f;
+  // The girder keeps the profile of the case shown before.
+  r.gH = s.profile.H;
+  r.gB = s.profile.B;
+  r.gTw = s.profile.tw;
+  r.gTf = s.profile.tf;
+  r.sH = s.stiffener.H;
+  r.sB = s.stiffener.B;
+  r.sTw = s.stiffener.tw;
+  r.sTf = s.stiffener.tf;
+  Store(s, r, path);
+}
+
+}  // namespace solvane

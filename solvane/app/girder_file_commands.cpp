@@ -1,0 +1,101 @@
+#include "solvane/app/girder_file_commands.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "platform/qt/codepage.h"
+#include "shell/qt/file_commands.h"
+#include "solvane/app/girder_file.h"
+#include "solvane/app/girder_main_window.h"
+#include "solvane/engine/girder_engine.h"
+
+namespace solvane {
+namespace {
+
+enum OpenFilter : int { SolvaneEntry = 1, WendilEntry = 2, PakroEntry = 3 };
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class GirderFiles : public shell::CaseFileProgram {
+ public:
+  explicit GirderFiles(GirderMainWindow& window) : window_(window), s_(window.state()) {}
+  QWidget* window() override { return &window_; }
+  std::string& currentFile() override { return s_.run.currentFile; }
+  std::string& lastDir() override { return s_.run.lastDir; }
+  shell::RecentFiles& recentFiles() override { return window_.recentFiles(); }
+  void LoadRecentFiles() override { window_.LoadRecentFiles(); }
+  std::string captionPrefix() const override { return "Solvane: "; }
+  std::string extension() const override { return "solv"; }
+  std::vector<platform::FileFilterEntry> openFilters() const override {
+    return {{"Solvane ", "*.solv"}, {"Wendil ", "*.wndl"}, {"Pakro ", "*.pakro"}};
+  }
+  void Read(int entry, const std::string& path) override {
+    switch (entry) {
+      case WendilEntry: ImportWendilFile(s_, path); break;
+      case PakroEntry: ImportPakroFile(s_, path); break;
+      default: ReadGirderFile(s_, path); break;
+    }
+  }
+  void Write(std::string& path) override { SaveGirderFile(s_, path); }
+  bool IsBatchFile(const std::string& path) const override {
+    if (EndsWith(path, ".solvi") || EndsWith(path, ".solvo")) return true;
+    const std::string& batch = s_.run.batchFile;
+    return !batch.empty() && (path == batch || path == GirderResultFileName(batch));
+  }
+  void TakeProjectTexts() override {
+    s_.girder.ident = platform::ToCp1252(window_.iident->text());
+    s_.girder.proj = platform::ToCp1252(window_.iproj->text());
+  }
+  void ShowCaseRead() override {
+    window_.CloseProfileDialogs();
+    window_.ShowTrippingInfoButton();
+    GirderCase& c = s_.girder;
+    LookUpFyp(s_, c.fypMatIndex);
+    SetCurrentGirder(s_, c.girderType);
+    SetCurrentStiffener(s_, c.stiffenerType);
+    LookUpFys(s_, c.fysMatIndex);
+    window_.RefreshGirderMainForm();
+    window_.RefreshGirderCheckBoxes();
+  }
+  void ShowNewFileCase() override {
+    NewGirderFileDefaults(s_);
+    window_.Recalculate();
+    window_.RefreshGirderMainForm();
+    window_.RefreshGirderCheckBoxes();
+  }
+  void Recalculate() override { window_.Recalculate(); }
+  bool saveAsksBeforeReplacing() const override { return true; }
+
+ private:
+  GirderMainWindow& window_;
+  GirderState& s_;
+};
+
+}  // namespace
+
+void GirderFileOpen(GirderMainWindow& window) {
+  GirderFiles files(window);
+  shell::FileOpen(files);
+}
+
+void GirderFileSave(GirderMainWindow& window) {
+  GirderFiles files(window);
+  shell::FileSave(files);
+}
+
+void GirderFileSaveAs(GirderMainWindow& window) {
+  GirderFiles files(window);
+  shell::FileSaveAs(files);
+}
+
+void GirderFileOpenRecent(GirderMainWindow& window, int k) {
+  if (k < 1 || k >= static_cast<int>(window.mnurecentfile.size())) return;
+  GirderFiles files(window);
+  shell::FileOpenRecent(files, k, *window.mnurecentfile[static_cast<size_t>(k)]);
+}
+
+}  // namespace solvane

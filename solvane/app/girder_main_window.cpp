@@ -1,0 +1,573 @@
+#include "solvane/app/girder_main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QChartView>
+
+#include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
+#include "platform/run_error.h"
+#include "shell/number_parsing.h"
+#include "shell/qt/input_fields.h"
+#include "shell/qt/named_controls.h"
+#include "shell/qt/result_list.h"
+#include "solvane/app/bracket_window.h"
+#include "solvane/app/girder_database_window.h"
+#include "solvane/app/girder_dialogs.h"
+#include "solvane/app/girder_file_commands.h"
+#include "solvane/app/girder_input_fields.h"
+#include "solvane/app/girder_result_list.h"
+#include "solvane/app/girder_side_windows.h"
+#include "solvane/engine/girder_engine.h"
+
+namespace solvane {
+namespace {
+
+QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
+
+template <typename T>
+QString Formatted(T value, std::string_view pattern) {
+  return Text(platform::FormatNumber(value, pattern));
+}
+
+}  // namespace
+
+GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(nullptr) {
+  setObjectName("solvane");
+  state_.view = this;
+  batch_ = std::make_unique<GirderBatchDatabase>();
+  QFont font("Arial");
+  font.setPointSize(9);
+  setFont(font);
+  BuildControls();
+  BuildMenus();
+  ConnectHandlers();
+  ConnectGirderSideWindows(*this);
+  SetGirderDialogFailureReporter(this, [this](const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  });
+  InstallProfilePopup();
+  inputFields_ = InstallGirderInputFields(
+      this, state_, [this] { RecalculateGirder(state_); },
+      [this] {
+        pic21->setFrameShape(QFrame::Box);
+        pic21->update();
+      },
+      [this](const std::exception& e) { ListCalculationFailure(e); });
+  // A fixed single border without minimise and maximise boxes.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  LoadStep(programFolder);
+  activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
+}
+
+GirderMainWindow::~GirderMainWindow() {
+  // The dialogs read the state: they go before it does. The engine must not
+  // show anything in a window being destroyed.
+  UnloadGirderDialogs(this);
+  state_.view = &SilentGirderView();
+}
+
+// ------------------------------------------------------------------ load step
+
+void GirderMainWindow::LoadStep(const QString& programFolder) {
+  // 1 to 3: the program folder and the decimal separator.
+  QString folder = programFolder;
+  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  state_.run.appPath = platform::ToCp1252(folder);
+  state_.run.lastDir = state_.run.appPath;
+  inptest->setText(Formatted(1.1, "0.0"));
+  state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(inptest->text()));
+
+  // 4 to 7: size, layout and the recent files.
+  const QSize size = GirderStartupWindowSize(platform::ScreenDpi(this));
+  setFixedSize(size);
+  LayOut();
+  LoadRecentFiles();
+
+  // 8 to 12: the New-file case, the tables, the look-ups and the controls.
+  NewGirderFileDefaults(state_);
+  ReadGirderTables(state_);
+  LookUpFyp(state_, state_.girder.fypMatIndex);
+  LookUpFys(state_, state_.girder.fysMatIndex);
+  SetCurrentGirder(state_, state_.girder.girderType);
+  SetCurrentStiffener(state_, state_.girder.stiffenerType);
+  ShowTrippingInfoButton();
+  RefreshGirderMainForm();
+  RefreshGirderCheckBoxes();
+  setWindowTitle(Text("Solvane: " + state_.run.currentFile));
+
+  // 13: the start-up batch through dummy.solvi and dummy.solvo.
+  try {
+    const std::vector<GirderBatchMessage> messages = DummyBatchFiles(state_, *batch_);
+    if (!messages.empty()) {
+      platform::ShowMessage(this, Text(GirderBatchMessageText(messages)), platform::MessageStyle::Exclamation);
+    }
+  } catch (const std::exception&) {
+    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
+  }
+}
+
+void GirderMainWindow::FillMaterialLists() {
+  // Filling is no choice: the lists end with no row chosen.
+  const MaterialTable& mat = state_.materials;
+  const QSignalBlocker blockPlate(cbofyp);
+  const QSignalBlocker blockGirder(cbofys);
+  cbofyp->clear();
+  for (int i = 0; i <= mat.matLast[0]; ++i) cbofyp->addItem(Text(mat.matNames[static_cast<size_t>(i)]));
+  cbofyp->setCurrentIndex(-1);
+  cbofys->clear();
+  for (int i = 0; i <= mat.matLast[1]; ++i) cbofys->addItem(Text(mat.matNames2[static_cast<size_t>(i)]));
+  cbofys->setCurrentIndex(-1);
+}
+
+void GirderMainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program; nothing is asked or saved.
+  event->accept();
+  QCoreApplication::quit();
+}
+
+// -------------------------------------------------------------- calculation
+
+template <typename Work>
+void GirderMainWindow::Trapped(Work&& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  }
+}
+
+template <typename Work>
+void GirderMainWindow::OnCommand(QAction* action, Work&& work) {
+  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
+    if (CommitFocusedField()) Trapped(work);
+  });
+}
+
+void GirderMainWindow::OnSelected(QRadioButton* option, std::function<void()> work) {
+  // The option's handler runs when it becomes selected, by the user or the
+  // program; a click on the selected option changes nothing.
+  connect(option, &QRadioButton::toggled, this, [work = std::move(work)](bool selected) {
+    if (selected) work();
+  });
+}
+
+void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) {
+  connect(button, &QPushButton::clicked, this, [this, work = std::move(work)] { Trapped(work); });
+}
+
+void GirderMainWindow::Activated() {
+  Recalculate();
+  LoadRecentFiles();
+}
+
+void GirderMainWindow::Recalculate() {
+  Trapped([this] { RecalculateGirder(state_); });
+}
+
+bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
+
+void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
+  calculationFailed_ = true;
+  shell::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+}
+
+// ---------------------------------------------------------------- refresh
+
+void GirderMainWindow::RefreshGirderMainForm() {
+  GirderCase& c = state_.girder;
+  iproj->setText(Text(c.proj));
+  iident->setText(Text(c.ident));
+  FillMaterialLists();
+  ifyp->setEnabled(c.fypMatIndex == state_.materials.matLast[0]);
+  ifyp->setText(Formatted(c.fyp, "#000"));
+  ifys->setText(Formatted(c.fys, "#000"));
+  ie->setText(Formatted(c.e, "0.00E+0"));
+
+  // The safety format's handler sets gm and refreshes, nested: the case's
+  // gm and ufa are put back after it (ufa as it was, never rounded).
+  const double ufa = c.ufa;
+  const float gm = c.gm;
+  if (c.safetyFormat != Lrfd) {
+    text_uf->setText("Basic Usage Factor, n0 =");
+    platform::SetOptionValue(opt_wsd, true);
+    cmd_uf->setVisible(true);
+  } else {
+    platform::SetOptionValue(opt_lrfd, true);
+    text_uf->setText("Allowable Usage Factor, UF =");
+    cmd_uf->setVisible(false);
+  }
+  c.ufa = ufa;
+  c.gm = gm;
+  igm->setText(Formatted(c.gm, "0.00"));
+  iufa->setText(Formatted(c.ufa, "0.00"));
+
+  cbofyp->setCurrentIndex(c.fypMatIndex);
+  cbofys->setCurrentIndex(c.fysMatIndex);
+
+  if (c.supportCondition != Continuous) {
+    sstabcont->setCurrentIndex(1);
+    platform::SetOptionValue(c.snipedUserValues != 0 ? optsnipedno : optsnipedyes, true);
+    ilks->setEnabled(c.snipedUserValues != 0);
+    imsf->setEnabled(c.snipedUserValues != 0);
+  } else {
+    sstabcont->setCurrentIndex(0);
+    platform::SetOptionValue(c.contUserValues != 0 ? optcontno : Optcontyes, true);
+    for (QLineEdit* field : {ilkc, imcs, imcf}) field->setEnabled(c.contUserValues != 0);
+  }
+  ilkc->setText(Formatted(c.lkc, "#00"));
+  imcf->setText(Formatted(c.mcf, "#0.0"));
+  imcs->setText(Formatted(c.mcs, "#0.0"));
+  ilks->setText(Formatted(c.lks, "#0"));
+  imsf->setText(Formatted(c.msf, "#0.0"));
+
+  platform::SetOptionValue(c.widthMethod == Method1 ? owidthyes : owidthno, true);
+  glasses3->setVisible(c.widthMethod == Method1);
+
+  is1->setText(Formatted(c.s1, "#00"));
+  il1->setText(Formatted(c.l1, "#00"));
+  il2->setText(Formatted(c.l2, "#00"));
+  ilt->setText(Formatted(c.lt, "#00"));
+  ilg->setText(Formatted(c.lg, "#00"));
+  ilpp->setText(Formatted(c.lpp, "#00"));
+  it->setText(Formatted(c.t, "#0.0"));
+  isigx1->setText(Formatted(c.sigx1, "##0.0"));
+  isigx3->setText(Formatted(c.sigx3, "##0.0"));
+  isigy1->setText(Formatted(c.sigy1, "##0.0"));
+  itau1->setText(Formatted(c.tau1, "##0.0"));
+  ip1->setText(Formatted(c.p1, "##0.000"));
+  platform::SetCheckValue(stiff_chbox, c.stiffContinuous == 1);
+  if (state_.run.checkMode == Buckling) {
+    platform::SetOptionValue(optbuckling, true);
+  } else {
+    platform::SetOptionValue(optbuckling, false);
+  }
+}
+
+void GirderMainWindow::RefreshGirderCheckBoxes() {
+  platform::SetCheckValue(shear_chbox, state_.girder.considerShear != 0);
+  platform::SetCheckValue(yield_chbox, state_.girder.onlyPoint2 != 0);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void GirderMainWindow::ConnectHandlers() {
+  OnSelected(opt_lrfd, [this] { SafetyFormatClick(Lrfd); });
+  OnSelected(opt_wsd, [this] { SafetyFormatClick(Wsd); });
+  OnSelected(optbuckling, [this] { CheckModeClick(Buckling); });
+  OnSelected(optyield, [this] { CheckModeClick(Yield); });
+  OnSelected(Option1, [this] { CheckModeClick(BucklingAndYield); });
+  OnSelected(Optcontyes, [this] { ContinuousChoiceClick(Recommended); });
+  OnSelected(optcontno, [this] { ContinuousChoiceClick(UserValues); });
+  OnSelected(optsnipedyes, [this] { SnipedChoiceClick(Recommended); });
+  OnSelected(optsnipedno, [this] { SnipedChoiceClick(UserValues); });
+  OnSelected(owidthyes, [this] { WidthMethodClick(Method1); });
+  OnSelected(owidthno, [this] { WidthMethodClick(Method2); });
+  connect(sstabcont, &QTabWidget::currentChanged, this, [this](int tab) { SupportTabChanged(tab); });
+  connect(stiff_chbox, &QCheckBox::clicked, this,
+          [this](bool ticked) { CheckBoxClick(&GirderCase::stiffContinuous, ticked); });
+  connect(shear_chbox, &QCheckBox::clicked, this,
+          [this](bool ticked) { CheckBoxClick(&GirderCase::considerShear, ticked); });
+  connect(yield_chbox, &QCheckBox::clicked, this,
+          [this](bool ticked) { CheckBoxClick(&GirderCase::onlyPoint2, ticked); });
+  connect(z_chbox, &QCheckBox::clicked, this, [this](bool ticked) {
+    CloseGirderChart(*this);
+    CheckBoxClick(&GirderCase::optimizeZstar, ticked);
+  });
+  connect(cbofyp, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(0, row); });
+  connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
+  OnClick(Command3, [this] { PressureSignClick(); });
+  OnClick(bracket_pic, [this] { ShowBracketWindow(); });
+  OnClick(cmdpic_gird, [this] { ShowGirderDialog(this, state_); });
+  OnClick(cmdpic_stiff, [this] { ShowCurrentGirderStiffenerDialog(this, state_); });
+
+  OnCommand(mnunew, [this] { FileNew(); });
+  OnCommand(mnuopen, [this] { GirderFileOpen(*this); });
+  OnCommand(mnusave, [this] { GirderFileSave(*this); });
+  OnCommand(mnusaveas, [this] { GirderFileSaveAs(*this); });
+  for (int k = 1; k < static_cast<int>(mnurecentfile.size()); ++k) {
+    OnCommand(mnurecentfile[static_cast<size_t>(k)], [this, k] { GirderFileOpenRecent(*this, k); });
+  }
+  OnCommand(mnuexit, [this] { close(); });
+  OnCommand(mnuDatabase, [this] { ShowGirderDatabaseWindow(state_, *batch_, this); });
+  for (size_t k = 0; k < mnugirdertype.size(); ++k) {
+    OnCommand(mnugirdertype[k], [this, k] { ChooseGirderType(static_cast<int16_t>(k)); });
+  }
+  for (size_t k = 0; k < mnustiffenertype.size(); ++k) {
+    OnCommand(mnustiffenertype[k], [this, k] { ChooseStiffenerType(static_cast<int16_t>(k)); });
+  }
+  // The Print items print once the girder report is there.
+  for (QAction* print : {mnuprintbuckling, mnuprintyield, mnuprintbucklingyield}) print->setEnabled(true);
+}
+
+void GirderMainWindow::SafetyFormatClick(int16_t format) {
+  GirderCase& c = state_.girder;
+  c.gm = format == Lrfd ? 1.15f : 1.0f;
+  c.safetyFormat = format;
+  Recalculate();
+  Trapped([this] { RefreshGirderMainForm(); });
+}
+
+void GirderMainWindow::CheckModeClick(int16_t mode) {
+  state_.run.checkMode = mode;
+  Recalculate();
+  if (mode == Yield) {
+    z_chbox->setEnabled(false);
+    chart1->setEnabled(false);
+  }
+}
+
+void GirderMainWindow::SupportTabChanged(int tab) {
+  GirderCase& c = state_.girder;
+  if (tab != 0) {
+    c.supportCondition = Sniped;
+    platform::SetOptionValue(c.snipedUserValues != 0 ? optsnipedno : optsnipedyes, true);
+  } else {
+    c.supportCondition = Continuous;
+    platform::SetOptionValue(c.contUserValues != 0 ? optcontno : Optcontyes, true);
+  }
+  Recalculate();
+}
+
+void GirderMainWindow::ContinuousChoiceClick(int16_t userValues) {
+  state_.girder.contUserValues = userValues;
+  for (QLineEdit* field : {ilkc, imcf, imcs}) field->setEnabled(userValues == UserValues);
+  Recalculate();
+}
+
+void GirderMainWindow::SnipedChoiceClick(int16_t userValues) {
+  state_.girder.snipedUserValues = userValues;
+  for (QLineEdit* field : {ilks, imsf}) field->setEnabled(userValues == UserValues);
+  Recalculate();
+}
+
+void GirderMainWindow::WidthMethodClick(int16_t method) {
+  state_.girder.widthMethod = method;
+  Recalculate();
+  glasses3->setVisible(method == Method1);
+}
+
+void GirderMainWindow::CheckBoxClick(int16_t GirderCase::*member, bool ticked) {
+  state_.girder.*member = ticked ? 1 : 0;
+  Recalculate();
+}
+
+void GirderMainWindow::MaterialClick(int list, int row) {
+  // No row chosen (the list being filled or emptied) is no choice.
+  if (row < 0) return;
+  GirderCase& c = state_.girder;
+  const auto k = static_cast<int16_t>(row);
+  Trapped([&] {
+    if (list == 0) {
+      c.fypMatIndex = k;
+      if (k != state_.materials.matLast[0]) LookUpFyp(state_, k);
+      ifyp->setEnabled(k == state_.materials.matLast[0]);
+    } else {
+      c.fysMatIndex = k;
+      if (k != state_.materials.matLast[1]) LookUpFys(state_, k);
+      ifys->setEnabled(k == state_.materials.matLast[1]);
+    }
+  });
+  Recalculate();
+}
+
+void GirderMainWindow::PressureSignClick() {
+  GirderCase& c = state_.girder;
+  c.p1 = -c.p1;
+  ip1->setText(Formatted(c.p1, "##0.000"));
+  RecalculateGirder(state_);
+}
+
+void GirderMainWindow::FileNew() {
+  // The caption keeps its text; the case has no file any more.
+  NewGirderFileDefaults(state_);
+  RefreshGirderMainForm();
+  RefreshGirderCheckBoxes();
+  RecalculateGirder(state_);
+}
+
+void GirderMainWindow::ChooseGirderType(int16_t typeCode) {
+  CheckGirderType(typeCode);
+  state_.girder.girderType = typeCode;
+  // The dialog's activation makes the type current and recalculates.
+  ShowGirderProfileDialog(this, state_, typeCode);
+  ShowTrippingInfoButton();
+}
+
+void GirderMainWindow::ShowTrippingInfoButton() {
+  const int16_t type = state_.girder.girderType;
+  glasses4->setVisible(type <= section::TBuiltUp || type == section::BulbFlat);
+}
+
+void GirderMainWindow::CloseProfileDialogs() { UnloadGirderDialogs(this); }
+
+void GirderMainWindow::ChooseStiffenerType(int16_t typeCode) {
+  if (typeCode < 0 || typeCode > section::IBuiltUp) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  state_.girder.stiffenerType = typeCode;
+  ShowGirderStiffenerDialog(this, state_, typeCode);
+}
+
+void GirderMainWindow::ShowBracketWindow() {
+  if (bracketWindow_ == nullptr) {
+    bracketWindow_ = new BracketWindow(
+        state_, [this](std::string& text) { return shell::ParseNumber(text, state_.run.decimalProbe); }, this);
+    // Its girder label is written by the calculation's profile step.
+    SetCurrentGirder(state_, state_.girder.girderType);
+  }
+  bracketWindow_->show();
+  bracketWindow_->raise();
+}
+
+void GirderMainWindow::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
+
+// ---------------------------------------------------------- context menu
+
+void GirderMainWindow::InstallProfilePopup() {
+  // The window's surface, its frames, captions and most controls carry the
+  // profile menu. The material lists, the safety-format and check-mode
+  // options, shear_chbox, yield_chbox, the buttons cmd_uf, glasses4 to
+  // glasses6, CmdResult, chart1, bracket_pic and Command3, the labels text_gm,
+  // text_uf and lab_err and the frames fr23 and fr_err have none.
+  popupControls_.insert(popupControls_.end(),
+                        {this, centralWidget(), fr1, fr11, fr12, fr13, fr1c, fr1s, fr2, fr21, fr22, fr3, fr31,
+                         sstabcont->widget(0), sstabcont->widget(1), girderprof, stiffenerprof, olk, iproj, iident,
+                         igm, iufa, ifyp, ifys, ie, ilkc, imcs, imcf, ilks, imsf, il1, il2, ilg, ilpp, ilt, is1, it,
+                         isigx1, isigx3, isigy1, itau1, ip1, Optcontyes, optcontno, optsnipedyes, optsnipedno,
+                         owidthyes, owidthno, stiff_chbox, z_chbox, cmdpic_gird, cmdpic_stiff, glasses2, glasses3,
+                         pic21, ListView1->viewport(), sstabcont, sstabcont->tabBar()});
+  for (QObject* control : popupControls_) control->installEventFilter(this);
+  // A text box's own context menu would come before the profile menu.
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->setContextMenuPolicy(Qt::PreventContextMenu);
+  cbofyp->installEventFilter(this);
+  cbofys->installEventFilter(this);
+}
+
+bool GirderMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cbofyp || watched == cbofys) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (watched == cbofyp) {
+      cbofys->setFocus();
+    } else {
+      ie->setFocus();
+    }
+    return true;
+  }
+  if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
+    PopUpProfileMenu(at);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void GirderMainWindow::PopUpProfileMenu(const QPoint& globalPos) {
+  if (profileMenuHook) {
+    profileMenuHook(globalPos);
+    return;
+  }
+  mnuprofile->popup(globalPos);
+}
+
+// ------------------------------------------------------------------- view
+
+QWidget* GirderMainWindow::Control(std::string_view name) const { return shell::NamedControl(this, name); }
+
+void GirderMainWindow::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
+
+void GirderMainWindow::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
+
+void GirderMainWindow::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
+
+void GirderMainWindow::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
+
+void GirderMainWindow::ShowGirderProfile(const std::string& text, std::string_view picture) {
+  girderprof->setText(Text(text));
+  shell::ShowPictureOnButton(cmdpic_gird, picture);
+  girderprof->repaint();
+}
+
+void GirderMainWindow::ShowBracketGirder(const std::string& text) {
+  if (bracketWindow_ != nullptr) bracketWindow_->ShowGirderText(text);
+}
+
+void GirderMainWindow::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
+  stiffenerprof->setText(Text(text));
+  shell::ShowPictureOnButton(cmdpic_stiff, picture);
+}
+
+void GirderMainWindow::ShowMessage(const std::string& text, MessageIcon icon) {
+  platform::ShowMessage(this, Text(text),
+                        icon == MessageIcon::Exclamation ? platform::MessageStyle::Exclamation
+                                                         : platform::MessageStyle::Plain);
+}
+
+void GirderMainWindow::ListResults(int16_t checkMode) {
+  ++resultListFills_;
+  calculationFailed_ = false;
+  const GirderResultView view = GirderResultRows(state_, checkMode);
+  shell::PrepareResultList(*ListView1, view.ratioWidth);
+  for (const shell::ResultRow& row : view.rows) shell::AddResultRow(*ListView1, row);
+  shell::FitResultColumns(*ListView1);
+  if (view.zstar) {
+    z_chbox->setEnabled(view.zstar->checkBoxEnabled);
+    if (view.zstar->checkBoxEnabled) {
+      const QSignalBlocker quiet(z_chbox);
+      z_chbox->setChecked(view.zstar->checkBoxTicked);
+    }
+    chart1->setEnabled(view.zstar->chartEnabled);
+    // The buckling and the combined view have an open diagram redrawn.
+    if (auto* chart = shell::VisibleUsageFactorChart(this)) chart->MSChart1->viewport()->update();
+  }
+}
+
+void GirderMainWindow::RedrawGirderSketch() {
+  // The girder sketch comes with the girder report and drawings.
+  pic21->update();
+}
+
+void GirderMainWindow::RefreshUsageFactorChart() { RefillGirderChart(*this); }
+
+void GirderMainWindow::RefreshMainForm() {
+  ShowTrippingInfoButton();
+  RefreshGirderMainForm();
+  RefreshGirderCheckBoxes();
+}
+
+// ------------------------------------------------------------------ start
+
+std::unique_ptr<GirderMainWindow> StartGirderProgram(const QString& programFolder) {
+  // Boxes without a title of their own show the program's name.
+  platform::SetMessageTitle("Solvane");
+  try {
+    return std::make_unique<GirderMainWindow>(programFolder);
+  } catch (const platform::RunError& e) {
+    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
+    return nullptr;
+  }
+}
+
+}  // namespace solvane

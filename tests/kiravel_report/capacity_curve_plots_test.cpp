@@ -1,0 +1,190 @@
+#include "kiravel/report/capacity_curve_plots.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kiravel/engine/panel_engine.h"
+#include "platform/number_format.h"
+#include "platform/recording_canvas.h"
+#include "platform/run_error.h"
+
+namespace kiravel {
+namespace {
+
+using platform::RecordingCanvas;
+using Kind = RecordingCanvas::Kind;
+using Primitive = RecordingCanvas::Primitive;
+
+constexpr platform::Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0, kGrey = 0xC0C0C0;
+
+std::vector<Primitive> Lines(const RecordingCanvas& c, platform::Rgb colour) {
+  std::vector<Primitive> found;
+  for (const Primitive& p : c.Of(Kind::Line)) {
+    if (p.colour == colour) found.push_back(p);
+  }
+  return found;
+}
+
+// A curve of the points' Sigy magnitudes at Sigx = 0, 10, 20, ...
+std::vector<CurvePoint> Points(std::initializer_list<float> sigy) {
+  std::vector<CurvePoint> points;
+  float x = 0;
+  for (float y : sigy) points.push_back({x, y}), x += 10;
+  return points;
+}
+
+class CurvePlot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetDecimalSeparator('.');
+    NewFileDefaults(s);
+  }
+  PanelState s;
+  RecordingCanvas canvas;
+};
+
+TEST_F(CurvePlot, OneTickOfSigxGivesOneSegmentToTheAxis) {
+  s.curves.stiffCurvePoints = Points({30, 0});
+  s.curves.stiffCurveSigxLimit = -10;
+  s.curves.stiffCurveSigyLimit = -30;
+  DrawStiffenerCapacityCurve(canvas, s, 0, 0, 0);
+  // Mode 0 scales and clears first.
+  ASSERT_GE(canvas.log().size(), 2u);
+  EXPECT_EQ(canvas.log()[0].kind, Kind::Scale);
+  EXPECT_EQ(canvas.log()[1].kind, Kind::Clear);
+  EXPECT_DOUBLE_EQ(canvas.scaleWidth(), 200);
+  // n = 2: ticks at 95 and 170, one label "-20" at 165.
+  std::vector<double> ticks;
+  for (const Primitive& p : Lines(canvas, kBlack)) {
+    if (p.y1 == 177 && p.y2 == 182) ticks.push_back(p.x1);
+  }
+  EXPECT_EQ(ticks, (std::vector<double>{95, 170}));
+  const Primitive* label = canvas.FindText("-20");
+  ASSERT_NE(label, nullptr);
+  EXPECT_DOUBLE_EQ(label->x1, 165);
+  EXPECT_DOUBLE_EQ(label->y1, 183);
+  EXPECT_EQ(canvas.FindText("-10")->x1, 5);  // the Sigy label only
+  const auto red = Lines(canvas, kRed);
+  ASSERT_EQ(red.size(), 2u);  // the legend swatch and one segment
+  EXPECT_DOUBLE_EQ(red[0].x1, 40);
+  EXPECT_DOUBLE_EQ(red[0].y1, 15);
+  EXPECT_DOUBLE_EQ(red[1].x2, 95);
+  EXPECT_DOUBLE_EQ(red[1].y2, 180);
+  EXPECT_NEAR(red[1].y1, 180 - 150.0 * 3 / 4, 1e-4);
+  // The title is underlined two points larger; the target ends in size 8.
+  const Primitive* title = canvas.FindText("Capacity Curve:");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->underline);
+  EXPECT_DOUBLE_EQ(title->fontSize, 10);
+  EXPECT_FALSE(canvas.underline());
+  EXPECT_DOUBLE_EQ(canvas.fontSize(), 8);
+  EXPECT_NE(canvas.FindText("Tau = 40.0"), nullptr);
+  EXPECT_NE(canvas.FindText("  Stiffener: Buckling, ref DNV-RP "), nullptr);
+}
+
+TEST_F(CurvePlot, SigyLimitOfMinus35PutsThatPointAt63) {
+  s.curves.plateCurvePoints = Points({35, 20, 0});
+  s.curves.plateCurveSigxLimit = -20;
+  s.curves.plateCurveSigyLimit = -35;
+  DrawPlateCapacityCurve(canvas, s, 0, 0, 0);
+  const auto blue = Lines(canvas, kBlue);
+  ASSERT_EQ(blue.size(), 3u);  // swatch and two segments
+  EXPECT_NEAR(blue[1].y1, 63.33, 0.005);
+  // m = 4.5: grid lines for j = 1 to 4 only.
+  int horizontalGrid = 0;
+  for (const Primitive& p : Lines(canvas, kGrey)) horizontalGrid += p.y1 == p.y2;
+  EXPECT_EQ(horizontalGrid, 4);
+  EXPECT_NE(canvas.FindText("Capacity curve"), nullptr);
+  EXPECT_NE(canvas.FindText("  Plate:  tmin, ref DNV-OS"), nullptr);
+}
+
+TEST_F(CurvePlot, PrinterModeKeepsScaleAndOffsetsTheFrame) {
+  s.curves.stiffCurvePoints = Points({30, 0});
+  s.curves.stiffCurveSigxLimit = -10;
+  s.curves.stiffCurveSigyLimit = -30;
+  canvas.SetScale(0, 0, 400, 700);
+  canvas.ClearLog();
+  DrawStiffenerCapacityCurve(canvas, s, 40, 300, 1);
+  EXPECT_TRUE(canvas.Of(Kind::Clear).empty());
+  EXPECT_TRUE(canvas.Of(Kind::Scale).empty());
+  EXPECT_DOUBLE_EQ(canvas.FindText("Sigx (MPa)")->x1, 215);
+  EXPECT_DOUBLE_EQ(canvas.FindText("Sigx (MPa)")->y1, 490);
+}
+
+// The combined plot used to write the widened limits back into the stiffener
+// curve, and a plate curve left from an earlier case widened a psd = 0 plot.
+TEST_F(CurvePlot, CombinedPlotWidensCopiesOnlyWhileThePlateCurveIsDrawn) {
+  s.curves.stiffCurvePoints = Points({30, 0});
+  s.curves.stiffCurveSigxLimit = -10;
+  s.curves.stiffCurveSigyLimit = -30;
+  s.curves.plateCurvePoints = Points({60, 50, 40, 0});
+  s.curves.plateCurveSigxLimit = -30;
+  s.curves.plateCurveSigyLimit = -60;
+  s.panel.p1 = 0.03;
+  DrawPlateStiffenerCapacityCurves(canvas, s, 0, 0, 0);
+  EXPECT_EQ(s.curves.stiffCurveSigxLimit, -10);
+  EXPECT_EQ(s.curves.stiffCurveSigyLimit, -30);
+  // n = 4: the stiffener curve ends on the axis at the first tick, 57.5.
+  const auto red = Lines(canvas, kRed);
+  ASSERT_EQ(red.size(), 2u);
+  EXPECT_DOUBLE_EQ(red[1].x2, 20 + 150.0 / 4);
+  EXPECT_NEAR(red[1].y1, 180 - (6.0 / 7) * 75, 1e-4);
+  EXPECT_EQ(Lines(canvas, kBlue).size(), 4u);
+  EXPECT_NE(canvas.FindText("  Plate:  tmin, ref DNV-OS"), nullptr);
+
+  s.panel.p1 = 0;
+  RecordingCanvas noPlate;
+  DrawPlateStiffenerCapacityCurves(noPlate, s, 0, 0, 0);
+  EXPECT_TRUE(Lines(noPlate, kBlue).empty());
+  EXPECT_EQ(noPlate.FindText("  Plate:  tmin, ref DNV-OS"), nullptr);
+  std::vector<double> ticks;
+  for (const Primitive& p : Lines(noPlate, kBlack)) {
+    if (p.y1 == 177 && p.y2 == 182) ticks.push_back(p.x1);
+  }
+  EXPECT_EQ(ticks, (std::vector<double>{95, 170}));
+  EXPECT_NE(noPlate.FindText("  Stiffener: Buckling, ref DNV-RP "), nullptr);
+  EXPECT_DOUBLE_EQ(noPlate.FindText("  Stiffener: Buckling, ref DNV-RP ")->y1, 21);
+}
+
+TEST_F(CurvePlot, UnfilledCurveFailsAfterTheFrame) {
+  s.curves.stiffCurvePoints.clear();
+  s.curves.stiffCurveSigyLimit = -0.1f;
+  try {
+    DrawStiffenerCapacityCurve(canvas, s, 0, 0, 0);
+    FAIL() << "no error";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::IndexOutOfRange);
+  }
+  EXPECT_NE(canvas.FindText("Sigy (MPa)"), nullptr);
+  EXPECT_EQ(Lines(canvas, kRed).size(), 1u);  // the swatch
+}
+
+TEST_F(CurvePlot, Headers) {
+  s.panel.proj = "Deck";
+  s.panel.ident = "Frame 12";
+  s.panel.stiffenerType = section::Trapez;
+  s.stiffener.H = 200, s.stiffener.B = 300, s.stiffener.tw = 8, s.stiffener.c = 0;
+  s.panel.optimizeZstar = 1;
+  s.run.checkMode = BucklingAndYield;
+  const std::string header = StiffenerCurveHeader(s);
+  EXPECT_EQ(header.find("Project: Deck\r\nIdentification: Frame 12\r\nz*-optimized\r\nSafety format: "), 0u)
+      << header;
+  EXPECT_NE(header.find("Trapez 200x300x8.0\r\npsd = 0.03"), std::string::npos) << header;
+  EXPECT_NE(header.find("  UFa = "), std::string::npos);
+  EXPECT_EQ(header.substr(header.size() - 2), "03");  // no line break after the last line
+
+  s.run.checkMode = Yield;
+  EXPECT_EQ(StiffenerCurveHeader(s).find("z*-optimized"), std::string::npos);
+  const std::string plate = PlateCurveHeader(s);
+  EXPECT_NE(plate.find("\r\nt = "), std::string::npos) << plate;
+  EXPECT_NE(plate.find("\r\nfykp = "), std::string::npos) << plate;
+  platform::SetDecimalSeparator(',');
+  EXPECT_NE(PlateCurveHeader(s).find("psd = 0,03"), std::string::npos);
+  platform::SetDecimalSeparator('.');
+}
+
+}  // namespace
+}  // namespace kiravel

@@ -1,0 +1,91 @@
+// The print driver given a report routine: copies as jobs of their own, a
+// cancelled dialog, a failing copy.
+
+#include "shell/qt/print_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/qt/message_box.h"
+#include "platform/qt/painter_canvas.h"
+#include "platform/qt_app.h"
+
+namespace shell {
+namespace {
+
+class PrintDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform_test::EnsureApp();
+    pdf = scratch.filePath("copy.pdf");
+    previous_ = SetPrintDialogHook([this](QPrinter& printer) {
+      ++dialogs;
+      if (cancel) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setCopyCount(copies);
+      return true;
+    });
+  }
+  void TearDown() override { SetPrintDialogHook(previous_); }
+  bool Printed() const { return std::filesystem::exists(pdf.toStdString()); }
+
+  // A one-line report that counts its calls and checks that every call is a
+  // job of its own with the printer's copy count back at 1.
+  ReportRoutine Report(int failingCopy = 0) {
+    return [this, failingCopy](ReportPage& page) {
+      ++calls;
+      EXPECT_EQ(page.printer.copyCount(), 1);
+      EXPECT_GT(page.paperWidthTwips, 0);
+      page.canvas.SetScale(0, 0, page.paperWidthTwips, page.paperHeightTwips);
+      page.canvas.SetCurrentPosition(1440, 1440);
+      page.canvas.Print("copy " + std::to_string(calls));
+      if (calls == failingCopy) throw std::runtime_error("The report failed");
+    };
+  }
+
+  platform::MessageLog messages;
+  QTemporaryDir scratch;
+  QString pdf;
+  bool cancel = false;
+  int copies = 1;
+  int dialogs = 0;
+  int calls = 0;
+
+ private:
+  PrintDialogHook previous_;
+};
+
+TEST_F(PrintDriverTest, ThreeCopiesAreThreeJobs) {
+  copies = 3;
+  EXPECT_EQ(PrintReportCopies(nullptr, Report()), 3);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(calls, 3);
+  EXPECT_TRUE(Printed());
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(PrintDriverTest, CancelPrintsNothingAndSaysNothing) {
+  cancel = true;
+  EXPECT_EQ(PrintReportCopies(nullptr, Report()), 0);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(Printed());
+  EXPECT_TRUE(messages.entries().empty());
+}
+
+// A failure used to end the printing silently, with the half page sent.
+TEST_F(PrintDriverTest, FailureInCopyTwoIsToldAndEndsThePrinting) {
+  copies = 3;
+  EXPECT_EQ(PrintReportCopies(nullptr, Report(2)), 1);
+  EXPECT_EQ(calls, 2) << "no third copy";
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_TRUE(messages.entries()[0].text.contains("The report failed"));
+  EXPECT_FALSE(Printed()) << "the unfinished copy goes nowhere";
+}
+
+}  // namespace
+}  // namespace shell

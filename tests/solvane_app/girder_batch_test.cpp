@@ -1,0 +1,312 @@
+// The girder batch database: reader, row loader, result writer and the
+// start-up batch, without a window.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "section/stiffener_profile.h"
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "solvane/app/girder_batch.h"
+#include "solvane/engine/girder_engine.h"
+#include "solvane_app/girder_test_support.h"
+
+namespace solvane {
+namespace {
+
+using testing::GirderProgramFolder;
+
+constexpr const char* kRowG1A =
+    "TestProj\tG1 A\t0\t1\t355\t420\t210000\t1.15\t1\t0\t1\t0\t6500\t12\t24\t1\t1\t1\tTG\t1500x300x14x20\t0\tBF\t"
+    "370x14\t3000\t2250\t6500\t15000\t3000\t750\t20\t-80\t-80\t-80\t50\t-0.37\t";
+
+class GirderBatchTest : public ::testing::Test {
+ protected:
+  GirderBatchTest() {
+    platform::SetDecimalSeparator('.');
+    s.run.appPath = folder.path().toStdString();
+    s.run.lastDir = s.run.appPath;
+    NewGirderFileDefaults(s);
+    ReadGirderTables(s);
+  }
+  void Read(const std::string& bytes) {
+    folder.Write("in.solvi", bytes);
+    ReadGirderDatabase(s, db, folder.Path("in.solvi"));
+  }
+  platform::ErrorCode ReadFails(const std::string& bytes) {
+    try {
+      Read(bytes);
+    } catch (const platform::RunError& e) {
+      return e.code();
+    }
+    ADD_FAILURE() << "read did not fail";
+    return platform::ErrorCode::InvalidCall;
+  }
+
+  GirderProgramFolder folder;
+  GirderState s;
+  GirderBatchDatabase db;
+};
+
+// A data row of the four-girder sample with columns replaced (index, text).
+std::string Row(std::initializer_list<std::pair<int, const char*>> changes = {}) {
+  std::vector<std::string> cols;
+  std::string all = kRowG1A;
+  size_t start = 0;
+  for (size_t tab = all.find('\t'); tab != std::string::npos; tab = all.find('\t', start)) {
+    cols.push_back(all.substr(start, tab - start));
+    start = tab + 1;
+  }
+  cols.push_back(all.substr(start));
+  for (const auto& [k, text] : changes) cols[static_cast<size_t>(k)] = text;
+  std::string row;
+  for (size_t k = 0; k < cols.size(); ++k) row += (k > 0 ? "\t" : "") + cols[k];
+  return row;
+}
+
+std::string File(std::initializer_list<std::string> rows, const char* end = "End") {
+  std::string bytes;
+  for (const std::string& row : rows) bytes += row + "\r\n";
+  return bytes + end + "\r\n";
+}
+
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> cols;
+  size_t start = 0;
+  for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+    cols.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  cols.push_back(line.substr(start));
+  return cols;
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+TEST_F(GirderBatchTest, FourGirderSampleReadsFiveRowsAndLoadsTheFirstDataRow) {
+  Read(platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi"));
+  EXPECT_EQ(db.dbRowCount, 5);
+  const std::vector<int16_t> kinds(db.dbRowKind.begin(), db.dbRowKind.begin() + 5);
+  EXPECT_EQ(kinds, (std::vector<int16_t>{-1, 0, 0, 0, 0}));
+  EXPECT_EQ(db.dbProject[0], "% Bottom");
+  EXPECT_EQ(db.dbIdent[4], "G1 D");
+  EXPECT_EQ(FirstGirderDataRow(db), 1);
+  // BF 370x14 is a row of the bulb-flat table.
+  EXPECT_EQ(db.dbStiffenerType[1], section::BulbFlat);
+  EXPECT_EQ(db.dbStiffenerBfRow[1], *FindBulbFlatRow(s, 370, 14));
+  EXPECT_EQ(db.dbSupportCondition[1], Sniped);
+  LoadGirderDatabaseRow(s, db, 1);
+  EXPECT_EQ(s.girder.ident, "G1 A");
+  EXPECT_EQ(s.girder.girderType, section::TBuiltUp);
+  EXPECT_EQ(s.girder.girderTbDims.H, 1500);
+  EXPECT_FLOAT_EQ(static_cast<float>(s.girder.p1), -0.37f);
+  EXPECT_EQ(s.girder.fypMatIndex, s.materials.matLast[0]);
+  EXPECT_EQ(s.girder.fyp, 355.0f);
+  EXPECT_EQ(s.girder.fys, 420.0f);
+}
+
+TEST_F(GirderBatchTest, EdgeRowsOfTheFormat) {
+  // End in any case, lines after it never read.
+  Read(File({"% Bottom\t\t", Row()}, "END\r\ngarbage"));
+  EXPECT_EQ(db.dbRowCount, 2);
+  EXPECT_EQ(db.dbProject[0], "% Bottom");
+  Read(File({Row()}, "end"));
+  EXPECT_EQ(db.dbRowCount, 1);
+  // A trailing tab reads as without it; LF alone ends lines too.
+  Read("% c\n" + Row() + "\nEnd\n");
+  EXPECT_EQ(db.dbRowCount, 2);
+  EXPECT_EQ(db.dbIdent[1], "G1 A");
+  // Only "End": a result file of the header alone.
+  Read(File({}));
+  EXPECT_EQ(db.dbRowCount, 0);
+  SaveGirderDatabaseResults(s, db, folder.Path("only_end.solvo"));
+  EXPECT_EQ(folder.Read("only_end.solvo"), GirderBatchResultHeader() + "\r\n");
+}
+
+TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
+  Read(File({"% kept", Row()}));
+  s.run.batchFile = "kept.solvi";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    platform::ErrorCode code;
+  };
+  std::string sniped32 = Row({{11, "0"}});
+  // 32 columns: a sniped row without columns 12 to 14 (and no trailing tab).
+  sniped32 = Row({{11, "0"}, {12, ""}, {13, ""}, {14, ""}});
+  std::string cut = sniped32;
+  for (int k = 0; k < 4; ++k) cut.erase(cut.rfind('\t'));
+  const std::vector<Case> cases = {
+      {"no End row", Row() + "\r\n", platform::ErrorCode::InputPastEndOfFile},
+      {"empty line", File({Row(), ""}), platform::ErrorCode::IndexOutOfRange},
+      {"32 columns", File({cut}), platform::ErrorCode::IndexOutOfRange},
+      {"three dimensions for TG", File({Row({{19, "1500x300x14"}})}), platform::ErrorCode::IndexOutOfRange},
+      {"upper-case X", File({Row({{19, "1500X300X14X20"}})}), platform::ErrorCode::IndexOutOfRange},
+      {"integer beyond 16 bits", File({Row({{15, "40000"}})}), platform::ErrorCode::Overflow},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadFails(c.bytes), c.code) << c.name;
+    EXPECT_EQ(db.dbRowCount, 2) << c.name;
+    EXPECT_EQ(db.dbProject[0], "% kept") << c.name;
+    EXPECT_EQ(s.run.batchFile, "kept.solvi") << c.name;
+  }
+  // The same sniped row with its empty columns 12 to 14 reads.
+  Read(File({sniped32}));
+  EXPECT_EQ(db.dbRowCount, 1);
+  // In a "," locale text where a number stands is a type mismatch.
+  platform::SetDecimalSeparator(',');
+  s.run.decimalProbe = 1;
+  EXPECT_EQ(ReadFails(File({Row({{23, "abc"}})})), platform::ErrorCode::TypeMismatch);
+}
+
+TEST_F(GirderBatchTest, TenThousandRowsReadAndOneMoreIsRefused) {
+  std::string rows;
+  for (int i = 0; i < GirderBatchDatabase::kMaxIndex; ++i) rows += "% c\r\n";
+  Read(rows + "End\r\n");
+  EXPECT_EQ(db.dbRowCount, 10000);
+  EXPECT_EQ(ReadFails("% c\r\n" + rows + "End\r\n"), platform::ErrorCode::IndexOutOfRange);
+  EXPECT_EQ(db.dbRowCount, 10000);
+}
+
+TEST_F(GirderBatchTest, NothingOfAnEarlierFileLeaksIntoARow) {
+  Read(File({Row({{1, "LW girder"}, {18, "LW"}, {19, "1000x250x12x20x50"}})}));
+  EXPECT_EQ(db.dbGirderEcc[0], 50.0f);
+  Read(File({Row({{18, "XX"}})}));
+  // The unknown code is reported, not taken from the earlier file's row.
+  EXPECT_EQ(db.dbGirderType[0], 0);
+  EXPECT_EQ(db.dbGirderEcc[0], 0.0f);
+  EXPECT_EQ(ProfileNotFoundMessage(db, 0), "Profile not found: XX 1500x300x14x20");
+}
+
+TEST_F(GirderBatchTest, DesignMethodAppliesPerRow) {
+  Read(File({Row({{1, "L"}, {2, "0"}}), Row({{1, "W"}, {2, "1"}})}));
+  SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Columns(lines[1])[2], "LRFD");
+  EXPECT_EQ(Columns(lines[2])[2], "WSD");
+}
+
+TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
+  Read(File({Row({{1, "BF missing"}, {22, "375x14"}}), Row({{1, "IG girder"}, {18, "IG"}}),
+             Row({{1, "LR missing"}, {21, "LR"}, {22, "201x90x9x12"}}), Row({{1, "fine"}})}));
+  const GirderCase before = s.girder;
+  LoadGirderDatabaseRow(s, db, 0);
+  EXPECT_EQ(s.girder.ident, before.ident);  // loading that row changes nothing
+  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].text, "Profile not found: BF 375x14");
+  EXPECT_EQ(messages[1].text, "Profile not found: IG 1500x300x14x20");
+  EXPECT_EQ(messages[2].text, "Profile not found: LR 201x90x9x12");
+  EXPECT_EQ(GirderBatchMessageText({messages[0]}), "Row 1 (BF missing): Profile not found: BF 375x14");
+  const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
+  ASSERT_EQ(lines.size(), 5u);
+  const std::vector<std::string> missing = Columns(lines[1]);
+  ASSERT_EQ(missing.size(), 72u);
+  EXPECT_EQ(missing[1], "BF missing");
+  EXPECT_EQ(missing[18], "TG1500x300x14x20");
+  EXPECT_EQ(missing[19], "BF375x14");
+  EXPECT_EQ(missing[20], "3000");
+  EXPECT_EQ(missing[31], "-0.37");
+  EXPECT_EQ(missing[32], " - ");
+  EXPECT_EQ(missing[66], "Calc Error, profile not found");
+  EXPECT_EQ(Columns(lines[4])[66], "Calc OK");
+  EXPECT_EQ(s.girder.ident, "fine");
+}
+
+TEST_F(GirderBatchTest, ResultLineOfTheSampleRowAndItsPatterns) {
+  Read(File({Row()}));
+  SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Columns(lines[0]).size(), 72u);
+  EXPECT_EQ(lines[0].substr(0, 40), "Project:\tIdentification:\tDesign-method:\t");
+  const std::vector<std::string> c = Columns(lines[1]);
+  ASSERT_EQ(c.size(), 72u);
+  EXPECT_EQ(c[3], "1.");       // "0.##" of 1
+  EXPECT_EQ(c[7], "1.15");
+  EXPECT_EQ(c[6], "2.10E+5");
+  EXPECT_EQ(c[10], "No");      // a sniped girder
+  EXPECT_EQ(c[18], "TG1500x300x14.0x20.0");
+  EXPECT_EQ(c[19], "BF 370x14.0");
+  // The sniped girder's columns 15, 18, 45, 46, 49, 51, 53, 56, 57.
+  for (int k : {15, 18, 45, 46, 49, 51, 53, 56, 57}) EXPECT_EQ(c[static_cast<size_t>(k - 1)], " - ") << k;
+  EXPECT_EQ(c[60], " Yield");
+  EXPECT_EQ(c[67].back(), ' ');  // "0.0 "
+}
+
+TEST_F(GirderBatchTest, ResultFileNameAndItsRefusal) {
+  EXPECT_EQ(GirderResultFileName("/a/b.solvi"), "/a/b.solvo");
+  EXPECT_EQ(GirderResultFileName("/a/data.txt"), "/a/datsolvo");
+  Read(File({Row()}));
+  folder.Write("same.solvo", File({Row()}));
+  ReadGirderDatabase(s, db, folder.Path("same.solvo"));
+  try {
+    SaveGirderDatabaseResults(s, db, folder.Path("same.solvo"));
+    ADD_FAILURE() << "the batch file was overwritten";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::InvalidCall);
+  }
+  EXPECT_EQ(folder.Read("same.solvo"), File({Row()}));
+}
+
+TEST_F(GirderBatchTest, CorrectionsApplyInARunAndAreListedAfterIt) {
+  Read(File({Row({{1, "short Lp"}, {26, "4000"}})}));
+  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, " Lp >= (L1+L2),Program corrects the value  ");
+  EXPECT_EQ(Columns(Lines(folder.Read("out.solvo"))[1])[23], "5250");
+}
+
+TEST_F(GirderBatchTest, FailedStartUpBatchLeavesNoResultFile) {
+  folder.Write("dummy.solvo", "old results\r\n");
+  folder.Write("dummy.solvi", Row() + "\r\n");  // no End row
+  EXPECT_THROW(DummyBatchFiles(s, db), platform::RunError);
+  EXPECT_FALSE(platform::FileExists(folder.Path("dummy.solvo")));
+}
+
+TEST_F(GirderBatchTest, SupportColumnIsDecidedOnceAndAFailedMethodOneIsCommented) {
+  // 0.3 is no 0: a sniped row, read and loaded as one (its column 11 an integer).
+  Read(File({Row({{1, "sniped"}, {10, "0.3"}}), Row({{1, "method 1 fails"}, {6, "999.9"}, {10, "0"}})}));
+  EXPECT_EQ(db.dbSupportCondition[0], Sniped);
+  LoadGirderDatabaseRow(s, db, 0);
+  EXPECT_EQ(s.girder.supportCondition, Sniped);
+  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Columns(lines[1])[10], "No");
+  EXPECT_EQ(Columns(lines[2])[66], "Calc Error, Error in calculation");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().text, "Error in calculation");
+  EXPECT_EQ(messages.back().row, 1);
+}
+
+TEST_F(GirderBatchTest, ShippedStartUpBatchRunsThrough) {
+  QFile::copy(QString(SUITE_DATA_DIR) + "/dummy.solvi", folder.File("dummy.solvi"));
+  try {
+    const auto messages = DummyBatchFiles(s, db);
+    EXPECT_TRUE(messages.empty()) << GirderBatchMessageText(messages);
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  EXPECT_EQ(db.dbRowCount, 5);
+  EXPECT_EQ(s.girder.ident, "G1 D");
+}
+
+}  // namespace
+}  // namespace solvane

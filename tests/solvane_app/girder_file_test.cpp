@@ -1,0 +1,261 @@
+// The girder input file and the two imports: round trips, older versions,
+// broken files, and the file commands' current file.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/qt/file_dialog.h"
+#include "platform/run_error.h"
+#include "platform/text_file.h"
+#include "solvane/app/girder_file.h"
+#include "solvane/engine/girder_engine.h"
+#include "solvane_app/girder_test_support.h"
+
+namespace solvane {
+namespace {
+
+using testing::GirderProgramFolder;
+
+class GirderFileTest : public ::testing::Test {
+ protected:
+  GirderFileTest() {
+    platform::SetDecimalSeparator('.');
+    s.run.appPath = folder.path().toStdString();
+    NewGirderFileDefaults(s);
+    ReadGirderTables(s);
+    RecalculateGirder(s);
+  }
+  ~GirderFileTest() override { platform::SetDecimalSeparator('.'); }
+  std::string Save(const char* name) {
+    std::string path = folder.Path(name);
+    SaveGirderFile(s, path);
+    return platform::ReadFileBytes(path);
+  }
+  platform::ErrorCode Fails(void (*reader)(GirderState&, const std::string&), const std::string& bytes) {
+    folder.Write("broken", bytes);
+    try {
+      reader(s, folder.Path("broken"));
+    } catch (const platform::RunError& e) {
+      return e.code();
+    }
+    ADD_FAILURE() << "no failure";
+    return platform::ErrorCode::InvalidCall;
+  }
+
+  GirderProgramFolder folder;
+  GirderState s;
+};
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+TEST_F(GirderFileTest, NewFileCaseRoundTripsByteForByteInBothLocales) {
+  s.girder.proj = "Deck, \"aft\"";
+  const std::string first = Save("a.solv");
+  const std::vector<std::string> lines = Lines(first);
+  ASSERT_EQ(lines.size(), 57u);
+  EXPECT_EQ(lines[0], "221");
+  EXPECT_EQ(lines[1], "Deck, \"aft\"");
+  EXPECT_EQ(lines[41], ".05");   // p1
+  EXPECT_EQ(lines[23], "1.15");  // gm
+  for (char separator : {'.', ','}) {
+    platform::SetDecimalSeparator(separator);
+    s.run.checkMode = Yield;
+    ReadGirderFile(s, folder.Path("a.solv"));
+    EXPECT_EQ(s.run.checkMode, Buckling);
+    EXPECT_EQ(s.girder.proj, "Deck, \"aft\"");
+    EXPECT_EQ(s.run.currentFile, folder.Path("a.solv"));
+    RecalculateGirder(s);
+    EXPECT_EQ(Save("b.solv"), first) << separator;
+  }
+}
+
+// A version-221 file made older: lines dropped or added as that version had them.
+std::string OlderFile(const std::vector<std::string>& current, int version) {
+  std::vector<std::string> lines = current;
+  lines[0] = std::to_string(version);
+  if (version < 196) lines.erase(lines.begin() + 56);  // onlyPoint2
+  if (version < 170) lines.erase(lines.begin() + 55);  // considerShear
+  if (version < 160) lines.erase(lines.begin() + 54);  // safetyFormat
+  if (version <= 190) lines.erase(lines.begin() + 46);  // girder a
+  if (version < 220) {
+    // The pressure with the other sign, then the three extra loads.
+    lines[41] = "-.05";
+    lines.insert(lines.begin() + 42, {"10", "20", "30"});
+  }
+  return Join(lines);
+}
+
+TEST_F(GirderFileTest, OlderVersionsRead) {
+  s.girder.safetyFormat = Wsd;
+  s.girder.considerShear = 1;
+  s.girder.onlyPoint2 = 1;
+  const std::vector<std::string> current = Lines(Save("current.solv"));
+  struct Case {
+    int version;
+    size_t lines;
+    int16_t safety, shear, point2;
+  };
+  for (const Case& c : {Case{150, 56, 0, 0, 0}, Case{165, 57, 1, 0, 0}, Case{180, 58, 1, 1, 0},
+                        Case{193, 59, 1, 1, 0}, Case{219, 60, 1, 1, 1}}) {
+    const std::string bytes = OlderFile(current, c.version);
+    EXPECT_EQ(Lines(bytes).size(), c.lines) << c.version;
+    folder.Write("old.solv", bytes);
+    ReadGirderFile(s, folder.Path("old.solv"));
+    EXPECT_EQ(s.girder.p1, 0.05) << c.version;
+    EXPECT_EQ(s.girder.extraM1Sd, 0) << c.version;  // read and dropped
+    EXPECT_EQ(s.girder.safetyFormat, c.safety) << c.version;
+    EXPECT_EQ(s.girder.considerShear, c.shear) << c.version;
+    EXPECT_EQ(s.girder.onlyPoint2, c.point2) << c.version;
+    EXPECT_EQ(s.girder.girderTbDims.H, 600) << c.version;
+  }
+}
+
+TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
+  const std::vector<std::string> current = Lines(Save("current.solv"));
+  s.girder.l1 = 1234;
+  s.run.currentFile = "kept.solv";
+  std::vector<std::string> textForNumber = current;
+  textForNumber[29] = "abc";
+  std::vector<std::string> badVersion = current;
+  badVersion[0] = "222";
+  std::vector<std::string> zeroVersion = current;
+  zeroVersion[0] = "0";
+  std::vector<std::string> badType = current;
+  badType[13] = "12";  // girderType
+  std::vector<std::string> badRow = current;
+  badRow[14] = "999";  // girderBfRow
+  std::vector<std::string> badMaterial = current;
+  badMaterial[3] = "-1";
+  const std::vector<std::string> truncated(current.begin(), current.begin() + 40);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    platform::ErrorCode code;
+  };
+  for (const Case& c : {Case{"truncated", Join(truncated), platform::ErrorCode::InputPastEndOfFile},
+                        Case{"text for a number", Join(textForNumber), platform::ErrorCode::TypeMismatch},
+                        Case{"version above 221", Join(badVersion), platform::ErrorCode::IndexOutOfRange},
+                        Case{"version 0", Join(zeroVersion), platform::ErrorCode::IndexOutOfRange},
+                        Case{"girder type", Join(badType), platform::ErrorCode::IndexOutOfRange},
+                        Case{"table row", Join(badRow), platform::ErrorCode::IndexOutOfRange},
+                        Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange}}) {
+    EXPECT_EQ(Fails(ReadGirderFile, c.bytes), c.code) << c.name;
+    EXPECT_EQ(s.girder.l1, 1234) << c.name;
+    EXPECT_EQ(s.run.currentFile, "kept.solv") << c.name;
+  }
+  EXPECT_EQ(Fails(ImportPakroFile, "\"P\",\"I\",2,2\r\n"), platform::ErrorCode::InputPastEndOfFile);
+  EXPECT_EQ(s.run.currentFile, "kept.solv");
+}
+
+TEST_F(GirderFileTest, OnlyAnOldExtensionAtTheEndIsReplaced) {
+  std::string path = folder.Path("case.pakro");
+  SaveGirderFile(s, path);
+  EXPECT_EQ(path, folder.Path("case.solv"));
+  path = folder.Path("case.wndl");
+  SaveGirderFile(s, path);
+  EXPECT_EQ(path, folder.Path("case.solv"));
+  path = folder.Path("x.pakro.keep");
+  SaveGirderFile(s, path);
+  EXPECT_EQ(path, folder.Path("x.pakro.keep"));
+}
+
+// 52 items of a Pakro file: a T built-up girder, L stiffener from row 0,
+// pressure 0.05 (girder side), extra loads.
+constexpr const char* kPakro =
+    "\"Old project\",\"P1\"\r\n2,2,0,0,0,0,0,0\r\n3,16,4,0,0\r\n0,12,0,0,0\r\n"
+    "1.15,355,355,210000\r\n600,3000,2000,6000,6000,3000,6000,4000,20,-100,-100,-30,40,.05\r\n"
+    "10,20,30\r\n700,250,14,22\r\n200,90,9,12\r\n12,8,24\r\n";
+
+TEST_F(GirderFileTest, PakroImport) {
+  s.girder.ufa = 0.8;
+  folder.Write("old.pakro", kPakro);
+  ImportPakroFile(s, folder.Path("old.pakro"));
+  EXPECT_EQ(s.girder.proj, "Old project");
+  EXPECT_EQ(s.girder.p1, -0.05);
+  EXPECT_EQ(s.girder.lpp, 4000);
+  EXPECT_EQ(s.girder.ufa, 1);
+  EXPECT_EQ(s.girder.extraVSd, 30.0f);
+  // The chosen built-up girder takes the file's dimensions.
+  EXPECT_EQ(s.girder.girderTbDims.H, 700);
+  EXPECT_EQ(s.girder.girderTbDims.tf, 22);
+  EXPECT_EQ(s.run.currentFile, folder.Path("old.pakro"));
+}
+
+// 45 items of a Wendil file.
+constexpr const char* kWendil =
+    "\"Wendil project\",\"W1\",2,2,0,12,0,0,0,0,0,0,0.9,355,355,210000,3000,2000,6000,3000,600,20,5000,"
+    "-100,-100,-30,.05,1,2,3,4,5,6,\"a\",\"b\",7,8,9,10,6000,\"x\",24,12,8,6000\r\n";
+
+TEST_F(GirderFileTest, WendilImport) {
+  s.girder.tau1 = 33;
+  s.girder.lpp = 12345;
+  folder.Write("old.wndl", kWendil);
+  ImportWendilFile(s, folder.Path("old.wndl"));
+  EXPECT_EQ(s.girder.ident, "W1");
+  EXPECT_EQ(s.girder.p1, -0.05);
+  EXPECT_EQ(s.girder.ufa, 0.9);
+  EXPECT_EQ(s.girder.gm, 1.0f);
+  EXPECT_EQ(s.girder.tau1, 33.0f);   // unchanged
+  EXPECT_EQ(s.girder.lpp, 12345);    // unchanged
+  EXPECT_EQ(s.girder.girderType, 3);  // unchanged
+  EXPECT_EQ(s.girder.lks, 6000);
+}
+
+TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere) {
+  testing::StartedWindow w;
+  GirderMainWindow& win = *w.window;
+  std::string saved = w.folder.Path("mine.solv");
+  SaveGirderFile(win.state(), saved);
+  w.folder.Write("broken.solv", "221\r\nP\r\nI\r\n");
+  platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest& r) {
+    return platform::FileDialogResult{r.mode == platform::FileDialogMode::Open ? w.folder.File("broken.solv")
+                                                                                 : w.folder.File("mine.solv"),
+                                      1};
+  });
+  w.messages.clear();
+  win.mnuopen->trigger();
+  EXPECT_EQ(w.messages.texts().value(0), "Error in input file" + w.folder.File("broken.solv"));
+  EXPECT_NE(win.state().run.currentFile, w.folder.Path("broken.solv"));
+  win.mnusave->trigger();
+  EXPECT_EQ(w.folder.Read("broken.solv"), "221\r\nP\r\nI\r\n");
+  // Open of a good file makes it current; Save then writes it without a dialog.
+  platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{w.folder.File("mine.solv"), 1};
+  });
+  win.mnuopen->trigger();
+  EXPECT_EQ(win.state().run.currentFile, w.folder.Path("mine.solv"));
+  EXPECT_EQ(win.windowTitle(), "Solvane: " + w.folder.File("mine.solv"));
+  platform::SetFileDialogHook(previous);
+  // The recent-files list of "Solvane" shows it first.
+  EXPECT_TRUE(win.mnurecentfile[1]->isVisible());
+  EXPECT_EQ(win.mnurecentfile[1]->text(), "1. " + w.folder.File("mine.solv"));
+  // A recent entry whose file is broken: reported, and the current file stays.
+  w.folder.Write("mine.solv", "221\r\nP\r\n");
+  win.state().run.currentFile = "other.solv";
+  w.messages.clear();
+  win.mnurecentfile[1]->trigger();
+  EXPECT_EQ(w.messages.texts().value(0), "Error in input file" + w.folder.File("mine.solv"));
+  EXPECT_NE(win.state().run.currentFile, w.folder.Path("mine.solv"));
+}
+
+}  // namespace
+}  // namespace solvane

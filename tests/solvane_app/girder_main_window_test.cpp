@@ -1,0 +1,110 @@
+// The girder main window driven offscreen: start-up, defaults, sizes, the
+// start-up batch and a screenshot.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "solvane_app/girder_test_support.h"
+#include "platform/text_file.h"
+#include "solvane/engine/girder_engine.h"
+
+namespace solvane {
+namespace {
+
+using testing::StartedWindow;
+
+int CountLines(const std::string& bytes) {
+  int n = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && bytes[i + 1] == '\n') ++n;
+  }
+  return n;
+}
+
+TEST(GirderMainWindow, StartsWithTheNewFileCaseWhenNoStartUpBatchIsThere) {
+  StartedWindow w;
+  GirderMainWindow& win = *w.window;
+  EXPECT_EQ(w.messages.texts(), QStringList{"Error in databasefile"});
+  EXPECT_EQ(win.windowTitle(), "Solvane: New File");
+  const GirderCase& c = win.state().girder;
+  EXPECT_EQ(c.girderType, 3);
+  EXPECT_EQ(c.stiffenerType, 0);
+  EXPECT_EQ(win.il1->text(), "3000");
+  EXPECT_EQ(win.il2->text(), "2000");
+  EXPECT_EQ(win.ilg->text(), "6000");
+  EXPECT_EQ(win.ilpp->text(), "12000");
+  EXPECT_EQ(win.it->text(), "20.0");
+  EXPECT_EQ(win.isigx1->text(), "-100.0");
+  EXPECT_EQ(win.ip1->text(), "0.050");
+  EXPECT_EQ(win.igm->text(), "1.15");
+  EXPECT_EQ(win.iufa->text(), "1.00");
+  EXPECT_EQ(win.ie->text(), "2.10E+5");
+  EXPECT_TRUE(win.opt_lrfd->isChecked());
+  EXPECT_TRUE(win.Optcontyes->isChecked());
+  EXPECT_TRUE(win.owidthyes->isChecked());
+  EXPECT_EQ(win.sstabcont->currentIndex(), 0);
+  EXPECT_EQ(win.cbofyp->currentIndex(), 2);
+  EXPECT_FALSE(win.ifyp->isEnabled());
+  EXPECT_EQ(win.ListView1->topLevelItem(0)->text(0).left(24), "GIRDER BUCKLING CONTROL:");
+  EXPECT_FALSE(win.calculationFailed());
+}
+
+TEST(GirderMainWindow, StartUpSizeFollowsTheScreenResolution) {
+  EXPECT_EQ(GirderStartupWindowSize(96), QSize(1024, 730));
+  EXPECT_EQ(GirderStartupWindowSize(120), QSize(1280, 912));
+}
+
+TEST(GirderMainWindow, StartUpBatchWritesDummySolvoAndShowsTheLastRow) {
+  StartedWindow w(true);
+  EXPECT_TRUE(w.messages.texts().isEmpty()) << w.messages.texts().join("|").toStdString();
+  const std::string result = w.folder.Read("dummy.solvo");
+  EXPECT_EQ(CountLines(result), 6);
+  EXPECT_EQ(result.find("% Bottom\r\n"), result.find('\n') + 1);
+  EXPECT_EQ(w.window->batch().dbRowCount, 5);
+  EXPECT_EQ(w.window->iident->text(), "G1 D");
+  EXPECT_EQ(w.window->windowTitle(), "Solvane: New File");
+  EXPECT_EQ(w.window->state().run.currentFile, "New File");
+}
+
+TEST(GirderMainWindow, ScreenshotAtStart) {
+  StartedWindow w(true);
+  w.window->show();
+  QCoreApplication::processEvents();
+  const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "SUITE_SCREENSHOT_DIR not set";
+  EXPECT_TRUE(w.window->grab().save(dir + "/solvane_start.png"));
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+TEST(GirderMainWindow, StartUpBatchCorrectsAndListsItsMessagesInOneBox) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::MessageLog messages;
+  testing::GirderProgramFolder folder;
+  std::string bytes = platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi");
+  // G1 B with Lp 4000 < L1 + L2.
+  const size_t row = bytes.find("G1 B");
+  size_t lp = row;
+  for (int k = 0; k < 25; ++k) lp = bytes.find('\t', lp) + 1;
+  bytes.replace(lp, bytes.find('\t', lp) - lp, "4000");
+  folder.Write("dummy.solvi", bytes);
+  GirderMainWindow window(folder.path());
+  EXPECT_EQ(messages.texts(), QStringList{"Row 3 (G1 B):  Lp >= (L1+L2),Program corrects the value  "});
+  EXPECT_NE(folder.Read("dummy.solvo").find("\t6000\t6000\t"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace solvane
