@@ -60,10 +60,6 @@ void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandCo
   ShowAboutWindow(owner, about);
 }
 
-std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
-}
-
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);

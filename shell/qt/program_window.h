@@ -41,9 +41,6 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
 // DNV-RP-C201" and "Version 2.2"; its help link opens helpFolder's contents.
 void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder);
 
-// The text (code page 1252) of a file-system path; FileSystemPath
-// (shell/qt/file_commands.h) goes the other way.
-std::string TextPath(const std::string& fileSystemPath);
 
 // The folder of a path, without its last separator.
 std::string FolderOf(const std::string& path);
