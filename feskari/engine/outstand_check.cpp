@@ -45,7 +45,7 @@ double BucklingFactor(int16_t stressCase, float psi) {
     return 1;
   }
   if (psi >= 0) return 0.578 / (psi + 0.34);
-  return 1.7 - 5 * psi + 17.1 * psi * psi;
+  return 1.7 - 5.0 * psi + 17.1 * psi * psi;  // in double, as all intermediate arithmetic
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void CheckOutstandPlate(OutstandState& s) {
     r.ineffFrom = r.beff;
     r.ineffTo = c.b;
   } else {
-    r.bc = ToSingle(width / (1 - psi));
+    r.bc = ToSingle(width / (1.0 - psi));  // in double
     r.beff = ToSingle(static_cast<double>(r.rho) * r.bc);
     if (r.stressCase <= 2) {
       // The tension zone at A and the effective part next to it count.

@@ -187,6 +187,28 @@ TEST_F(OutstandTest, ThresholdHeldAsSingle) {
   EXPECT_LT(s.results.rho, 1);
 }
 
+// Intermediate arithmetic is done in double; only the members are 32-bit.
+// bc = s/(1 - psi) and k_sigma = 1.7 - 5 psi + 17.1 psi^2 with psi < 0 show it
+// (a float 1 - psi or 5 psi moves them by a float step or two).
+TEST_F(OutstandTest, IntermediatesInDouble) {
+  s.plate.sigx1 = -150;
+  s.plate.sigx2 = 20;
+  s.plate.b = 400;
+  CheckOutstandPlate(s);
+  const double psi = static_cast<double>(20.0f) / -150.0;
+  EXPECT_EQ(s.results.bc, static_cast<float>(400 / (1 - static_cast<double>(static_cast<float>(psi)))));
+
+  TypeFy(1404);
+  s.plate.t = 27.1f;
+  s.plate.gm = 1.881f;
+  s.plate.b = 1256.74f;
+  s.plate.sigx1 = -246.613f;
+  s.plate.sigx2 = 82.204333f;
+  CheckOutstandPlate(s);
+  EXPECT_EQ(s.results.stressCase, 4);
+  EXPECT_EQ(s.results.lamdap, 1.73915982f);
+}
+
 // What the driver shows, in order.
 class LoggingView : public OutstandView {
  public:
