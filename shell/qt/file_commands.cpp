@@ -23,10 +23,6 @@ void Warn(CaseFileProgram& p, const QString& text) {
   platform::ShowMessage(p.window(), text, platform::MessageStyle::Exclamation);
 }
 
-std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
-}
-
 // Reads the program's own file; the current file is the path as the case keeps it.
 void ReadCaseFile(CaseFileProgram& p, const std::string& path) {
   p.Read(1, FileSystemPath(path));
@@ -84,6 +80,10 @@ bool IsNotFound(const std::string& path) { return !QFileInfo::exists(Text(path))
 }  // namespace
 
 std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
+
+std::string TextPath(const std::string& fileSystemPath) {
+  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
+}
 
 void SetCaption(CaseFileProgram& p, const std::string& file) {
   p.window()->setWindowTitle(Text(p.captionPrefix() + file));

@@ -63,6 +63,8 @@ void FileSaveAs(CaseFileProgram& program);
 // The case keeps a path as text in code page 1252 (the caption, the recent
 // files, the report show it); the file system knows it by its own bytes.
 std::string FileSystemPath(const std::string& path);
+// The other way: the text of a file-system path.
+std::string TextPath(const std::string& fileSystemPath);
 
 // The caption of the window for a file.
 void SetCaption(CaseFileProgram& program, const std::string& file);

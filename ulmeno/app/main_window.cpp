@@ -22,6 +22,8 @@
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
+#include "shell/qt/plate_fields.h"
+#include "shell/qt/program_window.h"
 #include "platform/qt/picture_box.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/report/plate_drawings.h"
@@ -225,65 +227,24 @@ void ulmeno::BuildInput(QWidget* central) {
 }
 
 void ulmeno::InstallInputFields() {
-  using Warning = std::optional<std::string>;
-  // A field stored as a 32-bit float: its format, its range test (the stored
-  // value within low..high) and warning.
-  const auto single = [this](const char* name, float PlateCase::*member, const char* format, double low,
-                             double high, const char* warning) {
-    shell::NumericField f;
-    f.name = name;
-    f.store = [this, member](float v) { state_.plate.*member = v; };
-    f.shown = [this, member, format] { return platform::FormatNumber(state_.plate.*member, format); };
-    if (*warning != '\0') {
-      f.test = [this, member, low, high, warning](const std::string&) -> Warning {
-        const double v = state_.plate.*member;
-        if (v >= low && v <= high) return std::nullopt;
-        return std::string(warning);
-      };
-    }
-    return f;
-  };
+  PlateCase& c = state_.plate;
   constexpr double kNoLimit = HUGE_VAL;
-
-  shell::NumericField fyk;
-  fyk.name = "ifyk";
-  fyk.store = [this](float v) { state_.plate.fyk = platform::ToInt16(v); };
-  fyk.shown = [this] { return platform::FormatNumber(state_.plate.fyk, "#00"); };
-  fyk.test = [this](const std::string&) -> Warning {
-    if (state_.plate.fyk >= 50 && state_.plate.fyk <= 2000) return std::nullopt;
-    return std::string(" 50 <= fyk <= 2000 ");
-  };
-  // fy 40000 is beyond a 16-bit integer: out of the field's range.
-  fyk.overflowWarning = " 50 <= fyk <= 2000 ";
-
-  shell::NumericField e;
-  e.name = "ie";
-  e.store = [this](float v) { state_.plate.e = platform::ToInt32(v); };
-  e.shown = [this] { return platform::FormatNumber(state_.plate.e, "0.00E+0"); };
-  e.test = [this](const std::string& shown) -> Warning {
-    // The text shown counts, read back: three significant digits.
-    std::string text = shown;
-    if (shell::ParseNumber(text, state_.run.decimalProbe) >= 1000) return std::nullopt;
-    return std::string(" 1000 <= E-modulus ");
-  };
-  e.overflowWarning = " 1000 <= E-modulus ";
-
   shell::InputFieldTable table;
   table.numeric = {
-      single("igm", &PlateCase::gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
-      single("iuf", &PlateCase::uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
-      fyk,
-      e,
-      single("ia", &PlateCase::a, "#00", 50, kNoLimit, " 50 <= a "),
-      single("ib", &PlateCase::b, "#00", 50, kNoLimit, " 50 <= b "),
+      shell::SingleField("igm", c.gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
+      shell::SingleField("iuf", c.uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
+      shell::FykField(c.fyk),
+      shell::EModulusField(c.e, [this] { return state_.run.decimalProbe; }),
+      shell::SingleField("ia", c.a, "#00", 50, kNoLimit, " 50 <= a "),
+      shell::SingleField("ib", c.b, "#00", 50, kNoLimit, " 50 <= b "),
       // The 32-bit float nearest 0.1 passes.
-      single("it", &PlateCase::t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
-      single("isigx1", &PlateCase::sigx1, "##0.0", 0, 0, ""),
-      single("isigx2", &PlateCase::sigx2, "##0.0", 0, 0, ""),
-      single("isigy1", &PlateCase::sigy1, "##0.0", 0, 0, ""),
-      single("isigy3", &PlateCase::sigy3, "##0.0", 0, 0, ""),
-      single("itau", &PlateCase::tau, "##0.0", 0, 0, ""),
-      single("ip", &PlateCase::p, "##0.000", 0, kNoLimit, " 0 <= p "),
+      shell::SingleField("it", c.t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
+      shell::SingleField("isigx1", c.sigx1, "##0.0", 0, 0, ""),
+      shell::SingleField("isigx2", c.sigx2, "##0.0", 0, 0, ""),
+      shell::SingleField("isigy1", c.sigy1, "##0.0", 0, 0, ""),
+      shell::SingleField("isigy3", c.sigy3, "##0.0", 0, 0, ""),
+      shell::SingleField("itau", c.tau, "##0.0", 0, 0, ""),
+      shell::SingleField("ip", c.p, "##0.000", 0, kNoLimit, " 0 <= p "),
   };
   table.textFields = {"iproj", "iident"};
   table.storeText = [this](const QString& name, const std::string& text) {
@@ -318,13 +279,7 @@ void ulmeno::BuildMenus() {
   mnusaveas = mnufile->addAction("Save &As", this, &ulmeno::FileSaveAs);
   mnufile->addSeparator();
   mnuprint1 = mnufile->addAction("Print", this, &ulmeno::FilePrint);
-  mnurecentfile[0] = mnufile->addSeparator();
-  mnurecentfile[0]->setVisible(false);
-  for (int k = 1; k <= shell::RecentFiles::kEntries; ++k) {
-    QAction* entry = mnufile->addAction(QString(), this, [this, k] { RecentFile(k); });
-    entry->setVisible(false);
-    mnurecentfile[static_cast<size_t>(k)] = entry;
-  }
+  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) { RecentFile(k); });
   mnufile->addSeparator();
   mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
 
@@ -344,21 +299,8 @@ void ulmeno::BuildMenus() {
 
 // ------------------------------------------------------------------ load step
 
-void ulmeno::FitStartSize() {
-  if (windowState() != Qt::WindowNoState) return;
-  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(this));
-  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
-  setFixedSize(outer - (frameGeometry().size() - this->size()));
-  // Centred on the screen.
-  if (const QScreen* screen = this->screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
-}
-
 void ulmeno::LoadStep(const QString& programFolder) {
-  FitStartSize();
+  shell::FitProgramWindow(this);
 
   test->setText(Text(platform::FormatNumber(1.1, "0.0")));
   state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(test->text()));
@@ -410,7 +352,7 @@ void ulmeno::Activated() {
   // The window system's frame is known once the window is shown.
   if (!shownOnce_) {
     shownOnce_ = true;
-    FitStartSize();
+    shell::FitProgramWindow(this);
   }
   ApplyLayout();
   Recalculate();

@@ -164,16 +164,12 @@ class ulmeno : public QMainWindow, public PlateView {
   void InstallInputFields();
   void LoadStep(const QString& programFolder);
   void ApplyLayout();
-  // The start-up outer size, from the screen's resolution and the frame the
-  // window system draws around it.
-  void FitStartSize();
   // Reads an input file of the chosen kind into the case (the Open command's
   // and a recent file's read); the case, currentFile and the caption change
   // only when the read succeeds.
   void ReadCaseFile(const std::string& path, int kind);
   // Save to a path; a failure shows "can't save file - " and the path.
   bool SaveCase(std::string path);
-  void ShowFileError(const std::exception& error, const std::string& path);
   QWidget* Control(std::string_view name) const;
   shell::HelpSettings Help() const;
 

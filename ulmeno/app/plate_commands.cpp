@@ -16,6 +16,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/program_window.h"
 #include "platform/qt/painter_canvas.h"
 #include "shell/qt/print_driver.h"
 #include "ulmeno/app/main_window.h"
@@ -38,18 +39,8 @@ enum OpenFilter : int { UlmenoEntry = 1, RavostEntry = 2, JundraEntry = 3 };
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-// The case keeps a path as text in code page 1252 (caption, recent files,
-// report); the file system knows it by its own bytes.
-std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
-std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
-}
-
-// The folder of a path, without its last separator.
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
+using shell::FileSystemPath;
+using shell::FolderOf;
 
 }  // namespace
 
@@ -57,17 +48,6 @@ void ulmeno::FileNew() {
   NewPlateFileDefaults(state_);
   RefreshPlateMainForm();
   Recalculate();
-}
-
-void ulmeno::ShowFileError(const std::exception& error, const std::string& path) {
-  const auto* run = dynamic_cast<const platform::RunError*>(&error);
-  if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
-  // A missing file is named; any other failure means the file is not one of
-  // this program's.
-  const QString text = run != nullptr && run->code() == platform::ErrorCode::FileNotFound
-                           ? "can't find file - " + Text(path)
-                           : QString("Input file not compatible with this version ");
-  platform::ShowMessage(this, text, platform::MessageStyle::Exclamation);
 }
 
 void ulmeno::ReadCaseFile(const std::string& path, int kind) {
@@ -83,17 +63,12 @@ void ulmeno::ReadCaseFile(const std::string& path, int kind) {
 }
 
 void ulmeno::FileOpen() {
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Open;
-  request.initialDir = Text(state_.run.lastDir);
-  request.fileName = "*.ulmo";
-  request.defaultSuffix = "ulmo";
-  request.filters = {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}};
-  request.filterIndex = 1;
   std::string path;
   try {
-    const platform::FileDialogResult chosen = platform::ShowFileDialog(this, request);
-    path = platform::ToCp1252(chosen.path);
+    const shell::CaseFileChoice chosen = shell::AskCaseFileToOpen(
+        this, state_.run.lastDir, "ulmo",
+        {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}});
+    path = chosen.path;
     const bool wasCurrent = path == state_.run.currentFile;
     ReadCaseFile(path, chosen.filterIndex);
     if (chosen.filterIndex == UlmenoEntry && !wasCurrent) {
@@ -102,7 +77,7 @@ void ulmeno::FileOpen() {
     }
     state_.run.lastDir = FolderOf(path);
   } catch (const std::exception& e) {
-    ShowFileError(e, path);
+    shell::ShowCaseFileError(this, e, path);
     return;
   }
   Recalculate();
@@ -110,16 +85,11 @@ void ulmeno::FileOpen() {
 }
 
 bool ulmeno::SaveCase(std::string path) {
-  std::string written = FileSystemPath(path);
-  try {
-    SavePlateFile(state_, written);
-  } catch (const std::exception&) {
-    // The file that was there stays as it was.
-    platform::ShowMessage(this, "can't save file - " + Text(TextPath(written)), platform::MessageStyle::Exclamation);
+  if (!shell::SaveCaseFile(this, path, [this](std::string& written) { SavePlateFile(state_, written); })) {
     return false;
   }
-  state_.run.currentFile = TextPath(written);
-  ShowCaption(kCaptionPrefix + state_.run.currentFile);
+  state_.run.currentFile = path;
+  ShowCaption(kCaptionPrefix + path);
   return true;
 }
 
@@ -136,16 +106,9 @@ void ulmeno::FileSave() {
 void ulmeno::FileSaveAs() {
   state_.plate.ident = platform::ToCp1252(iident->text());
   state_.plate.proj = platform::ToCp1252(iproj->text());
-  platform::FileDialogRequest request;
-  request.mode = platform::FileDialogMode::Save;
-  request.initialDir = Text(state_.run.lastDir);
-  request.fileName = "*.ulmo";
-  request.defaultSuffix = "ulmo";
-  request.filters = {{"*.ulmo", "*.ulmo"}};
-  request.overwritePrompt = true;
   std::string path;
   try {
-    path = platform::ToCp1252(platform::ShowFileDialog(this, request).path);
+    path = shell::AskCaseFileToSave(this, state_.run.lastDir, "ulmo");
   } catch (const std::exception&) {
     return;  // cancelled
   }
@@ -170,7 +133,7 @@ void ulmeno::RecentFile(int n) {
     ReadCaseFile(path, UlmenoEntry);
     state_.run.lastDir = FolderOf(path);
   } catch (const std::exception& e) {
-    ShowFileError(e, path);
+    shell::ShowCaseFileError(this, e, path);
     return;
   }
   Recalculate();
@@ -204,17 +167,6 @@ void ulmeno::HelpContents() { shell::ShowHelpContents(this, Help()); }
 
 void ulmeno::HelpSearch() { shell::ShowHelpSearch(this, Help()); }
 
-void ulmeno::About() {
-  shell::AboutSettings about;
-  about.productWord = kProductWord;
-  about.subject = "Plate buckling based on DNV-RP-C201";
-  about.version = "Version 2.2";
-  about.modal = true;
-  const uint32_t rgb = state_.run.brandColour;
-  about.titleColour = QColor(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                             static_cast<int>(rgb & 0xFF));
-  about.helpContents = Help().folder + "/index.html";
-  shell::ShowAboutWindow(this, about);
-}
+void ulmeno::About() { shell::ShowPlateAbout(this, kProductWord, state_.run.brandColour, Help().folder); }
 
 }  // namespace ulmeno

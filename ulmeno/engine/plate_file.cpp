@@ -8,26 +8,18 @@
 
 #include "ulmeno/engine/plate_file.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "shell/case_file.h"
 #include "ulmeno/engine/plate_view.h"
 
 namespace ulmeno {
 namespace {
 
-using platform::ErrorCode;
 using platform::InputFile;
-using platform::RunError;
-
-constexpr int kCurrentVersion = 220;
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
 
 void SetCurrentFile(PlateState& s, const std::string& path) {
   s.run.currentFile = path;
@@ -35,59 +27,31 @@ void SetCurrentFile(PlateState& s, const std::string& path) {
 }
 
 int16_t ReadInt16(InputFile& in) { return platform::ToInt16(in.ReadNumber()); }
-float ReadReal(InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
 
-// A material row from a file: a negative row lies outside the list; one above
-// it reads as the user-defined row, so that the file's fy is kept.
-int16_t ReadMaterialRow(const PlateState& s, InputFile& in) {
-  const int16_t row = ReadInt16(in);
-  if (row < 0) throw RunError(ErrorCode::IndexOutOfRange, "Index out of range: material row");
-  return row > s.materials.matLast ? s.materials.matLast : row;
-}
-
-// The first five items of both older formats: names, material row, fy and E.
-void ReadOlderHead(const PlateState& s, InputFile& in, PlateCase& c) {
-  c.proj = in.ReadText();
-  c.ident = in.ReadText();
-  c.fykMatIndex = ReadMaterialRow(s, in);
-  c.fyk = ReadInt16(in);
-  c.e = platform::ToInt32(in.ReadNumber());
-}
+int16_t ReadMaterialRow(const PlateState& s, InputFile& in) { return shell::ReadMaterialRow(in, s.materials.matLast); }
 
 // L, s, t, the stresses and the pressure: the last items of all three formats.
 void ReadFieldAndLoads(InputFile& in, PlateCase& c) {
-  c.a = ReadReal(in);
-  c.b = ReadReal(in);
-  c.t = ReadReal(in);
-  c.sigx1 = ReadReal(in);
-  c.sigx2 = ReadReal(in);
-  c.sigy1 = ReadReal(in);
-  c.sigy3 = ReadReal(in);
-  c.tau = ReadReal(in);
-  c.p = ReadReal(in);
+  c.a = shell::ReadFileReal(in);
+  c.b = shell::ReadFileReal(in);
+  c.t = shell::ReadFileReal(in);
+  c.sigx1 = shell::ReadFileReal(in);
+  c.sigx2 = shell::ReadFileReal(in);
+  c.sigy1 = shell::ReadFileReal(in);
+  c.sigy3 = shell::ReadFileReal(in);
+  c.tau = shell::ReadFileReal(in);
+  c.p = shell::ReadFileReal(in);
 }
 
 }  // namespace
 
-std::string FormatFileReal(float value) {
-  platform::CheckFinite(value);
-  if (value == 0) return "0";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
-  for (char& c : text) {
-    if (c == 'e') c = 'E';
-  }
-  return text;
-}
-
 void SavePlateFile(PlateState& s, std::string& path) {
   // Only the extension of an imported file is replaced, never a folder name.
-  if (EndsWith(path, ".ravo") || EndsWith(path, ".jund")) path.replace(path.size() - 5, 5, ".ulmo");
+  shell::ReplaceOlderExtension(path, ".ravo", ".jund", ".ulmo");
 
   const PlateCase& c = s.plate;
   platform::OutputFile out(path);
-  out.WriteLine(std::to_string(kCurrentVersion));
+  out.WriteLine(std::to_string(shell::kCaseFileVersion));
   out.WriteLine(c.proj);
   out.WriteLine(c.ident);
   out.WriteLine(std::to_string(c.fykMatIndex));
@@ -109,8 +73,8 @@ void ReadPlateFile(PlateState& s, const std::string& path) {
   c.fykMatIndex = ReadMaterialRow(s, in);
   c.fyk = ReadInt16(in);
   c.e = platform::ToInt32(in.ReadNumber());
-  c.gm = ReadReal(in);
-  c.uf = ReadReal(in);
+  c.gm = shell::ReadFileReal(in);
+  c.uf = shell::ReadFileReal(in);
   ReadFieldAndLoads(in, c);
   s.plate = c;
   SetCurrentFile(s, path);
@@ -119,8 +83,8 @@ void ReadPlateFile(PlateState& s, const std::string& path) {
 void ImportRavostFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  ReadOlderHead(s, in, c);
-  c.uf = ReadReal(in);
+  shell::ReadOlderFileHead(in, s.materials.matLast, c);
+  c.uf = shell::ReadFileReal(in);
   in.ReadText();  // an item of the older program
   ReadFieldAndLoads(in, c);
   c.gm = 1.0f;
@@ -130,8 +94,8 @@ void ImportRavostFile(PlateState& s, const std::string& path) {
 void ImportJundraFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  ReadOlderHead(s, in, c);
-  c.gm = ReadReal(in);
+  shell::ReadOlderFileHead(in, s.materials.matLast, c);
+  c.gm = shell::ReadFileReal(in);
   ReadFieldAndLoads(in, c);
   c.uf = 1.0f;
   s.plate = c;

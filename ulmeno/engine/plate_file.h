@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "shell/case_file.h"
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
@@ -27,8 +28,6 @@ void ReadPlateFile(PlateState& s, const std::string& path);
 void ImportRavostFile(PlateState& s, const std::string& path);
 void ImportJundraFile(PlateState& s, const std::string& path);
 
-// The text of a 32-bit real in the file: the shortest that reads back as the
-// same float, "." as separator whatever the locale ("1.15", "-30", "1E-05").
-std::string FormatFileReal(float value);
+using shell::FormatFileReal;
 
 }  // namespace ulmeno

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/canvas.h"
+#include "shell/calc_error.h"
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
@@ -27,7 +28,7 @@ void PrintPlateResults(PlateState& s, platform::Canvas& target, double& lineY, d
                        const BucklingBoxPlace* box);
 
 // The failed check in the result panel: "Calc Error: " and the error's text in red.
-void PrintCalcError(platform::Canvas& target, const std::string& text);
+using shell::PrintCalcError;
 
 // DrawPlateFigure: the plate with its dimensions, shear arrows, stress
 // diagrams, effective widths and corners, its centre at (originX + 50,

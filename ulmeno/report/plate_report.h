@@ -7,16 +7,12 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "shell/report_time.h"
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
 
-// The time printed in the header.
-struct ReportTime {
-  std::string date;  // the system's short date format
-  int hour = 0;
-  int minute = 0;
-};
+using shell::ReportTime;
 
 // PrintPlateReport on the printer's canvas, its printable area paperWidth x
 // paperHeight twips. Raises what the printing raises.

@@ -122,13 +122,4 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
   }
 }
 
-void PrintCalcError(Canvas& t, const std::string& text) {
-  t.SetFontSize(10);
-  t.SetBold(false);
-  t.SetForeColor(QbColor(4));
-  t.SetCurrentPosition(1, 1);
-  t.Print(text);
-  t.SetForeColor(QbColor(0));
-}
-
 }  // namespace ulmeno

@@ -1,0 +1,25 @@
+#pragma once
+// The procedures of the outstand check (DNV-RP-C201 ch 6.7). Arithmetic
+// failures raise platform::RunError (never NaN or infinity).
+
+#include "feskari/engine/outstand_state.h"
+
+namespace feskari {
+
+// The New-file case (all of OutstandCase but fyk) and the run-state members it
+// resets. Shows nothing; the caller refreshes the window and recalculates.
+void NewOutstandFileDefaults(OutstandState& s);
+
+// fyk from the material list for the case's thickness (the user row keeps it).
+void LookUpFyk(OutstandState& s, int16_t row);
+
+// The recalculate-and-show step: looks up fy, checks, prints the results and
+// draws the figure. A run-time error of the check or the figure is caught: the
+// view shows "Calc Error: " with the error's text and the figure stays empty.
+// Returns false after such a failure.
+bool RecalculateOutstand(OutstandState& s);
+
+// Every result of the check into s.results.
+void CheckOutstandPlate(OutstandState& s);
+
+}  // namespace feskari

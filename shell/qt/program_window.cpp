@@ -1,0 +1,105 @@
+#include "shell/qt/program_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
+#include "platform/run_error.h"
+#include "shell/qt/about_window.h"
+
+namespace shell {
+
+void FitProgramWindow(QWidget* window) {
+  if (window->windowState() != Qt::WindowNoState) return;
+  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(window));
+  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+  window->setFixedSize(outer - (window->frameGeometry().size() - window->size()));
+  if (const QScreen* screen = window->screen()) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+  }
+}
+
+std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu,
+                                                                    const std::function<void(int k)>& chosen) {
+  std::array<QAction*, RecentFiles::kEntries + 1> items{};
+  items[0] = menu->addSeparator();
+  items[0]->setVisible(false);
+  for (int k = 1; k <= RecentFiles::kEntries; ++k) {
+    QAction* entry = menu->addAction(QString("oldfile%1").arg(k), menu, [chosen, k] { chosen(k); });
+    entry->setVisible(false);
+    items[static_cast<size_t>(k)] = entry;
+  }
+  return items;
+}
+
+void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path) {
+  const auto* run = dynamic_cast<const platform::RunError*>(&error);
+  if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
+  const QString text = run != nullptr && run->code() == platform::ErrorCode::FileNotFound
+                           ? "can't find file - " + platform::FromCp1252(path)
+                           : QString("Input file not compatible with this version ");
+  platform::ShowMessage(owner, text, platform::MessageStyle::Exclamation);
+}
+
+void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder) {
+  AboutSettings about;
+  about.productWord = productWord;
+  about.subject = "Plate buckling based on DNV-RP-C201";
+  about.version = "Version 2.2";
+  about.modal = true;
+  about.titleColour = QColor(static_cast<int>(brandColour >> 16 & 0xFF), static_cast<int>(brandColour >> 8 & 0xFF),
+                             static_cast<int>(brandColour & 0xFF));
+  about.helpContents = helpFolder + "/index.html";
+  ShowAboutWindow(owner, about);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, const QString& ext,
+                                 std::vector<platform::FileFilterEntry> filters) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Open;
+  request.initialDir = platform::FromCp1252(initialDir);
+  request.fileName = "*." + ext;
+  request.defaultSuffix = ext;
+  request.filters = std::move(filters);
+  request.filterIndex = 1;
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(owner, request);
+  return {platform::ToCp1252(chosen.path), chosen.filterIndex};
+}
+
+std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext) {
+  platform::FileDialogRequest request;
+  request.mode = platform::FileDialogMode::Save;
+  request.initialDir = platform::FromCp1252(initialDir);
+  request.fileName = "*." + ext;
+  request.defaultSuffix = ext;
+  request.filters = {{"*." + ext, "*." + ext}};
+  request.overwritePrompt = true;
+  return platform::ToCp1252(platform::ShowFileDialog(owner, request).path);
+}
+
+bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save) {
+  std::string written = FileSystemPath(path);
+  try {
+    save(written);
+  } catch (const std::exception&) {
+    platform::ShowMessage(owner, "can't save file - " + platform::FromFileSystemPath(written),
+                          platform::MessageStyle::Exclamation);
+    return false;
+  }
+  path = TextPath(written);
+  return true;
+}
+
+}  // namespace shell

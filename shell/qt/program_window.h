@@ -1,0 +1,67 @@
+#pragma once
+// What the plate programs' main windows share around their File menus and
+// their start: the start-up size, the recent-file entries of the menu, the
+// messages of a failed read, and the paths of a case file.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/file_dialog.h"
+#include "shell/qt/file_commands.h"
+
+#include "shell/qt/recent_files.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace shell {
+
+// The outer size of a program window at start-up (from the screen's
+// resolution, the window system's frame included), fixed, centred on the
+// screen. A minimised or maximised window keeps its size.
+void FitProgramWindow(QWidget* window);
+
+// Adds the recent-file items to the File menu, hidden until LoadRecentFilesMenu
+// shows them: item 0 a separator, items 1 to 4 choosing entry k.
+std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu, const std::function<void(int k)>& chosen);
+
+// A failed read of a case file: a missing file is named ("can't find file - "
+// and the path), a cancel says nothing, any other failure means the file is
+// not one of this program's ("Input file not compatible with this version ").
+void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path);
+
+// The About command of a plate program: the modal about window with the
+// spaced product word in brandColour (0xRRGGBB), "Plate buckling based on
+// DNV-RP-C201" and "Version 2.2"; its help link opens helpFolder's contents.
+void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder);
+
+
+// The folder of a path, without its last separator.
+std::string FolderOf(const std::string& path);
+
+// The file dialogs of a plate program's File menu for its case files with
+// extension ext ("fesk"): the chosen path in code page 1252. Open offers the
+// filter entries given (filterIndex tells the one chosen); Save offers the
+// bare pattern and asks before an existing file is replaced. A cancel raises
+// RunError DialogCancelled.
+struct CaseFileChoice {
+  std::string path;
+  int filterIndex = 1;
+};
+CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, const QString& ext,
+                                 std::vector<platform::FileFilterEntry> filters);
+std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext);
+
+// Writes a case through save, which is given the file-system path and may
+// change it (an older extension replaced). On success path becomes the path
+// written (code page 1252) and true is returned; a failure shows
+// "can't save file - " and the path, and the file that was there stays.
+bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save);
+
+}  // namespace shell

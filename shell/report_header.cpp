@@ -1,0 +1,131 @@
+#include "shell/report_header.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/number_format.h"
+
+namespace shell {
+namespace {
+
+// Characters from (1-based) first, at most count of them.
+std::string Part(const std::string& text, size_t first, size_t count) {
+  return first - 1 < text.size() ? text.substr(first - 1, count) : std::string();
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+}  // namespace
+
+void PrintAt(platform::Canvas& t, double column, double row, const std::string& text) {
+  t.SetCurrentPosition(column, row);
+  t.Print(text);
+}
+
+void PrintReportTitle(platform::Canvas& t, double column, double row, const std::string& text) {
+  t.SetBold(true);
+  t.SetItalic(true);
+  t.SetUnderline(true);
+  PrintAt(t, column, row, text);
+  t.SetBold(false);
+  t.SetItalic(false);
+  t.SetUnderline(false);
+}
+
+PlateReportGrids::PlateReportGrids(platform::Canvas& t, double paperWidth, double paperHeight,
+                                   const std::string& rowSample, int16_t& printFontSize)
+    : t_(t), printFontSize_(printFontSize) {
+  t.SetScale(0, 0, paperWidth, paperHeight);
+  t.SetFontName("arial");
+  t.SetBold(false);
+  t.SetItalic(false);
+  t.SetUnderline(false);
+  t.SetForeColor(0);
+  for (int f : {11, 10}) {
+    printFontSize_ = static_cast<int16_t>(f);
+    grid_[11 - f] = CalibrateReportGrid(t, f, paperWidth, paperHeight, rowSample);
+  }
+}
+
+double PlateReportGrids::Select(int f) {
+  printFontSize_ = static_cast<int16_t>(f);
+  const ReportGridSize& g = Of(f);
+  t_.SetScale(0, 0, g.columns, g.rows);
+  return std::nearbyint(0.1 * g.columns);
+}
+
+void PrintReportQuantity(platform::Canvas& t, double column, double row, const std::string& label,
+                         const std::string& value, const std::string& unitText) {
+  PrintAt(t, column, row, label);
+  PrintAt(t, column + 6, row, "=");
+  PrintRightAligned(t, column + 18, row, value);
+  t.Print(unitText);
+}
+
+int ReportLineWidth(int printerPixels) {
+  return std::max(1, static_cast<int>(std::lround(printerPixels * 96.0 / 600.0)));
+}
+
+void PrintReportHeader(platform::Canvas& t, double m, double columns, double fontSize, const ReportHeader& h) {
+  const double R = 0.95 * columns;
+  t.Box(m, 2, m + 0.85 * columns, 6.8);
+  t.Line(m, 3.4, m + 37, 3.4);
+  t.Line(m + 37, 4, R, 4);
+  t.Line(m + 80, 4.9, R, 4.9);
+  t.Line(m, 5.8, R, 5.8);
+  t.Line(m + 37, 2, m + 37, 5.8);
+  t.Line(m + 80, 4, m + 80, 5.8);
+  t.Line(m + 88, 2, m + 88, 4);
+
+  constexpr double y0 = 2;
+  t.SetFontSize(15);
+  t.SetBold(true);
+  PrintAt(t, m + 0.5, y0, h.spacedWord);
+  t.SetBold(false);
+  const double small = fontSize - 3;
+  t.SetFontSize(small);
+  PrintAt(t, m + 0.5, y0 + 1.5, h.subtitle);
+  PrintAt(t, m + 0.5, y0 + 2.2, h.version);
+  PrintAt(t, m + 37.5, y0 + 0.05 * y0, "Project: ");
+  PrintAt(t, m + 43, y0 + 0.05 * y0, Part(h.proj, 1, 45));
+  PrintAt(t, m + 43, y0 + 1, Part(h.proj, 46, 60));
+  PrintAt(t, m + 37.5, y0 + 2 + 0.05 * y0, "Identification: ");
+  PrintAt(t, m + 47, y0 + 2 + 0.05 * y0, Part(h.ident, 1, 38));
+  PrintAt(t, m + 47, y0 + 3, Part(h.ident, 39, 60));
+  PrintAt(t, m + 88.5, y0 + 0.05 * y0, "Page:");
+  t.SetFontSize(fontSize - 2);
+  PrintAt(t, m + 88.5, y0 + 0.9, "1/1");
+  t.SetFontSize(small);
+  PrintAt(t, m + 80.5, y0 + 2 + 0.05 * y0, "Date: " + h.now.date);
+  // Hour and minute as plain whole numbers: 14:05 prints "14:5".
+  PrintAt(t, m + 80.5, y0 + 3, "Time: " + std::to_string(h.now.hour) + ":" + std::to_string(h.now.minute));
+  PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(h.currentFile));
+}
+
+void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material) {
+  using platform::FormatNumber;
+  PrintReportTitle(t, m, 8, "Material/Safety Format: ");
+  PrintAt(t, m, 9, "Material: ");
+  PrintRightAligned(t, m + 24, 9, material.name);
+  PrintAt(t, m + 32, 9, "Allowable Usage Factor:  UF = ");
+  t.Print(FormatNumber(material.uf, "##.00"));
+  PrintAt(t, m, 10, "fyk");
+  PrintAt(t, m + 6, 10, "=");
+  PrintRightAligned(t, m + 18, 10, FormatNumber(material.fyk, "###"));
+  t.Print(" MPa");
+  PrintAt(t, m + 32, 10, "gm");
+  PrintAt(t, m + 38, 10, "=");
+  PrintRightAligned(t, m + 50, 10, FormatNumber(material.gm, "#.00"));
+  PrintAt(t, m, 11, "E");
+  PrintAt(t, m + 6, 11, "=");
+  PrintRightAligned(t, m + 18, 11, FormatNumber(material.e, "0.000E+0"));
+  t.Print(" MPa");
+  t.Line(m, 12.5, columns - 0.5 * m, 12.5);
+  PrintReportTitle(t, m, 13, "Geometry/Loading:");
+}
+
+}  // namespace shell

@@ -1,0 +1,77 @@
+#pragma once
+// The framed header of the plate programs' one-page reports and the small
+// printing steps their reports share, on a character grid selected by the
+// caller (shell/report_grid.h).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+#include "shell/report_grid.h"
+#include "shell/report_time.h"
+
+namespace shell {
+
+// The two grids of a plate report, 11 and 10 points. The constructor sets the
+// printer up (the twips scale of the paper, "arial", plain black text) and
+// measures both grids with rowSample, the spaced product word.
+class PlateReportGrids {
+ public:
+  PlateReportGrids(platform::Canvas& t, double paperWidth, double paperHeight, const std::string& rowSample,
+                   int16_t& printFontSize);
+  // Selects the grid of f points (11 or 10): the printer's scale becomes the
+  // grid and printFontSize f. Returns the margin column m.
+  double Select(int f);
+  const ReportGridSize& Of(int f) const { return grid_[11 - f]; }
+
+ private:
+  platform::Canvas& t_;
+  int16_t& printFontSize_;
+  ReportGridSize grid_[2];
+};
+
+// The texts of a report header.
+struct ReportHeader {
+  std::string spacedWord;  // "F E S K A R I "
+  std::string subtitle;
+  std::string version;
+  std::string proj, ident;
+  std::string currentFile;  // printed in lower case after "File: "
+  ReportTime now;
+};
+
+// The header frame and its texts, the 11-point grid in force with margin m
+// and columns grid columns; fontSize is the grid's size (the small texts are
+// 3 and 2 points below it). Leaves the font at the small size, not bold.
+void PrintReportHeader(platform::Canvas& t, double m, double columns, double fontSize, const ReportHeader& h);
+
+// The material and safety-format block of a plate report, rows 8 to 13 of
+// the 10-point grid in force (margin m, columns grid columns): the section
+// title, material name, UF, fyk, gm and E, the rule under them and the title
+// "Geometry/Loading:". The material row must lie in the list.
+struct PlateMaterial {
+  std::string name;
+  float uf = 0;
+  int16_t fyk = 0;
+  float gm = 0;
+  int32_t e = 0;
+};
+void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material);
+
+// One quantity of a report's lists: the label at column, "=" 6 columns
+// further, the value right-aligned at column + 18, then unitText (with its
+// leading blanks).
+void PrintReportQuantity(platform::Canvas& t, double column, double row, const std::string& label,
+                         const std::string& value, const std::string& unitText);
+
+// Text with its top-left corner at (column, row).
+void PrintAt(platform::Canvas& t, double column, double row, const std::string& text);
+
+// A section title: bold, italic and underlined, switched off after it.
+void PrintReportTitle(platform::Canvas& t, double column, double row, const std::string& text);
+
+// The line widths of a report are pixels of a 600-dpi printer; the canvas
+// takes screen pixels.
+int ReportLineWidth(int printerPixels);
+
+}  // namespace shell

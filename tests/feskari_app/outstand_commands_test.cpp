@@ -1,0 +1,330 @@
+// The outstand window's File commands through the dialog hook, and the
+// report printed into a PDF file and read back with pdftotext.
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QComboBox>
+#include <QPrinter>
+#include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "feskari/engine/outstand_engine.h"
+#include "outstand_window_fixture.h"
+#include "platform/qt/file_dialog.h"
+#include "shell/qt/about_window.h"
+#include "shell/qt/print_driver.h"
+
+namespace feskari {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kFixtures =
+    (fs::path(__FILE__).parent_path().parent_path() / "feskari_engine" / "fixtures").string() + "/";
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class OutstandCommandsTest : public testing::OutstandWindowTest {
+ protected:
+  void SetUp() override {
+    testing::OutstandWindowTest::SetUp();
+    previous_ = platform::SetFileDialogHook([this](const platform::FileDialogRequest& request) {
+      requests.push_back(request);
+      return answer;
+    });
+  }
+  void TearDown() override {
+    platform::SetFileDialogHook(previous_);
+    testing::OutstandWindowTest::TearDown();
+  }
+  std::string Copy(const std::string& fixture, const std::string& name) {
+    const std::string path = Scratch(name);
+    fs::copy_file(kFixtures + fixture, path);
+    return path;
+  }
+  std::string Scratch(const std::string& name) const {
+    return scratch.filePath(QString::fromStdString(name)).toStdString();
+  }
+  void Answer(const std::string& path, int filterIndex = 1) { answer = {QString::fromStdString(path), filterIndex}; }
+
+  QTemporaryDir scratch;
+  platform::FileDialogResult answer;
+  std::vector<platform::FileDialogRequest> requests;
+
+ private:
+  platform::FileDialogHook previous_;
+};
+
+TEST_F(OutstandCommandsTest, OpensEachFormatByItsFilterEntry) {
+  const std::string fesk = Copy("golden_220.fesk", "deck.fesk");
+  Answer(fesk, 1);
+  window->mnuopen->trigger();
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_EQ(requests[0].filters.size(), 3u);
+  EXPECT_EQ(requests[0].filters[0].name, "FESKARI ver 1.0");
+  EXPECT_EQ(requests[0].filters[1].pattern, "*.tova");
+  EXPECT_EQ(requests[0].filters[2].name, "BRESIM ver 1.2");
+  EXPECT_EQ(requests[0].fileName, "*.fesk");
+  EXPECT_EQ(Caption(), "FESKARI: " + fesk);
+  EXPECT_EQ(Case().fyk, 400);
+  EXPECT_EQ(window->cbofyk->currentText().toStdString(), "General");
+  EXPECT_EQ(FocusName(), "ifyk");  // the typed row takes the focus
+  EXPECT_EQ(Text("ifyk"), "400");
+  EXPECT_EQ(window->recentFiles().entry(1), fesk);
+
+  const std::string tova = Copy("case.tova", "plate.tova");
+  Answer(tova, 2);
+  window->mnuopen->trigger();
+  EXPECT_EQ(Caption(), "FESKARI: " + tova);
+  EXPECT_EQ(Case().gm, 1.0f);
+  EXPECT_EQ(Text("isigx2"), "-75.5");
+  // Save writes the .fesk of the same name without a dialog.
+  const size_t dialogs = requests.size();
+  window->mnusave->trigger();
+  EXPECT_EQ(requests.size(), dialogs);
+  EXPECT_TRUE(fs::exists(Scratch("plate.fesk")));
+  EXPECT_EQ(Slurp(tova), Slurp(kFixtures + "case.tova"));
+  EXPECT_EQ(Caption(), "FESKARI: " + Scratch("plate.fesk"));
+
+  Answer(Copy("case.bres", "side.bres"), 3);
+  window->mnuopen->trigger();
+  EXPECT_EQ(Case().uf, 1.0f);
+  EXPECT_EQ(Case().sigx2, -42);
+}
+
+TEST_F(OutstandCommandsTest, FailedOpenLeavesTheCaseTheFileAndTheCaption) {
+  Type("ib", "500");
+  Leave();
+  const std::string shortFile = Scratch("short.fesk");
+  std::ofstream(shortFile, std::ios::binary) << "220\r\nP\r\nI\r\n2\r\n355\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n";
+  Answer(shortFile);
+  window->mnuopen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Input file not compatible with this version "});
+  EXPECT_EQ(Case().b, 500);
+  EXPECT_EQ(Text("ib"), "500");
+  EXPECT_EQ(window->state().run.currentFile, "New File");
+  EXPECT_EQ(Caption(), "FESKARI: New File");
+
+  messages.clear();
+  Answer(Scratch("missing.fesk"));
+  window->mnuopen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't find file - " + Scratch("missing.fesk")});
+  EXPECT_EQ(Caption(), "FESKARI: New File");
+
+  // A negative material row is no file of this program.
+  messages.clear();
+  const std::string badRow = Scratch("row.fesk");
+  std::ofstream(badRow, std::ios::binary) << "220\r\nP\r\nI\r\n-2\r\n355\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n";
+  Answer(badRow);
+  window->mnuopen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Input file not compatible with this version "});
+  EXPECT_EQ(Case().fykMatIndex, 2);
+
+  // Cancel: nothing, no message.
+  messages.clear();
+  answer = {};
+  window->mnuopen->trigger();
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(OutstandCommandsTest, NewLeavesTheCaption) {
+  Answer(Copy("golden_220.fesk", "deck.fesk"));
+  window->mnuopen->trigger();
+  const std::string caption = Caption();
+  window->mnunew->trigger();
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_EQ(window->state().run.currentFile, "New File");
+  EXPECT_EQ(Text("iproj"), "Project");
+  EXPECT_EQ(Text("ifyk"), "355");
+  EXPECT_FALSE(window->ifyk->isEnabled());
+}
+
+TEST_F(OutstandCommandsTest, SaveAsksForANameAndBeforeReplacing) {
+  Answer(Scratch("new.fesk"));
+  window->mnusave->trigger();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].mode, platform::FileDialogMode::Save);
+  EXPECT_TRUE(requests[0].overwritePrompt);
+  EXPECT_EQ(Caption(), "FESKARI: " + Scratch("new.fesk"));
+  EXPECT_EQ(window->recentFiles().entry(1), Scratch("new.fesk"));
+  window->mnusaveas->trigger();
+  EXPECT_TRUE(requests.back().overwritePrompt);
+  EXPECT_EQ(Slurp(Scratch("new.fesk")).substr(0, 18), "220\r\nProject\r\nTest");
+}
+
+TEST_F(OutstandCommandsTest, FailedSavesAreTold) {
+  // Save through the dialog into a folder that does not exist.
+  const std::string nowhere = Scratch("gone/plate.fesk");
+  Answer(nowhere);
+  window->mnusave->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + nowhere});
+  EXPECT_EQ(window->state().run.currentFile, "New File");
+  // The direct Save to a current file that can no longer be written.
+  Answer(Scratch("kept.fesk"));
+  window->mnusave->trigger();
+  ASSERT_TRUE(fs::exists(Scratch("kept.fesk")));
+  fs::remove(Scratch("kept.fesk"));
+  fs::create_directory(Scratch("kept.fesk"));  // a folder where the file was
+  messages.clear();
+  window->mnusave->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + Scratch("kept.fesk")});
+}
+
+TEST_F(OutstandCommandsTest, RecentFiles) {
+  const std::string first = Copy("golden_220.fesk", "first.fesk");
+  const std::string second = Copy("golden_220.fesk", "second.fesk");
+  Answer(first);
+  window->mnuopen->trigger();
+  Answer(second);
+  window->mnuopen->trigger();
+  EXPECT_EQ(window->recentFiles().entry(1), second);
+  window->mnurecentfile[2]->trigger();
+  EXPECT_EQ(window->recentFiles().entry(1), first);
+  EXPECT_EQ(Caption(), "FESKARI: " + first);
+  EXPECT_EQ(window->state().run.lastDir, scratch.path().toStdString());
+
+  // A deleted file: named, moved first, the case and the caption kept.
+  fs::remove(second);
+  Type("ib", "600");
+  Leave();
+  window->mnurecentfile[2]->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't find file - " + second});
+  EXPECT_EQ(window->recentFiles().entry(1), second);
+  EXPECT_EQ(Caption(), "FESKARI: " + first);
+  EXPECT_EQ(window->state().run.currentFile, first);
+  EXPECT_EQ(Case().b, 600);
+}
+
+class OutstandPrintTest : public OutstandCommandsTest {
+ protected:
+  void SetUp() override {
+    OutstandCommandsTest::SetUp();
+    pdf = scratch.filePath("report.pdf");
+    previousPrint_ = shell::SetPrintDialogHook([this](QPrinter& printer) {
+      if (cancel) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      return true;
+    });
+  }
+  void TearDown() override {
+    shell::SetPrintDialogHook(previousPrint_);
+    OutstandCommandsTest::TearDown();
+  }
+  QString PdfText() const {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  static QString Packed(QString text) { return text.remove(' '); }
+
+  QString pdf;
+  bool cancel = false;
+
+ private:
+  shell::PrintDialogHook previousPrint_;
+};
+
+TEST_F(OutstandPrintTest, NewFileReport) {
+  window->mnunew->trigger();
+  window->mnuprint->trigger();
+  ASSERT_TRUE(fs::exists(pdf.toStdString()));
+  const QString text = Packed(PdfText());
+  for (const char* expected :
+       {"F E S K A R I", "Plate buckling based on DNV-RP-C201", "Version 2.2", "Project:", "Identification:",
+        "Page:", "1/1", "Date:", "Time:", "File: new file", "Material/Safety Format:", "S355J2G3",
+        "Allowable Usage Factor:  UF = 1.00", "355 MPa", "1.15", "2.100E+5 MPa", "Geometry/Loading:", "400  mm",
+        "10.0  mm", "SigxA", "-30.0  MPa", "SigxB", "Buckling Control:", "UF = Sigx/SigxRd = 30.0/108.6 =",
+        "0.28", "< 1.00  (Ch 6.7)", "140.7*)", "*) Effective width"}) {
+    EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();
+  }
+  EXPECT_EQ(window->state().run.reportRow, 31 + 2.5f + 1 + 1.3f + 2);
+  EXPECT_TRUE(Messages().empty());
+  if (const char* shots = std::getenv("SUITE_SCREENSHOT_DIR")) {
+    fs::copy_file(pdf.toStdString(), std::string(shots) + "/feskari-report.pdf", fs::copy_options::overwrite_existing);
+  }
+  fs::remove(pdf.toStdString());
+  window->mnuprint1->trigger();
+  EXPECT_TRUE(fs::exists(pdf.toStdString()));
+}
+
+// The rows of the geometry list follow the figure's room: 31 while
+// 0.65 a >= s (a is 2 s once drawn), 33 for a plate length the figure has
+// not replaced yet.
+TEST_F(OutstandPrintTest, FigureRoomChoosesTheRows) {
+  Case().a = 1000;
+  Case().b = 700;
+  window->mnuprint->trigger();
+  EXPECT_EQ(window->state().run.reportRow, 33 + 2.5f + 1 + 1.3f + 2);
+  const QString text = PdfText();
+  EXPECT_TRUE(Packed(text).contains("700mm"));
+}
+
+TEST_F(OutstandPrintTest, AFailingReportIsTold) {
+  Case().fykMatIndex = 40;  // no such material row: the report fails on it
+  window->mnuprint->trigger();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_FALSE(fs::exists(pdf.toStdString()));
+}
+
+TEST_F(OutstandPrintTest, ACancelPrintsNothing) {
+  cancel = true;
+  window->mnuprint->trigger();
+  EXPECT_FALSE(fs::exists(pdf.toStdString()));
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
+}  // namespace feskari
+
+namespace feskari {
+namespace {
+
+// About: modal, with this program's texts.
+TEST_F(OutstandCommandsTest, AboutIsModalWithTheProgramsTexts) {
+  std::string caption, title, subject, version;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<shell::AboutWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    modal = about->isModal();
+    caption = about->windowTitle().toStdString();
+    title = about->ab1->text().toStdString();
+    subject = about->ab2->text().toStdString();
+    version = about->ab3->text().toStdString();
+    about->close();
+  });
+  window->mnuabout->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(caption, "About F E S K A R I ");
+  EXPECT_EQ(title, "F E S K A R I ");
+  EXPECT_EQ(subject, "Plate buckling based on DNV-RP-C201");
+  EXPECT_EQ(version, "Version 2.2");
+  EXPECT_EQ(window->mnuabout->text().toStdString(), "&About FESKARI");
+}
+
+// Help and the manual come from the program folder, whatever the current
+// folder; missing ones are named.
+TEST_F(OutstandCommandsTest, HelpAndManualFromTheProgramFolder) {
+  const std::string programFolder = folder.path().toStdString();
+  window->mnuhelpsearch->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't find file - " + programFolder + "/feskari-help/index.html"});
+  messages.clear();
+  window->mnuTheory->trigger();
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"can't find file - " + programFolder + "/Documentation/FESKARI Theory Manual.pdf"});
+}
+
+}  // namespace
+}  // namespace feskari

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <string>
+
+#include "feskari/engine/outstand_engine.h"
+#include "feskari/engine/outstand_view.h"
+#include "outstand_fixture.h"
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+
+namespace feskari::testing {
+namespace {
+
+using platform::FormatNumber;
+
+TEST_F(OutstandTest, NewFileDefaults) {
+  EXPECT_EQ(s.run.currentFile, "New File");
+  EXPECT_EQ(s.plate.proj, "Project");
+  EXPECT_EQ(s.plate.ident, "Test");
+  EXPECT_EQ(s.materials.matNames[2], "S355J2G3");
+  EXPECT_EQ(s.materials.matLast, 17);
+  EXPECT_EQ(s.plate.fyk, 355);
+  EXPECT_EQ(s.plate.e, 210000);
+  EXPECT_FLOAT_EQ(s.plate.gm, 1.15f);
+  EXPECT_EQ(s.plate.a, 2000);
+  EXPECT_EQ(s.plate.b, 400);
+  EXPECT_EQ(s.plate.t, 10);
+  EXPECT_EQ(s.plate.sigx1, -30);
+  EXPECT_EQ(s.plate.sigx2, -30);
+  EXPECT_EQ(s.run.brandColour, 0x005598u);
+  EXPECT_EQ(s.run.printFontSize, 11);
+  EXPECT_EQ(s.run.reportLineWidth, 4);
+  EXPECT_EQ(s.run.bucklingCheck, 0);
+}
+
+TEST_F(OutstandTest, NewFileLeavesFyAndResults) {
+  s.plate.fyk = 123;
+  s.results.rho = 0.5f;
+  NewOutstandFileDefaults(s);
+  EXPECT_EQ(s.plate.fyk, 123);
+  EXPECT_EQ(s.results.rho, 0.5f);
+}
+
+// The usage-factor line and the widths to the digits shown.
+TEST_F(OutstandTest, NewFileCaseLine) {
+  CheckOutstandPlate(s);
+  const OutstandResults& r = s.results;
+  EXPECT_EQ(r.stressCase, 1);
+  EXPECT_EQ(FormatNumber(r.epsilon, "0.0000"), "0.8136");
+  EXPECT_EQ(FormatNumber(r.lamdap, "0.000"), "2.640");
+  EXPECT_EQ(FormatNumber(r.rho, "0.0000"), "0.3518");
+  EXPECT_EQ(FormatNumber(r.SigxRd, "0.0"), "108.6");
+  EXPECT_EQ(FormatNumber(r.UFbuck, "0.000"), "0.276");
+  EXPECT_EQ(r.ufLine.text, "UF = Sigx/SigxRd = ");
+  EXPECT_EQ(r.ufLine.valueText, "30.0/108.6 = ");
+  EXPECT_EQ(r.ufLine.ratioText, "0.28");
+  EXPECT_EQ(r.ufLine.reference, " < 1.00  (Ch 6.7)");
+  EXPECT_EQ(r.ufLine.colour, shell::Green);
+  EXPECT_EQ(FormatNumber(r.beff, "0.0"), "140.7");
+  EXPECT_EQ(r.ineffFrom, r.beff);
+  EXPECT_EQ(r.ineffTo, 400);
+}
+
+TEST_F(OutstandTest, LineUsesTheLocaleSeparator) {
+  platform::SetDecimalSeparator(',');
+  CheckOutstandPlate(s);
+  EXPECT_EQ(s.results.ufLine.valueText, "30,0/108,6 = ");
+  EXPECT_EQ(s.results.ufLine.reference, " < 1,00  (Ch 6.7)");
+}
+
+TEST_F(OutstandTest, ExceededKeepsTheLessThanSign) {
+  TypeFy(235);
+  s.plate.sigx1 = s.plate.sigx2 = -100;
+  CheckOutstandPlate(s);
+  const OutstandResults& r = s.results;
+  EXPECT_EQ(FormatNumber(r.lamdap, "0.000"), "2.148");
+  EXPECT_EQ(FormatNumber(r.rho, "0.0000"), "0.4248");
+  EXPECT_EQ(FormatNumber(r.SigxRd, "0.0"), "86.8");
+  EXPECT_EQ(FormatNumber(r.UFbuck, "0.000"), "1.152");
+  EXPECT_EQ(r.ufLine.ratioText, "1.15");
+  EXPECT_EQ(r.ufLine.colour, shell::Red);
+  EXPECT_EQ(r.ufLine.reference.substr(0, 3), " < ");
+}
+
+// The stress cases of the two edges, psi, k_sigma (through lamdap) and the
+// widths. Empty expectations are not looked at.
+struct StressCaseRow {
+  float sigxA, sigxB, b;
+  int16_t stressCase;
+  double kSigma;
+  std::string lamdap, rho, bc, beff, ineffFrom, ineffTo;
+};
+
+class StressCases : public OutstandTest, public ::testing::WithParamInterface<StressCaseRow> {};
+
+TEST_P(StressCases, CaseFactorAndWidths) {
+  const StressCaseRow& row = GetParam();
+  s.plate.sigx1 = row.sigxA;
+  s.plate.sigx2 = row.sigxB;
+  s.plate.b = row.b;
+  CheckOutstandPlate(s);
+  const OutstandResults& r = s.results;
+  EXPECT_EQ(r.stressCase, row.stressCase);
+  // lamdap = (s / t) / 28.4 / epsilon / sqrt(k_sigma): k_sigma read back.
+  const double kSigma = std::pow(row.b / 10.0 / 28.4 / r.epsilon / r.lamdap, 2);
+  EXPECT_NEAR(kSigma, row.kSigma, 2e-5 * row.kSigma);
+  if (!row.lamdap.empty()) {
+    EXPECT_EQ(FormatNumber(r.lamdap, "0.000"), row.lamdap);
+  }
+  if (!row.rho.empty()) {
+    EXPECT_EQ(FormatNumber(r.rho, "0.0000"), row.rho);
+  }
+  if (!row.bc.empty()) {
+    EXPECT_EQ(FormatNumber(r.bc, "0.0"), row.bc);
+  }
+  if (!row.beff.empty()) {
+    EXPECT_EQ(FormatNumber(r.beff, "0.0"), row.beff);
+  }
+  if (!row.ineffFrom.empty()) {
+    EXPECT_EQ(FormatNumber(r.ineffFrom, "0.0"), row.ineffFrom);
+  }
+  if (!row.ineffTo.empty()) {
+    EXPECT_EQ(FormatNumber(r.ineffTo, "0.0"), row.ineffTo);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outstand, StressCases,
+    ::testing::Values(
+        // Case 2: B compressed, A in tension, psi -0.5.
+        StressCaseRow{50, -100, 400, 2, 0.6925, "", "", "266.7", "116.6", "249.9", "400.0"},
+        // Case 4: A compressed, B in tension; stocky: rho 1, no strip.
+        StressCaseRow{-100, 50, 400, 4, 8.475, "0.595", "1.0000", "266.7", "266.7", "266.7", "266.7"},
+        // psi 0: the psi <= 0 branch with bc = s.
+        StressCaseRow{0, -100, 400, 1, 0.57, "", "", "400.0", "", "", "400.0"},
+        StressCaseRow{-100, 0, 400, 3, 1.7, "", "", "400.0", "", "", "400.0"},
+        // psi -4 lies outside -3 < psi: k_sigma 1, not the formula.
+        StressCaseRow{400, -100, 400, 2, 1.0, "", "", "80.0", "", "", "400.0"},
+        // Case 3 with psi > 0 and case 1 with equal stresses.
+        StressCaseRow{-100, -50, 400, 3, 0.578 / 0.84, "", "", "", "", "", "400.0"},
+        // Case 4 on the wide plate of the figure.
+        StressCaseRow{-100, 50, 1000, 4, 8.475, "", "", "666.7", "391.7", "391.7", "666.7"}));
+
+TEST_F(OutstandTest, NoCompressionKeepsTheEarlierWidths) {
+  CheckOutstandPlate(s);
+  const OutstandResults before = s.results;
+  for (const auto& [a, b] : {std::pair{0.0f, 0.0f}, std::pair{20.0f, 50.0f}, std::pair{50.0f, 0.0f}}) {
+    s.plate.sigx1 = a;
+    s.plate.sigx2 = b;
+    CheckOutstandPlate(s);
+    const OutstandResults& r = s.results;
+    EXPECT_EQ(r.stressCase, 5);
+    EXPECT_EQ(r.ufLine.text, "No Buckling ");
+    EXPECT_EQ(r.ufLine.valueText, "");
+    EXPECT_EQ(r.ufLine.ratioText, "");
+    EXPECT_EQ(r.ufLine.reference, "");
+    EXPECT_EQ(r.ufLine.colour, before.ufLine.colour);
+    EXPECT_EQ(r.rho, before.rho);
+    EXPECT_EQ(r.beff, before.beff);
+    EXPECT_EQ(r.ineffFrom, before.ineffFrom);
+    EXPECT_EQ(r.ineffTo, before.ineffTo);
+  }
+}
+
+// The threshold is compared as a 32-bit float: a slenderness of exactly
+// 0.749f is not reduced, the next float above is.
+TEST_F(OutstandTest, ThresholdHeldAsSingle) {
+  TypeFy(235);  // epsilon 1
+  s.plate.t = 10;
+  // k_sigma 0.43 with equal stresses: s = 0.749 * 28.4 * 10 * sqrt(0.43).
+  const double s0 = 0.749 * 28.4 * 10 * std::sqrt(0.43);
+  for (float b = static_cast<float>(s0) - 0.001f; b < s0 + 0.001; b = std::nextafter(b, 1e9f)) {
+    s.plate.b = b;
+    CheckOutstandPlate(s);
+    if (s.results.lamdap == 0.749f) break;
+  }
+  ASSERT_EQ(s.results.lamdap, 0.749f);
+  EXPECT_EQ(s.results.rho, 1);
+  s.plate.b = std::nextafter(s.plate.b, 1e9f);
+  while (s.results.lamdap == 0.749f) {
+    CheckOutstandPlate(s);
+    s.plate.b = std::nextafter(s.plate.b, 1e9f);
+  }
+  EXPECT_LT(s.results.rho, 1);
+}
+
+// Intermediate arithmetic is done in double; only the members are 32-bit.
+// bc = s/(1 - psi) and k_sigma = 1.7 - 5 psi + 17.1 psi^2 with psi < 0 show it
+// (a float 1 - psi or 5 psi moves them by a float step or two).
+TEST_F(OutstandTest, IntermediatesInDouble) {
+  s.plate.sigx1 = -150;
+  s.plate.sigx2 = 20;
+  s.plate.b = 400;
+  CheckOutstandPlate(s);
+  const double psi = static_cast<double>(20.0f) / -150.0;
+  EXPECT_EQ(s.results.bc, static_cast<float>(400 / (1 - static_cast<double>(static_cast<float>(psi)))));
+
+  TypeFy(1404);
+  s.plate.t = 27.1f;
+  s.plate.gm = 1.881f;
+  s.plate.b = 1256.74f;
+  s.plate.sigx1 = -246.613f;
+  s.plate.sigx2 = 82.204333f;
+  CheckOutstandPlate(s);
+  EXPECT_EQ(s.results.stressCase, 4);
+  EXPECT_EQ(s.results.lamdap, 1.73915982f);
+}
+
+// What the driver shows, in order.
+class LoggingView : public OutstandView {
+ public:
+  std::string log;
+  void ClearOutstandResults() override { log += "clear3 "; }
+  void PrintOutstandResults() override { log += "print3 "; }
+  void ClearOutstandFigure() override { log += "clear2 "; }
+  void DrawOutstandFigure() override {
+    log += "draw2 ";
+    if (failFigure) throw platform::RunError(platform::ErrorCode::DivisionByZero);
+  }
+  void ShowCalcError(const std::string& text) override { log += "error[" + text + "] "; }
+  bool failFigure = false;
+};
+
+TEST_F(OutstandTest, RecalculateLooksUpFyThenShows) {
+  LoggingView view;
+  s.view = &view;
+  s.plate.t = 50;  // a thicker plate falls in a lower band of S355
+  EXPECT_TRUE(RecalculateOutstand(s));
+  EXPECT_LT(s.plate.fyk, 355);
+  EXPECT_EQ(view.log, "clear3 print3 clear2 draw2 ");
+}
+
+// Values only a file or a refused field brings: the check stops with a
+// run-time error, shown as "Calc Error: " with the figure left empty.
+TEST_F(OutstandTest, FailedRecalculationShowsCalcError) {
+  struct Bad {
+    const char* name;
+    void (*apply)(OutstandState&);
+  };
+  const Bad cases[] = {
+      {"t = 0", [](OutstandState& st) { st.plate.t = 0; }},
+      {"fy = 0", [](OutstandState& st) { st.plate.fykMatIndex = st.materials.matLast; st.plate.fyk = 0; }},
+      {"fy < 0", [](OutstandState& st) { st.plate.fykMatIndex = st.materials.matLast; st.plate.fyk = -5; }},
+      {"gm = 0", [](OutstandState& st) { st.plate.gm = 0; }},
+  };
+  for (const Bad& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    MakeNewOutstandState(s);
+    LoggingView view;
+    s.view = &view;
+    bad.apply(s);
+    EXPECT_FALSE(RecalculateOutstand(s));
+    EXPECT_EQ(view.log.find("draw2"), std::string::npos);
+    EXPECT_NE(view.log.find("clear2 error[Calc Error: "), std::string::npos) << view.log;
+  }
+}
+
+TEST_F(OutstandTest, FailedFigureShowsCalcError) {
+  LoggingView view;
+  view.failFigure = true;
+  s.view = &view;
+  EXPECT_FALSE(RecalculateOutstand(s));
+  EXPECT_EQ(view.log, "clear3 print3 clear2 draw2 clear3 clear2 error[Calc Error: Division by zero] ");
+}
+
+}  // namespace
+}  // namespace feskari::testing
