@@ -1,6 +1,5 @@
 #include "shell/report_grid.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/run_error.h"
@@ -16,10 +15,6 @@ ReportGridSize CalibrateReportGrid(platform::Canvas& target, double points, doub
   grid.columns = std::nearbyint(platform::CheckedDiv(paperWidth, target.TextWidth(kColumnSample)) * 20);
   grid.rows = std::nearbyint(platform::CheckedDiv(paperHeight, target.TextHeight(rowSample)));
   return grid;
-}
-
-int ReportLineWidth(int printerPixels) {
-  return std::max(1, static_cast<int>(std::lround(printerPixels * 96.0 / 600.0)));
 }
 
 void PrintRightAligned(platform::Canvas& target, double c, double row, const std::string& text) {

@@ -22,17 +22,6 @@ struct ReportGridSize {
 ReportGridSize CalibrateReportGrid(platform::Canvas& target, double points, double paperWidth,
                                    double paperHeight, const std::string& rowSample);
 
-// The time a report prints in its header.
-struct ReportTime {
-  std::string date;  // the system's short date format
-  int hour = 0;
-  int minute = 0;
-};
-
-// The canvas width for a report line of printerPixels pixels of a 600-dpi
-// printer (the canvas takes screen pixels); at least 1.
-int ReportLineWidth(int printerPixels);
-
 // Prints text so that it ends at column c of the grid in force.
 void PrintRightAligned(platform::Canvas& target, double c, double row, const std::string& text);
 

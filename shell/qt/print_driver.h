@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <functional>
 
-#include "shell/report_grid.h"
+#include "shell/report_time.h"
 
 class QPrinter;
 class QWidget;

@@ -9,6 +9,7 @@
 #include "platform/run_error.h"
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
+#include "shell/report_header.h"
 #include "shell/report_layout.h"
 #include "shell/section_drawing.h"
 #include "solvane/report/girder_property_tables.h"
@@ -19,38 +20,18 @@ namespace {
 
 using platform::Canvas;
 using platform::FormatNumber;
+using shell::PrintAt;
 using shell::PrintRightAligned;
 
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
 double Nearest(double x) { return std::nearbyint(x); }
 
-void TextAt(Canvas& t, double column, double row, const std::string& text) {
-  t.SetCurrentPosition(column, row);
-  t.Print(text);
-}
-
-void TextLineAt(Canvas& t, double column, double row, const std::string& text) {
-  t.SetCurrentPosition(column, row);
-  t.PrintLine(text);
-}
 
 void Underlined(Canvas& t, double column, double row, const std::string& text) {
   t.SetUnderline(true);
-  TextAt(t, column, row, text);
+  PrintAt(t, column, row, text);
   t.SetUnderline(false);
-}
-
-// Characters from (1-based) first, at most count of them.
-std::string Part(const std::string& text, size_t first, size_t count) {
-  return first - 1 < text.size() ? text.substr(first - 1, count) : std::string();
-}
-
-std::string Lower(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return text;
 }
 
 std::string Subtitle(int16_t reportKind, int16_t safetyFormat) {
@@ -120,44 +101,13 @@ class GirderPage {
 
 void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::ReportTime& now) {
   const GirderCase& c = s.girder;
-  const double m = page.leftCol;
-  const double columns11 = page.gridColumns(11);
-  const double R = 0.95 * columns11;
   // Every copy draws its header with the printer's default line width.
   t.SetDrawWidth(1);
   t.SetFillStyle(platform::FillStyle::Transparent);
   t.SetForeColor(0);
-  t.Box(m, 2, m + 0.85 * columns11, 6.8);
-  t.Line(m, 3.4, m + 37, 3.4);
-  t.Line(m + 37, 4, R, 4);
-  t.Line(m + 80, 4.9, R, 4.9);
-  t.Line(m, 5.8, R, 5.8);
-  t.Line(m + 37, 2, m + 37, 5.8);
-  t.Line(m + 80, 4, m + 80, 5.8);
-  t.Line(m + 88, 2, m + 88, 4);
-
-  t.SetFontSize(15);
-  t.SetBold(true);
-  TextLineAt(t, m + 0.5, 2, "S O L V A N E ");
-  t.SetBold(false);
-  const double small = s.run.reportFontSize - 3;
-  t.SetFontSize(small);
-  TextLineAt(t, m + 0.5, 3.5, Subtitle(s.run.reportKind, c.safetyFormat));
-  t.SetCurrentPosition(m + 0.5, t.currentY());
-  t.PrintLine("Version 2.2.1");
-  TextAt(t, m + 37.5, 2.1, "Project: ");
-  TextAt(t, m + 43, 2.1, Part(c.proj, 1, 45));
-  TextAt(t, m + 43, 3, Part(c.proj, 46, 60));
-  TextAt(t, m + 37.5, 4.1, "Identification: ");
-  TextAt(t, m + 47, 4.1, Part(c.ident, 1, 38));
-  TextAt(t, m + 47, 5, Part(c.ident, 39, 60));
-  TextAt(t, m + 88.5, 2.1, "Page:");
-  t.SetFontSize(s.run.reportFontSize - 2);
-  TextAt(t, m + 88.5, 2.9, "1/1");
-  t.SetFontSize(small);
-  TextAt(t, m + 80.5, 4.1, "Date: " + now.date);
-  TextAt(t, m + 80.5, 5, "Time: " + std::to_string(now.hour) + ":" + std::to_string(now.minute));
-  TextAt(t, m + 0.5, 5.9, "File: " + Lower(s.run.currentFile));
+  shell::PrintReportHeader(t, page.leftCol, page.gridColumns(11), s.run.reportFontSize,
+                           {"S O L V A N E ", Subtitle(s.run.reportKind, c.safetyFormat), "Version 2.2.1", c.proj,
+                            c.ident, s.run.currentFile, now});
 }
 
 // The girder's compact stress row: "=" at x0 + 6, the value ending at x0 + 15.
@@ -193,7 +143,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   // Material and safety format.
   shell::PrintReportHeading(t, x0, leftRow, "Material/Safety Format:");
   ++leftRow;
-  TextAt(t, x0, leftRow, "Plate/girder:");
+  PrintAt(t, x0, leftRow, "Plate/girder:");
   PrintRightAligned(t, x0 + 38, leftRow,
                     MaterialName(s.materials.matNames, c.fypMatIndex) + "/" +
                         MaterialName(s.materials.matNames2, c.fysMatIndex));
@@ -211,9 +161,9 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
            FormatNumber(continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
   if (continuous) {
     shell::PrintEchoLine(t, rightCol, ++rightRow, "", "km1", FormatNumber(c.mcs, "###.0"));
-    TextAt(t, rightCol + t.TextWidth("Mom fact"), rightRow, " - Support");
+    PrintAt(t, rightCol + t.TextWidth("Mom fact"), rightRow, " - Support");
   }
-  TextAt(t, rightCol, ++rightRow, continuous ? "Continuous girder" : "Sniped girder");
+  PrintAt(t, rightCol, ++rightRow, continuous ? "Continuous girder" : "Sniped girder");
 
   // First rule.
   ++leftRow;
@@ -230,9 +180,9 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   shell::PrintEchoLine(t, x0, ++leftRow, "Lat tors buckl length", "Lt", FormatNumber(c.lt, "##0"), "mm");
   shell::PrintEchoLine(t, x0, ++leftRow, "Stiffener spacing:", "s", FormatNumber(c.s1, "##0"), "mm");
   shell::PrintEchoLine(t, x0, ++leftRow, "Plate thickness", "t", FormatNumber(c.t, "##0.0"), "mm");
-  TextAt(t, x0, ++leftRow, "Stiffener: ");
+  PrintAt(t, x0, ++leftRow, "Stiffener: ");
   t.Print(ProfileDescription(c.stiffenerType, s.stiffener.H, s.stiffener.B, s.stiffener.tw, s.stiffener.tf));
-  TextAt(t, x0, ++leftRow,
+  PrintAt(t, x0, ++leftRow,
          c.stiffContinuous != 0 ? "Stiffener continuos through girder (Eq 8.4)"
                                 : "Stiffener not continuos through girder (Eq 8.4)");
   leftRow += 1.5;
@@ -253,7 +203,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   EchoEnd end;
   end.sketchBaseRow = rightRow + 15.5;
   rightRow = end.sketchBaseRow + 1;
-  TextAt(t, rightCol, rightRow,
+  PrintAt(t, rightCol, rightRow,
          c.widthMethod == Method1 ? "Stiffened plate effective against Sigy-stress (Method 1 ch 8.4.2)"
                                   : "Stiffened plate not effective against Sigy-stress (Method 2 ch 8.4.3)");
 
@@ -281,8 +231,8 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
   Underlined(t, C, girderRow, "Girder incl. eff. plate:");
   const auto line = [&](const char* label, double value, const char* pattern, const char* unit) {
     girderRow += 1;
-    TextAt(t, C, girderRow, label);
-    TextAt(t, C + 8, girderRow, "=");
+    PrintAt(t, C, girderRow, label);
+    PrintAt(t, C + 8, girderRow, "=");
     PrintRightAligned(t, C + 20, girderRow, FormatNumber(value, pattern));
     t.Print(std::string(" ") + unit);
   };
@@ -295,11 +245,11 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
   const bool flanged = type <= section::TBuiltUp;
   if (flanged && k.webClass1 == 4 && c.ignoreWebClass4 == 0) {
     girderRow += 1;
-    TextAt(t, C, girderRow, "Plate in compression: ");
+    PrintAt(t, C, girderRow, "Plate in compression: ");
     line("Wep", e.Wep2, "0.000E+0", "mm3");
     line("Weg", e.Weg2, "0.000E+0", "mm3");
     girderRow += 1;
-    TextAt(t, C, girderRow, "Plate in tension: ");
+    PrintAt(t, C, girderRow, "Plate in tension: ");
   }
   line("Wep", e.Wep1, "0.000E+0", "mm3");
   line("Weg", e.Weg1, "0.000E+0", "mm3");
@@ -311,7 +261,7 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
   double classRow = girderRow - 1;
   const auto classLine = [&](const char* label, double value, const char* after) {
     classRow += 1;
-    TextAt(t, C, classRow, label);
+    PrintAt(t, C, classRow, label);
     t.SetCurrentPosition(valueCol, classRow);
     t.Print(" " + std::to_string(std::lround(value)) + " " + after);
   };
@@ -410,11 +360,11 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
   leftRow = echo.girderHeadingRow + 12;
   if (s.classes.webClass1 == 4 || s.classes.webClassN == 4) {
     if (c.ignoreWebClass4 != 0) {
-      TextAt(t, page.leftCol, leftRow, "Local buckling of web not taken into account");
+      PrintAt(t, page.leftCol, leftRow, "Local buckling of web not taken into account");
     } else {
-      TextAt(t, page.leftCol, leftRow, "Local buckling of web taken into account");
+      PrintAt(t, page.leftCol, leftRow, "Local buckling of web taken into account");
       leftRow += 1;
-      TextAt(t, page.leftCol, leftRow, "according to Eurocode 3/NS3472");
+      PrintAt(t, page.leftCol, leftRow, "according to Eurocode 3/NS3472");
     }
   }
   girderRow = static_cast<float>(girderRow + 1);

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
-#include "shell/report_grid.h"
+#include "shell/report_time.h"
 #include "solvane/engine/girder_state.h"
 
 namespace solvane {
