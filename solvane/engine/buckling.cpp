@@ -66,6 +66,25 @@ double CriticalShear(double fy, double tauEl) {
 
 }  // namespace
 
+void ApplyRecommendedGirderValues(GirderState& s) {
+  GirderCase& c = s.girder;
+  const double lg = c.lg;
+  if (c.contUserValues == Recommended) {
+    c.lkc = lg;
+    c.mcs = 12;
+    c.mcf = 24;
+    s.view->ShowText("ilkc", FormatNumber(c.lkc, "#00"));
+    s.view->ShowText("imcs", FormatNumber(c.mcs, "#0.0"));
+    s.view->ShowText("imcf", FormatNumber(c.mcf, "#0.0"));
+  }
+  if (c.snipedUserValues == Recommended) {
+    c.lks = lg;
+    c.msf = 8;
+    s.view->ShowText("ilks", FormatNumber(c.lks, "#0"));
+    s.view->ShowText("imsf", FormatNumber(c.msf, "#0.0"));
+  }
+}
+
 void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   GirderCase& c = s.girder;
   const GirderProfile& g = s.profile;
@@ -85,21 +104,8 @@ void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   b.UF2p = -2;
   b.UF2g = -2.0f;
 
-  // 2. Recommended buckling lengths and moment factors.
-  if (c.contUserValues == Recommended) {
-    c.lkc = lg;
-    c.mcs = 12;
-    c.mcf = 24;
-    s.view->ShowText("ilkc", FormatNumber(c.lkc, "#00"));
-    s.view->ShowText("imcs", FormatNumber(c.mcs, "#0.0"));
-    s.view->ShowText("imcf", FormatNumber(c.mcf, "#0.0"));
-  }
-  if (c.snipedUserValues == Recommended) {
-    c.lks = lg;
-    c.msf = 8;
-    s.view->ShowText("ilks", FormatNumber(c.lks, "#0"));
-    s.view->ShowText("imsf", FormatNumber(c.msf, "#0.0"));
-  }
+  // 2. The recommended buckling lengths and moment factors are in the case:
+  // RecalculateGirder sets them before the scantling check, which reads them too.
   b.Lk = continuous ? c.lkc : c.lks;
 
   // 3. Radius of gyration (Eq 8.17).

@@ -47,6 +47,9 @@ void CheckGirderScantling(GirderState& s);
 // The girder as a beam-column (Ch 8) with its interaction families, shear
 // and tripping brackets. writeFamilyLines false leaves the interaction
 // lines' texts to a family run that follows (as the z* optimisation's does).
+// The recommended buckling lengths and moment factors where the case asks for
+// them (Lk = Lg; km 12 and 24 continuous, 8 sniped), shown in their boxes.
+void ApplyRecommendedGirderValues(GirderState& s);
 void CheckGirderBuckling(GirderState& s, bool writeFamilyLines = true);
 // Each family writes its usage factors and returns the largest; writeLines
 // false leaves the texts of its lines alone (a run whose lines the governing

@@ -36,6 +36,9 @@ void RecalculateGirder(GirderState& s) {
   }
   ComputeGirderShearLagWidth(s);
   ComputeGirderEffectiveSection(s);
+  // The scantling check reads the moment factors: the recommended ones are
+  // set first, not left from an earlier case until the buckling check.
+  ApplyRecommendedGirderValues(s);
   CheckGirderScantling(s);
   CheckGirderBuckling(s);
   if (c.supportCondition == Continuous && c.optimizeZstar == 1) OptimizeGirderZStar(s);

@@ -118,6 +118,22 @@ TEST_F(GirderTest, ErrorFrameByCheckMode) {
 }
 
 // A sniped girder is never optimised.
+// A case that asks for the recommended moment factors is checked with them,
+// in the scantling check too, whatever factors an earlier case left behind.
+TEST_F(GirderTest, RecommendedFactorsReachTheScantlingCheck) {
+  for (const int16_t support : {Continuous, Sniped}) {
+    s.girder.supportCondition = support;
+    RecalculateGirder(s);
+    const ScantlingResults fresh = s.scantling;
+    s.girder.mcs = s.girder.mcf = s.girder.msf = 3;
+    RecalculateGirder(s);
+    EXPECT_EQ(s.scantling.UFyp, fresh.UFyp) << support;
+    EXPECT_EQ(s.scantling.UFyg, fresh.UFyg) << support;
+    EXPECT_EQ(s.scantling.UFzp, fresh.UFzp) << support;
+    EXPECT_EQ(s.scantling.UFzg, fresh.UFzg) << support;
+  }
+}
+
 TEST_F(GirderTest, SnipedGirderIsNotOptimised) {
   s.girder.supportCondition = Sniped;
   s.girder.optimizeZstar = 1;
