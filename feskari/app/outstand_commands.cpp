@@ -59,21 +59,13 @@ void feskari::ReadCaseFile(const std::string& path, int kind) {
 }
 
 void feskari::FileOpen() {
-  std::string path;
-  try {
-    const shell::CaseFileChoice chosen = shell::AskCaseFileToOpen(
-        this, state_.run.lastDir, "fesk",
-        {{"FESKARI ver 1.0", "*.fesk"}, {"TOVALK ver 5.0", "*.tova"}, {"BRESIM ver 1.2", "*.bres"}});
-    path = chosen.path;
-    const bool wasCurrent = path == state_.run.currentFile;
-    ReadCaseFile(path, chosen.filterIndex);
-    if (chosen.filterIndex == FeskariEntry && !wasCurrent) {
-      recentFiles_.Opened(path);
-      LoadRecentFiles();
-    }
-    state_.run.lastDir = FolderOf(path);
-  } catch (const std::exception& e) {
-    shell::ShowCaseFileError(this, e, path);
+  if (!shell::OpenCaseFile(
+          this, state_.run.lastDir, state_.run.currentFile, "fesk", {{"FESKARI ver 1.0", "*.fesk"}, {"TOVALK ver 5.0", "*.tova"}, {"BRESIM ver 1.2", "*.bres"}},
+          [this](const std::string& path, int kind) { ReadCaseFile(path, kind); },
+          [this](const std::string& path) {
+            recentFiles_.Opened(path);
+            LoadRecentFiles();
+          })) {
     return;
   }
   // This program shows the case before it recalculates.

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
@@ -76,6 +77,25 @@ CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, 
   request.filterIndex = 1;
   const platform::FileDialogResult chosen = platform::ShowFileDialog(owner, request);
   return {platform::ToCp1252(chosen.path), chosen.filterIndex};
+}
+
+bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& currentFile, const QString& ext,
+                  std::vector<platform::FileFilterEntry> filters,
+                  const std::function<void(const std::string& path, int filterIndex)>& read,
+                  const std::function<void(const std::string& path)>& ownFileOpened) {
+  std::string path;
+  try {
+    const CaseFileChoice chosen = AskCaseFileToOpen(owner, lastDir, ext, std::move(filters));
+    path = chosen.path;
+    const bool wasCurrent = path == currentFile;
+    read(path, chosen.filterIndex);
+    if (chosen.filterIndex == 1 && !wasCurrent) ownFileOpened(path);
+    lastDir = FolderOf(path);
+  } catch (const std::exception& e) {
+    ShowCaseFileError(owner, e, path);
+    return false;
+  }
+  return true;
 }
 
 std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext) {

@@ -58,6 +58,16 @@ CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, 
                                  std::vector<platform::FileFilterEntry> filters);
 std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext);
 
+// The File > Open command of a plate program: asks for a case file, reads it
+// with read(path, filterIndex), and where a file of the program's own format
+// (filter entry 1) other than currentFile was read, hands it to ownFileOpened
+// (the recent-files list). lastDir becomes its folder. A failure (a cancel
+// included) is shown as ShowCaseFileError does and false returned.
+bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& currentFile, const QString& ext,
+                  std::vector<platform::FileFilterEntry> filters,
+                  const std::function<void(const std::string& path, int filterIndex)>& read,
+                  const std::function<void(const std::string& path)>& ownFileOpened);
+
 // Writes a case through save, which is given the file-system path and may
 // change it (an older extension replaced). On success path becomes the path
 // written (code page 1252) and true is returned; a failure shows

@@ -63,21 +63,13 @@ void ulmeno::ReadCaseFile(const std::string& path, int kind) {
 }
 
 void ulmeno::FileOpen() {
-  std::string path;
-  try {
-    const shell::CaseFileChoice chosen = shell::AskCaseFileToOpen(
-        this, state_.run.lastDir, "ulmo",
-        {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}});
-    path = chosen.path;
-    const bool wasCurrent = path == state_.run.currentFile;
-    ReadCaseFile(path, chosen.filterIndex);
-    if (chosen.filterIndex == UlmenoEntry && !wasCurrent) {
-      recentFiles_.Opened(path);
-      LoadRecentFiles();
-    }
-    state_.run.lastDir = FolderOf(path);
-  } catch (const std::exception& e) {
-    shell::ShowCaseFileError(this, e, path);
+  if (!shell::OpenCaseFile(
+          this, state_.run.lastDir, state_.run.currentFile, "ulmo", {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}},
+          [this](const std::string& path, int kind) { ReadCaseFile(path, kind); },
+          [this](const std::string& path) {
+            recentFiles_.Opened(path);
+            LoadRecentFiles();
+          })) {
     return;
   }
   Recalculate();
