@@ -1,8 +1,8 @@
-// What the program does with its tables at start-up, shared by the main window,
-// the tests and the benchmarks.
+// What the program does with its tables at start-up, and with a case read
+// from a file, shared by the main window, the readers, the tests and the
+// benchmarks.
 
 #include "kiravel/engine/panel_engine.h"
-#include "platform/run_error.h"
 #include "platform/run_error.h"
 #include "section/material_table.h"
 #include "section/profile_tables.h"
@@ -32,6 +32,11 @@ void ResolveMaterialsAndStiffener(PanelState& s) {
                                            "/" + table);
   }
   LookUpFys(s, s.panel.fysMatIndex);
+}
+
+void SetUpPanelCase(PanelState& s) {
+  s.panel.s1s2 = platform::CheckFinite(s.panel.s1 + s.panel.s2);
+  ResolveMaterialsAndStiffener(s);
 }
 
 }  // namespace kiravel
