@@ -49,6 +49,8 @@ void Centred(Canvas& t, double x, double y, const std::string& text) {
   TextAt(t, x - t.TextWidth(text) / 2, y, text);
 }
 
+constexpr double kMostShearArrows = 100;
+
 void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
   for (int j = 1; j <= 3; ++j) {
     const double top = g.yT - 16 * g.q * (j - 1);
@@ -58,7 +60,10 @@ void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
     t.Line(g.xR + 1, top, g.xR + 1, bottom);
     Arrowhead(t, g, g.xR + 1, top, 0, 1, 25);
   }
-  const double n = 3 * CheckedDiv(L, s);
+  // Three arrows a plate width along the long edges, at most kMostShearArrows:
+  // a narrower plate would only stack arrows closer than the figure can show
+  // apart, and at any number of them cost drawing time.
+  const double n = std::min(3 * CheckedDiv(L, s), kMostShearArrows);
   const double pitch = 8 * g.q + CheckedDiv(16, n - 1);
   for (int k = 0; k <= n - 1; ++k) {
     const double left = g.xL + k * pitch;
