@@ -92,6 +92,19 @@ TEST_F(GirderTest, BothInputCorrectionsInOneRun) {
   EXPECT_TRUE(view.Starting("ShowMessage").empty());
 }
 
+// Every resistance divides by gm: a material factor of 0 (stored with its
+// range warning) stops the calculation with the division's own error, not
+// with an infinite resistance.
+TEST_F(GirderTest, AMaterialFactorOfZeroStopsTheCalculation) {
+  s.girder.gm = 0;
+  try {
+    RecalculateGirder(s);
+    ADD_FAILURE() << "calculated";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::DivisionByZero);
+  }
+}
+
 // The error frame shows the calculation's error in the buckling and the
 // summary view, never in the yield view; the next run hides it first.
 TEST_F(GirderTest, ErrorFrameByCheckMode) {

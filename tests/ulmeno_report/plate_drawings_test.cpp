@@ -232,6 +232,21 @@ TEST_F(FigureTest, ShearPitchFollowsTheProportion) {
   EXPECT_EQ(Shafts(37 + 20 * q + 1, 8 * q), 4);
 }
 
+// Three arrows a plate width would stack thousands of arrows on a narrow plate
+// (and millions, drawn for minutes, at L/s = 2.4 million): at most 100 an edge.
+TEST_F(FigureTest, ANarrowPlateDrawsAtMostAHundredShearArrowsAnEdge) {
+  s.plate.tau = 15;
+  s.plate.a = 2000;
+  s.plate.b = 2;  // n = 3000
+  Figure();
+  const double q = 0.001;
+  int shafts = 0;
+  for (const Primitive& p : canvas.Of(Kind::Line)) {
+    if (p.y1 == p.y2 && std::abs(std::abs(p.x2 - p.x1) - 8 * q) < 1e-12) ++shafts;
+  }
+  EXPECT_EQ(shafts, 2 * 100);
+}
+
 TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
   s.plate.sigx1 = 50;
   s.plate.sigx2 = -100;
