@@ -42,7 +42,7 @@ class PanelFuzzView : public kiravel::PanelView {
  public:
   kiravel::PanelState* state = nullptr;
   void ShowText(std::string_view control, const std::string& text) override {
-    ExpectCleanText(text, "the panel's " + std::string(control));
+    ExpectCleanText(text, control);
   }
   void ShowStiffenerProfile(const std::string& text, std::string_view) override {
     ExpectCleanText(text, "the panel's stiffener profile");
@@ -51,11 +51,10 @@ class PanelFuzzView : public kiravel::PanelView {
     ExpectCleanText(text, "a panel message", "\r\n");
   }
   void RedrawPanelSketch() override {
-    platform::RecordingCanvas canvas;
+    CheckingCanvas canvas("the panel sketch");
     canvas.SetScale(0, 75, 100, 0);
     canvas.Clear();
     kiravel::DrawPanelSketch(canvas, state->panel, 0, 2);
-    ExpectCleanDrawing(canvas, "the panel sketch");
   }
   void ListResults(int16_t) override {
     const kiravel::ResultLines& l = state->lines;
@@ -100,7 +99,7 @@ class GirderFuzzView : public solvane::GirderView {
  public:
   solvane::GirderState* state = nullptr;
   void ShowText(std::string_view control, const std::string& text) override {
-    ExpectCleanText(text, "the girder's " + std::string(control));
+    ExpectCleanText(text, control);
   }
   void ShowGirderProfile(const std::string& text, std::string_view) override {
     ExpectCleanText(text, "the girder profile");
@@ -131,9 +130,8 @@ class GirderFuzzView : public solvane::GirderView {
     ExpectCleanText(s.run.calcError, "the girder's error frame", "\r\n");
   }
   void RedrawGirderSketch() override {
-    platform::RecordingCanvas canvas;
+    CheckingCanvas canvas("the girder sketch");
     solvane::DrawGirderSketchBox(canvas, *state);
-    ExpectCleanDrawing(canvas, "the girder sketch");
   }
 };
 
@@ -161,15 +159,14 @@ class PlateFuzzView : public ulmeno::PlateView {
     ExpectCleanText(text, "a plate message", "\r\n");
   }
   void ShowText(std::string_view control, const std::string& text) override {
-    ExpectCleanText(text, "the plate's " + std::string(control));
+    ExpectCleanText(text, control);
   }
   void PrintPlateResults() override {
-    platform::RecordingCanvas canvas;
+    CheckingCanvas canvas("the plate's results");
     canvas.SetScale(0, 0, 110, 14);
     ulmeno::BucklingBoxPlace box{[](double, double, bool) {}, [] {}};
     double lineY = 1;
     ulmeno::PrintPlateResults(*state, canvas, lineY, 1, &box);
-    ExpectCleanDrawing(canvas, "the plate's results");
     ExpectFinite(lineY, "the plate's result line");
     const ulmeno::PlateResults& r = state->results;
     for (const shell::ResultLine* line : {&r.stressLine, &r.bucklingLine, &r.lateralLine}) {
@@ -177,11 +174,10 @@ class PlateFuzzView : public ulmeno::PlateView {
     }
   }
   void DrawPlateFigure(int16_t& figureOffsetY) override {
-    platform::RecordingCanvas canvas;
+    CheckingCanvas canvas("the plate figure");
     canvas.SetScale(0, 70, 100, 0);
     canvas.Clear();
     ulmeno::DrawPlateFigure(*state, canvas, 1, figureOffsetY);
-    ExpectCleanDrawing(canvas, "the plate figure");
   }
 };
 
@@ -210,19 +206,17 @@ class OutstandFuzzView : public feskari::OutstandView {
  public:
   feskari::OutstandState* state = nullptr;
   void PrintOutstandResults() override {
-    platform::RecordingCanvas canvas;
+    CheckingCanvas canvas("the outstand's results");
     canvas.SetScale(0, 0, 110, 14);
     double lineY = 1;
     feskari::PrintOutstandResults(*state, canvas, lineY, 1, false);
-    ExpectCleanDrawing(canvas, "the outstand's results");
     ExpectCleanLine(state->results.ufLine, "the outstand's result line");
   }
   void DrawOutstandFigure() override {
-    platform::RecordingCanvas canvas;
+    CheckingCanvas canvas("the outstand figure");
     canvas.SetScale(0, 70, 100, 0);
     canvas.Clear();
     feskari::DrawOutstandFigure(*state, canvas, 2, 0);
-    ExpectCleanDrawing(canvas, "the outstand figure");
   }
   void ShowCalcError(const std::string& text) override { ExpectCleanText(text, "the outstand's failure"); }
 };

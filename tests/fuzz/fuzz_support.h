@@ -121,40 +121,62 @@ inline bool HoldsNonFiniteWord(std::string_view text) {
 }
 
 // No control byte but those allowed and those the input brought.
-inline void ExpectNoStrayControlBytes(std::string_view text, const std::string& where, std::string_view allowed) {
+inline void ExpectNoStrayControlBytes(std::string_view text, std::string_view where, std::string_view allowed) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (IsControl(byte) && allowed.find(c) == std::string_view::npos && Input().find(c) == std::string_view::npos) {
-      Fault(where + ": control byte " + std::to_string(byte) + " in \"" + std::string(text) + "\"");
+      Fault(std::string(where) + ": control byte " + std::to_string(byte) + " in \"" + std::string(text) + "\"");
     }
   }
 }
 
 // A text the program shows, prints or writes: no NaN or infinity, and no
 // control byte but those allowed and those the input brought.
-inline void ExpectCleanText(std::string_view text, const std::string& where, std::string_view allowed = "") {
-  if (HoldsNonFiniteWord(text)) Fault(where + ": \"" + std::string(text) + "\"");
+inline void ExpectCleanText(std::string_view text, std::string_view where, std::string_view allowed = "") {
+  if (HoldsNonFiniteWord(text)) Fault(std::string(where) + ": \"" + std::string(text) + "\"");
   ExpectNoStrayControlBytes(text, where, allowed);
 }
 
-inline void ExpectFinite(double value, const std::string& where) {
-  if (!std::isfinite(value)) Fault(where + " is not finite");
+inline void ExpectFinite(double value, std::string_view where) {
+  if (!std::isfinite(value)) Fault(std::string(where) + " is not finite");
 }
 
 // The four texts of a result line.
-inline void ExpectCleanLine(const shell::ResultLine& line, const std::string& where) {
+inline void ExpectCleanLine(const shell::ResultLine& line, std::string_view where) {
   for (const std::string* text : {&line.text, &line.valueText, &line.ratioText, &line.reference}) {
     ExpectCleanText(*text, where);
   }
 }
 
-// A drawing: every coordinate finite, every text clean.
-inline void ExpectCleanDrawing(const platform::RecordingCanvas& canvas, const std::string& where) {
-  for (const platform::RecordingCanvas::Primitive& p : canvas.log()) {
-    for (const double v : {p.x1, p.y1, p.x2, p.y2, p.fontSize}) ExpectFinite(v, where + ", a drawn coordinate");
-    ExpectCleanText(p.text, where);
+// The recording canvas's drawing model and text metrics, with every primitive
+// checked as it is drawn (every coordinate finite, every text clean) instead
+// of kept: a figure draws hundreds of them.
+class CheckingCanvas : public platform::RecordingCanvas {
+ public:
+  explicit CheckingCanvas(std::string_view where) : where_(where) {}
+  void PaintPicture(std::string_view name, double x, double y, double width, double height) override {
+    Finite({x, y, width, height});
+    ExpectCleanText(name, where_);
   }
-}
+
+ protected:
+  void DoClear() override {}
+  void DoLine(double x1, double y1, double x2, double y2, const Pen&) override { Finite({x1, y1, x2, y2}); }
+  void DoBox(double x1, double y1, double x2, double y2, const Pen&, const Fill&) override {
+    Finite({x1, y1, x2, y2});
+  }
+  void DoCircle(double x, double y, double radius, const Pen&, const Fill&) override { Finite({x, y, radius}); }
+  void DoText(double x, double y, std::string_view text) override {
+    Finite({x, y, fontSize()});
+    ExpectCleanText(text, where_);
+  }
+
+ private:
+  void Finite(std::initializer_list<double> values) const {
+    for (const double v : values) ExpectFinite(v, where_);
+  }
+  std::string_view where_;
+};
 
 // A number written into a file must be finite: no field may hold "nan" or
 // "inf". Fields are split at tabs and line ends; the texts copied from the
