@@ -205,7 +205,10 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
-  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
+  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  });
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
@@ -1109,8 +1112,8 @@ void kiravel::Recalculate() {
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
-  calculationFailed_ = true;
-  ::kiravel::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+  state_.run.lastCalculation.SetFailed(error);
+  ::kiravel::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
 }
 
 bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
@@ -1582,7 +1585,6 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  calculationFailed_ = false;
   switch (checkMode) {
     case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
     case Yield: ::kiravel::ListScantlingResults(state_, *this); break;

@@ -192,8 +192,8 @@ void GirderMainWindow::Recalculate() {
 bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
 
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
-  calculationFailed_ = true;
-  shell::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+  state_.run.lastCalculation.SetFailed(error);
+  shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -529,7 +529,6 @@ void GirderMainWindow::ShowMessage(const std::string& text, MessageIcon icon) {
 
 void GirderMainWindow::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  calculationFailed_ = false;
   const GirderResultView view = GirderResultRows(state_, checkMode);
   shell::PrepareResultList(*ListView1, view.ratioWidth);
   for (const shell::ResultRow& row : view.rows) shell::AddResultRow(*ListView1, row);
