@@ -37,6 +37,7 @@
 #include "kiravel/report/panel_report.h"
 #include "kiravel/report/panel_sketch.h"
 #include "shell/qt/print_driver.h"
+#include "shell/qt/side_window_results.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -1114,6 +1115,7 @@ void kiravel::Recalculate() {
 void kiravel::ListCalculationFailure(const std::exception& error) {
   state_.run.lastCalculation.SetFailed(error);
   ::kiravel::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+  shell::FollowLastCalculation(this);
 }
 
 bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
@@ -1590,6 +1592,7 @@ void kiravel::ListResults(int16_t checkMode) {
     case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
     default: ::kiravel::ListAllResults(state_, *this); break;
   }
+  shell::FollowLastCalculation(this);
 }
 
 void kiravel::SyncZstarControls(const ZstarControls& controls) {

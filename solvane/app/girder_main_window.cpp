@@ -31,6 +31,7 @@
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
+#include "shell/qt/side_window_results.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
 #include "solvane/app/girder_dialogs.h"
@@ -194,6 +195,7 @@ bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || 
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
   state_.run.lastCalculation.SetFailed(error);
   shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+  shell::FollowLastCalculation(this);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -543,6 +545,7 @@ void GirderMainWindow::ListResults(int16_t checkMode) {
     // The buckling and the combined view have an open diagram redrawn.
     if (auto* chart = shell::VisibleUsageFactorChart(this)) chart->MSChart1->viewport()->update();
   }
+  shell::FollowLastCalculation(this);
 }
 
 void GirderMainWindow::RedrawGirderSketch() { DrawGirderSketchBox(pic21->canvas(), state_); }
