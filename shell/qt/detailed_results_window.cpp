@@ -98,6 +98,8 @@ void DetailedResultsWindow::FillGrid() {
     g->setItem(0, 0, item);
     g->setSpan(0, 0, 1, 4);
     g->resizeRowToContents(0);
+    // In sight whatever row the grid was scrolled to.
+    g->scrollToTop();
     return;
   }
   const std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};

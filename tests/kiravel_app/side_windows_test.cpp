@@ -412,6 +412,7 @@ TEST_F(SideWindowsTest, MoreResultsAndDiagramShowAFailedCalculation) {
   ASSERT_TRUE(testing::ActivateWindow(more));
   ASSERT_FALSE(more->CellText(19, 1).isEmpty());
   ASSERT_FALSE(chart->table().empty());
+  shell::SetGridTopRow(more->MSFlexGrid1, 20);  // the user has scrolled down
   ASSERT_TRUE(testing::ActivateWindow(window.get()));
 
   Type("itau1", "210");
@@ -420,6 +421,7 @@ TEST_F(SideWindowsTest, MoreResultsAndDiagramShowAFailedCalculation) {
   EXPECT_TRUE(failure.startsWith("Calculation failed, no results - Run-time error '5'")) << failure.toStdString();
   const auto shown = [&] {
     EXPECT_EQ(more->CellText(1, 0), failure);
+    EXPECT_EQ(shell::GridTopRow(more->MSFlexGrid1), 1) << "the failure line in sight";
     for (int r = 2; r < 50; ++r) {
       for (int c = 0; c < 4; ++c) EXPECT_EQ(more->CellText(r, c), "") << r << " " << c;
     }
