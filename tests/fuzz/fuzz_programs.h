@@ -218,7 +218,7 @@ class OutstandFuzzView : public feskari::OutstandView {
     canvas.Clear();
     feskari::DrawOutstandFigure(*state, canvas, 2, 0);
   }
-  void ShowCalcError(const std::string& text) override { ExpectCleanText(text, "the outstand's failure"); }
+  void ShowCalculationFailure(const std::string& line) override { ExpectCleanText(line, "the outstand's failure"); }
 };
 
 inline void RecalculateOutstand(feskari::OutstandState& s) { feskari::RecalculateOutstand(s); }
@@ -254,7 +254,7 @@ struct CaseFiles {
 // view), then saved and opened again.
 template <typename View, typename State>
 int RunCaseFile(const uint8_t* data, size_t size, const CaseFiles<State>& program, int format) {
-  Input() = std::string_view(reinterpret_cast<const char*>(data), size);
+  SetInput(data, size);
   const State& started = program.started();
   State s = started;
   View view;
@@ -342,7 +342,7 @@ struct BatchFiles {
 // every input and locale (cheap: it holds only the rows read).
 template <typename View, typename State, typename Database>
 int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Database>& program) {
-  Input() = std::string_view(reinterpret_cast<const char*>(data), size);
+  SetInput(data, size);
   const std::string input = File(program.inputName);
   const std::string output = File(program.outputName);
   WriteFile(input, data, size);

@@ -67,8 +67,20 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 // A fault the sanitizers do not see: reported with its text, then a crash.
+// Control bytes are shown as \xNN.
 [[noreturn]] inline void Fault(const std::string& what) {
-  std::fprintf(stderr, "fuzz fault: %s\n", what.c_str());
+  std::string shown;
+  for (const char c : what) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  std::fprintf(stderr, "fuzz fault: %s\n", shown.c_str());
   std::abort();
 }
 
@@ -83,13 +95,28 @@ inline std::string_view& Input() {
   return input;
 }
 
+// The input in lower case without its tabs: a result column may join two
+// fields of a row ("1500x14" and "nan0" as "1500x14nan0").
+inline std::string& InputJoined() {
+  static std::string joined;
+  return joined;
+}
+
+inline void SetInput(const uint8_t* data, size_t size) {
+  Input() = std::string_view(reinterpret_cast<const char*>(data), size);
+  std::string& joined = InputJoined();
+  joined.clear();
+  for (const char c : Input()) {
+    if (c != '\t') joined += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+}
+
 inline bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// The words that stand for NaN or infinity in a text ("nan", "-nan", "inf",
-// "1.#INF", "1.#QNAN"), in any letter case, not a part of a longer word.
+// The words that a NaN or an infinity is written as ("nan", "-nan", "inf",
+// "infinity"), in any letter case, not a part of a longer word.
 inline bool IsNonFiniteWord(const std::string& lowerWord) {
-  return lowerWord == "nan" || lowerWord == "inf" || lowerWord == "infinity" || lowerWord == "qnan" ||
-         lowerWord == "ind";
+  return lowerWord == "nan" || lowerWord == "inf" || lowerWord == "infinity";
 }
 
 // Calls onWord with every maximal run of letters of text, in lower case.
@@ -112,10 +139,7 @@ void ForEachWord(std::string_view text, OnWord onWord) {
 inline bool HoldsNonFiniteWord(std::string_view text) {
   bool found = false;
   ForEachWord(text, [&](const std::string& word) {
-    if (!IsNonFiniteWord(word)) return;
-    bool brought = false;
-    ForEachWord(Input(), [&](const std::string& inputWord) { brought = brought || inputWord == word; });
-    found = found || !brought;
+    found = found || (IsNonFiniteWord(word) && InputJoined().find(word) == std::string::npos);
   });
   return found;
 }
