@@ -6,8 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -1494,10 +1492,7 @@ void kiravel::PrintPlateStiffenerCurves() {
 
 void kiravel::PrintReport() {
   shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const PanelReportPage paper{page.paperWidthTwips, page.paperHeightTwips,
-                                platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
-                                now.time().hour(), now.time().minute()};
+    const PanelReportPage paper{page.printableWidthTwips, page.printableHeightTwips, shell::CurrentReportTime()};
     PrintPanelReport(state_, page.canvas, paper);
   });
 }

@@ -2,9 +2,7 @@
 // older files), Save, Save As, the recent files, the batch database window,
 // the documents.
 
-#include <QDateTime>
 #include <QDesktopServices>
-#include <QLocale>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QUrl>
@@ -143,10 +141,8 @@ void ulmeno::OpenDocument(const QString& fileName) {
 
 void ulmeno::FilePrint() {
   shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const ReportTime time{platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
-                          now.time().hour(), now.time().minute()};
-    PrintPlateReport(state_, page.canvas, page.paperWidthTwips, page.paperHeightTwips, time);
+    PrintPlateReport(state_, page.canvas, page.printableWidthTwips, page.printableHeightTwips,
+                     shell::CurrentReportTime());
   });
 }
 
