@@ -2,8 +2,8 @@
 # desktop entry of each program for the program folder being installed, the
 # install prefix, into staging and installs it into dataDir/applications.
 
-# Exec: the program's path as one quoted argument (the desktop entry
-# specification's quoting, then its escaping of a string value).
+# Exec: the program's path as one quoted argument (the quoting of an Exec
+# argument, then the escaping of a string value, as desktop entries have them).
 function(quoted_argument path out)
   foreach(special "\\" "\"" "`" "$")
     string(REPLACE "${special}" "\\${special}" path "${path}")

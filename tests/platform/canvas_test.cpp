@@ -63,12 +63,18 @@ TEST(Canvas, PrimitivesAreRecordedInUserUnitsWithTheirStyles) {
   EXPECT_DOUBLE_EQ(g.currentX(), 0);
 }
 
-TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
-  platform_test::EnsureApp();
-  QImage image(200, 100, QImage::Format_ARGB32);
+// A white image of a 96-dpi screen.
+QImage ScreenImage(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
   image.fill(Qt::white);
+  return image;
+}
+
+TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
+  platform_test::EnsureApp();
+  QImage image = ScreenImage(200, 100);
   PainterCanvas g;
   g.SetDevice(&image, QRectF(0, 0, 200, 100));
   g.SetScale(0, 10, 20, 0);  // y up, 10 pixels a unit
@@ -120,10 +126,7 @@ TEST(PainterCanvas, LineWidthsAreDotsOfA600DpiPrinterOnPaperAndPixelsOnAnImage) 
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(thickness(page), 12, 1);
   }
-  QImage image(100, 100, QImage::Format_ARGB32);
-  image.setDotsPerMeterX(3780);
-  image.setDotsPerMeterY(3780);
-  image.fill(Qt::white);
+  QImage image = ScreenImage(100, 100);
   PainterCanvas g;
   g.SetDevice(&image, QRectF(0, 0, 100, 100));
   g.SetScale(0, 0, 10, 10);
