@@ -35,6 +35,7 @@
 #include "kiravel/report/panel_report.h"
 #include "kiravel/report/panel_sketch.h"
 #include "shell/qt/print_driver.h"
+#include "shell/qt/side_window_results.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -203,7 +204,10 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
-  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
+  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    ListCalculationFailure(e);
+  });
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
@@ -1107,8 +1111,9 @@ void kiravel::Recalculate() {
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
-  calculationFailed_ = true;
-  ::kiravel::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+  state_.run.lastCalculation.SetFailed(error);
+  ::kiravel::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+  shell::FollowLastCalculation(this);
 }
 
 bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
@@ -1577,12 +1582,12 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  calculationFailed_ = false;
   switch (checkMode) {
     case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
     case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
     default: ::kiravel::ListAllResults(state_, *this); break;
   }
+  shell::FollowLastCalculation(this);
 }
 
 void kiravel::SyncZstarControls(const ZstarControls& controls) {

@@ -1,12 +1,12 @@
 #include "kiravel/app/stiffener_host.h"
 
 #include <QLabel>
+#include <utility>
 
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/report/stiffener_figure.h"
 #include "platform/number_format.h"
-#include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 
 namespace kiravel {
@@ -39,8 +39,13 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
   }
 }
 
-PanelStiffenerHost::PanelStiffenerHost(QWidget* owner, PanelState& state)
-    : owner_(owner), state_(state), variant_(section::PanelStiffenerDialogVariant()), dialogs_(*this) {}
+PanelStiffenerHost::PanelStiffenerHost(QWidget* owner, PanelState& state,
+                                       std::function<void(const std::exception&)> reportFailure)
+    : owner_(owner),
+      state_(state),
+      reportFailure_(std::move(reportFailure)),
+      variant_(section::PanelStiffenerDialogVariant()),
+      dialogs_(*this) {}
 
 int16_t& PanelStiffenerHost::tableRow(int16_t typeCode) {
   PanelCase& c = state_.panel;
@@ -82,8 +87,6 @@ void PanelStiffenerHost::ShowFigure(section::StiffenerDialog& /*dialog*/) {
   ShowStiffenerProfileFigure(state_, dialogs_.Loaded(state_.panel.stiffenerType));
 }
 
-void PanelStiffenerHost::ReportFailure(const std::exception& error) {
-  platform::ShowRunTimeError(owner_, error);
-}
+void PanelStiffenerHost::ReportFailure(const std::exception& error) { reportFailure_(error); }
 
 }  // namespace kiravel

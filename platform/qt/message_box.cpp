@@ -31,15 +31,6 @@ DistinctMessages*& InnermostDistinct() {
   return innermost;
 }
 
-// A run-time error as "Run-time error 'N':" and its text, anything else by its text.
-QString RunTimeErrorText(const std::exception& error, const char* separator) {
-  std::string text = error.what();
-  if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
-    text = "Run-time error '" + std::to_string(runError->number()) + "':" + separator + text;
-  }
-  return FromCp1252(text);
-}
-
 }  // namespace
 
 void SetMessageTitle(const QString& title) { Title() = title; }
@@ -69,10 +60,8 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  ShowMessage(owner, RunTimeErrorText(error, "\n\n"), MessageStyle::Exclamation);
+  ShowMessage(owner, FromCp1252(RunTimeErrorText(error, "\n\n")), MessageStyle::Exclamation);
 }
-
-QString RunTimeErrorLine(const std::exception& error) { return RunTimeErrorText(error, " "); }
 
 MessageInterceptor SetMessageInterceptor(MessageInterceptor interceptor) {
   return std::exchange(Interceptor(), std::move(interceptor));

@@ -48,8 +48,6 @@ class DistinctMessages {
 // run-time error as "Run-time error 'N':" and its text, anything else by its
 // text. The window goes on afterwards.
 void ShowRunTimeError(QWidget* owner, const std::exception& error);
-// The same text on one line ("Run-time error '11': Division by zero").
-QString RunTimeErrorLine(const std::exception& error);
 
 using MessageInterceptor = std::function<void(const QString& text, MessageStyle style)>;
 // Installs an interceptor (an empty one removes it); returns the one before.
