@@ -1,6 +1,14 @@
-# Run by `cmake --install` (dataDir and staging set by the caller): writes the
-# desktop entry of each program for the program folder being installed, the
-# install prefix, into staging and installs it into dataDir/applications.
+# Run by `cmake --install` (dataDir, icons, iconSizes and staging set by the
+# caller): writes the desktop entry of each program for the program folder
+# being installed, the install prefix, into staging and installs it with the
+# icons into the applications and icons folders of the data folder.
+#
+# The data folder: the environment's SUITE_DESKTOP_DATA_DIR, else the cache's
+# dataDir (relative: in the prefix), else one that a desktop's menu reads
+# (XDG_DATA_DIRS defaults to /usr/local/share:/usr/share, XDG_DATA_HOME to
+# ~/.local/share): the prefix's share for /usr and /usr/local, /usr/local/share
+# when root installs elsewhere (the default /opt/tarvisk-morrek), else the
+# installing user's own data folder.
 
 # Exec: the program's path as one quoted argument (the quoting of an Exec
 # argument, then the escaping of a string value, as desktop entries have them).
@@ -15,11 +23,24 @@ endfunction()
 
 set(folder "${CMAKE_INSTALL_PREFIX}")
 string(REPLACE "\\" "\\\\" folderValue "${folder}")
-if(IS_ABSOLUTE "${dataDir}")
-  set(applications "${dataDir}/applications")
-else()
-  set(applications "${CMAKE_INSTALL_PREFIX}/${dataDir}/applications")
+if(DEFINED ENV{SUITE_DESKTOP_DATA_DIR} AND NOT "$ENV{SUITE_DESKTOP_DATA_DIR}" STREQUAL "")
+  set(dataDir "$ENV{SUITE_DESKTOP_DATA_DIR}")
 endif()
+if(dataDir STREQUAL "")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(folder STREQUAL "/usr" OR folder STREQUAL "/usr/local")
+    set(dataDir "${folder}/share")
+  elseif(user STREQUAL "0")
+    set(dataDir "/usr/local/share")
+  elseif(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+    set(dataDir "$ENV{XDG_DATA_HOME}")
+  else()
+    set(dataDir "$ENV{HOME}/.local/share")
+  endif()
+elseif(NOT IS_ABSOLUTE "${dataDir}")
+  set(dataDir "${CMAKE_INSTALL_PREFIX}/${dataDir}")
+endif()
+set(applications "${dataDir}/applications")
 
 set(programs tarvisk-morrek-db kiravel-db solvane-db ulmeno-db feskari-db)
 set(tarvisk-morrek-db_name "Tarvisk Morrek DB")
@@ -51,3 +72,6 @@ Categories=Science;Engineering;
   list(APPEND entries "${staging}/${program}.desktop")
 endforeach()
 file(INSTALL ${entries} DESTINATION "${applications}")
+foreach(size IN LISTS iconSizes)
+  file(INSTALL "${icons}/${size}x${size}" DESTINATION "${dataDir}/icons/hicolor")
+endforeach()

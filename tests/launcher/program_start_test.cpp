@@ -183,7 +183,11 @@ TEST(LauncherStart, InstalledSuiteRunsFromAnotherFolder) {
   QTemporaryDir elsewhere(BuildScratch());
   ASSERT_TRUE(prefix.isValid() && elsewhere.isValid());
   int code = 0;
-  const QString installed = RunTool(SUITE_CMAKE_COMMAND, {"--install", SUITE_BUILD_DIR, "--prefix", prefix.path()}, code);
+  // The desktop entries into the prefix too, not into the machine's menu.
+  QProcessEnvironment installing = QProcessEnvironment::systemEnvironment();
+  installing.insert("SUITE_DESKTOP_DATA_DIR", prefix.filePath("share"));
+  const QString installed =
+      RunTool(SUITE_CMAKE_COMMAND, {"--install", SUITE_BUILD_DIR, "--prefix", prefix.path()}, code, installing);
   ASSERT_EQ(code, 0) << installed.toStdString();
 
   std::set<QString> expected = {"Documentation", "share"};
