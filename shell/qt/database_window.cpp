@@ -14,10 +14,12 @@
 #include <utility>
 
 #include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/unattended_batch.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/batch_run.h"
 
 namespace shell {
 namespace {
@@ -172,26 +174,29 @@ void DatabaseWindow::OpenDatabaseFile() {
 }
 
 void DatabaseWindow::SaveResultToFile() {
-  const bool usable = fileOpened_ || !texts_.saveNeedsOpenedFile;
-  const std::string result = usable ? db_->ResultPath() : std::string();
+  // Save Result to File needs a batch file opened in this window: the rows held
+  // otherwise are those of the start-up batch, and running them again would
+  // replace the user's case.
+  const std::string result = fileOpened_ ? db_->ResultPath() : std::string();
   if (result.empty()) {
-    if (texts_.saveNeedsOpenedFile) platform::ShowMessage(this, kNoDatabaseFile, platform::MessageStyle::Exclamation);
-    return;  // no rows to write
-  }
-  try {
-    db_->SaveResults(result);
-  } catch (const platform::RunError& error) {
-    if (error.code() == platform::ErrorCode::FileNotFound) {
-      platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result), platform::MessageStyle::Exclamation);
-    } else {
-      ReportBatchFailure(this, texts_.runFailure);
-    }
+    platform::ShowMessage(this, kNoDatabaseFile, platform::MessageStyle::Exclamation);
     return;
-  } catch (const std::exception&) {
-    ReportBatchFailure(this, texts_.runFailure);
+  }
+  std::string notes;
+  try {
+    // A failing row ends no run; the window's refresh with the last row after
+    // it would only repeat in boxes what the run has noted.
+    const NoMessageBoxes oneBoxAfterTheRun;
+    notes = db_->SaveResults(result);
+  } catch (const std::exception& error) {
+    // Only the result file itself can end a run: say which and why.
+    platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result) + "\n" +
+                                    platform::FromCp1252(error.what()),
+                          platform::MessageStyle::Exclamation);
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
+  if (!notes.empty()) platform::ShowMessage(this, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
 }
 
 void DatabaseWindow::ChooseRow(int index) {
@@ -204,8 +209,11 @@ void DatabaseWindow::ChooseRow(int index) {
 void DatabaseWindow::LoadRow(int16_t row) {
   try {
     db_->LoadRow(row);
-  } catch (const std::exception&) {
-    ReportBatchFailure(this, texts_.runFailure);
+  } catch (const std::exception& error) {
+    // Which row, and why.
+    ReportBatchFailure(this, texts_.runFailure + "\n" +
+                                 platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
+                                                      error.what()));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/unattended_batch.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
 #include "shell/qt/program_window.h"
@@ -317,11 +318,7 @@ void ulmeno::LoadStep(const QString& programFolder) {
   ApplyLayout();
   RefreshPlateMainForm();
 
-  try {
-    DummyBatchFiles(state_, batch_);
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {
