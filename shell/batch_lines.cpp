@@ -60,9 +60,11 @@ std::string NextLine(platform::InputFile& file) {
 
 size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLineHandler& onLine) {
   for (size_t n = 0;; ++n) {
+    // The fields point into the line's text: both live until the failure is named.
+    std::string text;
     std::vector<std::string_view> fields;
     try {
-      const std::string text = NextLine(file);
+      text = NextLine(file);
       std::string_view line = text;
       if (n == 0 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
       if (n > maxIndex) {

@@ -37,9 +37,9 @@ std::string InputRangeCheck::Comment() const {
   return columns_.empty() ? std::string() : "Calc Error, input out of range: " + columns_;
 }
 
-void BatchRunNotes::Row(size_t index, std::string_view ident) { row_ = LineName(index, ident); }
-
-void BatchRunNotes::Add(std::string_view text) { lines_.push_back(row_ + ": " + std::string(TrimBlanks(text))); }
+void BatchRunNotes::Add(std::string_view text) {
+  lines_.push_back(LineName(index_, ident_) + ": " + std::string(TrimBlanks(text)));
+}
 
 std::string BatchRunNotes::Text() const {
   std::string text;

@@ -75,8 +75,11 @@ class BatchRowRefused : public std::runtime_error {
 // identification, for one box after the run.
 class BatchRunNotes {
  public:
-  // The row that the notes added next belong to.
-  void Row(size_t index, std::string_view ident);
+  // The row that the notes added next belong to; ident must outlive the row's notes.
+  void Row(size_t index, std::string_view ident) {
+    index_ = index;
+    ident_ = ident;
+  }
   // A note of the current row; blanks at its ends go.
   void Add(std::string_view text);
   bool empty() const { return lines_.empty(); }
@@ -87,7 +90,8 @@ class BatchRunNotes {
   std::string Text() const;
 
  private:
-  std::string row_;
+  size_t index_ = 0;
+  std::string_view ident_;
   std::vector<std::string> lines_;
 };
 
