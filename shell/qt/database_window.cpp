@@ -67,9 +67,11 @@ void ReportBatchFailure(QWidget* owner, const QString& text) {
   platform::ShowMessage(owner, text, platform::MessageStyle::Plain);
 }
 
-// A read that failed other than for a missing file: the program's message, if any.
-void ReportReadFailure(QWidget* owner, const QString& message) {
-  if (!message.isEmpty()) platform::ShowMessage(owner, message, platform::MessageStyle::Plain);
+// A read that failed other than for a missing file: the program's message, if
+// any, and on its own line where and why.
+void ReportReadFailure(QWidget* owner, const QString& message, const std::exception& failure) {
+  if (message.isEmpty()) return;
+  platform::ShowMessage(owner, message + "\n" + platform::FromCp1252(failure.what()), platform::MessageStyle::Plain);
 }
 
 }  // namespace
@@ -150,11 +152,11 @@ void DatabaseWindow::OpenDatabaseFile() {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
     } else if (error.code() != platform::ErrorCode::DialogCancelled) {
-      ReportReadFailure(this, texts_.readFailure);
+      ReportReadFailure(this, texts_.readFailure, error);
     }
     return;
-  } catch (const std::exception&) {
-    ReportReadFailure(this, texts_.readFailure);
+  } catch (const std::exception& error) {
+    ReportReadFailure(this, texts_.readFailure, error);
     return;
   }
 

@@ -54,7 +54,8 @@ struct DatabaseWindowTexts {
   QString fileName;         // open dialog: name shown at first ("*.kirvi")
   QString defaultSuffix;    // open dialog: extension of a typed name ("kirvi")
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
-  QString readFailure;      // shown without icon when a read fails other than for a missing file; empty: nothing
+  QString readFailure;      // shown without icon, with where and why, when a read fails other than for a
+                            // missing file; empty: nothing
   // Shown without icon when loading a chosen row fails.
   QString runFailure = "Error in databasefile";
 };

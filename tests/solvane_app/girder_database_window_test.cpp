@@ -64,7 +64,7 @@ TEST_F(GirderDatabaseWindowTest, FailedReadSaysErrorInDatabaseFileAndKeepsTheLis
   chosen = w.folder.File("broken.solvi");
   w.messages.clear();
   database->OpenDatabaseFile();
-  EXPECT_EQ(w.messages.texts(), QStringList{"Error in Database File"});
+  EXPECT_EQ(w.messages.texts(), QStringList{"Error in Database File\nline 2: Input past end of file (no End row)"});
   EXPECT_EQ(database->cbodatabase->count(), 5);
   EXPECT_EQ(w.window->state().run.batchFile, w.folder.Path("dummy.solvi"));
 }

@@ -127,7 +127,7 @@ TEST_F(PlateDatabaseWindowTest, FailedReadsAreReportedAndChangeNothing) {
   Open(window, path);
   folder.Write("broken.ulmodi", "Other\tX" + kRow);  // no End row
   Open(window, folder.path() + "/broken.ulmodi");
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile"}));
+  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile\nline 2: Input past end of file (no End row)"}));
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Plain);
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "% aft", "P-1", "P-2"}));
   EXPECT_EQ(window->databasefile->text(), QString::fromStdString(path));
