@@ -36,6 +36,7 @@
 #include "kiravel/report/panel_sketch.h"
 #include "shell/qt/print_driver.h"
 #include "shell/qt/side_window_results.h"
+#include "shell/qt/unattended_batch.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -708,20 +709,7 @@ void kiravel::LoadStep(const QString& programFolder) {
   Test->setVisible(false);
   LoadRecentFiles();
 
-  try {
-    DummyBatchFiles(state_, batch_);
-  } catch (const std::exception& e) {
-    platform::ShowMessage(this, Text(StartupBatchFailureText(e)), platform::MessageStyle::Plain);
-    // The window shows the row that failed. Its controls' handlers would only
-    // repeat the failure just reported, in boxes of their own.
-    const platform::MessageInterceptor shown =
-        platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {});
-    try {
-      RefreshMainForm();
-    } catch (...) {
-    }
-    platform::SetMessageInterceptor(shown);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
 }
 
 void kiravel::FillMaterialLists() {

@@ -27,11 +27,13 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "section/profile_tables.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
 #include "shell/qt/side_window_results.h"
+#include "shell/qt/unattended_batch.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
 #include "solvane/app/girder_dialogs.h"
@@ -113,22 +115,19 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   ReadGirderTables(state_);
   LookUpFyp(state_, state_.girder.fypMatIndex);
   LookUpFys(state_, state_.girder.fysMatIndex);
-  SetCurrentGirder(state_, state_.girder.girderType);
-  SetCurrentStiffener(state_, state_.girder.stiffenerType);
+  // An empty table, or a row of zeros, stops the start naming its file.
+  const int16_t girderType = state_.girder.girderType, stiffenerType = state_.girder.stiffenerType;
+  section::SetUpProfileNamingItsTable(state_.run.appPath, girderType,
+                                      [&] { SetCurrentGirder(state_, girderType); });
+  section::SetUpProfileNamingItsTable(state_.run.appPath, stiffenerType,
+                                      [&] { SetCurrentStiffener(state_, stiffenerType); });
   ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
   setWindowTitle(Text("Solvane: " + state_.run.currentFile));
 
   // 13: the start-up batch through dummy.solvi and dummy.solvo.
-  try {
-    const std::vector<GirderBatchMessage> messages = DummyBatchFiles(state_, *batch_);
-    if (!messages.empty()) {
-      platform::ShowMessage(this, Text(GirderBatchMessageText(messages)), platform::MessageStyle::Exclamation);
-    }
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
 }
 
 void GirderMainWindow::FillMaterialLists() {

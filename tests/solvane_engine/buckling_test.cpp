@@ -61,6 +61,21 @@ TEST_F(BucklingTest, NewFileRecommendedValues) {
   EXPECT_TRUE(enabledView.Starting("ShowText ilkc").empty());
 }
 
+// AeShear and fkp are both 32-bit; their product was taken in 32 bits and
+// put last digits of NkpRd1 off in the result file. The resistances of point
+// 1 and 2 come from the same double arithmetic.
+TEST_F(BucklingTest, ResistancesComputeIn64Bits) {
+  for (const double tau : {40.0, 120.0}) {  // the second one reduces the web for shear
+    s.girder.tau1 = static_cast<float>(tau);
+    s.girder.considerShear = 1;
+    RecalculateGirder(s);
+    const BucklingResults& b = s.buckling;
+    const double gm = s.girder.gm;
+    EXPECT_EQ(b.NkpRd1, static_cast<double>(s.section.AeShear) * b.fkp / gm / 1000) << tau;
+    EXPECT_EQ(b.NkpRd2, s.section.Ae * b.fkp / gm / 1000) << tau;
+  }
+}
+
 // T girder of B 200, Af 4000, Aw 7200: Lgt0 = 2115 mm (Eq 8.31).
 TEST_F(BucklingTest, TrippingBracketDistance) {
   s.girder.girderTbDims.H = 620;

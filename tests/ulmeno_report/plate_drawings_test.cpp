@@ -224,6 +224,28 @@ TEST_F(FigureTest, ShearPitchFollowsTheProportion) {
   EXPECT_EQ(Shafts(37 + 20 * q + 1, 8 * q), 4);
 }
 
+// A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows (a
+// minute and more for s = 0.01): what is drawn stops growing with L/s where
+// the arrows lie closer than the figure can show them.
+TEST_F(FigureTest, NarrowStripDrawsNoMoreShearArrowsThanTheFigureShows) {
+  s.plate.tau = 15;
+  s.plate.a = 2400;
+  struct Case {
+    float s;
+    int arrows;  // along the bottom edge
+  };
+  size_t most = 0;
+  for (const Case& c : {Case{800, 9}, Case{24, 100}, Case{20, 120}, Case{0.1f, 120}, Case{0.001f, 120}}) {
+    SCOPED_TRACE(c.s);
+    s.plate.b = c.s;
+    Figure();
+    const double q = static_cast<double>(s.plate.b) / s.plate.a;
+    ASSERT_EQ(Shafts(37 - 20 * q - 1, 8 * q), c.arrows);  // the narrower cases only once the wider hold
+    most = std::max(most, canvas.log().size());
+  }
+  EXPECT_LT(most, 20000u);
+}
+
 TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
   s.plate.sigx1 = 50;
   s.plate.sigx2 = -100;

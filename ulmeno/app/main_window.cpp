@@ -22,6 +22,7 @@
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/unattended_batch.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
 #include "shell/qt/program_window.h"
@@ -318,11 +319,7 @@ void ulmeno::LoadStep(const QString& programFolder) {
   ApplyLayout();
   RefreshPlateMainForm();
 
-  try {
-    DummyBatchFiles(state_, batch_);
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {

@@ -57,6 +57,7 @@ void ulmeno::ReadCaseFile(const std::string& path, int kind) {
     default: ReadPlateFile(state_, fsPath); break;
   }
   state_.run.currentFile = path;
+  state_.run.caseFromBatch = false;
   ShowCaption(kCaptionPrefix + path);
 }
 
@@ -79,6 +80,7 @@ bool ulmeno::SaveCase(std::string path) {
     return false;
   }
   state_.run.currentFile = path;
+  state_.run.caseFromBatch = false;
   ShowCaption(kCaptionPrefix + path);
   return true;
 }
@@ -86,7 +88,8 @@ bool ulmeno::SaveCase(std::string path) {
 void ulmeno::FileSave() {
   state_.plate.ident = platform::ToCp1252(iident->text());
   state_.plate.proj = platform::ToCp1252(iproj->text());
-  if (state_.run.currentFile != kNewFile) {
+  // A batch row is never written over the file it did not come from unasked.
+  if (state_.run.currentFile != kNewFile && !state_.run.caseFromBatch) {
     SaveCase(state_.run.currentFile);
     return;
   }

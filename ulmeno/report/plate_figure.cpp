@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/number_format.h"
@@ -49,6 +50,10 @@ void Centred(Canvas& t, double x, double y, const std::string& text) {
   TextAt(t, x - t.TextWidth(text) / 2, y, text);
 }
 
+// The most shear arrows drawn along a long edge: one in every third of its 40
+// units of figure, about two pixels apart on the screen.
+constexpr int64_t kMostEdgeArrows = 120;
+
 void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
   for (int j = 1; j <= 3; ++j) {
     const double top = g.yT - 16 * g.q * (j - 1);
@@ -60,8 +65,14 @@ void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
   }
   const double n = 3 * CheckedDiv(L, s);
   const double pitch = 8 * g.q + CheckedDiv(16, n - 1);
-  for (int k = 0; k <= n - 1; ++k) {
-    const double left = g.xL + k * pitch;
+  // Shafts k = 0 ... while k <= n - 1. Beyond kMostEdgeArrows a long edge's
+  // arrows lie closer than the figure can show them, and drawing them all
+  // would cost in proportion to L/s (millions for a narrow strip): one shaft
+  // in every `stride` is drawn, at its own place.
+  const int64_t count = static_cast<int64_t>(std::floor(n - 1)) + 1;
+  const int64_t stride = std::max<int64_t>(1, (count + kMostEdgeArrows - 1) / kMostEdgeArrows);
+  for (int64_t k = 0; k < count; k += stride) {
+    const double left = g.xL + static_cast<double>(k) * pitch;
     const double right = left + 8 * g.q;
     t.Line(left, g.yB - 1, right, g.yB - 1);
     Arrowhead(t, g, left, g.yB - 1, -1, 0, 25);
