@@ -42,6 +42,7 @@
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/window_kit.h"
@@ -205,7 +206,7 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
-  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_);
+  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
@@ -1062,7 +1063,7 @@ void kiravel::LayOutCheckModes() {
 // ------------------------------------------------------------- life events
 
 void kiravel::Activated() {
-  Recalculate();
+  Recalculate(true);
   LoadRecentFiles();
 }
 
@@ -1099,11 +1100,16 @@ void kiravel::Trapped(Work&& work) {
   }
 }
 
-void kiravel::Recalculate() {
+void kiravel::Recalculate(bool again) {
   try {
     RecalculatePanel(state_);
+    platform::ForgetShownFailure(this);
   } catch (const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
+    if (again) {
+      platform::ShowRunTimeErrorOnce(this, e);
+    } else {
+      platform::ShowRunTimeError(this, e);
+    }
     ListCalculationFailure(e);
   }
 }
@@ -1117,9 +1123,7 @@ bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFiel
 
 template <typename Work>
 void kiravel::OnCommand(QAction* action, Work&& work) {
-  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
-    if (CommitFocusedField()) work();
-  });
+  platform::ConnectCommand(action, this, std::forward<Work>(work));
 }
 
 void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }

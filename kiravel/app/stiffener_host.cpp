@@ -6,7 +6,6 @@
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/report/stiffener_figure.h"
 #include "platform/number_format.h"
-#include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 
 namespace kiravel {
@@ -39,8 +38,13 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
   }
 }
 
-PanelStiffenerHost::PanelStiffenerHost(QWidget* owner, PanelState& state)
-    : owner_(owner), state_(state), variant_(section::PanelStiffenerDialogVariant()), dialogs_(*this) {}
+PanelStiffenerHost::PanelStiffenerHost(QWidget* owner, PanelState& state,
+                                       std::function<void(const std::exception&)> listFailure)
+    : owner_(owner),
+      state_(state),
+      listFailure_(std::move(listFailure)),
+      variant_(section::PanelStiffenerDialogVariant()),
+      dialogs_(*this) {}
 
 int16_t& PanelStiffenerHost::tableRow(int16_t typeCode) {
   PanelCase& c = state_.panel;
@@ -83,7 +87,7 @@ void PanelStiffenerHost::ShowFigure(section::StiffenerDialog& /*dialog*/) {
 }
 
 void PanelStiffenerHost::ReportFailure(const std::exception& error) {
-  platform::ShowRunTimeError(owner_, error);
+  if (listFailure_) listFailure_(error);
 }
 
 }  // namespace kiravel

@@ -6,6 +6,8 @@
 // failure. The main window owns one, with the ten dialogs.
 
 #include <QPointer>
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "kiravel/engine/panel_state.h"
@@ -24,7 +26,8 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& dial
 
 class PanelStiffenerHost : public section::StiffenerDialogHost {
  public:
-  PanelStiffenerHost(QWidget* owner, PanelState& state);
+  // listFailure shows a failed calculation in place of the main window's results.
+  PanelStiffenerHost(QWidget* owner, PanelState& state, std::function<void(const std::exception&)> listFailure = {});
 
   section::StiffenerDialogs& dialogs() { return dialogs_; }
   // How many recalculations the dialogs have started (for the tests' bounds).
@@ -48,6 +51,7 @@ class PanelStiffenerHost : public section::StiffenerDialogHost {
  private:
   QPointer<QWidget> owner_;
   PanelState& state_;
+  std::function<void(const std::exception&)> listFailure_;
   section::StiffenerDialogVariant variant_;
   section::StiffenerDialogs dialogs_;
   int recalculations_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
 #include <string>
 #include <utility>
 
@@ -40,6 +42,16 @@ QString RunTimeErrorText(const std::exception& error, const char* separator) {
   return FromCp1252(text);
 }
 
+// The program's main window, which keeps the failure shown last: a dialog's
+// owner, or the window itself.
+QWidget* ProgramWindow(QWidget* owner) {
+  QWidget* w = owner == nullptr ? nullptr : owner->window();
+  while (w != nullptr && w->parentWidget() != nullptr) w = w->parentWidget()->window();
+  return w;
+}
+
+constexpr const char* kShownFailure = "shownFailure";
+
 }  // namespace
 
 void SetMessageTitle(const QString& title) { Title() = title; }
@@ -69,7 +81,19 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  ShowMessage(owner, RunTimeErrorText(error, "\n\n"), MessageStyle::Exclamation);
+  const QString text = RunTimeErrorText(error, "\n\n");
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, text);
+  ShowMessage(owner, text, MessageStyle::Exclamation);
+}
+
+void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
+  const QWidget* program = ProgramWindow(owner);
+  if (program != nullptr && program->property(kShownFailure).toString() == RunTimeErrorText(error, "\n\n")) return;
+  ShowRunTimeError(owner, error);
+}
+
+void ForgetShownFailure(QWidget* owner) {
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, QVariant());
 }
 
 QString RunTimeErrorLine(const std::exception& error) { return RunTimeErrorText(error, " "); }

@@ -48,6 +48,13 @@ class DistinctMessages {
 // run-time error as "Run-time error 'N':" and its text, anything else by its
 // text. The window goes on afterwards.
 void ShowRunTimeError(QWidget* owner, const std::exception& error);
+// A failed calculation that no input started (a window's activation, a
+// dialog's closing) is told once: its box is shown unless the last failure
+// shown for the program's window was the same one and no calculation has
+// succeeded since.
+void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error);
+// A calculation of the program succeeded: the next failure is told again.
+void ForgetShownFailure(QWidget* owner);
 // The same text on one line ("Run-time error '11': Division by zero").
 QString RunTimeErrorLine(const std::exception& error);
 
