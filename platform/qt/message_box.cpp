@@ -64,10 +64,11 @@ DistinctMessages::DistinctMessages(QStringList alreadyShown)
 DistinctMessages::~DistinctMessages() { InnermostDistinct() = outer_; }
 
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
-  if (DistinctMessages* distinct = InnermostDistinct()) {
-    if (distinct->shown_.contains(text)) return;
-    distinct->shown_ << text;
+  // Every scope of the action knows the texts shown in it, nested ones too.
+  for (DistinctMessages* d = InnermostDistinct(); d != nullptr; d = d->outer_) {
+    if (d->shown_.contains(text)) return;
   }
+  for (DistinctMessages* d = InnermostDistinct(); d != nullptr; d = d->outer_) d->shown_ << text;
   ++Shown();
   if (Interceptor()) {
     Interceptor()(text, style);

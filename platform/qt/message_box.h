@@ -27,8 +27,9 @@ void SetMessageTitle(const QString& title);
 // up in between.
 int MessagesShown();
 
-// While one lives, a text already shown during its life is not shown again:
-// one user action shows each message at most once.
+// While one lives, a text already shown during its life (or the life of a
+// scope around it) is not shown again: one user action shows each message at
+// most once.
 class DistinctMessages {
  public:
   // alreadyShown: texts that the same action showed before this scope began.

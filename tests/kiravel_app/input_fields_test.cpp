@@ -646,57 +646,11 @@ TEST_F(InputFieldsTest, AnotherWindowOrAMenuIsNoLeaving) {
 
 // ------------------------------------------------- the mouse and the commit
 
-// A user's click as the window system delivers it, with the message boxes of
-// the window system: a box that comes up under the pressed mouse button is
-// modal, so the button's release reaches no control of the window; then OK
-// closes the box.
-class MouseAndBoxes {
- public:
-  explicit MouseAndBoxes(QWidget* window)
-      : window_(window),
-        previous_(platform::SetMessageInterceptor([this](const QString& text, platform::MessageStyle) {
-          texts.push_back(text.toStdString());
-          QWidget box(window_, Qt::Dialog);
-          box.setWindowModality(Qt::ApplicationModal);
-          platform::MarkAsMessageBox(&box);
-          testing::ActivateWindow(&box);
-          if (pressedAt_) {
-            const QPoint at = *pressedAt_;
-            pressedAt_.reset();
-            QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at);
-          }
-          box.hide();
-          testing::ActivateWindow(window_);
-        })) {}
-  MouseAndBoxes(const MouseAndBoxes&) = delete;
-  MouseAndBoxes& operator=(const MouseAndBoxes&) = delete;
-  ~MouseAndBoxes() { platform::SetMessageInterceptor(previous_); }
-
-  // A left click on the control, at its centre or at a point of its own.
-  void Click(QWidget* control, std::optional<QPoint> at = {}) {
-    const QPoint p = control->mapTo(window_, at.value_or(control->rect().center()));
-    pressedAt_ = p;
-    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, p);
-    if (pressedAt_) {
-      pressedAt_.reset();
-      QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, p);
-    }
-    QCoreApplication::processEvents();
-  }
-
-  std::vector<std::string> texts;
-
- private:
-  QWidget* window_;
-  std::optional<QPoint> pressedAt_;
-  platform::MessageInterceptor previous_;
-};
-
 class MouseTest : public InputFieldsTest {
  protected:
   void SetUp() override {
     InputFieldsTest::SetUp();
-    mouse = std::make_unique<MouseAndBoxes>(window.get());
+    mouse = std::make_unique<testing::MouseAndBoxes>();
   }
   void TearDown() override {
     mouse.reset();
@@ -722,7 +676,7 @@ class MouseTest : public InputFieldsTest {
     return row == nullptr ? QString() : row->text(0);
   }
 
-  std::unique_ptr<MouseAndBoxes> mouse;
+  std::unique_ptr<testing::MouseAndBoxes> mouse;
 };
 
 TEST_F(MouseTest, ClickIntoAFieldSelectsItsTextSoTypingReplacesIt) {
@@ -883,7 +837,6 @@ TEST_F(MouseTest, ClickIsNotCarriedOutWhenTheFieldRefusesItsValue) {
     EXPECT_EQ(Case().safetyFormat, Lrfd);
     EXPECT_TRUE(window->state().curves.stiffCurvePoints.empty());
     EXPECT_FALSE(static_cast<QAbstractButton*>(control)->isDown());
-    Field("igm")->selectAll();
     Keys("igm", "1.15");
   }
 }
