@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -709,5 +711,238 @@ TEST_P(EveryNumericBox, ClickTypeCommandWarningAndRefusalWithMouseAndKeyboard) {
 std::string WindowName(const ::testing::TestParamInfo<WindowCase>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Suite, EveryNumericBox, ::testing::ValuesIn(kWindows), WindowName);
+
+// ------------------------------------------------- one slip, its messages once
+
+// Message boxes of the window system closed by a user's OK: each box's text
+// and the window it stands over.
+class RealBoxes {
+ public:
+  RealBoxes() : previous_(platform::SetMessageInterceptor({})) { Poll(); }
+  RealBoxes(const RealBoxes&) = delete;
+  RealBoxes& operator=(const RealBoxes&) = delete;
+  ~RealBoxes() {
+    stopped_ = true;
+    platform::SetMessageInterceptor(previous_);
+  }
+
+  struct Shown {
+    std::string text;
+    QPointer<QWidget> over;
+  };
+  std::vector<Shown> shown;
+
+ private:
+  void Poll() {
+    QTimer::singleShot(10, [this, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired() || stopped_) return;
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown.push_back({box->text().toStdString(), box->parentWidget() ? box->parentWidget()->window() : nullptr});
+        box->accept();
+      }
+      Poll();
+    });
+  }
+  platform::MessageInterceptor previous_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool stopped_ = false;
+};
+
+class GirderWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kiravel::testing::TestApplication();
+    platform::SetDecimalSeparator('.');
+    window = std::make_unique<solvane::GirderMainWindow>(folder.path());
+    ASSERT_TRUE(ActivateWindow(window.get()));
+  }
+  void TearDown() override { window.reset(); }
+
+  void TypeAndEnter(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  QString FirstRow() const {
+    auto* list = window->findChild<QTreeWidget*>("ListView1");
+    return list->topLevelItemCount() == 0 ? QString() : list->topLevelItem(0)->text(0);
+  }
+
+  kiravel::testing::TemporarySettings settings;
+  solvane::testing::GirderProgramFolder folder;
+  platform::MessageLog startUp;
+  std::unique_ptr<solvane::GirderMainWindow> window;
+};
+
+// A dimension the girder's section cannot take: the failure comes once, over
+// the dialog; coming back to the dialog or the main window does not show it
+// again; the dialog takes the corrected value and closes.
+TEST_F(GirderWindowTest, FailureInABuiltUpDialogIsToldOnceAndTheDialogCanBeCorrectedAndClosed) {
+  RealBoxes boxes;
+  QWidget* dialog = Active(solvane::ShowGirderProfileDialog(window.get(), window->state(), section::TBuiltUp));
+  ASSERT_NE(dialog, nullptr);
+  auto* isth = dialog->findChild<QLineEdit*>("isth");
+  TypeAndEnter(isth, "600800");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Run-time error '6':\n\nOverflow");
+  EXPECT_EQ(boxes.shown[0].over, dialog) << "the dialog stays the active window";
+  EXPECT_TRUE(FirstRow().startsWith("Calculation failed")) << FirstRow().toStdString();
+
+  // Back and forth between the windows: each activation calculates again, and
+  // tells nothing new.
+  ActivateWindow(window.get());
+  ActivateWindow(dialog);
+  ActivateWindow(window.get());
+  ActivateWindow(dialog);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(dialog->isVisible());
+
+  TypeAndEnter(isth, "800");
+  dialog->findChild<QAbstractButton*>("Command1")->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(window->state().girder.girderTbDims.H, 800);
+  EXPECT_FALSE(window->calculationFailed());
+}
+
+// The girder's spacing s without a plate field: the field's warning and the
+// calculation's own message, each once, and no box of the program's own.
+TEST_F(GirderWindowTest, OneSlipShowsTheMessagesOfItsStepsOnceEach) {
+  platform::MessageLog messages;
+  for (const char* typed : {"0", "abc"}) {
+    SCOPED_TRACE(typed);
+    messages.clear();
+    TypeAndEnter(window->findChild<QLineEdit*>("is1"), typed);
+    EXPECT_EQ(messages.texts(), (QStringList{" 10 <= s1  ", "Error in calculation"}));
+    EXPECT_TRUE(window->calculationFailed());
+    TypeAndEnter(window->findChild<QLineEdit*>("is1"), "600");
+  }
+}
+
+// -------------------------------------------- one box looks active at a time
+
+// Another window of the program takes the activation (a dialog, the database
+// window, a menu command's window): the box the user was typing in turns
+// white, and yellow again when its window is active again; what was typed is
+// still there to be committed.
+struct ColourCase {
+  const char* name;
+  std::function<std::unique_ptr<QMainWindow>(const QString& folder)> start;
+  const char* field;
+};
+
+const ColourCase kColourCases[] = {
+    {"kiravel", [](const QString& f) -> std::unique_ptr<QMainWindow> { return kiravel::StartPanelProgram(f); }, "it"},
+    {"solvane", [](const QString& f) -> std::unique_ptr<QMainWindow> {
+       return std::make_unique<solvane::GirderMainWindow>(f);
+     }, "it"},
+    {"ulmeno", [](const QString& f) -> std::unique_ptr<QMainWindow> { return ulmeno::StartPlateProgram(f); }, "it"},
+    {"feskari", [](const QString& f) -> std::unique_ptr<QMainWindow> { return feskari::StartOutstandProgram(f); }, "it"},
+};
+
+class BoxColour : public ::testing::TestWithParam<ColourCase> {
+ protected:
+  void SetUp() override {
+    kiravel::testing::TestApplication();
+    platform::SetDecimalSeparator('.');
+  }
+  kiravel::testing::TemporarySettings settings;
+  kiravel::testing::ProgramFolder folder;  // the tables of all four programs
+  platform::MessageLog messages;
+};
+
+TEST_P(BoxColour, ABoxOfAWindowThatIsNotActiveIsWhite) {
+  std::unique_ptr<QMainWindow> window = GetParam().start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(ActivateWindow(window.get()));
+  auto* field = window->findChild<QLineEdit*>(GetParam().field);
+  field->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(field, "3");
+  EXPECT_EQ(Colour(field), kYellow);
+  QWidget other(window.get(), Qt::Dialog);
+  auto* box = new QLineEdit(&other);
+  ASSERT_TRUE(ActivateWindow(&other));
+  EXPECT_EQ(Colour(field), kWhite);
+  other.hide();
+  ASSERT_TRUE(ActivateWindow(window.get()));
+  EXPECT_EQ(Colour(field), kYellow);
+  EXPECT_TRUE(field->hasFocus());
+  EXPECT_TRUE(field->isModified()) << "nothing committed on the way";
+  (void)box;
+}
+
+std::string ColourName(const ::testing::TestParamInfo<ColourCase>& param) { return param.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Suite, BoxColour, ::testing::ValuesIn(kColourCases), ColourName);
+
+// A dialog's box while the main window is the active one.
+TEST_F(GirderWindowTest, DialogBoxIsWhiteWhileTheMainWindowIsActive) {
+  QWidget* dialog = Active(solvane::ShowGirderProfileDialog(window.get(), window->state(), section::TBuiltUp));
+  auto* isth = dialog->findChild<QLineEdit*>("isth");
+  isth->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Colour(isth), kYellow);
+  ActivateWindow(window.get());
+  EXPECT_EQ(Colour(isth), kWhite);
+  ActivateWindow(dialog);
+  EXPECT_EQ(Colour(isth), kYellow);
+}
+
+// ------------------------------------- a plate case outside the formulas' domain
+
+// A plate file with t = 0: the failure is shown in "Output", without a box;
+// every field left and every click keeps working, and the corrected t gives
+// results again.
+TEST(PlateFileOutsideTheDomain, FailureStaysInOutputAndTheFieldsAndClicksWork) {
+  kiravel::testing::TestApplication();
+  platform::SetDecimalSeparator('.');
+  kiravel::testing::TemporarySettings settings;
+  MaterialFolder folder;
+  platform::MessageLog startUp;
+  std::unique_ptr<ulmeno::ulmeno> window = ulmeno::StartPlateProgram(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(ActivateWindow(window.get()));
+  QTemporaryDir dir;
+  const QString path = dir.filePath("thin.ulmo");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("220\r\nDeck\r\nP-2\r\n2\r\n355\r\n210000\r\n1.15\r\n1\r\n3000\r\n800\r\n0\r\n"
+               "-100\r\n-50\r\n-20\r\n-20\r\n10\r\n0.05\r\n");
+  }
+  MouseAndBoxes mouse;
+  const platform::FileDialogHook previous = platform::SetFileDialogHook(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
+  window->mnuopen->trigger();
+  platform::SetFileDialogHook(previous);
+  EXPECT_EQ(window->state().plate.t, 0);
+  EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
+  EXPECT_EQ(window->calcError().rfind("Calc Error: ", 0), 0u) << window->calcError();
+
+  // Fields left by clicks into others, a click on the material list.
+  for (const char* name : {"ia", "isigx1", "ib", "itau"}) {
+    SCOPED_TRACE(name);
+    auto* field = window->findChild<QLineEdit*>(name);
+    mouse.Click(field);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->selectedText(), field->text());
+  }
+  mouse.Click(window->cbofyk);
+  EXPECT_TRUE(window->cbofyk->view()->isVisible()) << "the click on the list is carried out";
+  window->cbofyk->hidePopup();
+  EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
+  EXPECT_FALSE(window->calcError().empty());
+
+  // The user corrects t.
+  auto* it = window->findChild<QLineEdit*>("it");
+  mouse.Click(it);
+  QTest::keyClicks(it, "12");
+  mouse.Click(window->findChild<QLineEdit*>("ia"));
+  EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
+  EXPECT_EQ(window->state().plate.t, 12);
+  EXPECT_TRUE(window->calcError().empty()) << window->calcError();
+}
 
 }  // namespace
