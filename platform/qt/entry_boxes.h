@@ -35,7 +35,6 @@
 
 class QAction;
 class QLineEdit;
-class QString;
 class QMouseEvent;
 class QWidget;
 

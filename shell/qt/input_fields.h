@@ -12,9 +12,7 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <exception>
 #include <functional>
