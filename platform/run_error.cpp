@@ -20,6 +20,14 @@ std::string RunError::DefaultMessage(ErrorCode code) {
   return "Application-defined or object-defined error";
 }
 
+std::string RunTimeErrorText(const std::exception& error, std::string_view separator) {
+  std::string text = error.what();
+  if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
+    text = "Run-time error '" + std::to_string(runError->number()) + "':" + std::string(separator) + text;
+  }
+  return text;
+}
+
 double CheckedSqrt(double x) {
   if (std::isnan(x) || x < 0.0) throw RunError(ErrorCode::InvalidCall);
   return CheckFinite(std::sqrt(x));

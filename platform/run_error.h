@@ -4,8 +4,10 @@
 // messages at the same places.
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -34,6 +36,11 @@ class RunError : public std::runtime_error {
  private:
   ErrorCode code_;
 };
+
+// A failure as the programs name it: a run-time error as "Run-time error 'N':",
+// the separator and its text ("Run-time error '11': Division by zero" with
+// one blank); anything else by its text.
+std::string RunTimeErrorText(const std::exception& error, std::string_view separator);
 
 // Checked arithmetic: the engines use these where a square root or a division
 // can meet a value that would stop the original with a run-time error, so that

@@ -24,7 +24,7 @@
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
-#include "shell/calc_error.h"
+#include "shell/calculation_outcome.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
@@ -357,7 +357,6 @@ void feskari::closeEvent(QCloseEvent* event) {
 
 void feskari::Recalculate() {
   ++recalculations_;
-  calcError_.clear();
   RecalculateOutstand(state_);
 }
 
@@ -435,11 +434,12 @@ void feskari::ClearOutstandFigure() { pic2->canvas().Clear(); }
 
 void feskari::DrawOutstandFigure() { ::feskari::DrawOutstandFigure(state_, pic2->canvas(), 2, 0); }
 
-void feskari::ShowCalcError(const std::string& text) {
+void feskari::ShowCalculationFailure(const std::string& line) {
   // No modal box: the program runs on.
-  calcError_ = text;
   buckling_chbox->setVisible(false);
-  shell::PrintCalcError(pic3->canvas(), text);
+  platform::Canvas& canvas = pic3->canvas();
+  canvas.SetFontSize(10);
+  shell::PrintCalculationFailure(canvas, 1, 1, line);
 }
 
 // ------------------------------------------------------------------ start-up

@@ -66,14 +66,14 @@ class feskari : public QMainWindow, public OutstandView {
 
   // Layout, recalculation and recent files: what every activation runs.
   void Activated();
-  // The recalculation of every path; a failure shows "Calc Error: ".
+  // The recalculation of every path; a failure shows its failure line.
   void Recalculate();
   void LoadRecentFiles();
   void RefreshOutstandMainForm();
 
-  // The text "Calc Error: ..." of the last failed recalculation; empty after
+  // The failure line of the last recalculation when it failed; empty after
   // one that succeeded.
-  const std::string& calcError() const { return calcError_; }
+  std::string calculationFailure() const { return state_.run.lastCalculation.FailureLine(); }
   int recalculations() const { return recalculations_; }
 
   // Menu commands.
@@ -97,7 +97,7 @@ class feskari : public QMainWindow, public OutstandView {
   void PrintOutstandResults() override;
   void ClearOutstandFigure() override;
   void DrawOutstandFigure() override;
-  void ShowCalcError(const std::string& text) override;
+  void ShowCalculationFailure(const std::string& line) override;
   void ShowCaption(const std::string& text) override;
 
   // Controls (names of the form).
@@ -160,7 +160,6 @@ class feskari : public QMainWindow, public OutstandView {
   shell::RecentFiles recentFiles_{"feskari"};
   shell::InputFields* inputFields_ = nullptr;
   platform::ActivationWatcher* activation_ = nullptr;
-  std::string calcError_;
   int recalculations_ = 0;
   bool shownOnce_ = false;
 };

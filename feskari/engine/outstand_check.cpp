@@ -119,15 +119,17 @@ bool RecalculateOutstand(OutstandState& s) {
   OutstandView& view = *s.view;
   view.ClearOutstandResults();
   try {
-    LookUpFyk(s, s.plate.fykMatIndex);
-    CheckOutstandPlate(s);
-    view.PrintOutstandResults();
-    view.ClearOutstandFigure();
-    view.DrawOutstandFigure();
-  } catch (const platform::RunError& error) {
+    shell::RunCalculation(s.run.lastCalculation, [&s, &view] {
+      LookUpFyk(s, s.plate.fykMatIndex);
+      CheckOutstandPlate(s);
+      view.PrintOutstandResults();
+      view.ClearOutstandFigure();
+      view.DrawOutstandFigure();
+    });
+  } catch (const platform::RunError&) {
     view.ClearOutstandResults();
     view.ClearOutstandFigure();
-    view.ShowCalcError(std::string("Calc Error: ") + error.what());
+    view.ShowCalculationFailure(s.run.lastCalculation.FailureLine());
     return false;
   }
   return true;

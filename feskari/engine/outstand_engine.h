@@ -15,8 +15,8 @@ void LookUpFyk(OutstandState& s, int16_t row);
 
 // The recalculate-and-show step: looks up fy, checks, prints the results and
 // draws the figure. A run-time error of the check or the figure is caught: the
-// view shows "Calc Error: " with the error's text and the figure stays empty.
-// Returns false after such a failure.
+// case has no results (run.lastCalculation), the view shows the failure line
+// and the figure stays empty. Returns false after such a failure.
 bool RecalculateOutstand(OutstandState& s);
 
 // Every result of the check into s.results.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "section/material_table.h"
+#include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
 
 namespace feskari {
@@ -48,6 +49,9 @@ struct RunState {
   int16_t reportLineWidth = 0;
   int16_t printFontSize = 0;
   float bucklingCheck = 0;   // the check box; every result panel sets 1
+  // Whether OutstandResults hold the results of the case: a failed check
+  // leaves none ("Output" and the report show its failure).
+  shell::CalculationOutcome lastCalculation;
   // The printed report's running row, figure frame left edge and figure
   // origin (millimetres above the paper's printable bottom edge).
   float reportRow = 0;

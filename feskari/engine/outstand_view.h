@@ -17,9 +17,9 @@ class OutstandView {
   // Clears the figure box pic2 / draws the plate on it (DrawOutstandFigure).
   virtual void ClearOutstandFigure() {}
   virtual void DrawOutstandFigure() {}
-  // A failed recalculation: "Calc Error: " and the error's text, shown in red
-  // in the result box; the figure stays empty.
-  virtual void ShowCalcError(const std::string& /*text*/) {}
+  // A failed recalculation: its failure line ("Calculation failed, no results
+  // - " and the error), shown in red in the result box; the figure stays empty.
+  virtual void ShowCalculationFailure(const std::string& /*line*/) {}
   // The main window's caption ("FESKARI: " and the current file).
   virtual void ShowCaption(const std::string& /*text*/) {}
 };

@@ -6,6 +6,7 @@
 #include "feskari/report/outstand_drawings.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
 #include "shell/report_grid.h"
 #include "shell/report_header.h"
 
@@ -73,7 +74,15 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   double reportRow = rs + 1 + 1.5;
   t.Line(m, reportRow, columns10 - 0.5 * m, reportRow);
   reportRow += 1;
-  PrintOutstandResults(s, t, reportRow, m, true);
+  const bool failed = run.lastCalculation.failed();
+  if (failed) {
+    // The records hold no results of this case: the failure stands in
+    // their place, and the figure frame stays empty.
+    t.SetFontSize(run.printFontSize);
+    shell::PrintCalculationFailure(t, m, reportRow, run.lastCalculation.FailureLine());
+  } else {
+    PrintOutstandResults(s, t, reportRow, m, true);
+  }
   run.reportRow = static_cast<float>(reportRow);
 
   // 8. The figure, in millimetres with y upward.
@@ -89,7 +98,7 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   } else {
     t.Box(left, run.figureBase + 2, left + 100, run.figureBase + 70);
   }
-  DrawOutstandFigure(s, t, left + 1, run.figureBase);
+  if (!failed) DrawOutstandFigure(s, t, left + 1, run.figureBase);
 }
 
 }  // namespace feskari

@@ -37,6 +37,7 @@
 #include "kiravel/report/panel_report.h"
 #include "kiravel/report/panel_sketch.h"
 #include "shell/qt/print_driver.h"
+#include "shell/qt/side_window_results.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -206,7 +207,11 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
-  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
+  // A dialog's failure: the dialog shows its box over itself, the main window
+  // lists it in place of the results.
+  stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) {
+    ListCalculationFailure(e);
+  });
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
@@ -1115,8 +1120,9 @@ void kiravel::Recalculate(bool again) {
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
-  calculationFailed_ = true;
-  ::kiravel::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+  state_.run.lastCalculation.SetFailed(error);
+  ::kiravel::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+  shell::FollowLastCalculation(this);
 }
 
 bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
@@ -1586,12 +1592,12 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  calculationFailed_ = false;
   switch (checkMode) {
     case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
     case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
     default: ::kiravel::ListAllResults(state_, *this); break;
   }
+  shell::FollowLastCalculation(this);
 }
 
 void kiravel::SyncZstarControls(const ZstarControls& controls) {

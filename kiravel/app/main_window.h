@@ -96,10 +96,10 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Empties the result list and lists the failure of the calculation in one
   // red line, so that no result of a former case stays listed.
   void ListCalculationFailure(const std::exception& error);
-  // Whether the latest calculation failed: the engine's results then belong
-  // to no case, and the windows that show them (usage-factor diagram,
-  // detailed results) show none.
-  bool calculationFailed() const { return calculationFailed_; }
+  // Whether the latest calculation failed (run.lastCalculation): the
+  // engine's records then hold no results of the case, and the list, the
+  // side windows and the report show the failure instead.
+  bool calculationFailed() const { return state_.run.lastCalculation.failed(); }
 
   // Commits the values typed and not yet committed (the focused field, the
   // boxes of the dialogs) before a command runs; false when one refused its
@@ -364,7 +364,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;
   bool startSizeFitted_ = false;
-  bool calculationFailed_ = false;
   bool curveRunning_ = false;
   QPointer<CapacityCurveWindow> capCurve_;
 };

@@ -42,7 +42,6 @@ void ListBucklingResults(const PanelState& s, ResultListHost& host);
 void ListScantlingResults(const PanelState& s, ResultListHost& host);
 void ListAllResults(const PanelState& s, ResultListHost& host);
 
-using shell::CalculationFailureText;
 using shell::ListCalculationFailure;
 
 // ---------------------------------------------------------------------------

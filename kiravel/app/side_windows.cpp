@@ -84,7 +84,7 @@ std::vector<shell::GridRow> PanelDetailedRows(const PanelState& s) {
 }
 
 shell::DetailedResultsSettings PanelDetailedResults(const PanelState& s) {
-  return {{0, 90}, 50, [&s] { return PanelDetailedRows(s); }};
+  return {{0, 90}, 50, [&s] { return PanelDetailedRows(s); }, &s.run.lastCalculation};
 }
 
 shell::UsageFactorCurves PanelUsageFactorCurves(const PanelState& s) {
@@ -96,6 +96,7 @@ shell::UsageFactorChartSettings PanelUsageFactorChart(const PanelState& s) {
   shell::UsageFactorChartSettings settings;
   settings.seriesNames = {"UF1s", "UF1p", "UF2s", "UF2p"};
   settings.curves = [&s] { return PanelUsageFactorCurves(s); };
+  settings.lastCalculation = &s.run.lastCalculation;
   return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "kiravel/app/stiffener_host.h"
 
 #include <QLabel>
+#include <utility>
 
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
@@ -39,10 +40,10 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
 }
 
 PanelStiffenerHost::PanelStiffenerHost(QWidget* owner, PanelState& state,
-                                       std::function<void(const std::exception&)> listFailure)
+                                       std::function<void(const std::exception&)> reportFailure)
     : owner_(owner),
       state_(state),
-      listFailure_(std::move(listFailure)),
+      reportFailure_(std::move(reportFailure)),
       variant_(section::PanelStiffenerDialogVariant()),
       dialogs_(*this) {}
 
@@ -86,8 +87,6 @@ void PanelStiffenerHost::ShowFigure(section::StiffenerDialog& /*dialog*/) {
   ShowStiffenerProfileFigure(state_, dialogs_.Loaded(state_.panel.stiffenerType));
 }
 
-void PanelStiffenerHost::ReportFailure(const std::exception& error) {
-  if (listFailure_) listFailure_(error);
-}
+void PanelStiffenerHost::ReportFailure(const std::exception& error) { reportFailure_(error); }
 
 }  // namespace kiravel

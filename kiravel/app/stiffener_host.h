@@ -26,8 +26,9 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& dial
 
 class PanelStiffenerHost : public section::StiffenerDialogHost {
  public:
-  // listFailure shows a failed calculation in place of the main window's results.
-  PanelStiffenerHost(QWidget* owner, PanelState& state, std::function<void(const std::exception&)> listFailure = {});
+  // reportFailure shows a failure of the dialogs' steps in place of the
+  // owner's results (the dialog shows the run-time error box over itself).
+  PanelStiffenerHost(QWidget* owner, PanelState& state, std::function<void(const std::exception&)> reportFailure);
 
   section::StiffenerDialogs& dialogs() { return dialogs_; }
   // How many recalculations the dialogs have started (for the tests' bounds).
@@ -51,7 +52,7 @@ class PanelStiffenerHost : public section::StiffenerDialogHost {
  private:
   QPointer<QWidget> owner_;
   PanelState& state_;
-  std::function<void(const std::exception&)> listFailure_;
+  std::function<void(const std::exception&)> reportFailure_;
   section::StiffenerDialogVariant variant_;
   section::StiffenerDialogs dialogs_;
   int recalculations_ = 0;

@@ -15,6 +15,7 @@
 #include "section/profile_outline.h"
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
+#include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
 
 namespace kiravel {
@@ -78,6 +79,9 @@ struct RunState {
   int16_t reportKind = 0;
   int16_t inclDeformation = 0;
   std::string calcError;
+  // Whether the records hold the results of the case: a failed calculation
+  // leaves none (lists, side windows and the report show its failure).
+  shell::CalculationOutcome lastCalculation;
   uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB
 };
 

@@ -6,8 +6,9 @@
 #include "kiravel/engine/panel_view.h"
 
 namespace kiravel {
+namespace {
 
-void RecalculatePanel(PanelState& s) {
+void RunPanelChain(PanelState& s) {
   s.run.calcError.clear();
   CorrectPanelInput(s);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
@@ -46,6 +47,13 @@ void RecalculatePanel(PanelState& s) {
       s.view->ListResults(BucklingAndYield);
       break;
   }
+}
+
+}  // namespace
+
+void RecalculatePanel(PanelState& s) {
+  // A failure ends the chain with no results of the case.
+  shell::RunCalculation(s.run.lastCalculation, [&s] { RunPanelChain(s); });
 }
 
 void RecalculatePanelQuietly(PanelState& s) {

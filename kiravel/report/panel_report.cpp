@@ -18,6 +18,7 @@
 #include "platform/run_error.h"
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
+#include "shell/calculation_outcome.h"
 #include "shell/report_grid.h"
 #include "shell/report_layout.h"
 #include "shell/section_drawing.h"
@@ -90,13 +91,20 @@ class PanelReport {
     Header();
     InputEcho();
     StiffenerLine();
-    PropertyColumn();
-    if (kind() == BucklingReport || kind() == BucklingAndYieldReport) EffectiveSectionColumn();
-    Separator();
-    if (kind() == BucklingReport || kind() == YieldReport || kind() == BucklingAndYieldReport) {
-      ResultSections();
+    if (failed()) {
+      // The records hold no results of this case: nothing computed is
+      // printed, the failure stands where the results would.
+      Separator();
+      FailureLine();
     } else {
-      CurvePage();
+      PropertyColumn();
+      if (kind() == BucklingReport || kind() == BucklingAndYieldReport) EffectiveSectionColumn();
+      Separator();
+      if (kind() == BucklingReport || kind() == YieldReport || kind() == BucklingAndYieldReport) {
+        ResultSections();
+      } else {
+        CurvePage();
+      }
     }
     Sketch();
     Figure();
@@ -105,6 +113,7 @@ class PanelReport {
 
  private:
   int16_t kind() const { return s_.run.reportKind; }
+  bool failed() const { return s_.run.lastCalculation.failed(); }
   double C(int s) const { return grid_.C(s); }
   double L(int s) const { return grid_.L(s); }
 
@@ -209,7 +218,9 @@ class PanelReport {
 
     double& b = blockRow_;
     Heading(rightCol_, echoTopRow_, "General:");
-    if (kind() != YieldReport) EchoLine(rightCol_, ++b, "Buckling length", "Lk", FormatNumber(s_.buckling.Lk, "###"), "mm");
+    if (kind() != YieldReport) {
+      EchoLine(rightCol_, ++b, "Buckling length", "Lk", FormatNumber(BucklingLength(), "###"), "mm");
+    }
     const bool sniped = c_.supportCondition != Continuous;
     EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", FormatNumber(sniped ? c_.msf : c_.mcf, "###.0"));
     if (!sniped) {
@@ -318,6 +329,19 @@ class PanelReport {
     PrintProportionChecks(g_, checksRow, effCol_, 1, s_.proportions);
   }
 
+  // The buckling length of the calculation, or after a failed one the
+  // case's own, as its field shows it.
+  double BucklingLength() const {
+    if (!failed()) return s_.buckling.Lk;
+    return c_.supportCondition != Continuous ? c_.lks : c_.lkc;
+  }
+
+  // In place of the result sections, in the input echo's size.
+  void FailureLine() {
+    g_.SetFontSize(reportFontSize_ - 2);
+    shell::PrintCalculationFailure(g_, leftMargin_, reportRow_ + 0.2, s_.run.lastCalculation.FailureLine());
+  }
+
   void Separator() {
     reportRow_ += 13;
     HorizontalRule(reportRow_);
@@ -396,6 +420,8 @@ class PanelReport {
       if (const char* name = section::StiffenerFigureName(type)) g_.PaintPicture(name, boxLeft, boxTop, boxWidth, boxHeight);
       return;
     }
+    // The outline to scale is the calculation's: none after a failed one.
+    if (failed()) return;
     g_.Box(boxLeft, boxTop, boxLeft + boxWidth, boxTop + boxHeight);
     // One unit is one millimetre of the section: the wider section spans
     // 1/7 of the printable width across its plate, the taller 1/8 of it up its

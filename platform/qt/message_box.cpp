@@ -33,15 +33,6 @@ DistinctMessages*& InnermostDistinct() {
   return innermost;
 }
 
-// A run-time error as "Run-time error 'N':" and its text, anything else by its text.
-QString RunTimeErrorText(const std::exception& error, const char* separator) {
-  std::string text = error.what();
-  if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
-    text = "Run-time error '" + std::to_string(runError->number()) + "':" + separator + text;
-  }
-  return FromCp1252(text);
-}
-
 // The program's main window, which keeps the failure shown last: a dialog's
 // owner, or the window itself.
 QWidget* ProgramWindow(QWidget* owner) {
@@ -82,22 +73,22 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  const QString text = RunTimeErrorText(error, "\n\n");
+  const QString text = FromCp1252(RunTimeErrorText(error, "\n\n"));
   if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, text);
   ShowMessage(owner, text, MessageStyle::Exclamation);
 }
 
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
   const QWidget* program = ProgramWindow(owner);
-  if (program != nullptr && program->property(kShownFailure).toString() == RunTimeErrorText(error, "\n\n")) return;
+  if (program != nullptr && program->property(kShownFailure).toString() == FromCp1252(RunTimeErrorText(error, "\n\n"))) {
+    return;
+  }
   ShowRunTimeError(owner, error);
 }
 
 void ForgetShownFailure(QWidget* owner) {
   if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, QVariant());
 }
-
-QString RunTimeErrorLine(const std::exception& error) { return RunTimeErrorText(error, " "); }
 
 MessageInterceptor SetMessageInterceptor(MessageInterceptor interceptor) {
   return std::exchange(Interceptor(), std::move(interceptor));

@@ -56,8 +56,6 @@ void ShowRunTimeError(QWidget* owner, const std::exception& error);
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error);
 // A calculation of the program succeeded: the next failure is told again.
 void ForgetShownFailure(QWidget* owner);
-// The same text on one line ("Run-time error '11': Division by zero").
-QString RunTimeErrorLine(const std::exception& error);
 
 using MessageInterceptor = std::function<void(const QString& text, MessageStyle style)>;
 // Installs an interceptor (an empty one removes it); returns the one before.

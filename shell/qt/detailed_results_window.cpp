@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cmath>
 #include <utility>
 
+#include "platform/qt/codepage.h"
 #include "platform/qt/window_kit.h"
 #include "shell/qt/grid_wheel.h"
+#include "shell/result_text.h"
 #include "shell/qt/window_place.h"
 
 namespace shell {
@@ -72,9 +75,11 @@ void DetailedResultsWindow::Activated() {
 void DetailedResultsWindow::FillGrid() {
   QTableWidget* g = MSFlexGrid1;
   g->clear();
+  g->clearSpans();
   g->setColumnCount(4);
   const int gridRows = settings_.gridRows;
   g->setRowCount(gridRows - 1);  // row 0 is the heading
+  g->setRowHeight(0, g->verticalHeader()->defaultSectionSize());
   // Widths in whole twips of the grid's current width.
   const double width = g->width() * 15.0;
   for (int c = 0; c < 4; ++c) {
@@ -83,6 +88,19 @@ void DetailedResultsWindow::FillGrid() {
     heading->setFont(Bold(g->font()));
     heading->setTextAlignment(kColumnAlignment[c]);
     g->setHorizontalHeaderItem(c, heading);
+  }
+  showsFailure_ = lastCalculationFailed();
+  if (showsFailure_) {
+    // One red line across the four columns, in place of every value.
+    auto* item = new QTableWidgetItem(platform::FromCp1252(settings_.lastCalculation->FailureLine()));
+    item->setForeground(QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
+    item->setTextAlignment(kColumnAlignment[0]);
+    g->setItem(0, 0, item);
+    g->setSpan(0, 0, 1, 4);
+    g->resizeRowToContents(0);
+    // In sight whatever row the grid was scrolled to.
+    g->scrollToTop();
+    return;
   }
   const std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
   for (int r = 0; r < static_cast<int>(rows.size()) && r < gridRows - 1; ++r) {

@@ -3,7 +3,8 @@
 // value, unit, reference) under a bold heading row, filled by the program's
 // own routine each time the window becomes active, scrolled one row per wheel
 // event. The panel and the girder program differ only in the grid's place and
-// in their rows.
+// in their rows. While the program's last calculation failed the grid holds
+// no value, only the failure line.
 
 #include <QDialog>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/number_format.h"
+#include "shell/calculation_outcome.h"
 
 class QPushButton;
 class QTableWidget;
@@ -39,6 +41,7 @@ struct DetailedResultsSettings {
   QPoint gridTwips{0, 90};                     // the grid's place in the client area
   int gridRows = 50;                           // the heading row included (the girder's grid: 30)
   std::function<std::vector<GridRow>()> rows;  // rows 1, 2, ... of the grid, at most gridRows - 1
+  const CalculationOutcome* lastCalculation = nullptr;  // the program's, read at each fill
 };
 
 class DetailedResultsWindow : public QDialog {
@@ -47,8 +50,15 @@ class DetailedResultsWindow : public QDialog {
  public:
   DetailedResultsWindow(QWidget* owner, DetailedResultsSettings settings);
 
-  // Clears the grid, sets its shape and writes the heading and the rows.
+  // Clears the grid, sets its shape and writes the heading and the rows, or
+  // after a failed calculation the failure line alone.
   void FillGrid();
+  // Whether the grid shows a failure line in place of the rows.
+  bool showsFailure() const { return showsFailure_; }
+  // Whether the program's last calculation failed.
+  bool lastCalculationFailed() const {
+    return settings_.lastCalculation != nullptr && settings_.lastCalculation->failed();
+  }
 
   // A cell by its grid row (0 is the heading row) and column.
   QString CellText(int row, int column) const;
@@ -66,6 +76,7 @@ class DetailedResultsWindow : public QDialog {
   void Activated();
 
   DetailedResultsSettings settings_;
+  bool showsFailure_ = false;
 };
 
 // The command that opens the window: creates it when none is open (centred on

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/qt/codepage.h"
+#include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
 
 namespace shell {
@@ -93,14 +94,10 @@ void AddResultRow(QTreeWidget& list, const ResultRow& row) {
   }
 }
 
-QString CalculationFailureText(const QString& reason) {
-  return "Calculation failed, no results - " + reason;
-}
-
-void ListCalculationFailure(QTreeWidget& list, const QString& reason) {
+void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome) {
   PrepareResultList(list);
   auto* item = new QTreeWidgetItem(&list);
-  item->setText(0, CalculationFailureText(reason));
+  item->setText(0, Text(outcome.FailureLine()));
   item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
   item->setToolTip(0, item->text(0));
   FitResultColumns(list);

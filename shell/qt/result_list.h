@@ -4,13 +4,14 @@
 // the ratio in bold in its result colour. Each program builds its own rows;
 // this renders them.
 
-#include <QString>
 #include <cstdint>
 #include <string>
 
 class QTreeWidget;
 
 namespace shell {
+
+class CalculationOutcome;
 
 enum class ResultRowKind : int16_t {
   Heading,  // bold text in the first column
@@ -34,9 +35,8 @@ void AddResultRow(QTreeWidget& list, const ResultRow& row);
 // takes the room left.
 void FitResultColumns(QTreeWidget& list);
 
-// Empties the list and shows one red line: the calculation failed, and why.
-void ListCalculationFailure(QTreeWidget& list, const QString& reason);
-// The text of that line.
-QString CalculationFailureText(const QString& reason);
+// Empties the list and shows one red line: the failure line of the failed
+// calculation ("Calculation failed, no results - " and the error).
+void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome);
 
 }  // namespace shell

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/qt/codepage.h"
 #include "shell/qt/window_place.h"
+#include "shell/result_text.h"
 
 namespace shell {
 
@@ -22,6 +24,7 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, UsageFactorChartS
 
   auto* chart = new QChart;
   chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setTitleBrush(QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
   MSChart1 = new QChartView(chart, this);
   MSChart1->setObjectName("MSChart1");
   MSChart1->setRenderHint(QPainter::Antialiasing);
@@ -34,8 +37,11 @@ QChart* UsageFactorChartWindow::chart() const { return MSChart1->chart(); }
 
 void UsageFactorChartWindow::FillUsageFactorChart() {
   ++fills_;
-  table_ = BuildUsageFactorTable(settings_.curves ? settings_.curves() : UsageFactorCurves{});
+  showsFailure_ = lastCalculationFailed();
+  table_ = showsFailure_ ? std::vector<UsageFactorRow>{}
+                         : BuildUsageFactorTable(settings_.curves ? settings_.curves() : UsageFactorCurves{});
   QChart* ch = chart();
+  ch->setTitle(showsFailure_ ? platform::FromCp1252(settings_.lastCalculation->FailureLine()) : QString());
   ch->removeAllSeries();
   for (int j = 0; j < 4; ++j) {
     auto* series = new QLineSeries;

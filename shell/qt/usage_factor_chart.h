@@ -3,7 +3,8 @@
 // a z* scan plotted against z*, over the range of the scan that made them.
 // The panel and the girder program give their series names, axis step, sizes
 // and curves; a click on the diagram (and, where asked, a double click) closes
-// the window.
+// the window. While the program's last calculation failed the diagram is
+// empty, with the failure line for its title.
 
 #include <QDialog>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "shell/calculation_outcome.h"
 #include "shell/qt/usage_factor_table.h"
 
 class QChart;
@@ -26,6 +28,7 @@ struct UsageFactorChartSettings {
   QRect chartTwips{30, 0, 9600, 6630};
   bool closeOnDoubleClick = false;
   std::function<UsageFactorCurves()> curves;  // the last scan, read at each fill
+  const CalculationOutcome* lastCalculation = nullptr;  // the program's, read at each fill
 };
 
 class UsageFactorChartWindow : public QDialog {
@@ -34,8 +37,15 @@ class UsageFactorChartWindow : public QDialog {
  public:
   UsageFactorChartWindow(QWidget* owner, UsageFactorChartSettings settings);
 
-  // Reads the curves, builds the table and hands it to the chart.
+  // Reads the curves, builds the table and hands it to the chart; after a
+  // failed calculation empties it.
   void FillUsageFactorChart();
+  // Whether the diagram shows a failure in place of the curves.
+  bool showsFailure() const { return showsFailure_; }
+  // Whether the program's last calculation failed.
+  bool lastCalculationFailed() const {
+    return settings_.lastCalculation != nullptr && settings_.lastCalculation->failed();
+  }
 
   const std::vector<UsageFactorRow>& table() const { return table_; }
   int fills() const { return fills_; }
@@ -53,6 +63,7 @@ class UsageFactorChartWindow : public QDialog {
   UsageFactorChartSettings settings_;
   std::vector<UsageFactorRow> table_;
   int fills_ = 0;
+  bool showsFailure_ = false;
 };
 
 // The command that opens the diagram: creates it when none is open, placed at

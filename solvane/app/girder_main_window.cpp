@@ -32,6 +32,7 @@
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
+#include "shell/qt/side_window_results.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
 #include "solvane/app/girder_dialogs.h"
@@ -198,8 +199,9 @@ void GirderMainWindow::Recalculate() {
 bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
 
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
-  calculationFailed_ = true;
-  shell::ListCalculationFailure(*ListView1, platform::RunTimeErrorLine(error));
+  state_.run.lastCalculation.SetFailed(error);
+  shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+  shell::FollowLastCalculation(this);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -535,7 +537,6 @@ void GirderMainWindow::ShowMessage(const std::string& text, MessageIcon icon) {
 
 void GirderMainWindow::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  calculationFailed_ = false;
   const GirderResultView view = GirderResultRows(state_, checkMode);
   shell::PrepareResultList(*ListView1, view.ratioWidth);
   for (const shell::ResultRow& row : view.rows) shell::AddResultRow(*ListView1, row);
@@ -550,6 +551,7 @@ void GirderMainWindow::ListResults(int16_t checkMode) {
     // The buckling and the combined view have an open diagram redrawn.
     if (auto* chart = shell::VisibleUsageFactorChart(this)) chart->MSChart1->viewport()->update();
   }
+  shell::FollowLastCalculation(this);
 }
 
 void GirderMainWindow::RedrawGirderSketch() { DrawGirderSketchBox(pic21->canvas(), state_); }

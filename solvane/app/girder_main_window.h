@@ -83,7 +83,9 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   // The tripping-bracket info button "glasses4": shown for the L, T and
   // bulb-flat girders.
   void ShowTrippingInfoButton();
-  bool calculationFailed() const { return calculationFailed_; }
+  // Whether the latest calculation failed (run.lastCalculation): the list,
+  // the side windows and the report then show the failure, no results.
+  bool calculationFailed() const { return state_.run.lastCalculation.failed(); }
   // One fill per recalculation that reached the list, so tests can count them.
   int resultListFills() const { return resultListFills_; }
 
@@ -267,7 +269,6 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   BracketWindow* bracketWindow_ = nullptr;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;
-  bool calculationFailed_ = false;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

@@ -63,7 +63,7 @@ std::vector<shell::GridRow> GirderDetailedRows(const GirderState& s) {
 }
 
 shell::DetailedResultsSettings GirderDetailedResults(const GirderState& s) {
-  return {{0, 90}, 30, [&s] { return GirderDetailedRows(s); }};
+  return {{0, 90}, 30, [&s] { return GirderDetailedRows(s); }, &s.run.lastCalculation};
 }
 
 shell::UsageFactorCurves GirderUsageFactorCurves(const GirderState& s) {
@@ -86,6 +86,7 @@ shell::UsageFactorChartSettings GirderUsageFactorChart(const GirderState& s) {
   // The girder program's second closing gesture.
   settings.closeOnDoubleClick = true;
   settings.curves = [&s] { return GirderUsageFactorCurves(s); };
+  settings.lastCalculation = &s.run.lastCalculation;
   return settings;
 }
 

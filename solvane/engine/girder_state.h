@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "section/material_table.h"
+#include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
 #include "section/profile_tables.h"
 #include "solvane/section/girder_profile.h"
@@ -93,6 +94,10 @@ struct RunState {
   int16_t reportDrawWidth = 4; // line width of the report's body
   std::string calcError;    // warning text of the current calculation
   bool calcFailed = false;  // a trapped failure of the effective-width method
+  // Whether the records hold the results of the case: a calculation that an
+  // error ended leaves none (lists, side windows and the report show its
+  // failure). Not the trapped failure above, after which the checks go on.
+  shell::CalculationOutcome lastCalculation;
   uint32_t brandColour = 0x005598;  // RGB (0, 85, 152) as 0xRRGGBB
 };
 

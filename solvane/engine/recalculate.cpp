@@ -16,9 +16,7 @@ void ShowCalculationError(GirderState& s) {
   s.view->SetVisible("fr_err", true);
 }
 
-}  // namespace
-
-void RecalculateGirder(GirderState& s) {
+void RunGirderChain(GirderState& s) {
   GirderCase& c = s.girder;
   s.run.calcError.clear();
   s.run.calcFailed = false;
@@ -58,6 +56,13 @@ void RecalculateGirder(GirderState& s) {
       s.view->ListResults(BucklingAndYield);
       break;
   }
+}
+
+}  // namespace
+
+void RecalculateGirder(GirderState& s) {
+  // A failure ends the chain with no results of the case.
+  shell::RunCalculation(s.run.lastCalculation, [&s] { RunGirderChain(s); });
 }
 
 }  // namespace solvane

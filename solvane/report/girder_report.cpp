@@ -9,6 +9,7 @@
 #include "platform/run_error.h"
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
+#include "shell/calculation_outcome.h"
 #include "shell/report_header.h"
 #include "shell/report_layout.h"
 #include "shell/section_drawing.h"
@@ -156,7 +157,9 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   // General.
   const bool continuous = c.supportCondition == Continuous;
   shell::PrintReportHeading(t, rightCol, rightRow, "General:");
-  shell::PrintEchoLine(t, rightCol, ++rightRow, "Buckling length", "Lk", FormatNumber(s.buckling.Lk, "###"), "mm");
+  // After a failed calculation the case's own buckling length, as its field shows it.
+  const double lk = !s.run.lastCalculation.failed() ? s.buckling.Lk : continuous ? c.lkc : c.lks;
+  shell::PrintEchoLine(t, rightCol, ++rightRow, "Buckling length", "Lk", FormatNumber(lk, "###"), "mm");
   shell::PrintEchoLine(t, rightCol, ++rightRow, "Mom fact - Field", "km2",
            FormatNumber(continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
   if (continuous) {
@@ -286,6 +289,8 @@ void SectionFigure(GirderState& s, Canvas& t, const GirderPage& page, int16_t gi
     if (picture != nullptr) t.PaintPicture(picture, left, top, width, height);
     return;
   }
+  // The outline to scale is the calculation's: none after a failed one.
+  if (s.run.lastCalculation.failed()) return;
   t.SetFillStyle(platform::FillStyle::Transparent);
   t.SetForeColor(0);
   t.Box(left, top, left + width, top + height);
@@ -323,6 +328,18 @@ void SectionFigure(GirderState& s, Canvas& t, const GirderPage& page, int16_t gi
   }
 }
 
+// 6. The sketch, on a page 260 wide and 370 high, y upwards; 7. the section
+// figure; 8. the end of the page.
+void PrintSketchAndFigure(GirderState& s, Canvas& t, const GirderPage& page, const EchoEnd& echo) {
+  const double size = s.run.reportFontSize;
+  t.SetFontSize(size - 2);
+  t.SetScale(0, 370, 260, 0);
+  DrawGirderSketch(t, s.girder, 260 * echo.rightCol / page.gridColumns(size) + 5,
+                   370 * (page.gridRows(size) - echo.sketchBaseRow) / page.gridRows(size));
+  SectionFigure(s, t, page, echo.girderHeadingRow);
+  t.SetFontSize(s.run.reportFontSize);
+}
+
 // The check sections of the report kind from row on the grid in force.
 void PrintCheckSections(Canvas& t, GirderState& s, double& row, int16_t col) {
   if (s.run.reportKind != YieldReport) PrintGirderBucklingChecks(t, s, row, col);
@@ -351,6 +368,18 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
   const double rightRow = echo.leftRow;
   const double propertyCol = page.leftCol + 39;
   const double effPlateCol = page.leftCol + 67;
+
+  if (s.run.lastCalculation.failed()) {
+    // The records hold no results of this case: no property, section or
+    // check is printed; below the rule, where they would begin, the failure.
+    leftRow = echo.girderHeadingRow + 12.5;
+    t.Line(page.leftCol, leftRow + 0.5, page.gridColumns(s.run.reportFontSize) - page.leftCol / 2.0, leftRow + 0.5);
+    leftRow += 1;
+    t.SetFontSize(s.run.reportFontSize - 2);
+    shell::PrintCalculationFailure(t, page.leftCol, leftRow + 0.2, s.run.lastCalculation.FailureLine());
+    PrintSketchAndFigure(s, t, page, echo);
+    return;
+  }
 
   // Section part: property table, effective section, note, rule.
   Underlined(t, propertyCol + 3, rightRow, "Girder property:");
@@ -393,16 +422,7 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
   while (grid > 8 && bottom() > page.gridRows(grid)) denser();
   PrintCheckSections(t, s, leftRow, page.leftCol);
 
-  // 6. Sketch, on a page 260 wide and 370 high, y upwards.
-  const double size = s.run.reportFontSize;
-  t.SetFontSize(size - 2);
-  t.SetScale(0, 370, 260, 0);
-  DrawGirderSketch(t, c, 260 * echo.rightCol / page.gridColumns(size) + 5,
-                   370 * (page.gridRows(size) - echo.sketchBaseRow) / page.gridRows(size));
-
-  // 7. Section figure; 8. end of the page.
-  SectionFigure(s, t, page, echo.girderHeadingRow);
-  t.SetFontSize(s.run.reportFontSize);
+  PrintSketchAndFigure(s, t, page, echo);
 }
 
 }  // namespace solvane

@@ -55,7 +55,7 @@ TEST_F(OutstandWindowTest, StartsWithTheNewFileCase) {
   EXPECT_EQ(window->state().run.bucklingCheck, 1);
   EXPECT_EQ(Results().ufLine.ratioText, "0.28");
   EXPECT_EQ(Case().a, 800);  // the figure drew 2 s
-  EXPECT_TRUE(window->calcError().empty());
+  EXPECT_TRUE(window->calculationFailure().empty());
   EXPECT_TRUE(Messages().empty());
   // No maximise button, no Database menu.
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -139,8 +139,8 @@ TEST_F(OutstandWindowTest, StressesChangeTheCase) {
   EXPECT_EQ(platform::FormatNumber(Results().beff, "0.0"), "116.6");
 }
 
-// A value the check cannot take, as a file brings it: "Calc Error: " in red
-// in Output, the figure empty, and the program goes on.
+// A value the check cannot take, as a file brings it: the failure line in
+// red in Output, the figure empty, and the program goes on.
 TEST_F(OutstandWindowTest, CalcErrorInOutput) {
   struct Bad {
     const char* name;
@@ -160,7 +160,7 @@ TEST_F(OutstandWindowTest, CalcErrorInOutput) {
     window->mnunew->trigger();
     bad.apply(window->state());
     window->RefreshOutstandMainForm();
-    EXPECT_EQ(window->calcError().rfind("Calc Error: ", 0), 0u);
+    EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - Run-time error '", 0), 0u);
     EXPECT_FALSE(window->buckling_chbox->isVisible());
     const QImage figure = window->pic2->image();
     bool empty = true;
@@ -172,11 +172,11 @@ TEST_F(OutstandWindowTest, CalcErrorInOutput) {
   window->mnunew->trigger();
   Case().t = 0;
   window->RefreshOutstandMainForm();
-  EXPECT_EQ(window->calcError(), "Calc Error: Division by zero");
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Run-time error '11': Division by zero");
   // The next good value recalculates normally.
   Type("it", "10");
   Leave();
-  EXPECT_TRUE(window->calcError().empty());
+  EXPECT_TRUE(window->calculationFailure().empty());
 }
 
 class CommaWindowTest : public OutstandWindowTest {

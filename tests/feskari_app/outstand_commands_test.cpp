@@ -277,6 +277,31 @@ TEST_F(OutstandPrintTest, AFailingReportIsTold) {
   EXPECT_FALSE(fs::exists(pdf.toStdString()));
 }
 
+// A report printed while the case has no results: its header and input, and
+// where the results stood the failure line; nothing of the case checked
+// before, and no figure.
+TEST_F(OutstandPrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
+  window->mnunew->trigger();
+  const shell::ResultLine& line = window->state().results.ufLine;
+  const QStringList former = {"BucklingControl:", "*)Effectivewidth", Packed(QString::fromStdString(line.valueText)),
+                              Packed(QString::fromStdString(line.ratioText + line.reference))};
+  Case().t = 0;  // as a file may bring it: the check divides by zero
+  window->RefreshOutstandMainForm();
+  ASSERT_FALSE(window->calculationFailure().empty());
+  window->mnuprint->trigger();
+  ASSERT_TRUE(fs::exists(pdf.toStdString()));
+  const QString text = Packed(PdfText());
+  for (const char* expected : {"F E S K A R I", "File: new file", "Material/Safety Format:", "Geometry/Loading:",
+                               "400  mm", "0.0  mm", "SigxA", "-30.0  MPa",
+                               "Calculation failed, no results - Run-time error '11': Division by zero"}) {
+    EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();
+  }
+  for (const QString& result : former) EXPECT_FALSE(text.contains(result)) << result.toStdString();
+  if (const char* shots = std::getenv("SUITE_SCREENSHOT_DIR")) {
+    fs::copy_file(pdf.toStdString(), std::string(shots) + "/feskari-failed.pdf", fs::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(OutstandPrintTest, ACancelPrintsNothing) {
   cancel = true;
   window->mnuprint->trigger();

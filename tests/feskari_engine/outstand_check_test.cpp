@@ -220,7 +220,7 @@ class LoggingView : public OutstandView {
     log += "draw2 ";
     if (failFigure) throw platform::RunError(platform::ErrorCode::DivisionByZero);
   }
-  void ShowCalcError(const std::string& text) override { log += "error[" + text + "] "; }
+  void ShowCalculationFailure(const std::string& line) override { log += "error[" + line + "] "; }
   bool failFigure = false;
 };
 
@@ -234,8 +234,9 @@ TEST_F(OutstandTest, RecalculateLooksUpFyThenShows) {
 }
 
 // Values only a file or a refused field brings: the check stops with a
-// run-time error, shown as "Calc Error: " with the figure left empty.
-TEST_F(OutstandTest, FailedRecalculationShowsCalcError) {
+// run-time error: the case has no results, and its failure line is shown
+// with the figure left empty.
+TEST_F(OutstandTest, FailedRecalculationShowsTheFailureLine) {
   struct Bad {
     const char* name;
     void (*apply)(OutstandState&);
@@ -254,16 +255,20 @@ TEST_F(OutstandTest, FailedRecalculationShowsCalcError) {
     bad.apply(s);
     EXPECT_FALSE(RecalculateOutstand(s));
     EXPECT_EQ(view.log.find("draw2"), std::string::npos);
-    EXPECT_NE(view.log.find("clear2 error[Calc Error: "), std::string::npos) << view.log;
+    EXPECT_NE(view.log.find("clear2 error[Calculation failed, no results - Run-time error '"), std::string::npos)
+        << view.log;
+    EXPECT_TRUE(s.run.lastCalculation.failed());
   }
 }
 
-TEST_F(OutstandTest, FailedFigureShowsCalcError) {
+TEST_F(OutstandTest, FailedFigureShowsTheFailureLine) {
   LoggingView view;
   view.failFigure = true;
   s.view = &view;
   EXPECT_FALSE(RecalculateOutstand(s));
-  EXPECT_EQ(view.log, "clear3 print3 clear2 draw2 clear3 clear2 error[Calc Error: Division by zero] ");
+  EXPECT_EQ(view.log,
+            "clear3 print3 clear2 draw2 clear3 clear2 "
+            "error[Calculation failed, no results - Run-time error '11': Division by zero] ");
 }
 
 }  // namespace

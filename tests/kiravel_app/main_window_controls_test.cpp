@@ -353,7 +353,7 @@ TEST_F(ControlsTest, RunTimeErrorOfAHandlersCalculationIsShownAndTheHandlerFinis
   // The list holds the failure alone, none of the former results.
   ASSERT_EQ(window->ListView1->topLevelItemCount(), 1);
   EXPECT_EQ(window->ListView1->topLevelItem(0)->text(0),
-            CalculationFailureText(QString(messages.entries()[0].text).replace("\n\n", " ")));
+            "Calculation failed, no results - " + QString(messages.entries()[0].text).replace("\n\n", " "));
   EXPECT_TRUE(window->calculationFailed());
 
   Case().s1 = 600;

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -184,6 +185,64 @@ TEST_F(PanelPrintTest, AFailingReportIsToldAndItsCopyAbandoned) {
   window->mnuprintbuckling->trigger();
   EXPECT_EQ(messages.entries().size(), 1u);
   EXPECT_FALSE(Printed()) << "no half page goes out";
+}
+
+// A report printed while the case has no results: its header and input, and
+// where the results stood the failure line, on every kind of page; nothing of
+// the case calculated before. In the yield view a span Lt of 0 fails the
+// calculation while both capacity curves still compute, so that every Print
+// item prints.
+TEST_F(PanelPrintTest, AfterAFailedCalculationEveryPageHoldsTheFailureAndNoResult) {
+  window->optyield->click();
+  ASSERT_FALSE(window->calculationFailed());
+  // What the valid case printed: its result lines, section values and plots.
+  const PanelState valid = window->state();
+  QStringList former = {"Stiffener property:", "Incl. eff. plate:", "PLATE BUCKLING CHECK", "STIFFENER YIELD CHECK:",
+                        "Capacity", "Sigx (MPa)",
+                        "Iy=" + QString::fromStdString(platform::FormatNumber(valid.stiffener.Iy, "0.000E+0")),
+                        "Ie=" + QString::fromStdString(platform::FormatNumber(valid.section.Ie, "0.000E+0"))};
+  const ResultLines& r = valid.lines;
+  for (const ResultLine* line : {&r.pl1BucklingLine, &r.pl2BucklingLine, &r.uf1sLine, &r.uf1pLine, &r.uf2sLine,
+                                 &r.uf2pLine, &r.shearLine, &r.plateYieldLine, &r.plateLateralLine,
+                                 &r.plateThicknessLine, &r.yieldPLine, &r.yieldSLine, &r.modulusPLine,
+                                 &r.modulusSLine}) {
+    if (!line->present()) continue;
+    former << Packed(platform::FromCp1252(line->valueText))
+           << Packed(platform::FromCp1252(line->ratioText + line->reference));
+  }
+  Case().lt = 0;
+  window->Recalculate();
+  ASSERT_TRUE(window->calculationFailed());
+  const QString failure = "Calculation failed, no results - Run-time error '11': Division by zero";
+  for (QAction* item : {window->mnuprintbuckling, window->mnuprintscantling, window->mnuprintbucklingscantling,
+                        window->mnuCapCurvePlate, window->mnuCapCurveStiff, window->mnuCapCurvePlateStiff}) {
+    SCOPED_TRACE(item->text().toStdString());
+    std::filesystem::remove(pdf.toStdString());
+    item->trigger();
+    ASSERT_TRUE(Printed()) << messages.texts().join('|').toStdString();
+    const QString text = PdfText();
+    const QString packed = Packed(text);
+    for (const char* expected : {"KIRAVEL", "File: new file", "Safety Format/Material:", "S355J2G3/S355J2G3",
+                                 "Stiffener span", "3000 mm", "Stresses:", "SigxA", "-100.0 MPa", "Stiffener:",
+                                 "L 200x90x9.0x12.0"}) {
+      EXPECT_TRUE(packed.contains(Packed(expected))) << expected << "\n" << text.toStdString();
+    }
+    EXPECT_TRUE(packed.contains(Packed(failure))) << text.toStdString();
+    for (const QString& result : former) EXPECT_FALSE(packed.contains(Packed(result))) << result.toStdString();
+    if (const char* dir = std::getenv("SUITE_SCREENSHOT_DIR")) {
+      const std::string name = "/kiravel-failed-" + std::to_string(window->state().run.reportKind) + ".pdf";
+      std::filesystem::copy_file(pdf.toStdString(), std::string(dir) + name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  // The next calculation that succeeds prints its results again.
+  Case().lt = valid.panel.lt;
+  window->Recalculate();
+  std::filesystem::remove(pdf.toStdString());
+  window->mnuprintscantling->trigger();
+  const QString packed = Packed(PdfText());
+  EXPECT_FALSE(packed.contains(Packed(failure)));
+  EXPECT_TRUE(packed.contains("STIFFENERYIELDCHECK:"));
 }
 
 // The combined report of a sniped stiffener with the stiffness line, with and

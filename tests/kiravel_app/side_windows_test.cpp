@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -396,6 +397,48 @@ TEST_F(SideWindowsTest, DiagramFollowsTheScanAndTheBucklingView) {
 
   window->z_chbox->click();
   EXPECT_TRUE(Closed(chart));
+}
+
+// A failed calculation empties the open grid and diagram at once, so that no
+// value of the case before stands beside the failed one; the next
+// calculation that succeeds fills them again.
+TEST_F(SideWindowsTest, MoreResultsAndDiagramShowAFailedCalculation) {
+  window->z_chbox->click();
+  window->chart1->click();
+  window->Command5->click();
+  QPointer<shell::UsageFactorChartWindow> chart = One<shell::UsageFactorChartWindow>("chart");
+  auto* more = One<shell::DetailedResultsWindow>("detailedresult");
+  ASSERT_TRUE(chart && more);
+  ASSERT_TRUE(testing::ActivateWindow(more));
+  ASSERT_FALSE(more->CellText(19, 1).isEmpty());
+  ASSERT_FALSE(chart->table().empty());
+  shell::SetGridTopRow(more->MSFlexGrid1, 20);  // the user has scrolled down
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+
+  Type("itau1", "210");
+  ASSERT_TRUE(window->calculationFailed());
+  const QString failure = QString::fromStdString(window->state().run.lastCalculation.FailureLine());
+  EXPECT_TRUE(failure.startsWith("Calculation failed, no results - Run-time error '5'")) << failure.toStdString();
+  const auto shown = [&] {
+    EXPECT_EQ(more->CellText(1, 0), failure);
+    EXPECT_EQ(shell::GridTopRow(more->MSFlexGrid1), 1) << "the failure line in sight";
+    for (int r = 2; r < 50; ++r) {
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(more->CellText(r, c), "") << r << " " << c;
+    }
+    EXPECT_TRUE(chart->table().empty());
+    EXPECT_EQ(chart->chart()->title(), failure);
+  };
+  shown();
+  // Coming back to the grid shows the failure too.
+  ASSERT_TRUE(testing::ActivateWindow(more));
+  shown();
+
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
+  Type("itau1", "10");
+  ASSERT_FALSE(window->calculationFailed());
+  EXPECT_EQ(more->CellText(19, 1), QString::fromStdString(platform::FormatNumber(window->state().width.se, "#0.000")));
+  EXPECT_FALSE(chart->table().empty());
+  EXPECT_EQ(chart->chart()->title(), "");
 }
 
 TEST_F(SideWindowsTest, DiagramClosesByAClick) {

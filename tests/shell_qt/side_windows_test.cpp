@@ -6,6 +6,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QColor>
 #include <QDir>
 #include <QLabel>
 #include <QLineSeries>
@@ -18,6 +19,8 @@
 
 #include "platform/qt/message_box.h"
 #include "platform/qt_app.h"
+#include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/detailed_results_window.h"
 #include "shell/qt/grid_wheel.h"
@@ -25,6 +28,7 @@
 #include "shell/qt/explanation_window.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/shell_open.h"
+#include "shell/qt/side_window_results.h"
 #include "shell/qt/usage_factor_chart.h"
 #include "shell/qt/window_place.h"
 
@@ -88,6 +92,63 @@ TEST_F(SideWindows, EmptyRangeShowsAnEmptyDiagramWithItsAxes) {
   EXPECT_EQ(y->minorTickCount(), 4);
   EXPECT_EQ(y->titleText(), "Usage Factor");
   EXPECT_EQ(chart->chart()->axes(Qt::Horizontal).value(0)->titleText(), "Z* (mm)");
+  chart->close();
+}
+
+// After a failed calculation an open grid and diagram show its failure line
+// and no value; the first calculation that succeeds after it fills them
+// again, and a further one leaves them to their own refills.
+TEST_F(SideWindows, GridAndDiagramFollowAFailedCalculation) {
+  CalculationOutcome outcome;
+  std::vector<float> curve(6001, 0.5f);
+  DetailedResultsSettings grid{{0, 90}, 30, [] {
+                                 return std::vector<GridRow>{GridSection(" Ch 8.2 Girder forces"),
+                                                             GridValue(" Q", 0.412, "#0.000")};
+                               },
+                               &outcome};
+  UsageFactorChartSettings diagram;
+  diagram.seriesNames = {"UF1g", "UF1p", "UF2g", "UF2p"};
+  diagram.curves = [&curve] { return UsageFactorCurves{-10, 9, 3000, {&curve, &curve, &curve, &curve}}; };
+  diagram.lastCalculation = &outcome;
+  DetailedResultsWindow* more = ShowDetailedResults(owner.get(), grid);
+  UsageFactorChartWindow* chart = ShowUsageFactorChart(owner.get(), diagram);
+  more->FillGrid();
+  ASSERT_EQ(more->CellText(2, 1), "0.412");
+  ASSERT_EQ(chart->table().size(), 20u);
+  const auto calculate = [&](bool fail) {
+    try {
+      RunCalculation(outcome, [fail] {
+        if (fail) throw platform::RunError(platform::ErrorCode::Overflow);
+      });
+    } catch (const platform::RunError&) {
+    }
+    FollowLastCalculation(owner.get());
+  };
+
+  calculate(true);
+  const QString failure = "Calculation failed, no results - Run-time error '6': Overflow";
+  EXPECT_EQ(more->CellText(1, 0), failure);
+  EXPECT_EQ(more->MSFlexGrid1->item(0, 0)->foreground().color(), QColor(0x80, 0, 0));
+  EXPECT_EQ(more->MSFlexGrid1->columnSpan(0, 0), 4);
+  for (int r = 2; r < 30; ++r) {
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(more->CellText(r, c), "") << r << " " << c;
+  }
+  EXPECT_EQ(more->CellText(0, 1), "Value") << "the heading stays";
+  EXPECT_TRUE(chart->table().empty());
+  EXPECT_EQ(chart->chart()->title(), failure);
+  for (QAbstractSeries* s : chart->chart()->series()) EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 0);
+
+  calculate(false);
+  EXPECT_EQ(more->CellText(1, 0), " Ch 8.2 Girder forces");
+  EXPECT_EQ(more->CellText(2, 1), "0.412");
+  EXPECT_EQ(more->MSFlexGrid1->columnSpan(0, 0), 1);
+  EXPECT_EQ(chart->table().size(), 20u);
+  EXPECT_EQ(chart->chart()->title(), "");
+
+  const int fills = chart->fills();
+  calculate(false);
+  EXPECT_EQ(chart->fills(), fills);
+  more->close();
   chart->close();
 }
 

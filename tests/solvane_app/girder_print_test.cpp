@@ -15,6 +15,7 @@
 #include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
+#include "platform/run_error.h"
 #include "shell/qt/print_driver.h"
 #include "platform/qt/picture_box.h"
 #include "solvane/app/girder_print.h"
@@ -203,6 +204,46 @@ TEST_F(GirderPrintTest, TheFullestKind2PageFitsA4AndLetter) {
     }
    }
   }
+}
+
+// A report printed while the case has no results: its header and input, and
+// below the girder line the failure; nothing of the case calculated before,
+// whatever the kind.
+TEST_F(GirderPrintTest, AfterAFailedCalculationThePageHoldsTheFailureAndNoResult) {
+  s.girder.p1 = -0.05;
+  RecalculateGirder(s);
+  QStringList former;
+  for (const std::string& result :
+       {std::string("Girder property:"), std::string("Girder incl. eff. plate:"), std::string("Webclass:"),
+        std::string("GIRDER BUCKLING CONTROL:"), std::string("GIRDER YIELD CHECK:"),
+        "Ie = " + platform::FormatNumber(s.section.Ie, "0.000E+0"),
+        "A = " + platform::FormatNumber(s.profile.A, "#00")}) {
+    former << Packed(result);
+  }
+  const ResultLines& l = s.lines;
+  for (const ResultLine* line : {&l.uf1gLine, &l.uf2gLine, &l.uf1pLine, &l.uf2pLine, &l.shearLine, &l.trippingLine,
+                                 &l.yieldGLine, &l.yieldPLine, &l.modulusPLine, &l.modulusGLine, &l.webAreaLine}) {
+    if (line->present()) former << Packed(line->valueText) << Packed(line->ratioText + line->reference);
+  }
+  s.girder.gm = 0;  // no resistance: the calculation divides by zero
+  EXPECT_THROW(RecalculateGirder(s), platform::RunError);
+  ASSERT_TRUE(s.run.lastCalculation.failed());
+  const QString failure = Packed(s.run.lastCalculation.FailureLine());
+  ASSERT_TRUE(failure.startsWith("Calculationfailed,noresults-Run-timeerror'")) << failure.toStdString();
+  for (int16_t kind : {BucklingReport, YieldReport, BucklingAndYieldReport}) {
+    SCOPED_TRACE(kind);
+    const QString text = Print(kind);
+    ExpectAll(text, {"S O L V A N E", "File: new file", "Material/Safety Format:", "fyp/fyg", "Geometry:",
+                     "Girder span", "Stress/Force:", "Sigx1", "Girder:", "  Built-up: T 600x200x12.0x20.0"});
+    EXPECT_TRUE(text.contains(failure)) << text.toStdString();
+    for (const QString& result : former) EXPECT_FALSE(text.contains(result)) << result.toStdString();
+    if (const char* dir = std::getenv("SUITE_SCREENSHOT_DIR")) {
+      std::filesystem::copy_file(pdf.toStdString(),
+                                 std::string(dir) + "/solvane-failed-" + std::to_string(kind) + ".pdf",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  EXPECT_TRUE(messages.entries().empty());
 }
 
 TEST_F(GirderPrintTest, ACancelPrintsNothingAndSaysNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QChart>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,41 @@ TEST(GirderSideWindows, SharedWindowsWithTheGirdersTexts) {
   EXPECT_EQ(chart.seriesNames, (QStringList{"UF1g", "UF1p", "UF2g", "UF2p"}));
   EXPECT_EQ(chart.axisStep, 50);
   EXPECT_TRUE(chart.closeOnDoubleClick);
+}
+
+// A failed calculation empties the open grid and diagram at once; the next
+// calculation that succeeds fills them again.
+TEST(GirderSideWindows, MoreResultsAndDiagramShowAFailedCalculation) {
+  StartedWindow w;
+  GirderMainWindow& window = *w.window;
+  window.show();
+  window.z_chbox->click();
+  window.chart1->click();
+  window.CmdResult->click();
+  auto* more = window.findChild<shell::DetailedResultsWindow*>();
+  shell::UsageFactorChartWindow* chart = shell::VisibleUsageFactorChart(&window);
+  ASSERT_TRUE(more != nullptr && chart != nullptr);
+  more->FillGrid();
+  const QString fe = more->CellText(8, 1);
+  ASSERT_FALSE(fe.isEmpty());
+  ASSERT_FALSE(chart->table().empty());
+
+  GirderState& s = window.state();
+  const float gm = s.girder.gm;
+  s.girder.gm = 0;  // no resistance: the calculation divides by zero
+  window.Recalculate();
+  ASSERT_TRUE(window.calculationFailed());
+  const QString failure = QString::fromStdString(s.run.lastCalculation.FailureLine());
+  EXPECT_EQ(more->CellText(1, 0), failure);
+  EXPECT_EQ(more->CellText(8, 1), "");
+  EXPECT_TRUE(chart->table().empty());
+  EXPECT_EQ(chart->chart()->title(), failure);
+
+  s.girder.gm = gm;
+  window.Recalculate();
+  ASSERT_FALSE(window.calculationFailed());
+  EXPECT_EQ(more->CellText(8, 1), fe);
+  EXPECT_FALSE(chart->table().empty());
 }
 
 TEST(GirderSideWindows, OptimizeZstarClosesTheOpenDiagram) {

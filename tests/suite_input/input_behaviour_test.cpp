@@ -919,7 +919,8 @@ TEST(PlateFileOutsideTheDomain, FailureStaysInOutputAndTheFieldsAndClicksWork) {
   platform::SetFileDialogHook(previous);
   EXPECT_EQ(window->state().plate.t, 0);
   EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
-  EXPECT_EQ(window->calcError().rfind("Calc Error: ", 0), 0u) << window->calcError();
+  EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - Run-time error '", 0), 0u)
+      << window->calculationFailure();
 
   // Fields left by clicks into others, a click on the material list.
   for (const char* name : {"ia", "isigx1", "ib", "itau"}) {
@@ -933,7 +934,7 @@ TEST(PlateFileOutsideTheDomain, FailureStaysInOutputAndTheFieldsAndClicksWork) {
   EXPECT_TRUE(window->cbofyk->view()->isVisible()) << "the click on the list is carried out";
   window->cbofyk->hidePopup();
   EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
-  EXPECT_FALSE(window->calcError().empty());
+  EXPECT_FALSE(window->calculationFailure().empty());
 
   // The user corrects t.
   auto* it = window->findChild<QLineEdit*>("it");
@@ -942,7 +943,7 @@ TEST(PlateFileOutsideTheDomain, FailureStaysInOutputAndTheFieldsAndClicksWork) {
   mouse.Click(window->findChild<QLineEdit*>("ia"));
   EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
   EXPECT_EQ(window->state().plate.t, 12);
-  EXPECT_TRUE(window->calcError().empty()) << window->calcError();
+  EXPECT_TRUE(window->calculationFailure().empty()) << window->calculationFailure();
 }
 
 }  // namespace

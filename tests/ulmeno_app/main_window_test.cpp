@@ -55,7 +55,7 @@ TEST_F(PlateWindowTest, StartsOnTheNewFileCaseAfterOneDatabaseFileError) {
   EXPECT_FALSE(window->buckling_chbox->isChecked());
   EXPECT_FALSE(window->ifyk->isEnabled());
   EXPECT_FALSE(window->test->isVisible());
-  EXPECT_TRUE(window->calcError().empty());
+  EXPECT_TRUE(window->calculationFailure().empty());
 }
 
 TEST_F(PlateWindowTest, FileNewShowsTheNewFileTextsAgain) {
@@ -165,11 +165,12 @@ TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {
   Case().fyk = 0;  // a refused fy stays stored
   messages.clear();
   window->Activated();
-  EXPECT_EQ(window->calcError().rfind("Calc Error: ", 0), 0u) << window->calcError();
+  EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - Run-time error '", 0), 0u)
+      << window->calculationFailure();
   EXPECT_TRUE(Messages().empty());
   Type("ifyk", "355");
   Leave();
-  EXPECT_TRUE(window->calcError().empty());
+  EXPECT_TRUE(window->calculationFailure().empty());
 }
 
 // ------------------------------------------------------------------ fields

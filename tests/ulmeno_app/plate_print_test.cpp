@@ -72,6 +72,38 @@ TEST_F(PlatePrintTest, BothPrintItemsPrintTheReport) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// A report printed while the case has no results: its header and input, and
+// where the results stood the failure line; nothing of the case checked
+// before, and no figure.
+TEST_F(PlatePrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
+  Case().p = 0.05f;
+  window->RefreshPlateMainForm();
+  ASSERT_TRUE(window->calculationFailure().empty());
+  const PlateResults& r = window->state().results;
+  QStringList former = {"STRESSCONTROLL:", "BUCKLINGCONTROL:", "LATERALCONTROL:", "*)Effectivewidth", "L(L>=s)"};
+  for (const shell::ResultLine* line : {&r.stressLine, &r.bucklingLine, &r.lateralLine}) {
+    if (line->present()) former << Packed(QString::fromStdString(line->valueText + line->ratioText + line->reference));
+  }
+  Type("it", "0");  // refused, but stored: the check divides by zero
+  Leave();
+  window->Activated();
+  ASSERT_FALSE(window->calculationFailure().empty());
+  window->mnuprint->trigger();
+  ASSERT_TRUE(std::filesystem::exists(pdf.toStdString()));
+  const QString text = Packed(PdfText());
+  for (const char* expected : {"U L M E N O", "File: new file", "Material/Safety Format:", "Geometry/Loading:",
+                               "2000  mm", "0.0  mm", "SigxA", "-30.0  MPa", "0.050  MPa (lateral load)",
+                               "Calculation failed, no results - Run-time error '"}) {
+    EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();
+  }
+  EXPECT_TRUE(text.contains(Packed(QString::fromStdString(window->calculationFailure()))));
+  for (const QString& result : former) EXPECT_FALSE(text.contains(result)) << result.toStdString();
+  if (const char* dir = std::getenv("SUITE_SCREENSHOT_DIR")) {
+    std::filesystem::copy_file(pdf.toStdString(), std::string(dir) + "/ulmeno-failed.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(PlatePrintTest, ACancelPrintsNothing) {
   cancel = true;
   window->mnuprint->trigger();

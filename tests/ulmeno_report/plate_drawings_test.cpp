@@ -159,14 +159,6 @@ TEST_F(PanelTest, LateralBlockFollowsTheBucklingBlock) {
   EXPECT_NEAR(note->y1, 8.4, 1e-9);
 }
 
-TEST(CalcError, IsPrintedInRed) {
-  RecordingCanvas canvas;
-  PrintCalcError(canvas, "Calc Error: Division by zero");
-  const Primitive* text = canvas.FindText("Calc Error: Division by zero");
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->colour, platform::QbColor(4));
-}
-
 // ------------------------------------------------------------------ figure
 
 class FigureTest : public testing::PlateTest {

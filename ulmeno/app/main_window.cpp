@@ -22,6 +22,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
@@ -377,7 +378,6 @@ void ulmeno::closeEvent(QCloseEvent* event) {
 void ulmeno::Recalculate() {
   ++recalculations_;
   try {
-    calcError_.clear();
     RecalculatePlate(state_);
   } catch (const std::exception& e) {
     ShowCalcError(e);
@@ -386,11 +386,13 @@ void ulmeno::Recalculate() {
 
 void ulmeno::ShowCalcError(const std::exception& error) {
   // No modal box: the program runs on.
-  calcError_ = std::string("Calc Error: ") + error.what();
+  state_.run.lastCalculation.SetFailed(error);
   pic2->canvas().Clear();
   pic3->canvas().Clear();
   buckling_chbox->setVisible(false);
-  ::ulmeno::PrintCalcError(pic3->canvas(), calcError_);
+  platform::Canvas& canvas = pic3->canvas();
+  canvas.SetFontSize(10);
+  shell::PrintCalculationFailure(canvas, 1, 1, state_.run.lastCalculation.FailureLine());
 }
 
 void ulmeno::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }

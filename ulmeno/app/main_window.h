@@ -68,16 +68,17 @@ class ulmeno : public QMainWindow, public PlateView {
   // Layout, recalculation and recent files: what every activation runs.
   void Activated();
   // The one guarded recalculation of every path: a failing check leaves the
-  // figure empty and prints "Calc Error: " and the error in red in "Output".
+  // figure empty and prints its failure line in red in "Output".
   void Recalculate();
   void LoadRecentFiles();
-  // A failed check: the figure box stays empty and "Output" shows
-  // "Calc Error: " and the error's text in red.
+  // A failed check: the case has no results, the figure box stays empty and
+  // "Output" shows the failure line ("Calculation failed, no results - " and
+  // the error) in red.
   void ShowCalcError(const std::exception& error);
 
-  // The text "Calc Error: ..." of the last failed recalculation; empty after
+  // The failure line of the last recalculation when it failed; empty after
   // one that succeeded.
-  const std::string& calcError() const { return calcError_; }
+  std::string calculationFailure() const { return state_.run.lastCalculation.FailureLine(); }
   // Recalculations run since the window was built (tests count them).
   int recalculations() const { return recalculations_; }
 
@@ -178,7 +179,6 @@ class ulmeno : public QMainWindow, public PlateView {
   shell::RecentFiles recentFiles_{"ulmeno"};
   shell::InputFields* inputFields_ = nullptr;
   platform::ActivationWatcher* activation_ = nullptr;
-  std::string calcError_;
   int recalculations_ = 0;
   bool shownOnce_ = false;
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
 #include "section/material_table.h"
 
@@ -51,6 +52,9 @@ struct RunState {
   int16_t reportLineWidth = 0;
   float bucklingCheck = 0;    // 1: the buckling line is listed also for an exempt plate
   int16_t figureOffsetY = 0;
+  // Whether PlateResults hold the results of the case: a failed check leaves
+  // none ("Output" and the report show its failure).
+  shell::CalculationOutcome lastCalculation;
   int16_t fr1Width = 0, fr1Height = 0, fr2Width = 0, fr2Height = 0, fr3Width = 0, fr3Height = 0;
 };
 

@@ -6,8 +6,9 @@
 #include "ulmeno/engine/plate_view.h"
 
 namespace ulmeno {
+namespace {
 
-void RecalculatePlate(PlateState& s) {
+void RunPlateChain(PlateState& s) {
   PlateView& view = *s.view;
   view.ClearPlateResults();
   if (s.plate.b > s.plate.a) {
@@ -25,6 +26,13 @@ void RecalculatePlate(PlateState& s) {
   const bool transverse = c.sigy3 != 0 || c.sigy1 != 0;
   s.run.figureOffsetY = transverse || 0.65 * c.a < c.b ? -6 : 0;
   view.DrawPlateFigure(s.run.figureOffsetY);
+}
+
+}  // namespace
+
+void RecalculatePlate(PlateState& s) {
+  // A failure ends the chain with no results of the case.
+  shell::RunCalculation(s.run.lastCalculation, [&s] { RunPlateChain(s); });
 }
 
 }  // namespace ulmeno

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "platform/canvas.h"
-#include "shell/calc_error.h"
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
@@ -26,9 +25,6 @@ struct BucklingBoxPlace {
 // sets it to 1.
 void PrintPlateResults(PlateState& s, platform::Canvas& target, double& lineY, double leftX,
                        const BucklingBoxPlace* box);
-
-// The failed check in the result panel: "Calc Error: " and the error's text in red.
-using shell::PrintCalcError;
 
 // DrawPlateFigure: the plate with its dimensions, shear arrows, stress
 // diagrams, effective widths and corners, its centre at (originX + 50,

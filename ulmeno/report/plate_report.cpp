@@ -5,6 +5,7 @@
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
 #include "shell/report_grid.h"
 #include "shell/report_header.h"
 #include "ulmeno/report/plate_drawings.h"
@@ -84,7 +85,15 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   reportRow = lastRow + 1.5;
   t.Line(m, reportRow, columns10 - 0.5 * m, reportRow);
   reportRow += 2;
-  PrintPlateResults(s, t, reportRow, m, nullptr);
+  const bool failed = run.lastCalculation.failed();
+  if (failed) {
+    // The records hold no results of this case: the failure stands in
+    // their place, and the figure frame stays empty.
+    t.SetFontSize(run.printFontSize);
+    shell::PrintCalculationFailure(t, m, reportRow - 0.5, run.lastCalculation.FailureLine());
+  } else {
+    PrintPlateResults(s, t, reportRow, m, nullptr);
+  }
 
   // 8. The figure, in millimetres with y upward.
   t.SetScale(0, 282, 200, 0);
@@ -94,7 +103,7 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   t.SetDrawWidth(ReportLineWidth(run.reportLineWidth));
   t.SetFillStyle(platform::FillStyle::Transparent);
   t.Box(figureLeft, run.figureOffsetY + 1, figureLeft + 100, run.figureOffsetY + (tall ? 78 : 70));
-  DrawPlateFigure(s, t, figureLeft + 1, run.figureOffsetY);
+  if (!failed) DrawPlateFigure(s, t, figureLeft + 1, run.figureOffsetY);
 }
 
 }  // namespace ulmeno

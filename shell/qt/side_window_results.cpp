@@ -1,0 +1,23 @@
+#include "shell/qt/side_window_results.h"
+
+#include <QChartView>
+
+#include "shell/qt/detailed_results_window.h"
+#include "shell/qt/usage_factor_chart.h"
+#include "shell/qt/window_place.h"
+
+namespace shell {
+
+void FollowLastCalculation(QWidget* owner) {
+  if (auto* grid = VisibleSideWindow<DetailedResultsWindow>(owner, "detailedresult")) {
+    if (grid->lastCalculationFailed() || grid->showsFailure()) grid->FillGrid();
+  }
+  if (auto* chart = VisibleUsageFactorChart(owner)) {
+    if (chart->lastCalculationFailed() || chart->showsFailure()) {
+      chart->FillUsageFactorChart();
+      chart->MSChart1->viewport()->update();
+    }
+  }
+}
+
+}  // namespace shell
