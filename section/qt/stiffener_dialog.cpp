@@ -143,24 +143,24 @@ void StiffenerDialog::Activate() {
   const StiffenerDialogVariant& v = host_.variant();
   const bool done = Run(
       [&] {
-    if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
-      int16_t& mode = host_.figureMode();
-      mode = mode == 0 ? 1 : 0;
-    } else {
-      pic1->canvas().SetScale(0, 75, 100, 0);
-      pic1->SetBorder(platform::PictureBox::Border::None);
-    }
-    host_.stiffenerType() = code_;
-    host_.MakeCurrent(code_);
-    host_.Recalculate();
-    if (isTableDialog()) {
-      FillCombo();
-      ShowDimensions();
-    } else {
-      FillBoxes();
-    }
-    host_.ShowProperties(*this);
-    host_.ShowFigure(*this);
+        if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
+          int16_t& mode = host_.figureMode();
+          mode = mode == 0 ? 1 : 0;
+        } else {
+          pic1->canvas().SetScale(0, 75, 100, 0);
+          pic1->SetBorder(platform::PictureBox::Border::None);
+        }
+        host_.stiffenerType() = code_;
+        host_.MakeCurrent(code_);
+        host_.Recalculate();
+        if (isTableDialog()) {
+          FillCombo();
+          ShowDimensions();
+        } else {
+          FillBoxes();
+        }
+        host_.ShowProperties(*this);
+        host_.ShowFigure(*this);
       },
       Told::Again);
   // A row that cannot be made current (beyond the table, from a damaged file)
