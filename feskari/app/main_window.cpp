@@ -12,12 +12,14 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "feskari/engine/outstand_engine.h"
 #include "feskari/report/outstand_drawings.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
@@ -264,25 +266,32 @@ void feskari::InstallInputFields() {
 }
 
 void feskari::BuildMenus() {
+  // Every command runs with the values typed committed first, and not at all
+  // when a field refuses its value.
+  const auto Command = [this](QWidget* menu, const QString& text, std::function<void()> work) {
+    return platform::AddCommand(menu, text, this, std::move(work));
+  };
   QMenu* mnufile = menuBar()->addMenu("&File");
-  mnunew = mnufile->addAction("&New", this, &feskari::FileNew);
-  mnuopen = mnufile->addAction("&Open", this, &feskari::FileOpen);
-  mnusave = mnufile->addAction("&Save", this, &feskari::FileSave);
-  mnusaveas = mnufile->addAction("Save &As", this, &feskari::FileSaveAs);
+  mnunew = Command(mnufile, "&New", [this] { FileNew(); });
+  mnuopen = Command(mnufile, "&Open", [this] { FileOpen(); });
+  mnusave = Command(mnufile, "&Save", [this] { FileSave(); });
+  mnusaveas = Command(mnufile, "Save &As", [this] { FileSaveAs(); });
   mnufile->addSeparator();
-  mnuprint1 = mnufile->addAction("Print", this, &feskari::FilePrint);
-  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) { RecentFile(k); });
+  mnuprint1 = Command(mnufile, "Print", [this] { FilePrint(); });
+  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) {
+    if (platform::EntryBoxes::CommitPendingBoxes(this)) RecentFile(k);
+  });
   mnufile->addSeparator();
-  mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
+  mnuexit = Command(mnufile, "&Exit", [this] { close(); });
 
-  mnuprint = menuBar()->addAction("&Print", this, &feskari::FilePrint);
+  mnuprint = Command(menuBar(), "&Print", [this] { FilePrint(); });
 
   QMenu* mnuhelp = menuBar()->addMenu("&Help");
-  mnuhelpcont = mnuhelp->addAction("&Contents", this, &feskari::HelpContents);
-  mnuhelpsearch = mnuhelp->addAction("&Search for Help On ...", this, &feskari::HelpSearch);
-  mnuTheory = mnuhelp->addAction("Theory Manual", this, &feskari::TheoryManual);
+  mnuhelpcont = Command(mnuhelp, "&Contents", [this] { HelpContents(); });
+  mnuhelpsearch = Command(mnuhelp, "&Search for Help On ...", [this] { HelpSearch(); });
+  mnuTheory = Command(mnuhelp, "Theory Manual", [this] { TheoryManual(); });
   mnuhelp->addSeparator();
-  mnuabout = mnuhelp->addAction("&About FESKARI", this, &feskari::About);
+  mnuabout = Command(mnuhelp, "&About FESKARI", [this] { About(); });
 }
 
 // ------------------------------------------------------------------ load step

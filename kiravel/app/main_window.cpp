@@ -42,6 +42,7 @@
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/window_kit.h"
@@ -205,8 +206,9 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
+  // A dialog's failure: the dialog shows its box over itself, the main window
+  // lists it in place of the results.
   stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
     ListCalculationFailure(e);
   });
   LoadStep(programFolder);
@@ -1052,7 +1054,7 @@ void kiravel::LayOutCheckModes() {
 // ------------------------------------------------------------- life events
 
 void kiravel::Activated() {
-  Recalculate();
+  Recalculate(true);
   LoadRecentFiles();
 }
 
@@ -1089,11 +1091,16 @@ void kiravel::Trapped(Work&& work) {
   }
 }
 
-void kiravel::Recalculate() {
+void kiravel::Recalculate(bool again) {
   try {
     RecalculatePanel(state_);
+    platform::ForgetShownFailure(this);
   } catch (const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
+    if (again) {
+      platform::ShowRunTimeErrorOnce(this, e);
+    } else {
+      platform::ShowRunTimeError(this, e);
+    }
     ListCalculationFailure(e);
   }
 }
@@ -1108,9 +1115,7 @@ bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFiel
 
 template <typename Work>
 void kiravel::OnCommand(QAction* action, Work&& work) {
-  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
-    if (CommitFocusedField()) work();
-  });
+  platform::ConnectCommand(action, this, std::forward<Work>(work));
 }
 
 void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }

@@ -174,7 +174,7 @@ void StiffenerDialog::BuildBoxes(QGridLayout* grid, int& row) {
     if (n == "istaa") istaa = box;
     if (n == "ista") ista = box;
   }
-  boxes_ = new platform::EntryBoxes(this, order, [this](QLineEdit* box) { CommitBox(box); });
+  boxes_ = new platform::EntryBoxes(this, order, [this](QLineEdit* box) { return CommitBox(box); });
 }
 
 void StiffenerDialog::BuildProperties(QGridLayout* grid, int& row) {

@@ -24,6 +24,7 @@
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
@@ -68,10 +69,7 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
   BuildMenus();
   ConnectHandlers();
   ConnectGirderSideWindows(*this);
-  SetGirderDialogFailureReporter(this, [this](const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
-    ListCalculationFailure(e);
-  });
+  SetGirderDialogFailureReporter(this, [this](const std::exception& e) { ListCalculationFailure(e); });
   InstallProfilePopup();
   inputFields_ = InstallGirderInputFields(
       this, state_, [this] { RecalculateGirder(state_); },
@@ -163,9 +161,7 @@ void GirderMainWindow::Trapped(Work&& work) {
 
 template <typename Work>
 void GirderMainWindow::OnCommand(QAction* action, Work&& work) {
-  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
-    if (CommitFocusedField()) Trapped(work);
-  });
+  platform::ConnectCommand(action, this, [this, work = std::forward<Work>(work)] { Trapped(work); });
 }
 
 void GirderMainWindow::OnSelected(QRadioButton* option, std::function<void()> work) {
@@ -181,12 +177,22 @@ void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) 
 }
 
 void GirderMainWindow::Activated() {
-  Recalculate();
+  // A failure told already stays listed; it is not told again.
+  try {
+    RecalculateGirder(state_);
+    platform::ForgetShownFailure(this);
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeErrorOnce(this, e);
+    ListCalculationFailure(e);
+  }
   LoadRecentFiles();
 }
 
 void GirderMainWindow::Recalculate() {
-  Trapped([this] { RecalculateGirder(state_); });
+  Trapped([this] {
+    RecalculateGirder(state_);
+    platform::ForgetShownFailure(this);
+  });
 }
 
 bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }

@@ -376,10 +376,10 @@ TEST_F(GirderDialogTest, ClosingWithH3WarnsStoresAndRecalculates) {
   QTest::keyClicks(d->isth, "3");  // typed, not yet left
   const int before = view.recalculations;
   Close(d);
-  EXPECT_EQ(Messages(), QStringList{" H >= 5 "});
+  EXPECT_EQ(Messages(), QStringList{" H >= 5 "}) << "once, though the box and the closing both test it";
   EXPECT_EQ(s.girder.girderFbDims.H, 3);
   EXPECT_EQ(s.profile.H, 3);
-  EXPECT_EQ(view.recalculations - before, 1);
+  EXPECT_EQ(view.recalculations - before, 2) << "the box committed as leaving it does, then the closing step";
   EXPECT_TRUE(failures.empty());
 }
 

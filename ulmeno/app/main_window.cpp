@@ -13,10 +13,12 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
@@ -274,29 +276,36 @@ void ulmeno::InstallInputFields() {
 }
 
 void ulmeno::BuildMenus() {
+  // Every command runs with the values typed committed first, and not at all
+  // when a field refuses its value.
+  const auto Command = [this](QWidget* menu, const QString& text, std::function<void()> work) {
+    return platform::AddCommand(menu, text, this, std::move(work));
+  };
   QMenu* mnufile = menuBar()->addMenu("&File");
-  mnunew = mnufile->addAction("&New", this, &ulmeno::FileNew);
-  mnuopen = mnufile->addAction("&Open", this, &ulmeno::FileOpen);
-  mnusave = mnufile->addAction("&Save", this, &ulmeno::FileSave);
-  mnusaveas = mnufile->addAction("Save &As", this, &ulmeno::FileSaveAs);
+  mnunew = Command(mnufile, "&New", [this] { FileNew(); });
+  mnuopen = Command(mnufile, "&Open", [this] { FileOpen(); });
+  mnusave = Command(mnufile, "&Save", [this] { FileSave(); });
+  mnusaveas = Command(mnufile, "Save &As", [this] { FileSaveAs(); });
   mnufile->addSeparator();
-  mnuprint1 = mnufile->addAction("Print", this, &ulmeno::FilePrint);
-  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) { RecentFile(k); });
+  mnuprint1 = Command(mnufile, "Print", [this] { FilePrint(); });
+  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) {
+    if (platform::EntryBoxes::CommitPendingBoxes(this)) RecentFile(k);
+  });
   mnufile->addSeparator();
-  mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
+  mnuexit = Command(mnufile, "&Exit", [this] { close(); });
 
   QMenu* mnudb = menuBar()->addMenu("&Database");
-  mnuDatabase = mnudb->addAction("Open Database", this, &ulmeno::OpenDatabase);
+  mnuDatabase = Command(mnudb, "Open Database", [this] { OpenDatabase(); });
 
-  mnuprint = menuBar()->addAction("&Print", this, &ulmeno::FilePrint);
+  mnuprint = Command(menuBar(), "&Print", [this] { FilePrint(); });
 
   QMenu* mnuhelp = menuBar()->addMenu("&Help");
-  mnuhelpcont = mnuhelp->addAction("&Contents", this, &ulmeno::HelpContents);
-  mnuhelpsearch = mnuhelp->addAction("&Search for Help On ...", this, &ulmeno::HelpSearch);
-  mnuTheory = mnuhelp->addAction("Theory Manual", this, [this] { OpenDocument("ULMENO Theory Manual.pdf"); });
-  mnuDatabaseDoc = mnuhelp->addAction("Database File", this, [this] { OpenDocument("ULMENO Database File.pdf"); });
+  mnuhelpcont = Command(mnuhelp, "&Contents", [this] { HelpContents(); });
+  mnuhelpsearch = Command(mnuhelp, "&Search for Help On ...", [this] { HelpSearch(); });
+  mnuTheory = Command(mnuhelp, "Theory Manual", [this] { OpenDocument("ULMENO Theory Manual.pdf"); });
+  mnuDatabaseDoc = Command(mnuhelp, "Database File", [this] { OpenDocument("ULMENO Database File.pdf"); });
   mnuhelp->addSeparator();
-  mnuabout = mnuhelp->addAction("&About ULMENO", this, &ulmeno::About);
+  mnuabout = Command(mnuhelp, "&About ULMENO", [this] { About(); });
 }
 
 // ------------------------------------------------------------------ load step
