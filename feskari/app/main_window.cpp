@@ -113,8 +113,7 @@ feskari::feskari(const QString& programFolder) : QMainWindow(nullptr) {
   setObjectName("feskari");
   state_.view = this;
   // Fixed single border, no maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::Shown));
   setFont(QFont("Arial", 9));
   setWindowTitle("  ");
   BuildControls();

@@ -34,6 +34,13 @@ int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / 15
 
 QSizeF StartWindowSize(double dpi) { return {1024.0 * dpi / 96.0, 0.95 * 768.0 * dpi / 96.0}; }
 
+Qt::WindowFlags FixedBorderFlags(Qt::WindowType type, MinimiseBox minimise) {
+  Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (minimise == MinimiseBox::Shown) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
 double ScreenDpi(const QWidget* widget) {
   QScreen* screen = widget != nullptr ? widget->screen() : nullptr;
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -59,6 +59,15 @@ class ActivationWatcher : public QObject {
   bool activatedOnce_ = false;
 };
 
+// The title bar of a window with a fixed single border: its caption with the
+// system menu and the close box, a minimise box only where the window has
+// one, never a maximise box. The customize hint keeps Qt from adding the boxes
+// of a plain window. The caller fixes the window's size, so that a window
+// manager that draws every box all the same (openbox) finds nothing to
+// maximise.
+enum class MinimiseBox { None, Shown };
+Qt::WindowFlags FixedBorderFlags(Qt::WindowType type, MinimiseBox minimise);
+
 // Set an option button or a check box from code as the user would: when the
 // value changes, the control's click handling (its clicked() signal) runs once;
 // when it already has the value, nothing runs. An option button set to false

@@ -95,8 +95,7 @@ ulmeno::ulmeno(const QString& programFolder) : QMainWindow(nullptr) {
   setObjectName("ulmeno");
   state_.view = this;
   // Fixed single border, no minimise or maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None));
   setFont(QFont("Arial", 9));
   setWindowTitle("  ");
   BuildControls();
