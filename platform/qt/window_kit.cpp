@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
@@ -39,6 +41,21 @@ Qt::WindowFlags FixedBorderFlags(Qt::WindowType type, MinimiseBox minimise) {
                           Qt::WindowCloseButtonHint;
   if (minimise == MinimiseBox::Shown) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
+}
+
+void SetFrameCaptionColour(QGroupBox* frame, const QColor& colour) {
+  const QPalette inside = frame->palette();
+  for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QPalette own = child->palette();
+    if (child->isWindow() || own.isBrushSet(QPalette::Active, QPalette::WindowText)) continue;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      own.setColor(group, QPalette::WindowText, inside.color(group, QPalette::WindowText));
+    }
+    child->setPalette(own);
+  }
+  QPalette caption = inside;
+  caption.setColor(QPalette::WindowText, colour);
+  frame->setPalette(caption);
 }
 
 double ScreenDpi(const QWidget* widget) {

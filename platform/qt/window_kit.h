@@ -9,6 +9,8 @@
 #include <functional>
 
 class QCheckBox;
+class QColor;
+class QGroupBox;
 class QRadioButton;
 class QWidget;
 class QWindow;
@@ -67,6 +69,13 @@ class ActivationWatcher : public QObject {
 // maximise.
 enum class MinimiseBox { None, Shown };
 Qt::WindowFlags FixedBorderFlags(Qt::WindowType type, MinimiseBox minimise);
+
+// Colours a frame's caption (the blue captions of the main windows' outer
+// frames) and leaves the controls inside in their own colours. A style sheet
+// would do the same but keeps the window's font (Arial 9) from reaching the
+// controls of the frames inside. Call it when the frame's controls are built;
+// a control whose text colour is set already keeps it.
+void SetFrameCaptionColour(QGroupBox* frame, const QColor& colour);
 
 // Set an option button or a check box from code as the user would: when the
 // value changes, the control's click handling (its clicked() signal) runs once;

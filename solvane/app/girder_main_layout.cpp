@@ -110,7 +110,7 @@ void GirderMainWindow::BuildControls() {
   fr3 = Frame(central, "fr3", "Result");
   ListView1 = new QTreeWidget(fr3);
   ListView1->setObjectName("ListView1");
-  for (QGroupBox* blue : {fr1, fr2, fr3}) blue->setStyleSheet("QGroupBox { color: blue; }");
+  for (QGroupBox* blue : {fr1, fr2, fr3}) platform::SetFrameCaptionColour(blue, Qt::blue);
 }
 
 void GirderMainWindow::BuildGeneralInput(QWidget* central) {
@@ -262,12 +262,14 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   Command3 = Button(fr22, "Command3", "+/-");
   Put(Command3, 178, 18 + 4 * 23, 32);
 
+  // The frame's caption and its label red.
   fr_err = Frame(fr2, "fr_err", "Error");
-  fr_err->setStyleSheet("QGroupBox { color: red; }");
+  QPalette red = fr_err->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  fr_err->setPalette(red);
   lab_err = new QLabel(fr_err);
   lab_err->setObjectName("lab_err");
   lab_err->setWordWrap(true);
-  lab_err->setStyleSheet("color: red;");
 
   fr31 = Frame(fr2, "fr31", "Stiffened plate");
   pic21 = new platform::PictureBox(fr31);

@@ -84,6 +84,13 @@ TEST(GirderMainWindow, SupportTabsShowTheRecommendedValuesWhole) {
   }
 }
 
+// The "Error" frame's caption and its text are red.
+TEST(GirderMainWindow, ErrorFrameIsRed) {
+  StartedWindow w;
+  EXPECT_EQ(w.window->fr_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(w.window->lab_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
 TEST(GirderMainWindow, StartUpSizeFollowsTheScreenResolution) {
   EXPECT_EQ(GirderStartupWindowSize(96), QSize(1024, 730));
   EXPECT_EQ(GirderStartupWindowSize(120), QSize(1280, 912));
