@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,14 +33,14 @@ QRect TextRect(const QLabel& label) {
   return QRect(left, top, width, height).translated(label.pos());
 }
 
-const ListProgram kPlate{
+const CheckProgram kPlate{
     "plate", [](const QString& folder) { return std::unique_ptr<QMainWindow>(ulmeno::StartPlateProgram(folder)); },
     nullptr};
-const ListProgram kOutstand{
+const CheckProgram kOutstand{
     "outstand",
     [](const QString& folder) { return std::unique_ptr<QMainWindow>(feskari::StartOutstandProgram(folder)); }, nullptr};
 
-class Captions : public testing::TestWithParam<const ListProgram*>, public ProgramWindowsTest {};
+class Captions : public testing::TestWithParam<const CheckProgram*>, public ProgramWindowsTest {};
 
 TEST_P(Captions, WholeAndClearOfTheFields) {
   const std::unique_ptr<QMainWindow> window = GetParam()->start(folder.path());
@@ -59,18 +58,15 @@ TEST_P(Captions, WholeAndClearOfTheFields) {
     const QRect text = TextRect(*label);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << "cut";
     for (const QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      const bool field = qobject_cast<const QLineEdit*>(sibling) != nullptr || qobject_cast<const QComboBox*>(sibling) != nullptr;
+      const bool field =
+          qobject_cast<const QLineEdit*>(sibling) != nullptr || qobject_cast<const QComboBox*>(sibling) != nullptr;
       if (field && sibling->isVisibleTo(window.get())) {
-        EXPECT_FALSE(text.intersects(sibling->geometry()))
-            << "under " << sibling->objectName().toStdString() << ": text from " << text.left() << " to " << text.right()
-            << ", field from " << sibling->x() << " at " << label->font().pointSizeF() << " pt " << label->font().family().toStdString() << " w=" << label->width() << " px=" << QFontInfo(label->font()).pixelSize();
+        EXPECT_FALSE(text.intersects(sibling->geometry())) << "under " << sibling->objectName().toStdString();
       }
     }
   }
   EXPECT_GT(checked, 10);
 }
-
-std::string ProgramName(const testing::TestParamInfo<const ListProgram*>& program) { return program.param->name; }
 
 INSTANTIATE_TEST_SUITE_P(CheckPrograms, Captions, testing::Values(&kPanel, &kGirder, &kPlate, &kOutstand),
                          ProgramName);
@@ -95,8 +91,9 @@ TEST_P(Captions, CaptionsInOneFrameShareOneSize) {
 
 // The captions of the outer frames "fr1", "fr2" and "fr3" are blue; the
 // controls inside keep the window's text colour.
-TEST_P(Captions, OuterFrameCaptionsBlue) {
-  if (GetParam() == &kPanel) GTEST_SKIP() << "the panel's frames have plain captions";
+class BlueFrames : public testing::TestWithParam<const CheckProgram*>, public ProgramWindowsTest {};
+
+TEST_P(BlueFrames, OuterFrameCaptionsBlue) {
   const std::unique_ptr<QMainWindow> window = GetParam()->start(folder.path());
   ASSERT_NE(window, nullptr);
   const QColor text = window->palette().color(QPalette::WindowText);
@@ -106,10 +103,15 @@ TEST_P(Captions, OuterFrameCaptionsBlue) {
     EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(Qt::blue)) << name;
     for (const QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (inside->objectName() == "fr_err") continue;  // the girder's red "Error" frame
-      EXPECT_EQ(inside->palette().color(QPalette::WindowText), text) << name << " " << inside->objectName().toStdString();
+      EXPECT_EQ(inside->palette().color(QPalette::WindowText), text)
+          << name << " " << inside->objectName().toStdString();
     }
   }
 }
+
+// The panel's frames have plain captions.
+INSTANTIATE_TEST_SUITE_P(GirderAndPlatePrograms, BlueFrames, testing::Values(&kGirder, &kPlate, &kOutstand),
+                         ProgramName);
 
 }  // namespace
 }  // namespace program_windows

@@ -19,7 +19,7 @@
 namespace program_windows {
 namespace {
 
-class MoreResults : public testing::TestWithParam<const ListProgram*>, public ProgramWindowsTest {
+class MoreResults : public testing::TestWithParam<const CheckProgram*>, public ProgramWindowsTest {
  protected:
   shell::DetailedResultsWindow* Open(QMainWindow& window) {
     Named<QPushButton>(&window, GetParam()->moreResults)->click();
@@ -64,8 +64,6 @@ TEST_P(MoreResults, SectionTitlesWrapWholeAndHeadingsSelectNothing) {
     EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
   }
 }
-
-std::string ProgramName(const testing::TestParamInfo<const ListProgram*>& program) { return program.param->name; }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MoreResults, testing::Values(&kPanel, &kGirder), ProgramName);
 

@@ -3,6 +3,8 @@
 // holding the shipped tables (no start-up batch file: its message is kept to
 // the test), each reached through the names its controls carry.
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QMainWindow>
 #include <QString>
@@ -32,19 +34,24 @@ class TablesFolder {
   QTemporaryDir dir_;
 };
 
-// A check program with a result list: its name, how it starts and the name
-// of its "More Results" button.
-struct ListProgram {
+// A check program: its name, how it starts and the name of its "More Results"
+// button (the panel and the girder program).
+struct CheckProgram {
   std::string name;
   std::function<std::unique_ptr<QMainWindow>(const QString& folder)> start;
   const char* moreResults;
 };
 
-inline const ListProgram kPanel{
+inline const CheckProgram kPanel{
     "panel", [](const QString& folder) { return std::unique_ptr<QMainWindow>(kiravel::StartPanelProgram(folder)); },
     "Command5"};
-inline const ListProgram kGirder{
+inline const CheckProgram kGirder{
     "girder", [](const QString& folder) { return std::make_unique<solvane::GirderMainWindow>(folder); }, "CmdResult"};
+
+// The name of a test instantiated for a program.
+inline std::string ProgramName(const ::testing::TestParamInfo<const CheckProgram*>& program) {
+  return program.param->name;
+}
 
 // The test's application, settings and messages, with the program folder.
 struct ProgramWindowsTest {

@@ -20,7 +20,7 @@ namespace program_windows {
 namespace {
 
 struct ViewCase {
-  const ListProgram* program;
+  const CheckProgram* program;
   const char* view;  // the check-mode option
   int support;       // the tab: 0 continuous, 1 sniped
 };
@@ -69,7 +69,7 @@ TEST_P(ResultListAtStartSize, LimitsStayInSight) {
 
 std::vector<ViewCase> AllViews() {
   std::vector<ViewCase> cases;
-  for (const ListProgram* program : {&kPanel, &kGirder}) {
+  for (const CheckProgram* program : {&kPanel, &kGirder}) {
     for (const char* view : {"optbuckling", "optyield", "Option1"}) {
       for (const int support : {0, 1}) cases.push_back({program, view, support});
     }
