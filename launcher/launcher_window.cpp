@@ -55,8 +55,7 @@ LauncherWindow::LauncherWindow(ProgramStarter starter, QString programFolder)
   setObjectName("Tarvisk_Morrek");
   setWindowTitle(" TARVISK DNV-RP_C201");
   // Fixed single border: a title with its system menu, minimise and close, no maximise.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::Shown));
   setWindowIcon(LauncherIcon());
   setAutoFillBackground(true);
   SetBackground(this, QPalette::Window, kMenuBar);

@@ -155,7 +155,8 @@ void StiffenerDialog::BuildBoxes(QGridLayout* grid, int& row) {
     switch (rule.dim) {
       case Dim::H: caption = "H ="; break;
       case Dim::B: caption = "B ="; break;
-      case Dim::tw: caption = code_ == Rhs ? "tw=" : "tw ="; break;
+      // The stiffener's RHS dialog writes "tw=", the girder's "tw =".
+      case Dim::tw: caption = code_ == Rhs && !host_.variant().girderFrames ? "tw=" : "tw ="; break;
       case Dim::tf: caption = "tf ="; break;
       case Dim::a: caption = "a ="; break;
     }

@@ -78,7 +78,7 @@ void ReportReadFailure(QWidget* owner, const QString& message, const std::except
 
 DatabaseWindow::DatabaseWindow(std::unique_ptr<BatchDatabaseAccess> database, const DatabaseWindowTexts& texts,
                                QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, platform::FixedBorderFlags(Qt::Dialog, platform::MinimiseBox::None)),
       db_(std::move(database)),
       texts_(texts) {
   setObjectName("database");

@@ -78,8 +78,7 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
       },
       [this](const std::exception& e) { ListCalculationFailure(e); });
   // A fixed single border without minimise and maximise boxes.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None));
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }

@@ -83,6 +83,9 @@ void ApplyRecommendedGirderValues(GirderState& s) {
     s.view->ShowText("ilks", FormatNumber(c.lks, "#0"));
     s.view->ShowText("imsf", FormatNumber(c.msf, "#0.0"));
   }
+  // The recommended length beside "Recommended values: Lk = ", whichever
+  // values the continuous girder uses.
+  s.view->ShowText("olk", FormatNumber(lg, "#00") + " mm");
 }
 
 void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {

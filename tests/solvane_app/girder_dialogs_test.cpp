@@ -484,6 +484,28 @@ TEST_F(GirderDialogTest, StiffenerDialogsShowAsAndIsAndTableClosingDoesNotRecalc
   EXPECT_EQ(view.recalculations, before);
 }
 
+// The caption of the web thickness: "tw =" in every girder dialog, "tw=" in
+// the stiffener's RHS dialog only.
+TEST_F(GirderDialogTest, WebThicknessCaptionOfTheRhsDialogs) {
+  const struct {
+    bool girder;
+    int16_t code;
+    const char* caption;
+  } cases[] = {{true, 7, "tw ="}, {true, 3, "tw ="}, {false, 7, "tw="}, {false, 3, "tw ="}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.girder ? "girder " : "stiffener ") + std::to_string(c.code));
+    StiffenerDialog* d = c.girder ? Open(c.code) : OpenStiffener(c.code);
+    ASSERT_NE(d, nullptr);
+    QStringList captions;
+    for (const QLabel* label : d->frameStiffener->findChildren<QLabel*>()) {
+      if (label->text().startsWith("tw")) captions << label->text();
+    }
+    EXPECT_EQ(captions, QStringList{c.caption});
+    Close(d);
+    Activate(owner.get());
+  }
+}
+
 // Screenshots of every dialog in both figure modes, for a person to look at:
 // written when SUITE_SCREENSHOT_DIR names a folder.
 TEST_F(GirderDialogTest, Screenshots) {

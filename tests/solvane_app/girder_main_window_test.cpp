@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,39 @@ TEST(GirderMainWindow, StartsWithTheNewFileCaseWhenNoStartUpBatchIsThere) {
   EXPECT_FALSE(win.ifyp->isEnabled());
   EXPECT_EQ(win.ListView1->topLevelItem(0)->text(0).left(24), "GIRDER BUCKLING CONTROL:");
   EXPECT_FALSE(win.calculationFailed());
+}
+
+// The continuous tab shows the recommended buckling length Lg beside
+// "Recommended values: Lk = " after every calculation; every caption of both
+// tabs, the moment factors at the line's end included, stands whole inside
+// its frame.
+TEST(GirderMainWindow, SupportTabsShowTheRecommendedValuesWhole) {
+  StartedWindow w;
+  GirderMainWindow& win = *w.window;
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(&win));
+  EXPECT_EQ(win.olk->text(), "6000 mm");
+  win.ilg->setFocus(Qt::OtherFocusReason);
+  win.ilg->selectAll();
+  QTest::keyClicks(win.ilg, "7500");
+  win.ListView1->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(win.olk->text(), "7500 mm");
+
+  for (const QGroupBox* frame : {win.fr1c, win.fr1s}) {
+    const QRect inside = frame->contentsRect();
+    for (const QLabel* label : frame->findChildren<QLabel*>()) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+      EXPECT_LE(label->geometry().right(), inside.right());
+    }
+  }
+}
+
+// The "Error" frame's caption and its text are red.
+TEST(GirderMainWindow, ErrorFrameIsRed) {
+  StartedWindow w;
+  EXPECT_EQ(w.window->fr_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(w.window->lab_err->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST(GirderMainWindow, StartUpSizeFollowsTheScreenResolution) {

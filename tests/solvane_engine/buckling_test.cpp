@@ -59,6 +59,8 @@ TEST_F(BucklingTest, NewFileRecommendedValues) {
   EXPECT_EQ(s.girder.mcs, 10);
   EXPECT_EQ(s.buckling.Lk, 4500);
   EXPECT_TRUE(enabledView.Starting("ShowText ilkc").empty());
+  // The recommended length is shown beside the typed one all the same.
+  EXPECT_EQ(enabledView.Starting("ShowText olk"), std::vector<std::string>{"ShowText olk 6000 mm"});
 }
 
 // AeShear and fkp are both 32-bit; their product was taken in 32 bits and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,39 @@ TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
     if (p.x1 == 14 + 3 && p.y1 == yT && p.x2 == 14 - 6 && p.y2 == yB && p.colour == 0xFF0000) stressLine = true;
   }
   EXPECT_TRUE(stressLine);
+}
+
+// The effective-width labels never print over each other: on a long narrow
+// plate (the figure's height a fraction of a text line) the labels that would
+// overlap one drawn before them are left out.
+TEST_F(FigureTest, WidthLabelsNeverOverlap) {
+  const struct {
+    const char* name;
+    float a, b, sigx1, sigx2;
+    std::size_t labels;
+  } cases[] = {
+      {"proportioned plate, tension at A", 2000, 1000, 50, -100, 3},
+      {"proportioned plate, both edges compressed", 2000, 1000, -100, -50, 2},
+      {"long narrow plate, tension at A", 40000, 1000, 50, -100, 1},
+      {"long narrow plate, both edges compressed", 40000, 1000, -100, -50, 1},
+      {"long narrow plate, tension at B", 40000, 1000, -100, 50, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.plate.a = c.a;
+    s.plate.b = c.b;
+    s.plate.sigx1 = c.sigx1;
+    s.plate.sigx2 = c.sigx2;
+    Figure();
+    ASSERT_LT(s.results.Cx, 1);
+    const std::vector<Primitive> labels = TextsLike("*)");
+    EXPECT_EQ(labels.size(), c.labels);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_GE(std::abs(labels[i].y1 - labels[j].y1), canvas.lineHeight) << labels[i].text << " / " << labels[j].text;
+      }
+    }
+  }
 }
 
 TEST_F(FigureTest, CompressionArrowsPointTowardsThePlate) {

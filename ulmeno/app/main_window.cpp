@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/number_format.h"
@@ -71,14 +73,18 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
   return g;
 }
 
-// Lowers the font of a one-line label until its text fits its width.
-void FitText(QLabel* label) {
-  QFont f = label->font();
-  for (double size = f.pointSizeF(); size >= 6; size -= 0.25) {
-    f.setPointSizeF(size);
-    if (QFontMetrics(f).horizontalAdvance(label->text()) + 2 <= label->width()) break;
-  }
-  label->setFont(f);
+// Lowers the font of one-line labels that stand side by side, all to the same
+// size, until the text of each fits its label's width.
+void FitTexts(std::initializer_list<QLabel*> labels) {
+  QFont font = (*labels.begin())->font();
+  const auto fits = [&] {
+    for (const QLabel* label : labels) {
+      if (QFontMetrics(font).horizontalAdvance(label->text()) + 2 > label->width()) return false;
+    }
+    return true;
+  };
+  for (double size = font.pointSizeF(); size > 6 && !fits(); size -= 0.25) font.setPointSizeF(size - 0.25);
+  for (QLabel* label : labels) label->setFont(font);
 }
 
 }  // namespace
@@ -98,8 +104,7 @@ ulmeno::ulmeno(const QString& programFolder) : QMainWindow(nullptr) {
   setObjectName("ulmeno");
   state_.view = this;
   // Fixed single border, no minimise or maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None));
   setFont(QFont("Arial", 9));
   setWindowTitle("  ");
   BuildControls();
@@ -115,9 +120,6 @@ void ulmeno::BuildControls() {
   auto* central = new QWidget(this);
   central->setObjectName("ulmenoClientArea");
   setCentralWidget(central);
-  // The captions of the three outer frames are blue, a little larger.
-  central->setStyleSheet(
-      "QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: blue; }");
 
   test = new QLabel("22", central);
   test->setObjectName("test");
@@ -135,7 +137,11 @@ void ulmeno::BuildControls() {
   fr3->setObjectName("fr3");
   pic3 = new platform::PictureBox(fr3);
   pic3->setObjectName("pic3");
-  for (QGroupBox* g : {fr1, fr2, fr3}) g->setFont(frameFont);
+  // The captions of the three outer frames are blue, a little larger.
+  for (QGroupBox* g : {fr1, fr2, fr3}) {
+    g->setFont(frameFont);
+    platform::SetFrameCaptionColour(g, Qt::blue);
+  }
   for (platform::PictureBox* pic : {pic2, pic3}) {
     pic->SetBorder(platform::PictureBox::Border::None);
     pic->setFont(font());
@@ -167,15 +173,17 @@ void ulmeno::BuildInput(QWidget* central) {
   iident = Field(pic1, "iident", 0, 765, 5460);
 
   Frame1 = Frame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
-  // The safety format's captions and notes are long for their places: they
-  // take the largest size up to the window's font that shows them whole.
-  FitText(Caption(Frame1, "Material Factor gm =", 2250, 225, 2160));
+  // The safety format's captions and note are long for their places: the
+  // captions take the room from the frame's edge to their fields, and the
+  // three the largest size up to the window's font that shows each whole, one
+  // size for the three.
+  QLabel* gmLabel = Caption(Frame1, "Material Factor gm =", 2250, 225, 2205);
   igm = Field(Frame1, "igm", 2250, 225, 600);
-  FitText(Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2160));
+  QLabel* ufLabel = Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2205);
   iuf = Field(Frame1, "iuf", 2250, 585, 600);
   auto* lrfd = new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1);
   lrfd->setGeometry(PixelRect(2925, 225, 2490, 285));
-  FitText(lrfd);
+  FitTexts({gmLabel, ufLabel, lrfd});
   auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
   wsd->setGeometry(PixelRect(2925, 540, 2490, 420));
   wsd->setWordWrap(true);

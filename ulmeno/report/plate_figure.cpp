@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/dimension_labels.h"
 #include "ulmeno/report/plate_drawings.h"
 
 namespace ulmeno {
@@ -91,6 +94,20 @@ void WidthLabel(Canvas& t, double xE, double ym, double value) {
   t.Box(xE + 8, ym - down / 2, xE + 13, ym + down / 2);
   t.SetForeColor(kBlack);
   TextAt(t, xE + 4, ym - down / 2, Value(value) + "*)");
+}
+
+// The labels of the effective-width dimension, each a value centred on its
+// stretch: a label that would overlap one before it is left out.
+struct Stretch {
+  double middle, value;
+};
+void WidthLabels(Canvas& t, double xE, const std::vector<Stretch>& stretches) {
+  std::vector<double> middles;
+  for (const Stretch& stretch : stretches) middles.push_back(stretch.middle);
+  const std::vector<bool> kept = shell::LabelsThatFit(middles, t.TextHeight("0"));
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    if (kept[i]) WidthLabel(t, xE, stretches[i].middle, stretches[i].value);
+  }
 }
 
 }  // namespace
@@ -183,19 +200,14 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     for (double y : {g.yT, g.yB, y1, y2}) extension(y);
     t.Line(xE + 8, g.yT, xE + 8, g.yB);
     if (r.psi > 0) {
-      WidthLabel(t, xE, (g.yT + y1) / 2, sA < sB ? r.be1 : r.be2);
-      WidthLabel(t, xE, (y2 + g.yB) / 2, sA < sB ? r.be2 : r.be1);
+      WidthLabels(t, xE, {{(g.yT + y1) / 2, sA < sB ? r.be1 : r.be2}, {(y2 + g.yB) / 2, sA < sB ? r.be2 : r.be1}});
     } else {
       const double y0 = g.yB + g.H * CheckedDiv(sB, sB - sA);
       extension(y0);
       if (sA < sB) {
-        WidthLabel(t, xE, (g.yT + y1) / 2, r.be1);
-        WidthLabel(t, xE, (y0 + g.yB) / 2, r.bt);
-        WidthLabel(t, xE, (y2 + y0) / 2, r.be2);
+        WidthLabels(t, xE, {{(g.yT + y1) / 2, r.be1}, {(y0 + g.yB) / 2, r.bt}, {(y2 + y0) / 2, r.be2}});
       } else {
-        WidthLabel(t, xE, (y0 + g.yT) / 2, r.bt);
-        WidthLabel(t, xE, (y0 + y1) / 2, r.be2);
-        WidthLabel(t, xE, (g.yB + y2) / 2, r.be1);
+        WidthLabels(t, xE, {{(y0 + g.yT) / 2, r.bt}, {(y0 + y1) / 2, r.be2}, {(g.yB + y2) / 2, r.be1}});
       }
     }
   }
