@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh build -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF
-# The launcher starts the programs of its current folder: start it there.
-cd build/bin && exec ./tarvisk-morrek-db
+# The launcher starts the programs beside it, from any folder.
+exec build/bin/tarvisk-morrek-db

@@ -50,12 +50,12 @@ QFont Arial(double points, bool bold) {
 
 }  // namespace
 
-LauncherWindow::LauncherWindow(ProgramStarter starter) : QWidget(nullptr), starter_(std::move(starter)) {
+LauncherWindow::LauncherWindow(ProgramStarter starter, QString programFolder)
+    : QWidget(nullptr), starter_(std::move(starter)), programFolder_(std::move(programFolder)) {
   setObjectName("Tarvisk_Morrek");
   setWindowTitle(" TARVISK DNV-RP_C201");
   // Fixed single border: a title with its system menu, minimise and close, no maximise.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::Shown));
   setWindowIcon(LauncherIcon());
   setAutoFillBackground(true);
   SetBackground(this, QPalette::Window, kMenuBar);
@@ -196,7 +196,7 @@ void LauncherWindow::CentreHeaderLabels() {
 // A program that cannot be started (missing, not executable) is ignored: the
 // launcher stays as it was and shows nothing.
 void LauncherWindow::StartProgram(const char* executable) {
-  starter_(PathInCurrentDirectory(QString::fromLatin1(executable)));
+  starter_(ProgramPath(programFolder_, QString::fromLatin1(executable)));
 }
 
 }  // namespace launcher

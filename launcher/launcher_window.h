@@ -1,9 +1,10 @@
 #pragma once
 // Tarvisk Morrek DB: the launcher's one window (the form Tarvisk_Morrek), a
 // header band and a button per check program of the suite. A button starts
-// its program from the launcher's current directory and forgets it; the
-// launcher reads no file and no setting.
+// its program from the launcher's own folder and forgets it; the launcher
+// reads no file and no setting.
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
@@ -20,7 +21,8 @@ class LauncherWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LauncherWindow(ProgramStarter starter = StartDetached);
+  // programFolder: where the check programs are, the launcher's own folder.
+  explicit LauncherWindow(ProgramStarter starter = StartDetached, QString programFolder = LauncherFolder());
 
   QFrame* pic1 = nullptr;  // carries everything else
   QFrame* pic2 = nullptr;  // the header band
@@ -52,6 +54,7 @@ class LauncherWindow : public QWidget {
   void StartProgram(const char* executable);
 
   ProgramStarter starter_;
+  QString programFolder_;
   bool loaded_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "launcher/program_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
@@ -12,8 +13,10 @@ qint64 StartDetached(const QString& path) {
   return pid;
 }
 
-QString PathInCurrentDirectory(const QString& executable) {
-  return QDir::current().absoluteFilePath(executable);
+QString LauncherFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString ProgramPath(const QString& folder, const QString& executable) {
+  return QDir(folder).absoluteFilePath(executable);
 }
 
 }  // namespace launcher

@@ -1,8 +1,10 @@
 #pragma once
 // How the launcher starts a check program: by the full path of its file in
-// the launcher's current directory, never by a bare name that the search path
-// would resolve, so that only the suite's own file can run. The window starts
-// programs through a ProgramStarter, which tests replace.
+// the launcher's own folder, where the suite is installed, never by a bare
+// name that the search path would resolve, so that only the suite's own file
+// can run, whatever the current directory (a desktop's menu starts the
+// launcher in the user's home). The window starts programs through a
+// ProgramStarter, which tests replace.
 
 #include <QString>
 #include <QtGlobal>
@@ -19,7 +21,10 @@ using ProgramStarter = std::function<qint64(const QString& path)>;
 // launcher ends.
 qint64 StartDetached(const QString& path);
 
-// The full path of an executable in the current directory, as it is now.
-QString PathInCurrentDirectory(const QString& executable);
+// The launcher's own folder: the folder of its executable.
+QString LauncherFolder();
+
+// The full path of an executable in folder.
+QString ProgramPath(const QString& folder, const QString& executable);
 
 }  // namespace launcher

@@ -37,6 +37,15 @@ class Canvas {
   // True when y grows down the drawing area.
   bool YGrowsDown() const { return height_ > 0; }
 
+  // The paper under a printer's page, in twips; 0 x 0 where the canvas draws
+  // on no paper (a picture box, an image).
+  void SetPaperSize(double widthTwips, double heightTwips) {
+    paperWidth_ = widthTwips;
+    paperHeight_ = heightTwips;
+  }
+  double paperWidthTwips() const { return paperWidth_; }
+  double paperHeightTwips() const { return paperHeight_; }
+
   // Clears the drawing to the background; the current position goes to (0, 0).
   void Clear();
 
@@ -63,7 +72,7 @@ class Canvas {
   void SetFillColor(Rgb colour) { fill_ = colour; }
   void SetFillStyle(FillStyle style) { fillStyle_ = style; }
   void SetDrawStyle(DrawStyle style) { drawStyle_ = style; }
-  // Line width in device pixels (the printer scales it as the screen would).
+  // Line width in dots: pixels on a screen, dots of a 600-dpi printer on paper.
   void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
 
   void SetFontName(const std::string& name) { fontName_ = name; }
@@ -116,6 +125,7 @@ class Canvas {
  private:
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
   double x_ = 0, y_ = 0;
+  double paperWidth_ = 0, paperHeight_ = 0;
   Rgb fore_ = 0;
   Rgb fill_ = 0;
   FillStyle fillStyle_ = FillStyle::Transparent;

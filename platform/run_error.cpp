@@ -14,7 +14,11 @@ std::string RunError::DefaultMessage(ErrorCode code) {
     case ErrorCode::TypeMismatch: return "Type mismatch";
     case ErrorCode::FileNotFound: return "File not found";
     case ErrorCode::DeviceIOError: return "Device I/O error";
+    case ErrorCode::DiskFull: return "Disk full";
     case ErrorCode::InputPastEndOfFile: return "Input past end of file";
+    case ErrorCode::PermissionDenied: return "Permission denied";
+    case ErrorCode::PathFileAccessError: return "Path/File access error";
+    case ErrorCode::PathNotFound: return "Path not found";
     case ErrorCode::DialogCancelled: return "Cancel was selected.";
   }
   return "Application-defined or object-defined error";

@@ -18,8 +18,12 @@ enum class ErrorCode : int32_t {
   DivisionByZero = 11,     // division by zero
   TypeMismatch = 13,       // a text that is not a number
   FileNotFound = 53,       // file not found
-  DeviceIOError = 57,      // a write or rename that failed (disk full, no permission)
+  DeviceIOError = 57,      // a write or rename that failed
+  DiskFull = 61,           // disk full
   InputPastEndOfFile = 62, // input past end of file
+  PermissionDenied = 70,   // permission denied (a write-protected file or folder)
+  PathFileAccessError = 75,  // path/file access error (a read-only file system)
+  PathNotFound = 76,       // path not found (a folder that does not exist)
   DialogCancelled = 32755, // the user cancelled a common dialog
 };
 

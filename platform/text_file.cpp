@@ -1,16 +1,19 @@
 #include "platform/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <locale.h>
-#include <cstdlib>
-#include <filesystem>
-#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <locale.h>
 #include <random>
 #include <system_error>
 
@@ -153,6 +156,20 @@ std::string InputFile::ReadLine() {
   return line;
 }
 
+RunError WriteFailure(int error, const std::string& path) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return RunError(ErrorCode::DiskFull, "Disk full: " + path);
+    case EACCES:
+    case EPERM: return RunError(ErrorCode::PermissionDenied, "Permission denied: " + path);
+    case EROFS: return RunError(ErrorCode::PathFileAccessError, "Read-only file system: " + path);
+    case ENOENT:
+    case ENOTDIR: return RunError(ErrorCode::PathNotFound, "Path not found: " + path);
+    case 0: return RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path);
+    default: return RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path + " (" + std::strerror(error) + ")");
+  }
+}
+
 namespace {
 
 // Renaming over the target would replace a write-protected file; such a file is
@@ -164,7 +181,7 @@ void RefuseWriteProtectedFile(const std::string& path) {
   if (error || !fs::is_regular_file(status)) return;
   constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   if ((status.permissions() & kAnyWrite) == fs::perms::none) {
-    throw RunError(ErrorCode::DeviceIOError, "Write-protected: " + path);
+    throw RunError(ErrorCode::PermissionDenied, "Permission denied, the file is write-protected: " + path);
   }
 }
 
@@ -173,14 +190,31 @@ std::optional<size_t>& OutputFailurePoint() {
   return bytes;
 }
 
+// Temporary files are named after their target: the target's name, this
+// mark, and ten letters or digits drawn for every save.
+constexpr std::string_view kTemporaryMark = ".~tmp";
+
 // A temporary name of its own for every save: an interrupted save leaves its
 // file behind, and leftovers must never block a later save.
 std::string UniqueSuffix() {
   static std::mt19937_64 generator{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
   static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string suffix = ".~tmp";
+  std::string suffix(kTemporaryMark);
   for (int k = 0; k < 10; ++k) suffix += kDigits[generator() % 36];
   return suffix;
+}
+
+// A writer holds a lock on its temporary file for as long as it lives; the
+// system lets it go when the writer's process ends, however it ends. True
+// when the lock was taken on a file that still has its name (a cleaner may
+// have removed a file that no one had locked yet).
+bool LockTemporaryFile(std::FILE* file) {
+  const int fd = ::fileno(file);
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) return true;  // a file system without locks: nothing to guard
+  }
+  struct stat info {};
+  return ::fstat(fd, &info) != 0 || info.st_nlink > 0;
 }
 
 }  // namespace
@@ -190,12 +224,19 @@ void FailOutputFilesAfter(std::optional<size_t> bytes) { OutputFailurePoint() = 
 OutputFile::OutputFile(const std::string& path) : path_(path) {
   RefuseWriteProtectedFile(path_);
   // "x" refuses an existing file: a name taken by chance is drawn again.
+  int error = 0;
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
     tempPath_ = path_ + UniqueSuffix();
     file_ = std::fopen(tempPath_.c_str(), "wbx");
-    if (file_ == nullptr && errno != EEXIST) break;
+    if (file_ == nullptr) {
+      error = errno;
+      if (error != EEXIST) break;
+    } else if (!LockTemporaryFile(file_)) {
+      std::fclose(file_);
+      file_ = nullptr;
+    }
   }
-  if (file_ == nullptr) throw RunError(ErrorCode::FileNotFound, "File not found: " + path_);
+  if (file_ == nullptr) throw WriteFailure(error, path_);
 }
 
 OutputFile::~OutputFile() {
@@ -217,7 +258,8 @@ void OutputFile::Write(std::string_view text) {
   written_ += done;
   if (done != text.size()) {
     failed_ = true;
-    throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path_);
+    // The test seam stands for a full disk.
+    throw WriteFailure(done < allowed ? errno : ENOSPC, path_);
   }
 }
 
@@ -229,28 +271,40 @@ void OutputFile::WriteLine(std::string_view text) {
 void OutputFile::Commit() {
   if (file_ == nullptr) throw RunError(ErrorCode::InvalidCall, "Commit twice: " + path_);
   // A buffered write can fail only at the flush; a failed one is never renamed.
+  const bool wasFailed = failed_;
+  errno = 0;
   const bool flushed = !failed_ && std::fflush(file_) == 0 && std::ferror(file_) == 0;
+  int cause = flushed ? 0 : errno;
   const bool closed = std::fclose(file_) == 0;
+  if (flushed && !closed) cause = errno;
   file_ = nullptr;
   std::error_code error;
-  if (flushed && closed) std::filesystem::rename(tempPath_, path_, error);
+  if (flushed && closed) {
+    std::filesystem::rename(tempPath_, path_, error);
+    cause = error.value();
+  }
   if (!flushed || !closed || error) {
     failed_ = true;
     std::error_code ignored;
     std::filesystem::remove(tempPath_, ignored);
-    throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path_);
+    if (wasFailed) throw RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path_);
+    throw WriteFailure(cause, path_);
   }
 }
 
 std::string ReadFileBytes(const std::string& path) {
   // Opened without waiting, so that a pipe cannot block the caller; only a
   // regular file is read, so that a device cannot fill the memory.
+  // Every file that cannot be read as one counts as not found; the text says why.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw RunError(ErrorCode::FileNotFound, "File not found: " + path);
+  if (fd < 0) {
+    const bool denied = errno == EACCES || errno == EPERM;
+    throw RunError(ErrorCode::FileNotFound, (denied ? "Permission denied: " : "File not found: ") + path);
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw RunError(ErrorCode::FileNotFound, "File not found: " + path);
+    throw RunError(ErrorCode::FileNotFound, "Not a file (a folder, a pipe or a device): " + path);
   }
   if (static_cast<uint64_t>(info.st_size) > kLargestTextFile) {
     ::close(fd);
@@ -285,6 +339,28 @@ bool FileExists(const std::string& path) {
 void RemoveFile(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + std::string(kTemporaryMark);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const std::string stale = folder + "/" + std::string(name);
+    const int fd = ::open(stale.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    struct stat info {};
+    // A lock that can be taken belongs to no living writer.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlink(stale.c_str());
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace platform

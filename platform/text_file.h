@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/run_error.h"
+
 namespace platform {
 
 // A file opened for sequential input: items (numbers and texts separated by
@@ -57,21 +59,23 @@ class InputFile {
 // target stays untouched.
 class OutputFile {
  public:
-  // Raises FileNotFound (53) when the folder does not exist or is not writable,
-  // DeviceIOError (57) when the target is a write-protected file.
+  // Raises the cause when the temporary file cannot be made: PathNotFound (76)
+  // for a folder that does not exist, PermissionDenied (70) for a folder or a
+  // target that is write-protected, PathFileAccessError (75) on a read-only
+  // file system, DiskFull (61).
   explicit OutputFile(const std::string& path);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
-  // Both raise DeviceIOError (57) when the bytes cannot be written.
+  // Both raise DiskFull (61) or DeviceIOError (57) when the bytes cannot be written.
   void Write(std::string_view text);       // text without a line end
   void WriteLine(std::string_view text);   // text, then CR LF
   // True once a write has failed: such a file can never be committed.
   bool Failed() const { return failed_; }
   // Flushes, closes and renames the temporary file over the target. A failed
-  // write, flush, close or rename raises DeviceIOError (57), removes the
-  // temporary file and leaves the target as it was.
+  // write, flush, close or rename raises its cause (DiskFull, DeviceIOError,
+  // ...), removes the temporary file and leaves the target as it was.
   void Commit();
 
  private:
@@ -81,6 +85,12 @@ class OutputFile {
   size_t written_ = 0;
   bool failed_ = false;
 };
+
+// The failure of a write to path, named by its cause as the system gives it
+// (errno): DiskFull "Disk full: ...", PermissionDenied "Permission denied:
+// ...", PathFileAccessError "Read-only file system: ...", PathNotFound "Path
+// not found: ..."; anything else DeviceIOError.
+RunError WriteFailure(int error, const std::string& path);
 
 // Test seam: while set, every output file fails as on a full disk once it
 // holds the given number of bytes (the bytes before it are written). nullopt
@@ -92,11 +102,15 @@ void FailOutputFilesAfter(std::optional<size_t> bytes);
 constexpr size_t kLargestTextFile = 16u << 20;
 
 // Reads a whole file's bytes. FileNotFound (53) when it cannot be opened or
-// is no regular file (a folder, a pipe, a device), DeviceIOError (57) when it
-// is larger than kLargestTextFile or the read fails.
+// is no regular file (a folder, a pipe, a device), its text saying which;
+// DeviceIOError (57) when it is larger than kLargestTextFile or the read fails.
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 // Removes a file if there is one; a file that cannot be removed stays quietly.
 void RemoveFile(const std::string& path);
+// Removes the temporary files that writes of path left when their process
+// was killed; those of a write still going on (in this or another process)
+// stay.
+void RemoveStaleTemporaryFiles(const std::string& path);
 
 }  // namespace platform

@@ -10,14 +10,16 @@ packages=(
   libgl1-mesa-dev     # OpenGL headers that Qt6Gui's CMake package looks for
   fonts-liberation    # Arial and Times New Roman stand-ins for windows and reports
   fonts-dejavu-core   # the desktop's sans-serif, the windows' default font (else fontconfig picks a monospace one)
-  poppler-utils       # pdftotext, for the tests that read printed reports
+  poppler-utils       # pdftotext and pdftoppm, for the tests that read and render printed reports
   libgtest-dev        # find_package(GTest)
   libgmock-dev        # GoogleMock, beside GTest
   libbenchmark-dev    # find_package(benchmark)
   clang-14            # the fuzz targets of tests/fuzz (libFuzzer needs clang)
   libclang-rt-14-dev  # clang's libFuzzer and sanitizer runtimes (only recommended by clang-14)
-  xvfb                # xvfb-run, to start the programs on a virtual display
+  xvfb                # xvfb-run and Xvfb, to start the programs on a virtual display
   xauth               # needed by xvfb-run
+  desktop-file-utils  # desktop-file-validate, for the test of the installed desktop entries
+  xdotool             # presses a button of the installed launcher in the test of the installed suite
 )
 missing=()
 for p in "${packages[@]}"; do

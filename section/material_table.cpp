@@ -25,6 +25,8 @@ void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
       for (float& value : read.matData[row]) value = platform::ToSingle(file.ReadNumber());
       ++i;
     }
+    // A table without a row would leave every list empty.
+    if (i == 0) throw platform::RunError(platform::ErrorCode::InputPastEndOfFile);
   } catch (const platform::RunError& e) {
     throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
   }

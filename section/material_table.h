@@ -17,8 +17,9 @@ struct MaterialTable {
   std::array<std::array<float, 13>, kMaxRows> matData2{};
 };
 
-// Reads DNVmat.dat from the program folder. A missing file, a row that ends
-// early or a 22nd row raise a RunError whose message names the file.
+// Reads DNVmat.dat from the program folder. A missing file, a file without a
+// row, a row that ends early or a 22nd row raise a RunError whose message
+// names the file.
 void ReadMaterialTable(MaterialTable& table, const std::string& folder);
 
 // The yield strength that a material row gives for a thickness: fy1 up to t1,

@@ -88,4 +88,14 @@ const char* ProfileTableFileName(int16_t typeCode) {
   }
 }
 
+void SetUpProfileNamingItsTable(const std::string& folder, int16_t typeCode, const std::function<void()>& setUp) {
+  try {
+    setUp();
+  } catch (const platform::RunError& e) {
+    const char* table = ProfileTableFileName(typeCode);
+    if (table == nullptr) throw;
+    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + folder + "/" + table);
+  }
+}
+
 }  // namespace section

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,5 +44,11 @@ std::optional<int16_t> FindBulbFlatRow(const ProfileTables& tables, float h, flo
 // The file of the table a profile type takes its row from ("lprof.dat" for
 // the L from the table); nullptr for a built-up type.
 const char* ProfileTableFileName(int16_t typeCode);
+
+// Runs setUp, the set-up of the current profile of typeCode at start-up. A
+// run-time error there (an empty table, a row of zeros) is raised again with
+// the path of the type's table in folder, as for a table that cannot be
+// read; a built-up type's error passes on as it is.
+void SetUpProfileNamingItsTable(const std::string& folder, int16_t typeCode, const std::function<void()>& setUp);
 
 }  // namespace section

@@ -2,6 +2,7 @@
 
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "shell/batch_run.h"
 
 namespace shell {
 
@@ -38,18 +39,62 @@ size_t ReadBatchLines(const std::string& path, size_t maxIndex, const BatchLineH
   return ReadBatchLines(file, maxIndex, onLine);
 }
 
+namespace {
+
+using platform::ErrorCode;
+using platform::RunError;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The next line; past the last one the End row is missing.
+std::string NextLine(platform::InputFile& file) {
+  try {
+    return file.ReadLine();
+  } catch (const RunError& error) {
+    if (error.code() != ErrorCode::InputPastEndOfFile) throw;
+    throw RunError(ErrorCode::InputPastEndOfFile, RunError::DefaultMessage(error.code()) + " (no End row)");
+  }
+}
+
+}  // namespace
+
 size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLineHandler& onLine) {
   for (size_t n = 0;; ++n) {
-    const std::string line = file.ReadLine();  // InputPastEndOfFile without an "End" row
-    if (n > maxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
-    const std::vector<std::string_view> fields = SplitAt(TrimBlanks(line), '\t');
-    if (fields.empty()) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);  // a blank line
-    if (IsEndRow(fields[0])) {
-      onLine(n, BatchLineKind::End, fields);
-      return n;
+    // The fields point into the line's text: both live until the failure is named.
+    std::string text;
+    std::vector<std::string_view> fields;
+    try {
+      text = NextLine(file);
+      std::string_view line = text;
+      if (n == 0 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
+      if (n > maxIndex) {
+        throw RunError(ErrorCode::IndexOutOfRange, RunError::DefaultMessage(ErrorCode::IndexOutOfRange) +
+                                                       " (more than " + std::to_string(maxIndex) +
+                                                       " lines before the End row)");
+      }
+      fields = SplitAt(TrimBlanks(line), '\t');
+      if (fields.empty()) {
+        throw RunError(ErrorCode::IndexOutOfRange,
+                       RunError::DefaultMessage(ErrorCode::IndexOutOfRange) + " (an empty line)");
+      }
+      if (IsEndRow(fields[0])) {
+        onLine(n, BatchLineKind::End, fields);
+        return n;
+      }
+      onLine(n, !fields[0].empty() && fields[0][0] == '%' ? BatchLineKind::Comment : BatchLineKind::Data, fields);
+    } catch (const BatchLineFailure&) {
+      throw;
+    } catch (const RunError& error) {
+      throw BatchLineFailure(error, LineName(n, fields.size() > 1 ? fields[1] : std::string_view()));
     }
-    onLine(n, !fields[0].empty() && fields[0][0] == '%' ? BatchLineKind::Comment : BatchLineKind::Data, fields);
   }
+}
+
+void RequireFields(const std::vector<std::string_view>& fields, size_t count) {
+  if (fields.size() >= count) return;
+  throw RunError(ErrorCode::IndexOutOfRange, RunError::DefaultMessage(ErrorCode::IndexOutOfRange) + " (" +
+                                                 std::to_string(fields.size()) + " fields where a row needs " +
+                                                 std::to_string(count) + ")");
 }
 
 }  // namespace shell

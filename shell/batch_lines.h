@@ -27,14 +27,20 @@ enum class BatchLineKind { Comment, Data, End };
 
 // Reads a batch file up to its End row, handing every line, the End row
 // included, to onLine with its index (0 to maxIndex), kind and fields; returns
-// the index of the End row. Raises platform::RunError: FileNotFound for a missing file,
+// the index of the End row. A UTF-8 byte-order mark before the first line (as
+// spreadsheets write one) is no part of it. Raises platform::RunError:
+// FileNotFound for a missing file; for a failure within the file a
+// BatchLineFailure naming the line (and the row's identification):
 // InputPastEndOfFile without an End row, IndexOutOfRange for an empty line or
-// more than maxIndex lines before the End row; onLine's failures pass on.
+// more than maxIndex lines before the End row, and onLine's failures.
 using BatchLineHandler =
     std::function<void(size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields)>;
 size_t ReadBatchLines(const std::string& path, size_t maxIndex, const BatchLineHandler& onLine);
 // The same over a file already opened, so that a caller can tell a failure to
 // open from a failure in a line.
 size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLineHandler& onLine);
+
+// A data row needs at least count fields (IndexOutOfRange, saying so, when it has fewer).
+void RequireFields(const std::vector<std::string_view>& fields, size_t count);
 
 }  // namespace shell

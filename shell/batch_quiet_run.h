@@ -7,7 +7,25 @@
 // State is a program's state with a member `view`, a pointer to its View; show
 // shows the state's case in the view given back.
 
+#include <string>
+#include <string_view>
+
+#include "shell/batch_run.h"
+
 namespace shell {
+
+// The silent view of a run that keeps what a calculation would show in a box
+// (a corrected input, a failure it recognises) as notes of the row being run.
+// View is a program's view with ShowMessage(text, Icon).
+template <typename View, typename Icon>
+class BatchNoteView : public View {
+ public:
+  explicit BatchNoteView(BatchRunNotes& notes) : notes_(notes) {}
+  void ShowMessage(const std::string& text, Icon /*icon*/) override { notes_.Add(text); }
+
+ private:
+  BatchRunNotes& notes_;
+};
 
 template <typename State, typename View>
 class QuietBatchRun {
@@ -24,13 +42,6 @@ class QuietBatchRun {
     finished_ = true;
     s_.view = shown_;
     show_(s_);
-  }
-
-  // Gives the view back without showing anything: for a caller that reports a
-  // failure first and shows the case after its box.
-  void FinishUnshown() {
-    finished_ = true;
-    s_.view = shown_;
   }
 
   // After a failure the window still shows the row that failed, as far as the
@@ -50,5 +61,20 @@ class QuietBatchRun {
   Show show_;
   bool finished_ = false;
 };
+
+// Writes the result file of a program's rows (WriteBatchResults) with the
+// state's view silent, what the rows would show kept as notes; once the file
+// is written the view is given back and shown the case, as the last row left
+// it. A failure of that display is not the run's: the row's line says so
+// already. Returns the notes for the one box after the run.
+template <typename View, typename Icon, typename State>
+BatchRunNotes RunBatchQuietly(State& s, typename QuietBatchRun<State, View>::Show show, const std::string& path,
+                              std::string_view header, size_t rowCount, BatchRowRun& rows) {
+  BatchRunNotes notes;
+  BatchNoteView<View, Icon> silent(notes);
+  QuietBatchRun<State, View> quiet(s, silent, show);
+  WriteBatchResults(path, header, rowCount, rows, notes);
+  return notes;  // the display comes as quiet goes
+}
 
 }  // namespace shell

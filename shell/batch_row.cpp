@@ -1,5 +1,8 @@
 #include "shell/batch_row.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "section/stiffener_profile.h"
@@ -81,6 +84,43 @@ std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t c
     return p;
   }
   return std::nullopt;
+}
+
+void CheckBatchMaterials(InputRangeCheck& check, float ufa, float fyp, float fys, float e, float gm) {
+  check.Positive(ufa, "Allow/Basic Usage Factor");
+  check.Positive(fyp, "Material-plate");
+  check.Positive(fys, "Material-stiff");
+  check.Positive(e, "E-modulus");
+  check.Positive(gm, "Materialfactor");
+}
+
+void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms) {
+  check.Choice(choice, "Rec lk/m-values");
+  if (choice != 1) return;
+  check.Positive(lk, "Lk");
+  check.Positive(mf, "mf");
+  if (continuous) check.Positive(ms, "ms");
+}
+
+void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column) {
+  float smallest = std::min(p.H, p.Tw);
+  switch (p.type) {
+    case section::LTable:
+    case section::LBuiltUp:
+    case section::TBuiltUp:
+    case section::IBuiltUp:
+      smallest = std::min({smallest, p.B, p.Tf});
+      break;
+    case section::Rhs:
+    case section::Trapez:
+      smallest = std::min(smallest, p.B);
+      break;
+    default:  // flat bar and bulb flat: H and t
+      break;
+  }
+  // std::min keeps a NaN only in its first place.
+  check.Positive(std::isnan(p.H) || std::isnan(p.B) || std::isnan(p.Tw) || std::isnan(p.Tf) ? 0.0f : smallest,
+                 column);
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/number_format.h"
+#include "shell/batch_run.h"
 
 namespace shell {
 
@@ -46,6 +47,19 @@ struct BatchProfile {
 // four. Nothing for a code outside the list (compared exactly); fewer
 // dimensions than the code needs raise IndexOutOfRange.
 std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
+
+// The columns the panel and the girder files share: the usage factor, the
+// two yield strengths, E and the material factor must be positive.
+void CheckBatchMaterials(InputRangeCheck& check, float ufa, float fyp, float fys, float e, float gm);
+
+// The choice of buckling length and moment factors must be 0 or 1; for 1 the
+// typed Lk, mf and, for a continuous member, ms must be positive.
+void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms);
+
+// Checks the dimensions a profile's code gives (for "LR" and "BF" the table's
+// keys) under the column's name: each must be positive, but for the flange
+// offset of "LW" and the a of "TPZ", which may be 0.
+void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column);
 
 // Collects the columns of one result line, a tab after each but the last.
 class ResultLineBuilder {

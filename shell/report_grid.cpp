@@ -6,10 +6,13 @@
 
 namespace shell {
 
-ReportGridSize CalibrateReportGrid(platform::Canvas& target, double points, double paperWidth,
-                                   double paperHeight, const std::string& rowSample) {
+ReportGridSize CalibrateReportGrid(platform::Canvas& target, double points, double printableWidth,
+                                   double printableHeight, const std::string& rowSample) {
   // Twenty characters of an average mix, so that a column is an average character.
   static const std::string kColumnSample = "SmGasdfghjklpoiuytre";
+  const bool onPaper = target.paperWidthTwips() > 0 && target.paperHeightTwips() > 0;
+  const double paperWidth = onPaper ? target.paperWidthTwips() : printableWidth;
+  const double paperHeight = onPaper ? target.paperHeightTwips() : printableHeight;
   target.SetFontSize(points);
   ReportGridSize grid;
   grid.columns = std::nearbyint(platform::CheckedDiv(paperWidth, target.TextWidth(kColumnSample)) * 20);

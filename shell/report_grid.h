@@ -16,11 +16,15 @@ struct ReportGridSize {
 };
 
 // Calibrates the grid of the target's current font at size points, the
-// target in a twips scale of the paper (paperWidth x paperHeight twips):
-// columns = nearest(paperWidth / width of the 20-character sample x 20),
-// rows = nearest(paperHeight / height of rowSample), halves to even.
-ReportGridSize CalibrateReportGrid(platform::Canvas& target, double points, double paperWidth,
-                                   double paperHeight, const std::string& rowSample);
+// target in a twips scale of its printable area (printableWidth x
+// printableHeight twips): columns = nearest(paper width / width of the
+// 20-character sample x 20), rows = nearest(paper height / height of
+// rowSample), halves to even. The grid is then spread over the printable
+// area, so that on a printer whose paper has margins a column is a little
+// narrower than a character and the report's columns leave room for its
+// texts. A target without paper is taken as paper without margins.
+ReportGridSize CalibrateReportGrid(platform::Canvas& target, double points, double printableWidth,
+                                   double printableHeight, const std::string& rowSample);
 
 // Prints text so that it ends at column c of the grid in force.
 void PrintRightAligned(platform::Canvas& target, double c, double row, const std::string& text);

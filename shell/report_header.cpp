@@ -36,10 +36,10 @@ void PrintReportTitle(platform::Canvas& t, double column, double row, const std:
   t.SetUnderline(false);
 }
 
-PlateReportGrids::PlateReportGrids(platform::Canvas& t, double paperWidth, double paperHeight,
+PlateReportGrids::PlateReportGrids(platform::Canvas& t, double printableWidth, double printableHeight,
                                    const std::string& rowSample, int16_t& printFontSize)
     : t_(t), printFontSize_(printFontSize) {
-  t.SetScale(0, 0, paperWidth, paperHeight);
+  t.SetScale(0, 0, printableWidth, printableHeight);
   t.SetFontName("arial");
   t.SetBold(false);
   t.SetItalic(false);
@@ -47,7 +47,7 @@ PlateReportGrids::PlateReportGrids(platform::Canvas& t, double paperWidth, doubl
   t.SetForeColor(0);
   for (int f : {11, 10}) {
     printFontSize_ = static_cast<int16_t>(f);
-    grid_[11 - f] = CalibrateReportGrid(t, f, paperWidth, paperHeight, rowSample);
+    grid_[11 - f] = CalibrateReportGrid(t, f, printableWidth, printableHeight, rowSample);
   }
 }
 
@@ -66,18 +66,22 @@ void PrintReportQuantity(platform::Canvas& t, double column, double row, const s
   t.Print(unitText);
 }
 
-int ReportLineWidth(int printerPixels) {
-  return std::max(1, static_cast<int>(std::lround(printerPixels * 96.0 / 600.0)));
+std::string HeaderDateText(platform::Canvas& t, double x, double rightEdge, const ReportTime& now) {
+  const std::string shortForm = "Date: " + now.date;
+  if (now.numericDate.empty() || x + t.TextWidth(shortForm) <= rightEdge - 0.5) return shortForm;
+  return "Date: " + now.numericDate;
 }
 
 void PrintReportHeader(platform::Canvas& t, double m, double columns, double fontSize, const ReportHeader& h) {
   const double R = 0.95 * columns;
-  t.Box(m, 2, m + 0.85 * columns, 6.8);
-  t.Line(m, 3.4, m + 37, 3.4);
-  t.Line(m + 37, 4, R, 4);
+  const double right = m + 0.85 * columns;  // the box's right edge
+  const double w = h.titleCell;
+  t.Box(m, 2, right, 6.8);
+  t.Line(m, 3.4, m + w, 3.4);
+  t.Line(m + w, 4, R, 4);
   t.Line(m + 80, 4.9, R, 4.9);
   t.Line(m, 5.8, R, 5.8);
-  t.Line(m + 37, 2, m + 37, 5.8);
+  t.Line(m + w, 2, m + w, 5.8);
   t.Line(m + 80, 4, m + 80, 5.8);
   t.Line(m + 88, 2, m + 88, 4);
 
@@ -88,19 +92,20 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
   t.SetBold(false);
   const double small = fontSize - 3;
   t.SetFontSize(small);
-  PrintAt(t, m + 0.5, y0 + 1.5, h.subtitle);
-  PrintAt(t, m + 0.5, y0 + 2.2, h.version);
-  PrintAt(t, m + 37.5, y0 + 0.05 * y0, "Project: ");
-  PrintAt(t, m + 43, y0 + 0.05 * y0, Part(h.proj, 1, 45));
-  PrintAt(t, m + 43, y0 + 1, Part(h.proj, 46, 60));
-  PrintAt(t, m + 37.5, y0 + 2 + 0.05 * y0, "Identification: ");
-  PrintAt(t, m + 47, y0 + 2 + 0.05 * y0, Part(h.ident, 1, 38));
-  PrintAt(t, m + 47, y0 + 3, Part(h.ident, 39, 60));
+  t.SetCurrentPosition(m + 0.5, y0 + 1.5);
+  t.PrintLine(h.subtitle);
+  PrintAt(t, m + 0.5, h.versionBelowSubtitle ? t.currentY() : y0 + 2.2, h.version);
+  PrintAt(t, m + w + 0.5, y0 + 0.05 * y0, "Project: ");
+  PrintAt(t, m + w + 6, y0 + 0.05 * y0, Part(h.proj, 1, 45));
+  PrintAt(t, m + w + 6, y0 + 1, Part(h.proj, 46, 60));
+  PrintAt(t, m + w + 0.5, y0 + 2 + 0.05 * y0, "Identification: ");
+  PrintAt(t, m + w + 10, y0 + 2 + 0.05 * y0, Part(h.ident, 1, h.identFirstLine));
+  PrintAt(t, m + w + 10, y0 + 3, Part(h.ident, h.identFirstLine + 1, 60));
   PrintAt(t, m + 88.5, y0 + 0.05 * y0, "Page:");
   t.SetFontSize(fontSize - 2);
   PrintAt(t, m + 88.5, y0 + 0.9, "1/1");
   t.SetFontSize(small);
-  PrintAt(t, m + 80.5, y0 + 2 + 0.05 * y0, "Date: " + h.now.date);
+  PrintAt(t, m + 80.5, y0 + 2 + 0.05 * y0, HeaderDateText(t, m + 80.5, std::min(right, R), h.now));
   // Hour and minute as plain whole numbers: 14:05 prints "14:5".
   PrintAt(t, m + 80.5, y0 + 3, "Time: " + std::to_string(h.now.hour) + ":" + std::to_string(h.now.minute));
   PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(h.currentFile));

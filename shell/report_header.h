@@ -13,11 +13,12 @@
 namespace shell {
 
 // The two grids of a plate report, 11 and 10 points. The constructor sets the
-// printer up (the twips scale of the paper, "arial", plain black text) and
-// measures both grids with rowSample, the spaced product word.
+// printer up (the twips scale of its printable area, "arial", plain black
+// text) and measures both grids on its paper with rowSample, the spaced
+// product word (CalibrateReportGrid).
 class PlateReportGrids {
  public:
-  PlateReportGrids(platform::Canvas& t, double paperWidth, double paperHeight, const std::string& rowSample,
+  PlateReportGrids(platform::Canvas& t, double printableWidth, double printableHeight, const std::string& rowSample,
                    int16_t& printFontSize);
   // Selects the grid of f points (11 or 10): the printer's scale becomes the
   // grid and printFontSize f. Returns the margin column m.
@@ -30,7 +31,9 @@ class PlateReportGrids {
   ReportGridSize grid_[2];
 };
 
-// The texts of a report header.
+// The texts of a report header, and the two widths of its frame: the panel
+// report's title cell is a column wider than the others' and its
+// identification breaks a character later.
 struct ReportHeader {
   std::string spacedWord;  // "F E S K A R I "
   std::string subtitle;
@@ -38,12 +41,20 @@ struct ReportHeader {
   std::string proj, ident;
   std::string currentFile;  // printed in lower case after "File: "
   ReportTime now;
+  double titleCell = 37;          // the title cell's width in columns
+  size_t identFirstLine = 38;     // characters of ident on its first line
+  bool versionBelowSubtitle = false;  // on the subtitle's next text line, else on row 4.2
 };
 
 // The header frame and its texts, the 11-point grid in force with margin m
 // and columns grid columns; fontSize is the grid's size (the small texts are
 // 3 and 2 points below it). Leaves the font at the small size, not bold.
 void PrintReportHeader(platform::Canvas& t, double m, double columns, double fontSize, const ReportHeader& h);
+
+// The date text of a header ("Date: " and the date) printed at column x in
+// the current font: the date in the locale's short form where it ends half a
+// column before the right edge of its cell, else in the short numeric form.
+std::string HeaderDateText(platform::Canvas& t, double x, double rightEdge, const ReportTime& now);
 
 // The material and safety-format block of a plate report, rows 8 to 13 of
 // the 10-point grid in force (margin m, columns grid columns): the section
@@ -69,9 +80,5 @@ void PrintAt(platform::Canvas& t, double column, double row, const std::string& 
 
 // A section title: bold, italic and underlined, switched off after it.
 void PrintReportTitle(platform::Canvas& t, double column, double row, const std::string& text);
-
-// The line widths of a report are pixels of a 600-dpi printer; the canvas
-// takes screen pixels.
-int ReportLineWidth(int printerPixels);
 
 }  // namespace shell

@@ -111,6 +111,15 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
   target.SetUnderline(false);
 }
 
+void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge) {
+  const double size = target.fontSize();
+  while (x + target.TextWidth(text) > rightEdge && target.fontSize() - 0.5 >= 0.75 * size) {
+    target.SetFontSize(target.fontSize() - 0.5);
+  }
+  TextAt(target, x, y, text);
+  target.SetFontSize(size);
+}
+
 void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_view label, std::string_view symbol,
                    const std::string& value, std::string_view unit) {
   if (!label.empty()) TextAt(target, c, y, label);

@@ -14,7 +14,8 @@
 namespace shell {
 
 // C(s) columns across and L(s) rows down the printable area for the font
-// sizes s = 8 to 11 (32-bit, as the reports have always held them).
+// sizes s = 8 to 11 (32-bit, as the reports have always held them), counted
+// as characters across and text lines down the paper (CalibrateReportGrid).
 struct ReportGrid {
   std::array<float, 16> charsPerLine{};
   std::array<float, 16> linesPerPage{};
@@ -45,6 +46,12 @@ double ReportTextBottom(platform::Canvas& target, const ReportGrid& grid, int s,
 
 // Italic, bold and underlined text at (x, y); all three off afterwards.
 void PrintReportHeading(platform::Canvas& target, double x, double y, std::string_view text);
+
+// Text at (x, y) that ends by the column rightEdge (a rule's end): in the
+// current font, or where that runs past rightEdge in a font smaller by as many
+// half points as it takes, down to three quarters of the size (past that it is
+// let run). The font size is as before afterwards.
+void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge);
 
 // An echo line at label column c: the label at c, the symbol at c + 21, "="
 // at c + 28 (both only with a symbol), the value ending at c + 38, then a

@@ -10,14 +10,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "feskari/engine/outstand_engine.h"
 #include "feskari/report/outstand_drawings.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
@@ -60,21 +63,20 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
   return g;
 }
 
-// Lowers the font of a one-line label until its text fits its width.
-void FitText(QLabel* label) {
-  QFont f = label->font();
-  for (double size = f.pointSizeF(); size >= 6; size -= 0.25) {
-    f.setPointSizeF(size);
-    if (QFontMetrics(f).horizontalAdvance(label->text()) + 2 <= label->width()) break;
-  }
-  label->setFont(f);
-}
-
-// A one-line label in its place, its font lowered until the text fits.
-QLabel* Label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
+// A one-line label in its place, in its frame's font or the size given. A
+// text longer than the place widens the label rather than being drawn smaller
+// than its neighbours.
+QLabel* Label(QWidget* parent, const QString& text, double left, double top, double width, double height,
+              double pointSize = 0) {
   auto* label = new QLabel(text, parent);
-  label->setGeometry(PixelRect(left, top, width, height));
-  FitText(label);
+  if (pointSize > 0) {
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    label->setFont(font);
+  }
+  QRect place = PixelRect(left, top, width, height);
+  place.setWidth(std::max(place.width(), label->fontMetrics().horizontalAdvance(text) + 2));
+  label->setGeometry(place);
   return label;
 }
 
@@ -113,8 +115,7 @@ feskari::feskari(const QString& programFolder) : QMainWindow(nullptr) {
   setObjectName("feskari");
   state_.view = this;
   // Fixed single border, no maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::Shown));
   setFont(QFont("Arial", 9));
   setWindowTitle("  ");
   BuildControls();
@@ -130,9 +131,6 @@ void feskari::BuildControls() {
   auto* central = new QWidget(this);
   central->setObjectName("feskariClientArea");
   setCentralWidget(central);
-  // The captions of the three outer frames are blue, a little larger.
-  central->setStyleSheet(
-      "QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: blue; }");
 
   test = new QLabel("22", central);
   test->setObjectName("test");
@@ -148,7 +146,11 @@ void feskari::BuildControls() {
   fr3 = Frame(central, "fr3", "Output", 720, 5400, 9495, 3495);
   pic3 = new platform::PictureBox(fr3);
   pic3->setObjectName("pic3");
-  for (QGroupBox* g : {fr1, fr2, fr3}) g->setFont(frameFont);
+  // The captions of the three outer frames are blue, a little larger.
+  for (QGroupBox* g : {fr1, fr2, fr3}) {
+    g->setFont(frameFont);
+    platform::SetFrameCaptionColour(g, Qt::blue);
+  }
   for (platform::PictureBox* pic : {pic2, pic3}) {
     pic->SetBorder(platform::PictureBox::Border::None);
     pic->setFont(font());
@@ -176,30 +178,34 @@ void feskari::BuildInput(QWidget* central) {
   iident = Field(pic1, "iident", 0, 765, 5460);
 
   Frame1 = Frame(pic1, "Frame1", "Safety format", 0, 1125, 5460, 1005);
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  QLabel* gmLabel = Label(Frame1, "Material Factor, gm =", 90, 270, 1980, 255);
+  // The two captions start 45 twips further left than designed, so that the
+  // longer one shows whole at 8.25 points before its field.
+  Label(Frame1, "Material Factor, gm =", 45, 270, 2025, 255, 8.25);
   igm = Field(Frame1, "igm", 2295, 225, 645);
-  QLabel* ufLabel = Label(Frame1, "Allowable Usage Factor, UF =", 90, 630, 2175, 255);
+  Label(Frame1, "Allowable Usage Factor, UF =", 45, 630, 2220, 255, 8.25);
   iuf = Field(Frame1, "iuf", 2295, 585, 645);
-  for (QLabel* l : {gmLabel, ufLabel}) {
-    l->setFont(small);
-    FitText(l);
-  }
   QLabel* lrfd = Label(Frame1, "LRFD: gm = 1.15  UF = 1.0", 3015, 240, 2400, 210);
   lrfd->setToolTip("Load and Resistance Factor Design");
-  QLabel* wsd = Label(Frame1, "WSD:  gm = 1.0  UF according  to WSD standard", 3060, 540, 2310, 435);
+  auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
+  wsd->setGeometry(PixelRect(3060, 540, 2310, 435));
   wsd->setToolTip("Working Stress Design");
   wsd->setWordWrap(true);
   wsd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont small = wsd->font();
+  small.setPointSizeF(8.25);
   wsd->setFont(small);
 
   fr11 = Frame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
   cbofyk = new QComboBox(fr11);
   cbofyk->setObjectName("cbofyk");
   cbofyk->setGeometry(PixelRect(135, 270, 1665, 345));
-  Label(fr11, "fy =", 2025, 315, 600, 255);
+  // "fy =" ends just before its field, which would cover its "=" at the
+  // label's own place.
+  QLabel* fyLabel = Label(fr11, "fy =", 2025, 315, 600, 255);
   ifyk = Field(fr11, "ifyk", 2340, 270, 735);
+  fyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const int fyWidth = fyLabel->fontMetrics().horizontalAdvance(fyLabel->text()) + 2;
+  fyLabel->setGeometry(ifyk->x() - 3 - fyWidth, fyLabel->y(), fyWidth, fyLabel->height());
   ifyk->setEnabled(false);
   Label(fr11, "Youngs modulus:", 135, 675, 1470, 210);
   Label(fr11, "E =", 1980, 675, 300, 255);
@@ -264,25 +270,32 @@ void feskari::InstallInputFields() {
 }
 
 void feskari::BuildMenus() {
+  // Every command runs with the values typed committed first, and not at all
+  // when a field refuses its value.
+  const auto Command = [this](QWidget* menu, const QString& text, std::function<void()> work) {
+    return platform::AddCommand(menu, text, this, std::move(work));
+  };
   QMenu* mnufile = menuBar()->addMenu("&File");
-  mnunew = mnufile->addAction("&New", this, &feskari::FileNew);
-  mnuopen = mnufile->addAction("&Open", this, &feskari::FileOpen);
-  mnusave = mnufile->addAction("&Save", this, &feskari::FileSave);
-  mnusaveas = mnufile->addAction("Save &As", this, &feskari::FileSaveAs);
+  mnunew = Command(mnufile, "&New", [this] { FileNew(); });
+  mnuopen = Command(mnufile, "&Open", [this] { FileOpen(); });
+  mnusave = Command(mnufile, "&Save", [this] { FileSave(); });
+  mnusaveas = Command(mnufile, "Save &As", [this] { FileSaveAs(); });
   mnufile->addSeparator();
-  mnuprint1 = mnufile->addAction("Print", this, &feskari::FilePrint);
-  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) { RecentFile(k); });
+  mnuprint1 = Command(mnufile, "Print", [this] { FilePrint(); });
+  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) {
+    if (platform::EntryBoxes::CommitPendingBoxes(this)) RecentFile(k);
+  });
   mnufile->addSeparator();
-  mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
+  mnuexit = Command(mnufile, "&Exit", [this] { close(); });
 
-  mnuprint = menuBar()->addAction("&Print", this, &feskari::FilePrint);
+  mnuprint = Command(menuBar(), "&Print", [this] { FilePrint(); });
 
   QMenu* mnuhelp = menuBar()->addMenu("&Help");
-  mnuhelpcont = mnuhelp->addAction("&Contents", this, &feskari::HelpContents);
-  mnuhelpsearch = mnuhelp->addAction("&Search for Help On ...", this, &feskari::HelpSearch);
-  mnuTheory = mnuhelp->addAction("Theory Manual", this, &feskari::TheoryManual);
+  mnuhelpcont = Command(mnuhelp, "&Contents", [this] { HelpContents(); });
+  mnuhelpsearch = Command(mnuhelp, "&Search for Help On ...", [this] { HelpSearch(); });
+  mnuTheory = Command(mnuhelp, "Theory Manual", [this] { TheoryManual(); });
   mnuhelp->addSeparator();
-  mnuabout = mnuhelp->addAction("&About FESKARI", this, &feskari::About);
+  mnuabout = Command(mnuhelp, "&About FESKARI", [this] { About(); });
 }
 
 // ------------------------------------------------------------------ load step

@@ -2,9 +2,7 @@
 // older files), Save, Save As, the recent files, Print, the help, the theory
 // manual and About.
 
-#include <QDateTime>
 #include <QLineEdit>
-#include <QLocale>
 #include <exception>
 #include <string>
 
@@ -144,10 +142,8 @@ void feskari::RecentFile(int n) {
 
 void feskari::FilePrint() {
   shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const shell::ReportTime time{platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
-                                 now.time().hour(), now.time().minute()};
-    PrintOutstandReport(state_, page.canvas, page.paperWidthTwips, page.paperHeightTwips, time);
+    PrintOutstandReport(state_, page.canvas, page.printableWidthTwips, page.printableHeightTwips,
+                        shell::CurrentReportTime());
   });
 }
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/dimension_labels.h"
 
 namespace feskari {
 namespace {
@@ -180,6 +182,15 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
     target.SetForeColor(kBlack);
     PrintAt(target, labelX, y, WidthLabel(value));
   };
+  // Two labels on one line: the second is left out where it would overlap the
+  // first (a narrow plate, or a stretch next to nothing).
+  const auto twoLabels = [&](double lineX, double labelX, double upper1, double lower1, double value1,
+                             double upper2, double lower2, double value2) {
+    const std::vector<bool> kept =
+        shell::LabelsThatFit({(upper1 + lower1) / 2, (upper2 + lower2) / 2}, textHeight);
+    label(lineX, labelX, upper1, lower1, value1);
+    if (kept[1]) label(lineX, labelX, upper2, lower2, value2);
+  };
   const auto extensions = [&](double fromX, std::initializer_list<double> ys) {
     for (const double y : ys) target.Line(fromX, y, xL - 4, y);
   };
@@ -198,8 +209,7 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
       const double yFrom = yAt(r.ineffFrom);
       extensions(x0 + 6, {yTension, yT, yFrom});
       target.Line(x0 + 8, yT, x0 + 8, yFrom);
-      label(x0 + 8, x0 + 5, yTension, yFrom, r.beff);
-      label(x0 + 8, x0 + 5, yT, yTension, s0 - r.bc);
+      twoLabels(x0 + 8, x0 + 5, yTension, yFrom, r.beff, yT, yTension, s0 - r.bc);
       break;
     }
     case 4: {
@@ -208,8 +218,7 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
       extensions(x0 + 6, {yT, yB, yFrom, yTo});
       target.Line(x0 + 8, yT, x0 + 8, yFrom);
       target.Line(x0 + 8, yTo, x0 + 8, yB);
-      label(x0 + 8, x0 + 5, yT, yFrom, r.beff);
-      label(x0 + 8, x0 + 5, yTo, yB, s0 - r.ineffTo);
+      twoLabels(x0 + 8, x0 + 5, yT, yFrom, r.beff, yTo, yB, s0 - r.ineffTo);
       break;
     }
     default:

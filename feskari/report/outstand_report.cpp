@@ -14,7 +14,6 @@ namespace feskari {
 namespace {
 
 using platform::FormatNumber;
-using shell::ReportLineWidth;
 
 double Nearest(double x) { return std::nearbyint(x); }
 
@@ -28,7 +27,7 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   // 1. Set-up and grid calibration, in twips.
   run.reportLineWidth = 4;
   shell::PlateReportGrids grids(t, paperWidth, paperHeight, "F E S K A R I ", run.printFontSize);
-  t.SetDrawWidth(ReportLineWidth(run.reportLineWidth + 2));
+  t.SetDrawWidth(run.reportLineWidth + 2);
   double m = grids.Select(11);
   run.reportRow = 2;
   t.SetFillStyle(platform::FillStyle::Transparent);
@@ -47,7 +46,7 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   // 4. Material block.
   m = grids.Select(10);
   const double columns10 = grids.Of(10).columns;
-  t.SetDrawWidth(ReportLineWidth(run.reportLineWidth));
+  t.SetDrawWidth(run.reportLineWidth);
   run.reportRow = 2 + 6;
   t.SetFontSize(run.printFontSize);
   if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
@@ -91,7 +90,7 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   const double rows10 = grids.Of(10).rows;
   run.figureBase = platform::ToInt16(Nearest((rows10 - rs) / rows10 * 1.41 * 200));
   const double left = run.reportFigureLeft;
-  t.SetDrawWidth(ReportLineWidth(run.reportLineWidth));
+  t.SetDrawWidth(run.reportLineWidth);
   t.SetFillStyle(platform::FillStyle::Transparent);
   if (wide) {
     t.Box(left, run.figureBase + 3, left + 100, run.figureBase + 63);

@@ -10,15 +10,14 @@
 
 #include <string_view>
 
-#include "shell/batch_quiet_run.h"
-#include "shell/number_parsing.h"
 #include "kiravel/engine/panel_view.h"
-#include "shell/batch_lines.h"
-#include "shell/batch_row.h"
-#include "section/profile_tables.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "section/profile_tables.h"
+#include "shell/batch_lines.h"
+#include "shell/batch_row.h"
+#include "shell/batch_run.h"
 
 namespace kiravel {
 namespace {
@@ -140,35 +139,22 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
   platform::InputFile file(path);
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read must not leave rows of two files mixed behind the
-  // list of the earlier one.
+  // list of the earlier one. A failure in a line names it.
   BatchDatabase read = db;
   read.dbProfileNotes.clear();
-  // A failure in a line names it: its number and, where it has one, its ident.
-  size_t failing = 0;  // the line being read
-  try {
-    const size_t end = shell::ReadBatchLines(
-        file, BatchDatabase::kMaxIndex,
-        [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-          failing = n + 1;  // a failure of the reader itself comes with the next line
-          try {
-            read.dbProject[n] = std::string(fields[0]);
-            if (kind == shell::BatchLineKind::End) return;
-            if (kind == shell::BatchLineKind::Comment) {
-              read.dbRowKind[n] = BatchComment;
-              return;
-            }
-            if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
-            ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
-          } catch (const RunError& error) {
-            throw BatchLineFailure(error, LineName(n, fields.size() > 1 ? fields[1] : std::string_view()));
-          }
-        });
-    read.dbRowCount = static_cast<int16_t>(end);
-  } catch (const BatchLineFailure&) {
-    throw;
-  } catch (const RunError& error) {
-    throw BatchLineFailure(error, LineName(failing, std::string_view()));
-  }
+  const size_t end = shell::ReadBatchLines(
+      file, BatchDatabase::kMaxIndex,
+      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
+        read.dbProject[n] = std::string(fields[0]);
+        if (kind == shell::BatchLineKind::End) return;
+        if (kind == shell::BatchLineKind::Comment) {
+          read.dbRowKind[n] = BatchComment;
+          return;
+        }
+        shell::RequireFields(fields, kDataFields);
+        ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
+      });
+  read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);
   if (notes == ProfileNotes::ShowAfterRead) ShowBatchProfileNotes(s, db);
@@ -189,17 +175,21 @@ int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
   return s.panel.stiffenerBfRow;
 }
 
-void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
-  if (db.dbProfileNotes.empty()) return;
+namespace {
+
+// The bulb flats not found under the look-up's message; empty for none.
+std::string ProfileNotesText(const BatchDatabase& db) {
+  if (db.dbProfileNotes.empty()) return {};
   std::string text = kProfileNotFound;
   for (const std::string& note : db.dbProfileNotes) text += "\n" + note;
-  s.view->ShowMessage(text, MessageIcon::None);
+  return text;
 }
 
-std::string LineName(size_t index, std::string_view ident) {
-  std::string name = "line " + std::to_string(index + 1);
-  if (!ident.empty()) name += ", " + std::string(ident);
-  return name;
+}  // namespace
+
+void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
+  if (db.dbProfileNotes.empty()) return;
+  s.view->ShowMessage(ProfileNotesText(db), MessageIcon::None);
 }
 
 int FirstBatchDataRow(const BatchDatabase& db) {
@@ -220,35 +210,20 @@ void ShowBatchCase(PanelState& s) {
   s.view->RedrawPanelSketch();
 }
 
-void DummyBatchFiles(PanelState& s, BatchDatabase& db) {
+std::string DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   std::string folder = s.run.lastDir;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   const std::string result = folder + "dummy.kirvo";
-  // The spreadsheet must never read the results of an earlier start as new:
-  // after a failure there is no result file, or the lines written before a
-  // failing row.
-  platform::RemoveFile(result);
+  shell::ClearStartupResults(result);
   ReadPanelDatabase(s, db, folder + "dummy.kirvi", ProfileNotes::Keep);
-  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
-  try {
-    const int first = FirstBatchDataRow(db);
-    // A file without data rows loads nothing and still gets its result file.
-    if (first >= 0) LoadPanelDatabaseRow(s, db, static_cast<int16_t>(first));
-    SavePanelDatabaseResults(s, db, result);
-  } catch (...) {
-    // The window shows the failing row only after the failure's box: a
-    // refresh now could put run-time error boxes before it.
-    quiet.FinishUnshown();
-    throw;
-  }
+  // Every data row is loaded and checked by the result writer, which leaves
+  // the case on the last one; a file without data rows loads nothing and
+  // still gets its result file.
+  const shell::BatchRunNotes notes = SavePanelDatabaseResults(s, db, result);
   db.dbFile = result;
-  quiet.Finish();
-  // An unattended start shows the bulb flats not found once, after the run.
-  ShowBatchProfileNotes(s, db);
-}
-
-std::string StartupBatchFailureText(const std::exception& failure) {
-  return std::string("Error in databasefile") + "\n" + failure.what();
+  std::string text = ProfileNotesText(db);
+  if (!text.empty() && !notes.empty()) text += "\n";
+  return text + notes.Text();
 }
 
 }  // namespace kiravel

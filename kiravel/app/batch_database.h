@@ -19,6 +19,7 @@
 
 #include "kiravel/engine/panel_state.h"
 #include "platform/run_error.h"
+#include "shell/batch_run.h"
 
 namespace kiravel {
 
@@ -92,17 +93,8 @@ struct BatchDatabase {
   std::vector<std::string> dbProfileNotes;
 };
 
-// A run-time error at a line of a batch file, its text led by the line and the
-// row's identification ("line 12, L-101: Division by zero").
-class BatchLineFailure : public platform::RunError {
- public:
-  BatchLineFailure(const platform::RunError& cause, const std::string& line)
-      : RunError(cause.code(), line + ": " + cause.what()) {}
-};
-
-// "line 12, L-101" for entry 11 of the file: its line number and, when there
-// is one, the row's identification.
-std::string LineName(size_t index, std::string_view ident);
+using shell::BatchLineFailure;
+using shell::LineName;
 
 // The message of a bulb flat that the table does not hold.
 inline constexpr const char* kProfileNotFound = " Profile not found, program choo default ";
@@ -136,30 +128,37 @@ int FirstBatchDataRow(const BatchDatabase& db);
 // Why data row i cannot be calculated: "Calc Error, profile not found" for an
 // unknown profile code, "Calc Error, input out of range: " with the names of
 // the fields for impossible values (a length, spacing, thickness, profile
-// dimension, E, yield strength or factor that is zero or negative, a choice of
-// buckling length and moment factors other than 0 or 1); empty for a row that
-// can be calculated.
+// dimension, E, yield strength or factor that is zero or negative, a design
+// method, z* choice or choice of buckling length and moment factors other
+// than 0 or 1); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
+
+// Copies the case members of data row i into c (the profile members stay);
+// never fails, also for a row that BatchRowInputError refuses.
+void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const BatchDatabase& db, size_t i);
 
 // Makes data row i the case and runs the checks, so that every result the
 // writer reads belongs to that row. Shows the case through s.view. A row that
 // BatchRowInputError refuses is shown but not calculated; the result is that
-// text (empty for a calculated row).
+// text (empty for a calculated row). Like every calculation of the window, a
+// row goes through the input corrections (each shown through s.view), however
+// the row before it was.
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i);
 
 // Runs every row of db in file order and writes the result file. The rows run
-// with a silent view; the view of the state is refreshed once at the end (or
-// at a failure) with the row the case then holds. A failure of a row ends the
-// file after the lines written so far and passes on as a BatchLineFailure; a
-// failed write leaves the old file as it was.
-void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path);
+// with a silent view that keeps what they would show as notes; the view of
+// the state is refreshed once at the end, after the file is written, with the
+// row the case then holds. A row that is refused or fails gets its line
+// (input columns, " - ", the comment) and a note, and the run goes on. A
+// failed write raises and leaves the old file as it was.
+shell::BatchRunNotes SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path);
 
 // The header line of a result file and the result line of the data row that
 // the state holds (without line ends).
 std::string BatchResultHeader();
 std::string FormatBatchResultLine(const PanelState& s);
-// The result line of a data row that is not calculated: its input columns, " - "
-// in the result columns and the comment.
+// The result line of data row i when it is not calculated: its input columns
+// as the row gives them, " - " in the result columns and the comment.
 std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db, size_t i,
                                    const std::string& comment);
 // The profile column: the code and the current stiffener's dimensions.
@@ -173,14 +172,10 @@ std::string BatchResultFileName(const std::string& batchFile);
 void ShowBatchCase(PanelState& s);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
-// dummy.kirvo written. Raises on failure, with the view given back but not
-// refreshed; the caller shows StartupBatchFailureText, then the case.
-// The result file of an earlier start never survives a failure: there is none,
-// or the lines written before a failing row. Bulb flats not found are shown in
-// one box after the run.
-void DummyBatchFiles(PanelState& s, BatchDatabase& db);
-
-// "Error in databasefile", then on its own line where and why the batch failed.
-std::string StartupBatchFailureText(const std::exception& failure);
+// dummy.kirvo written, unattended: nothing is shown before the file is
+// written. Raises on failure; the result file of an earlier start never
+// survives one. Returns what the run has to say for one box after it (empty
+// for nothing): the bulb flats not found and the notes of the rows.
+std::string DummyBatchFiles(PanelState& s, BatchDatabase& db);
 
 }  // namespace kiravel

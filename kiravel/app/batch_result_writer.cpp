@@ -9,6 +9,7 @@
 #include "kiravel/engine/panel_view.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
+#include "shell/batch_run.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -116,7 +117,9 @@ std::string BatchProfileText(const PanelState& s) {
 
 std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db, size_t i,
                                    const std::string& comment) {
-  const PanelCase& c = s.panel;
+  // The row as it stands in the file, whatever part of it was loaded.
+  PanelCase c = s.panel;
+  CopyBatchRowToCase(c, s.materials, db, i);
   const bool continuous = c.supportCondition == Continuous;
   std::array<std::string, 3> lk{std::string(kNotApplicable), std::string(kNotApplicable),
                                 std::string(kNotApplicable)};
@@ -198,40 +201,34 @@ std::string FormatBatchResultLine(const PanelState& s) {
   return line.Take();
 }
 
-void SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path) {
-  platform::OutputFile file(path);
-  db.dbSelected = 0;
-  file.WriteLine(BatchResultHeader());
-  shell::QuietBatchRun<PanelState, PanelView> quiet(s, SilentPanelView(), ShowBatchCase);
-  try {
-    for (int16_t i = 0; i < db.dbRowCount; ++i) {
-      const size_t n = static_cast<size_t>(i);
-      ClearUntouchedResults(s.buckling);
-      if (db.dbRowKind[n] != BatchData) {
-        file.WriteLine(db.dbProject[n]);
-        continue;
-      }
-      std::string refused;
-      try {
-        refused = LoadPanelDatabaseRow(s, db, i);
-      } catch (const platform::RunError& error) {
-        throw BatchLineFailure(error, LineName(n, db.dbIdent[n]));
-      }
-      file.WriteLine(refused.empty() ? FormatBatchResultLine(s) : FormatRefusedBatchLine(s, db, n, refused));
-    }
-  } catch (...) {
-    // A failing row: the file keeps the lines of the rows before it. A failed
-    // write: the old file stays as it was.
-    if (!file.Failed()) {
-      try {
-        file.Commit();
-      } catch (...) {
-      }
-    }
-    throw;
+namespace {
+
+// The panel's rows as the shared run writes them.
+class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
+ public:
+  PanelRowRun(PanelState& s, const BatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
+  std::string CheckedLine(size_t i) override {
+    ClearUntouchedResults(s_.buckling);
+    const std::string refused = LoadPanelDatabaseRow(s_, db_, static_cast<int16_t>(i));
+    if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    return FormatBatchResultLine(s_);
   }
-  file.Commit();
-  quiet.Finish();
+  std::string FailedLine(size_t i, const std::string& comment) override {
+    return FormatRefusedBatchLine(s_, db_, i, comment);
+  }
+
+ private:
+  PanelState& s_;
+};
+
+}  // namespace
+
+shell::BatchRunNotes SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, const std::string& path) {
+  PanelRowRun rows(s, db);
+  shell::BatchRunNotes notes = shell::RunBatchQuietly<PanelView, MessageIcon>(
+      s, ShowBatchCase, path, BatchResultHeader(), static_cast<size_t>(db.dbRowCount), rows);
+  db.dbSelected = 0;
+  return notes;
 }
 
 }  // namespace kiravel

@@ -12,6 +12,8 @@
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/batch_row.h"
+#include "shell/batch_run.h"
 
 namespace kiravel {
 namespace {
@@ -25,23 +27,23 @@ const typename Table::value_type& TableRow(const Table& table, int16_t row) {
   return table[static_cast<size_t>(row)];
 }
 
-// Copies entry i of the database into the case and the profile members.
-void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
-  PanelCase& c = s.panel;
+}  // namespace
+
+void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const BatchDatabase& db, size_t i) {
   c.proj = db.dbProject[i];
   c.ident = db.dbIdent[i];
-  c.safetyFormat = platform::ToInt16(db.dbDesignMethod[i]);
+  c.safetyFormat = shell::BatchChoice(db.dbDesignMethod[i]);
   c.ufa = db.dbUfa[i];
   c.fyp = db.dbFyp[i];
   c.fys = db.dbFys[i];
   c.e = db.dbE[i];
   c.gm = db.dbGm[i];
-  c.optimizeZstar = platform::ToInt16(db.dbOptimizeZstar[i]);
+  c.optimizeZstar = shell::BatchChoice(db.dbOptimizeZstar[i]);
   c.supportCondition = db.dbSupportCondition[i];
   // The continuous choice is read for continuous rows only. A sniped row takes
   // the recommended choice: a 1 left in its entry by an earlier file would keep
   // the stiffener check from restoring km1, which a sniped row sets to 0.
-  c.contUserValues = c.supportCondition == Continuous ? platform::ToInt16(db.dbContUserValues[i])
+  c.contUserValues = c.supportCondition == Continuous ? shell::BatchChoice(db.dbContUserValues[i])
                                                       : static_cast<int16_t>(Recommended);
   c.snipedUserValues = db.dbSnipedUserValues[i];
   c.plateFixation = static_cast<float>(db.dbPlateFixation[i]);
@@ -61,8 +63,8 @@ void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
   c.lt = db.dbLt[i];
   c.lg = db.dbLg[i];
   // The user-defined material of each list: its yield strength is the typed one.
-  c.fypMatIndex = s.materials.matLast[0];
-  c.fysMatIndex = s.materials.matLast[1];
+  c.fypMatIndex = materials.matLast[0];
+  c.fysMatIndex = materials.matLast[1];
   if (c.supportCondition == Continuous && c.contUserValues == UserValues) {
     c.lkc = db.dbLk[i];
     c.mcf = db.dbMcf[i];
@@ -73,6 +75,14 @@ void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
     c.msf = db.dbMsf[i];
   }
   if (c.supportCondition != Continuous) c.mcs = 0;
+}
+
+namespace {
+
+// Copies entry i of the database into the case and the profile members.
+void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
+  PanelCase& c = s.panel;
+  CopyBatchRowToCase(c, s.materials, db, i);
   // A row without a known profile keeps the case's stiffener; it is not calculated.
   if (db.dbStiffenerType[i] == kUnknownProfile) return;
   c.stiffenerType = db.dbStiffenerType[i];
@@ -134,6 +144,19 @@ void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
   }
 }
 
+// The input corrections of the window's calculation, until every rule holds:
+// each call corrects one value at most, and a row must not depend on what
+// the row before it left corrected.
+void CorrectRowInput(PanelState& s) {
+  const PanelCase& c = s.panel;
+  for (int k = 0; k < 3; ++k) {
+    const double s1 = c.s1, s2 = c.s2;
+    const float lg = c.lg;
+    CorrectPanelInput(s);
+    if (c.s1 == s1 && c.s2 == s2 && c.lg == lg) return;
+  }
+}
+
 // The loader's chain of checks, from the design stresses to the scantling checks.
 void RunBatchRowChecks(PanelState& s) {
   ComputePanelDesignStresses(s);
@@ -160,66 +183,43 @@ void RunBatchRowChecks(PanelState& s) {
 
 std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
   if (db.dbStiffenerType[i] == kUnknownProfile) return "Calc Error, profile not found";
-  std::string names;
-  // Zero, negative or not a number at all.
-  const auto positive = [&](float value, std::string_view name) {
-    if (value > 0) return;
-    if (!names.empty()) names += ", ";
-    names += name;
-  };
-  positive(db.dbUfa[i], "Allow/Basic Usage Factor");
-  positive(db.dbFyp[i], "Material-plate");
-  positive(db.dbFys[i], "Material-stiff");
-  positive(db.dbE[i], "E-modulus");
-  positive(db.dbGm[i], "Materialfactor");
+  shell::InputRangeCheck check;
+  const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
+  // The design method and z* are chosen by whole numbers as the loader rounds them.
+  check.Choice(shell::BatchChoice(db.dbDesignMethod[i]), "Design-method");
+  shell::CheckBatchMaterials(check, db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i], db.dbGm[i]);
+  check.Choice(shell::BatchChoice(db.dbOptimizeZstar[i]), "z*-optimize");
   const bool continuous = db.dbSupportCondition[i] == Continuous;
   // The reader has rounded the choice.
-  const int choice = continuous ? static_cast<int>(db.dbContUserValues[i]) : db.dbSnipedUserValues[i];
-  if (choice != Recommended && choice != UserValues) {
-    positive(0, "Rec lk/m-values");
-  } else if (choice == UserValues) {
-    positive(db.dbLk[i], "Lk");
-    positive(continuous ? db.dbMcf[i] : db.dbMsf[i], "mf");
-    if (continuous) positive(db.dbMcs[i], "ms");
-  }
-  // The dimensions typed in the row (for LR and BF the look-up keys); the
-  // offset a of LW and TPZ may be 0.
-  std::vector<float> dims{db.dbStiffenerH[i], db.dbStiffenerTw[i]};
-  switch (db.dbStiffenerType[i]) {
-    case section::LTable:
-    case section::LBuiltUp:
-    case section::TBuiltUp:
-    case section::IBuiltUp:
-      dims.push_back(db.dbStiffenerB[i]);
-      dims.push_back(db.dbStiffenerTf[i]);
-      break;
-    case section::Rhs:
-    case section::Trapez:
-      dims.push_back(db.dbStiffenerB[i]);
-      break;
-    default:  // flat bar and bulb flat: H and t
-      break;
-  }
-  positive(*std::min_element(dims.begin(), dims.end()), "Profile");
+  shell::CheckBatchBucklingChoice(
+      check, continuous ? static_cast<int>(db.dbContUserValues[i]) : db.dbSnipedUserValues[i], continuous,
+      db.dbLk[i], continuous ? db.dbMcf[i] : db.dbMsf[i], db.dbMcs[i]);
+  // The dimensions typed in the row (for LR and BF the look-up keys).
+  shell::CheckBatchProfile(check,
+                           {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
+                            db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
+                           "Profile");
   positive(db.dbL[i], "L");
   positive(db.dbLg[i], "Lg");
   positive(db.dbT[i], "t");
   positive(db.dbS1[i], "s1");
   positive(db.dbS2[i], "s2");
   positive(db.dbLt[i], "Lt");
-  return names.empty() ? std::string() : "Calc Error, input out of range: " + names;
+  return check.Comment();
 }
 
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   if (i < 0 || i > BatchDatabase::kMaxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
   const size_t n = static_cast<size_t>(i);
   CopyRowToCase(s, db, n);
+  s.run.caseFromBatch = true;
   std::string refused = BatchRowInputError(db, n);
   if (!refused.empty()) {
     // Impossible input is shown as it stands and never calculated.
     s.view->RefreshMainForm();
     return refused;
   }
+  CorrectRowInput(s);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   // The sketch is drawn afresh once the row's stiffener is set, rather than over
   // the former picture with the former stiffener.

@@ -81,6 +81,8 @@ class PanelFiles : public shell::CaseFileProgram {
     if (EndsWithNoCase(path, ".kirvi") || EndsWithNoCase(path, ".kirvo")) return true;
     return !db.dbFile.empty() && (path == db.dbFile || path == BatchResultFileName(db.dbFile));
   }
+  bool CaseFromBatch() const override { return s_.run.caseFromBatch; }
+  void CaseMatchesFile() override { s_.run.caseFromBatch = false; }
   void TakeProjectTexts() override {
     s_.panel.ident = platform::ToCp1252(window_.iident->text());
     s_.panel.proj = platform::ToCp1252(window_.iproj->text());

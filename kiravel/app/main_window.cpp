@@ -6,8 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -38,11 +36,13 @@
 #include "kiravel/report/panel_sketch.h"
 #include "shell/qt/print_driver.h"
 #include "shell/qt/side_window_results.h"
+#include "shell/qt/unattended_batch.h"
 #include "kiravel/app/side_windows.h"
 #include "shell/number_parsing.h"
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/qt/window_kit.h"
@@ -206,8 +206,9 @@ kiravel::kiravel(const QString& programFolder) : QMainWindow(nullptr) {
   SetTabOrder();
   InstallProfilePopup();
   inputFields_ = InstallPanelInputFields(this, state_, [this](const std::exception& e) { ListCalculationFailure(e); });
+  // A dialog's failure: the dialog shows its box over itself, the main window
+  // lists it in place of the results.
   stiffenerHost_ = std::make_unique<PanelStiffenerHost>(this, state_, [this](const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
     ListCalculationFailure(e);
   });
   LoadStep(programFolder);
@@ -710,20 +711,7 @@ void kiravel::LoadStep(const QString& programFolder) {
   Test->setVisible(false);
   LoadRecentFiles();
 
-  try {
-    DummyBatchFiles(state_, batch_);
-  } catch (const std::exception& e) {
-    platform::ShowMessage(this, Text(StartupBatchFailureText(e)), platform::MessageStyle::Plain);
-    // The window shows the row that failed. Its controls' handlers would only
-    // repeat the failure just reported, in boxes of their own.
-    const platform::MessageInterceptor shown =
-        platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {});
-    try {
-      RefreshMainForm();
-    } catch (...) {
-    }
-    platform::SetMessageInterceptor(shown);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
 }
 
 void kiravel::FillMaterialLists() {
@@ -1066,7 +1054,7 @@ void kiravel::LayOutCheckModes() {
 // ------------------------------------------------------------- life events
 
 void kiravel::Activated() {
-  Recalculate();
+  Recalculate(true);
   LoadRecentFiles();
 }
 
@@ -1103,11 +1091,16 @@ void kiravel::Trapped(Work&& work) {
   }
 }
 
-void kiravel::Recalculate() {
+void kiravel::Recalculate(bool again) {
   try {
     RecalculatePanel(state_);
+    platform::ForgetShownFailure(this);
   } catch (const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
+    if (again) {
+      platform::ShowRunTimeErrorOnce(this, e);
+    } else {
+      platform::ShowRunTimeError(this, e);
+    }
     ListCalculationFailure(e);
   }
 }
@@ -1122,9 +1115,7 @@ bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFiel
 
 template <typename Work>
 void kiravel::OnCommand(QAction* action, Work&& work) {
-  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
-    if (CommitFocusedField()) work();
-  });
+  platform::ConnectCommand(action, this, std::forward<Work>(work));
 }
 
 void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
@@ -1499,10 +1490,7 @@ void kiravel::PrintPlateStiffenerCurves() {
 
 void kiravel::PrintReport() {
   shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const PanelReportPage paper{page.paperWidthTwips, page.paperHeightTwips,
-                                platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
-                                now.time().hour(), now.time().minute()};
+    const PanelReportPage paper{page.printableWidthTwips, page.printableHeightTwips, shell::CurrentReportTime()};
     PrintPanelReport(state_, page.canvas, paper);
   });
 }

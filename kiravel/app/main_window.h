@@ -90,8 +90,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void Activated();
 
   // Recalculates and lists the results; a failure is shown in a run-time
-  // error box and listed in place of the results.
-  void Recalculate();
+  // error box and listed in place of the results. again: no input started
+  // it (an activation), and a failure told already is not told again.
+  void Recalculate(bool again = false);
   // Empties the result list and lists the failure of the calculation in one
   // red line, so that no result of a former case stays listed.
   void ListCalculationFailure(const std::exception& error);
@@ -100,8 +101,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // side windows and the report show the failure instead.
   bool calculationFailed() const { return state_.run.lastCalculation.failed(); }
 
-  // Commits the input field that has the focus before a command runs; false
-  // when the field refused its value (the command does not run).
+  // Commits the values typed and not yet committed (the focused field, the
+  // boxes of the dialogs) before a command runs; false when one refused its
+  // value (the command does not run).
   bool CommitFocusedField();
 
   // Recent-file entries of the File menu from the settings store.
@@ -309,7 +311,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>
   void Trapped(Work&& work);
-  // Connects a menu command: the focused field is committed before it runs.
+  // Connects a menu command: the values typed are committed before it runs.
   template <typename Work>
   void OnCommand(QAction* action, Work&& work);
 

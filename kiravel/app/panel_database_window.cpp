@@ -20,10 +20,10 @@ class PanelBatchAccess : public shell::BatchDatabaseAccess {
   }
   void LoadRow(int16_t row) override { LoadPanelDatabaseRow(s_, db_, row); }
   std::string ResultPath() const override { return db_.dbFile.empty() ? std::string() : BatchResultFileName(db_.dbFile); }
-  void SaveResults(const std::string& path) override {
+  std::string SaveResults(const std::string& path) override {
     // The next result name is formed from the file written last.
     db_.dbFile = path;
-    SavePanelDatabaseResults(s_, db_, path);
+    return SavePanelDatabaseResults(s_, db_, path).Text();
   }
   int ShownEntry() const override { return db_.dbSelected; }
   void Chosen(int row) override { db_.dbSelected = static_cast<int16_t>(row); }

@@ -26,8 +26,8 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& dial
 
 class PanelStiffenerHost : public section::StiffenerDialogHost {
  public:
-  // reportFailure shows a failure of the dialogs' steps as the owner shows
-  // its own (the run-time error box and the failure in the result list).
+  // reportFailure shows a failure of the dialogs' steps in place of the
+  // owner's results (the dialog shows the run-time error box over itself).
   PanelStiffenerHost(QWidget* owner, PanelState& state, std::function<void(const std::exception&)> reportFailure);
 
   section::StiffenerDialogs& dialogs() { return dialogs_; }

@@ -66,6 +66,7 @@ void NewFileDefaults(PanelState& s) {
 
   RunState& r = s.run;
   r.currentFile = "New File";
+  r.caseFromBatch = false;
   r.figureMode = StoredPicture;
   r.checkMode = Buckling;
   r.reportKind = BucklingReport;

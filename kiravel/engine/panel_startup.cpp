@@ -21,16 +21,8 @@ void ReadPanelTables(PanelState& s) {
 void ResolveMaterialsAndStiffener(PanelState& s) {
   // The stiffener's governing thickness must be known before fys is looked up.
   LookUpFyp(s, s.panel.fypMatIndex);
-  try {
-    SetCurrentPanelStiffener(s, s.panel.stiffenerType);
-  } catch (const platform::RunError& e) {
-    // An empty table, or a row of zeros, names its file as a table that
-    // cannot be read does.
-    const char* table = section::ProfileTableFileName(s.panel.stiffenerType);
-    if (table == nullptr) throw;
-    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + s.run.appPath +
-                                           "/" + table);
-  }
+  section::SetUpProfileNamingItsTable(s.run.appPath, s.panel.stiffenerType,
+                                      [&s] { SetCurrentPanelStiffener(s, s.panel.stiffenerType); });
   LookUpFys(s, s.panel.fysMatIndex);
 }
 

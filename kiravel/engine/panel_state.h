@@ -73,6 +73,9 @@ struct RunState {
   std::string appPath;      // program folder, without a trailing separator
   std::string lastDir;      // folder of the last file dialog
   std::string currentFile;  // "New File" while the case has no file
+  // The case holds a row loaded from a batch database, not what currentFile
+  // holds: File > Save asks for a name rather than write the row over it.
+  bool caseFromBatch = false;
   int16_t decimalProbe = 0; // 0 when the locale writes 1.1 as "1.1"
   int16_t figureMode = 1;
   int16_t checkMode = 0;

@@ -5,8 +5,6 @@
 
 #include "kiravel/report/panel_report.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -20,6 +18,7 @@
 #include "section/stiffener_profile.h"
 #include "shell/calculation_outcome.h"
 #include "shell/report_grid.h"
+#include "shell/report_header.h"
 #include "shell/report_layout.h"
 #include "shell/section_drawing.h"
 
@@ -50,18 +49,6 @@ void PrintPropertyLines(platform::Canvas& g, double& row, double labelCol, doubl
     shell::PrintRightAligned(g, valueEdge, row, FormatNumber(line.value, line.format));
     g.PrintLine(std::string(" ") + line.unit);
   }
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) {
-    return static_cast<char>(std::tolower(ch));
-  });
-  return text;
-}
-
-// Characters first to first + count - 1 (from 1) of text; empty past its end.
-std::string Part(const std::string& text, size_t first, size_t count) {
-  return first - 1 < text.size() ? text.substr(first - 1, count) : std::string();
 }
 
 const std::string& MaterialName(const std::array<std::string, MaterialTable::kMaxRows>& names, int16_t index) {
@@ -134,10 +121,6 @@ class PanelReport {
     g_.SetCurrentPosition(x, y);
     g_.Print(text);
   }
-  void TextLine(double x, double y, std::string_view text) {
-    g_.SetCurrentPosition(x, y);
-    g_.PrintLine(text);
-  }
   void HorizontalRule(double row) {
     g_.Line(leftMargin_, row + 0.5, C(reportFontSize_) - 0.5 * leftMargin_, row + 0.5);
   }
@@ -149,38 +132,12 @@ class PanelReport {
   void Heading(double x, double y, std::string_view text) { shell::PrintReportHeading(g_, x, y, text); }
 
   void Header() {
-    const double m = leftMargin_, c = C(11), r = reportRow_;
-    g_.Box(m, r, m + 0.85 * c, r + 4.8);
-    g_.Line(m, r + 1.4, m + 38, r + 1.4);
-    g_.Line(m + 38, r + 2, 0.95 * c, r + 2);
-    g_.Line(m + 80, r + 2.9, 0.95 * c, r + 2.9);
-    g_.Line(m, r + 3.8, 0.95 * c, r + 3.8);
-    g_.Line(m + 38, r, m + 38, r + 3.8);
-    g_.Line(m + 80, r + 2, m + 80, r + 3.8);
-    g_.Line(m + 88, r, m + 88, r + 2);
-
-    g_.SetFontSize(15);
-    g_.SetBold(true);
-    TextLine(m + 0.5, r, kProductWord);
-    g_.SetBold(false);
-    g_.SetFontSize(reportFontSize_ - 3);
-    TextLine(m + 0.5, r + 1.5, Subtitle(kind(), c_.safetyFormat, s_.run.checkMode));
-    g_.SetCurrentPosition(m + 0.5, g_.currentY());
-    g_.PrintLine("Version 2.2");
-    Text(m + 38.5, r + 0.05 * r, "Project: ");
-    Text(m + 44, g_.currentY(), Part(c_.proj, 1, 45));
-    TextLine(m + 44, r + 1, Part(c_.proj, 46, 60));
-    Text(m + 38.5, r + 2 + 0.05 * r, "Identification: ");
-    Text(m + 48, g_.currentY(), Part(c_.ident, 1, 39));
-    TextLine(m + 48, r + 3, Part(c_.ident, 40, 60));
-    Text(m + 88.5, r + 0.05 * r, "Page:");
-    g_.SetFontSize(reportFontSize_ - 2);
-    Text(m + 88.5, r + 0.9, "1/1");
-    g_.SetFontSize(reportFontSize_ - 3);
-    TextLine(m + 80.5, r + 2.1, "Date: " + page_.date);
-    TextLine(m + 80.5, r + 3, "Time: " + std::to_string(page_.hour) + ":" + std::to_string(page_.minute));
-    g_.SetFontSize(reportFontSize_ - 3);
-    TextLine(m + 0.5, r + 3.9, "File: " + Lower(s_.run.currentFile));
+    shell::ReportHeader h{kProductWord, Subtitle(kind(), c_.safetyFormat, s_.run.checkMode), "Version 2.2",
+                          c_.proj, c_.ident, s_.run.currentFile, page_.now};
+    h.titleCell = 38;
+    h.identFirstLine = 39;
+    h.versionBelowSubtitle = true;
+    shell::PrintReportHeader(g_, leftMargin_, C(11), reportFontSize_, h);
   }
 
   void EchoLine(double c, double y, std::string_view label, std::string_view symbol, const std::string& value,
@@ -232,7 +189,10 @@ class PanelReport {
     Text(rightCol_, ++b, sniped ? "Sniped stiffener" : "Continuous stiffener");
     if (kind() > BucklingReport) {
       Text(rightCol_, ++b, "Plate fixation parameter");
-      Text(rightCol_ + 21, b, "kpp = " + FormatNumber(c_.kpp, "0.00") + "  (1.0/0.5 - clamped/simply supported)");
+      // The note would run past the rule's end on A4.
+      shell::PrintWithin(g_, rightCol_ + 21, b,
+                         "kpp = " + FormatNumber(c_.kpp, "0.00") + "  (1.0/0.5 - clamped/simply supported)",
+                         C(reportFontSize_) - 0.5 * leftMargin_);
     }
 
     y += 1;

@@ -10,6 +10,7 @@
 
 #include "kiravel/engine/panel_state.h"
 #include "platform/canvas.h"
+#include "shell/report_time.h"
 
 namespace kiravel {
 
@@ -18,8 +19,7 @@ namespace kiravel {
 struct PanelReportPage {
   double widthTwips = 0;
   double heightTwips = 0;
-  std::string date;  // the locale's short date form
-  int hour = 0, minute = 0;
+  shell::ReportTime now;
 };
 
 // Prints the report of s.run.reportKind on target, one page, without ending

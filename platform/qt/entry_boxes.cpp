@@ -1,102 +1,316 @@
 #include "platform/qt/entry_boxes.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
-#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+#include "platform/qt/message_box.h"
 
 namespace platform {
 namespace {
 
+// The colour a box shows while its window is active.
+constexpr const char* kOwnColour = "entryColour";
+
+// Every window's boxes, for the commit before a command.
+std::vector<EntryBoxes*>& Instances() {
+  static std::vector<EntryBoxes*> instances;
+  return instances;
+}
+
+// A commit runs (in any window): its focus moves and message boxes commit nothing.
+int& Committing() {
+  static int committing = 0;
+  return committing;
+}
+
+class CommitScope {
+ public:
+  CommitScope() { ++Committing(); }
+  ~CommitScope() { --Committing(); }
+  CommitScope(const CommitScope&) = delete;
+  CommitScope& operator=(const CommitScope&) = delete;
+};
+
+// A window losing or gaining the activation, and a menu taking the focus for
+// a while, do not enter or leave a box.
 bool PassingFocus(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
          reason == Qt::MenuBarFocusReason;
 }
 
-}  // namespace
-
-EntryBoxes::EntryBoxes(QWidget* window, std::vector<QLineEdit*> enterOrder, Commit commit)
-    : QObject(window), window_(window), commit_(std::move(commit)) {
-  for (QLineEdit* box : enterOrder) {
-    order_.emplace_back(box);
-    box->installEventFilter(this);
+// A control that acts on a click whether or not it takes the focus: a button
+// of any kind or a tab.
+bool IsActing(const QWidget* target, const QWidget* window) {
+  for (const QWidget* w = target; w != nullptr && w != window; w = w->parentWidget()) {
+    if (qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QTabBar*>(w) != nullptr) {
+      return true;
+    }
   }
+  return false;
 }
 
-void EntryBoxes::SetBackground(QLineEdit* box, const QColor& colour) {
+void Paint(QLineEdit* box, const QColor& colour) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, colour);
   box->setPalette(palette);
 }
 
+}  // namespace
+
+EntryBoxes::EntryBoxes(QWidget* window, std::vector<QLineEdit*> boxes, Commit commit)
+    : QObject(window), window_(window), commit_(std::move(commit)) {
+  for (QLineEdit* box : boxes) order_.emplace_back(box);
+  // One filter sees the boxes' focus and keys and every mouse press of the
+  // program before the control under the mouse.
+  QCoreApplication::instance()->installEventFilter(this);
+  Instances().push_back(this);
+}
+
+EntryBoxes::~EntryBoxes() { std::erase(Instances(), this); }
+
+void EntryBoxes::SetFreeText(const std::vector<QLineEdit*>& boxes) {
+  for (QLineEdit* box : boxes) freeText_.emplace_back(box);
+}
+
+void EntryBoxes::SetEnterMove(std::function<void(QLineEdit*)> move) { enterMove_ = std::move(move); }
+
+void EntryBoxes::SetBackground(QLineEdit* box, const QColor& colour) {
+  box->setProperty(kOwnColour, colour);
+  Paint(box, colour);
+}
+
+bool EntryBoxes::IsBox(const QObject* object) const {
+  return std::any_of(order_.begin(), order_.end(), [object](const QPointer<QLineEdit>& b) { return b == object; });
+}
+
+bool EntryBoxes::IsFreeText(const QLineEdit* box) const {
+  return std::any_of(freeText_.begin(), freeText_.end(), [box](const QPointer<QLineEdit>& b) { return b == box; });
+}
+
 bool EntryBoxes::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box == nullptr) return QObject::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!committing_ && (!PassingFocus(reason) || box != entered_)) Enter(box, reason);
-      break;
-    }
+    case QEvent::FocusIn:
     case QEvent::FocusOut:
-      if (!PassingFocus(static_cast<QFocusEvent*>(event)->reason())) Leave(box);
+      if (IsBox(watched)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        event->type() == QEvent::FocusIn ? FocusIn(box, reason) : FocusOut(box, reason);
+      }
       break;
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        MoveToNext(box);
+    case QEvent::KeyPress:
+      if (watched == window_ || (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)) {
+        freshActivation_ = false;
+      }
+      if (IsBox(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return KeyPressed(static_cast<QLineEdit*>(watched), key->key(), key->modifiers());
+      }
+      break;
+    case QEvent::WindowActivate:
+      if (watched == window_) freshActivation_ = true;
+      break;
+    case QEvent::MouseButtonPress: {
+      auto* target = qobject_cast<QWidget*>(watched);
+      auto* press = static_cast<QMouseEvent*>(event);
+      // A press that a control leaves to its parent comes by again.
+      if (target == nullptr || (press->timestamp() != 0 && press->timestamp() == lastPress_)) break;
+      if (target->window() != window_) break;
+      lastPress_ = press->timestamp();
+      return MousePressed(target, *press);
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (swallowingMouse_ != nullptr && watched == swallowingMouse_) {
+        if (event->type() != QEvent::MouseMove) swallowingMouse_ = nullptr;
         return true;
       }
       break;
-    }
     default:
       break;
   }
   return QObject::eventFilter(watched, event);
 }
 
-void EntryBoxes::Enter(QLineEdit* box, Qt::FocusReason reason) {
-  entered_ = box;
-  SetBackground(box, kFocusColour);
-  box->selectAll();
-  // The box's own focus handling, which runs after this filter, may place the
-  // caret instead (a window's first focus): select once it is done. A click
-  // into the box places the caret afterwards, as the user asked.
-  if (reason == Qt::MouseFocusReason) return;
-  QMetaObject::invokeMethod(box, [box] { if (box->hasFocus() && !box->hasSelectedText()) box->selectAll(); },
-                            Qt::QueuedConnection);
+// ------------------------------------------------------------ focus
+
+void EntryBoxes::FocusIn(QLineEdit* box, Qt::FocusReason reason) {
+  if (PassingFocus(reason)) {
+    // The focus comes back with the window or from a menu.
+    if (box == entered_) {
+      Paint(box, box->property(kOwnColour).value<QColor>());
+      return;
+    }
+    // Within a commit the box the press went to gets its own focus event next.
+    if (Committing() > 0) return;
+    // The focus went to another box while the window was not active: the box
+    // the user was in is left now.
+    if (QLineEdit* left = entered_; left != nullptr && left->window() == window_) {
+      entered_ = nullptr;
+      if (left->isModified()) RunCommit(left);
+    }
+    if (window_->focusWidget() == box) Enter(box);
+    return;
+  }
+  // A box the focus left while its window was not active, without a leave.
+  if (QLineEdit* left = entered_; left != nullptr && left != box && Committing() == 0) {
+    entered_ = nullptr;
+    if (left->isModified()) RunCommit(left);
+    if (window_->focusWidget() != box) return;
+  }
+  Enter(box);
+  if (reason == Qt::MouseFocusReason && !IsFreeText(box)) {
+    // The press that gave the focus would place the caret: it keeps the selection.
+    selectOnPress_ = box;
+    ForgetPressLater();
+  }
 }
 
-void EntryBoxes::Leave(QLineEdit* box) {
+void EntryBoxes::FocusOut(QLineEdit* box, Qt::FocusReason reason) {
+  if (PassingFocus(reason)) {
+    // A box of an inactive window does not look active.
+    if (box == entered_) Paint(box, kLeftColour);
+    return;
+  }
+  Leave(box, reason);
+}
+
+void EntryBoxes::Enter(QLineEdit* box) {
+  entered_ = box;
+  SetBackground(box, kFocusColour);
+  if (IsFreeText(box)) return;
+  // Typing replaces the text. The box's own focus handling, which runs after
+  // this filter, may place the caret instead (a window's first focus):
+  // select once it is done.
+  box->selectAll();
+  SelectWhenDone(box);
+}
+
+void EntryBoxes::SelectWhenDone(QLineEdit* box) {
+  QPointer<QLineEdit> guard(box);
+  QMetaObject::invokeMethod(
+      this,
+      [this, guard] {
+        // The focus may still be on its way back with the window's activation.
+        if (guard != nullptr && guard == entered_ && window_->focusWidget() == guard && !IsFreeText(guard)) {
+          guard->selectAll();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void EntryBoxes::Leave(QLineEdit* box, Qt::FocusReason reason) {
+  // A box that was never entered (the focus passed through it on its way
+  // back into another box) has nothing to commit.
   if (box != entered_) return;
   entered_ = nullptr;
-  if (committing_) return;
   SetBackground(box, kLeftColour);
+  // The focus moves made by a commit (back into the box, to a corrected
+  // field) leave boxes without committing them.
+  if (Committing() > 0) return;
   // Only a move to another control of this window commits; a closing window
   // takes the focus away from it altogether (its closing checks run instead).
   const QWidget* now = QApplication::focusWidget();
   if (now == nullptr || now->window() != box->window()) return;
-  if (!box->isModified()) return;
+  if (!commitUnedited_ && !box->isModified()) return;
+  if (reason != Qt::MouseFocusReason) {
+    RunCommit(box);
+    return;
+  }
+  // The mouse press that moved the focus reaches its control after this.
+  const int shown = MessagesShown();
+  const DistinctMessages once;
+  const bool refused = RunCommit(box);
+  pressCommit_ = PressCommit{refused, MessagesShown() != shown, once.shown()};
+  ForgetPressLater();
+}
+
+bool EntryBoxes::RunCommit(QLineEdit* box) {
+  bool refused = false;
   {
-    const QScopedValueRollback<bool> committing(committing_, true);
-    commit_(box);
+    const CommitScope committing;
+    refused = commit_(box);
   }
-  // The commit ran inside the box's focus-out, before the box's own handling,
-  // which drops the selection: a box that got the focus back selects its
-  // text once that is done, so that typing replaces it.
-  if (box->hasFocus()) {
-    QMetaObject::invokeMethod(box, [box] { if (box->hasFocus()) box->selectAll(); }, Qt::QueuedConnection);
+  // An accepted text is in the case: nothing of it is pending any more.
+  if (!refused) box->setModified(false);
+  // A box that got the focus back selects its text once the focus handling
+  // of this event, which drops the selection, is done.
+  if (window_->focusWidget() == box) {
+    if (entered_ != box) Enter(box);
+    SelectWhenDone(box);
   }
+  return refused;
 }
 
 void EntryBoxes::FocusBack(QLineEdit* box) {
   box->setFocus(Qt::OtherFocusReason);
   // While the window is inactive (its message box just closed) the focus
   // arrives with the activation only; the box is entered now all the same.
-  if (box != entered_) Enter(box, Qt::OtherFocusReason);
+  if (box != entered_) Enter(box);
+}
+
+// ------------------------------------------------------------ commands
+
+bool EntryBoxes::CommitPending() {
+  // Only text the user typed is pending: a value the program showed, or one
+  // that was committed (and warned of or refused) already, is in the case.
+  QLineEdit* box = entered_;
+  if (box == nullptr || Committing() > 0 || !box->isModified()) return true;
+  // The box keeps the focus: it is entered again, so that leaving it later
+  // commits what is typed then.
+  entered_ = nullptr;
+  const bool refused = RunCommit(box);
+  if (window_->focusWidget() == box && entered_ == nullptr) Enter(box);
+  return !refused;
+}
+
+bool EntryBoxes::CommitFocusedBox() { return CommitPending(); }
+
+bool EntryBoxes::CommitPendingBoxes(QWidget* window) {
+  for (EntryBoxes* boxes : std::vector<EntryBoxes*>(Instances())) {
+    if (boxes->window_ == window && !boxes->CommitPending()) return false;
+  }
+  for (EntryBoxes* boxes : std::vector<EntryBoxes*>(Instances())) {
+    if (boxes->window_ != window && !boxes->CommitPending()) return false;
+  }
+  return true;
+}
+
+void ConnectCommand(QAction* action, QWidget* window, std::function<void()> command) {
+  QObject::connect(action, &QAction::triggered, window, [window, command = std::move(command)] {
+    if (EntryBoxes::CommitPendingBoxes(window)) command();
+  });
+}
+
+QAction* AddCommand(QWidget* menu, const QString& text, QWidget* window, std::function<void()> command) {
+  QAction* action = menu->addAction(text);
+  ConnectCommand(action, window, std::move(command));
+  return action;
+}
+
+// ------------------------------------------------------------ keys
+
+bool EntryBoxes::KeyPressed(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers) {
+  modifiers &= ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if ((key != Qt::Key_Return && key != Qt::Key_Enter) || modifiers != Qt::NoModifier) return false;
+  if (enterMove_) {
+    enterMove_(box);
+  } else {
+    MoveToNext(box);
+  }
+  return true;
 }
 
 void EntryBoxes::MoveToNext(QLineEdit* box) {
@@ -110,6 +324,87 @@ void EntryBoxes::MoveToNext(QLineEdit* box) {
       }
     }
   }
+}
+
+// ------------------------------------------------------------ the mouse
+
+void EntryBoxes::ForgetPressLater() {
+  // Posted after the commit: it runs once the press has reached its control.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        pressCommit_.reset();
+        selectOnPress_ = nullptr;
+      },
+      Qt::QueuedConnection);
+}
+
+bool EntryBoxes::Swallow(QWidget* target) {
+  swallowingMouse_ = target;
+  return true;
+}
+
+bool EntryBoxes::MousePressed(QWidget* target, const QMouseEvent& press) {
+  const bool fresh = std::exchange(freshActivation_, false) || !window_->isActiveWindow();
+  if (press.button() != Qt::LeftButton) return false;
+  // The press took the focus from a box, whose commit has run.
+  const std::optional<PressCommit> left = std::exchange(pressCommit_, std::nullopt);
+  if (left && left->refused) return Swallow(target);
+  bool boxShown = left && left->boxShown;
+  QStringList messages = left ? left->messages : QStringList();
+  if (IsActing(target, window_)) {
+    // A control that acts: the values typed reach the case first, in every window.
+    const int shown = MessagesShown();
+    const DistinctMessages once(messages);
+    bool committed = true;
+    if (!left) committed = CommitPending();
+    for (EntryBoxes* other : std::vector<EntryBoxes*>(Instances())) {
+      if (committed && other != this) committed = other->CommitPending();
+    }
+    if (!committed) return Swallow(target);
+    boxShown = boxShown || MessagesShown() != shown;
+    messages = once.shown();
+  }
+  if (boxShown) {
+    // The box swallowed the mouse button's release: the click is done here, once.
+    const DistinctMessages once(messages);
+    CarryOutClick(target, press);
+    return Swallow(target);
+  }
+  // A click into a box, from another control or into a window that was not
+  // active, selects its whole text: typing replaces it.
+  if (auto* box = qobject_cast<QLineEdit*>(target);
+      box != nullptr && IsBox(box) && !IsFreeText(box) && (box == selectOnPress_ || (fresh && box == entered_))) {
+    selectOnPress_ = nullptr;
+    box->selectAll();
+    return Swallow(target);
+  }
+  return false;
+}
+
+void EntryBoxes::CarryOutClick(QWidget* target, const QMouseEvent& press) {
+  for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->isEnabled()) button->click();
+      return;
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+      const int tab = bar->tabAt(bar->mapFrom(target, press.position().toPoint()));
+      if (tab >= 0 && bar->isTabEnabled(tab)) bar->setCurrentIndex(tab);
+      return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      edit->setFocus(Qt::OtherFocusReason);
+      if (IsBox(edit) && edit != entered_ && edit->isEnabled() && window_->focusWidget() == edit) Enter(edit);
+      return;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      list->setFocus(Qt::OtherFocusReason);
+      list->showPopup();
+      return;
+    }
+  }
+  // Anything else: the focus the press gave is all a click does.
 }
 
 }  // namespace platform

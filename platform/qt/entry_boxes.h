@@ -1,24 +1,41 @@
 #pragma once
-// The input behaviour of a window's text boxes, shared by the programs'
-// windows and dialogs: the focus colour (light yellow) and the whole text
-// selected on entry, Enter to the next box of a fixed cycle (the key is
-// swallowed), and a commit when a box is left for another control of the same
-// window.
+// The input behaviour of every text box of the programs' windows and dialogs,
+// one set of rules for all of them:
 //
-// A window losing or regaining the activation (a message box, another window,
-// another application) and a menu taking the focus for a while enter and
-// leave no box. While a box is being committed, its message boxes and the
-// focus moves it makes commit nothing: one user action commits one box. A box
-// whose text the user has not edited since the program last set it commits
-// nothing when left: moving the focus never changes data.
+// - Entering a box, however the focus comes (Tab, Enter, an arrow key, a
+//   click into it, the focus given back after a message), gives it the focus
+//   colour and selects its whole text, so that typing replaces the text. A
+//   click into the box the user is typing in places the caret.
+// - Enter moves the focus to the next box (the key is swallowed).
+// - Leaving a box for another control of the same window commits it: the
+//   owner's commit converts, stores, shows and tests the text. A box that
+//   gets the focus back (a refused value, a warning) has its whole text
+//   selected again.
+// - A window losing or regaining the activation (a message box, another
+//   window, another application) and a menu taking the focus for a while
+//   enter and leave no box; while its window is not active a box is white.
+// - Before every command (a menu item, a button, OK, closing a dialog, a
+//   command of one window while another holds a typed value) the box that
+//   holds a value not yet committed is committed, in every window; where one
+//   refuses its value, the command does not run.
+// - A mouse press on a control that acts without taking the focus (a
+//   button, a tab) commits as a command does. A click whose commit showed a
+//   message box (which swallows the mouse button's release) is carried out
+//   once after the box; a click behind a refusal is not carried out.
+// - While a box is being committed, the message boxes and the focus moves of
+//   the commit commit nothing, and one user action shows each message once.
 
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QAction;
 class QLineEdit;
+class QMouseEvent;
 class QWidget;
 
 namespace platform {
@@ -31,32 +48,84 @@ class EntryBoxes : public QObject {
   static constexpr QColor kFocusColour{255, 255, 192};
   static constexpr QColor kLeftColour{255, 255, 255};
 
-  using Commit = std::function<void(QLineEdit* box)>;
+  // Commits a box as leaving it does; true when the box refused its value
+  // (it has the focus back, and a command must not run).
+  using Commit = std::function<bool(QLineEdit* box)>;
 
-  // enterOrder: the boxes in the order of the Enter key; the last one leads
-  // back to the first. commit runs when an edited box is left.
-  EntryBoxes(QWidget* window, std::vector<QLineEdit*> enterOrder, Commit commit);
+  // boxes: the window's text boxes, in the order of the Enter key (the last
+  // one leads back to the first).
+  EntryBoxes(QWidget* window, std::vector<QLineEdit*> boxes, Commit commit);
+  ~EntryBoxes() override;
 
-  // Puts the focus back into a box whose value was not accepted; the box is
-  // entered again (focus colour, text selected).
+  // Free-text boxes (a project name): entered without selecting their text.
+  void SetFreeText(const std::vector<QLineEdit*>& boxes);
+  // Where Enter moves the focus from a box, in place of the Enter order.
+  void SetEnterMove(std::function<void(QLineEdit* from)> move);
+  // Leaving a box commits it also when the user has not edited its text since
+  // the program set it (leaving a warned field warns again). By default only
+  // an edited box commits: moving the focus never changes data.
+  void SetCommitUnedited(bool commitUnedited) { commitUnedited_ = commitUnedited; }
+
+  // Commits this window's box that holds text typed and not yet committed,
+  // as leaving it would; the box keeps the focus. False when it refused.
+  bool CommitFocusedBox();
+  // Before a command of window: CommitFocusedBox of window, then of every
+  // other window. False when one refused its value: the command must not run.
+  static bool CommitPendingBoxes(QWidget* window);
+
+  // Puts the focus back into a box (a value refused or warned of); the box is
+  // entered again, its whole text selected.
   void FocusBack(QLineEdit* box);
-  bool committing() const { return committing_; }
 
+  // The background of a box: the colour it shows while its window is active.
   static void SetBackground(QLineEdit* box, const QColor& colour);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Enter(QLineEdit* box, Qt::FocusReason reason);
-  void Leave(QLineEdit* box);
+  // What leaving a box by a mouse press gave, for the press that follows.
+  struct PressCommit {
+    bool refused = false;
+    bool boxShown = false;
+    QStringList messages;  // its texts: what the press then does shows none of them again
+  };
+
+  bool IsBox(const QObject* object) const;
+  bool IsFreeText(const QLineEdit* box) const;
+  void FocusIn(QLineEdit* box, Qt::FocusReason reason);
+  void FocusOut(QLineEdit* box, Qt::FocusReason reason);
+  void Enter(QLineEdit* box);
+  void Leave(QLineEdit* box, Qt::FocusReason reason);
+  bool CommitPending();
+  bool RunCommit(QLineEdit* box);
+  void SelectWhenDone(QLineEdit* box);
+  bool KeyPressed(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers);
   void MoveToNext(QLineEdit* box);
+  bool MousePressed(QWidget* target, const QMouseEvent& press);
+  void CarryOutClick(QWidget* target, const QMouseEvent& press);
+  bool Swallow(QWidget* target);
+  void ForgetPressLater();
 
   QWidget* window_;
   std::vector<QPointer<QLineEdit>> order_;
+  std::vector<QPointer<QLineEdit>> freeText_;
   Commit commit_;
-  QPointer<QLineEdit> entered_;
-  bool committing_ = false;
+  std::function<void(QLineEdit*)> enterMove_;
+  bool commitUnedited_ = false;
+
+  QPointer<QLineEdit> entered_;        // the box the user is in, since it was entered
+  std::optional<PressCommit> pressCommit_;
+  QPointer<QLineEdit> selectOnPress_;  // entered by a press: the press keeps the text selected
+  QPointer<QWidget> swallowingMouse_;  // the moves and the release of a swallowed press
+  bool freshActivation_ = false;       // the window became active; no press or key since
+  quint64 lastPress_ = 0;
 };
+
+// Connects a command (a menu item, a shortcut) of window: it runs once the
+// pending boxes are committed, and not at all when one refuses its value.
+void ConnectCommand(QAction* action, QWidget* window, std::function<void()> command);
+// Adds such a command to a menu or a menu bar of window.
+QAction* AddCommand(QWidget* menu, const QString& text, QWidget* window, std::function<void()> command);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
 #include <string>
 #include <utility>
 
@@ -31,6 +33,16 @@ DistinctMessages*& InnermostDistinct() {
   return innermost;
 }
 
+// The program's main window, which keeps the failure shown last: a dialog's
+// owner, or the window itself.
+QWidget* ProgramWindow(QWidget* owner) {
+  QWidget* w = owner == nullptr ? nullptr : owner->window();
+  while (w != nullptr && w->parentWidget() != nullptr) w = w->parentWidget()->window();
+  return w;
+}
+
+constexpr const char* kShownFailure = "shownFailure";
+
 }  // namespace
 
 void SetMessageTitle(const QString& title) { Title() = title; }
@@ -43,10 +55,11 @@ DistinctMessages::DistinctMessages(QStringList alreadyShown)
 DistinctMessages::~DistinctMessages() { InnermostDistinct() = outer_; }
 
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
-  if (DistinctMessages* distinct = InnermostDistinct()) {
-    if (distinct->shown_.contains(text)) return;
-    distinct->shown_ << text;
+  // Every scope of the action knows the texts shown in it, nested ones too.
+  for (DistinctMessages* d = InnermostDistinct(); d != nullptr; d = d->outer_) {
+    if (d->shown_.contains(text)) return;
   }
+  for (DistinctMessages* d = InnermostDistinct(); d != nullptr; d = d->outer_) d->shown_ << text;
   ++Shown();
   if (Interceptor()) {
     Interceptor()(text, style);
@@ -60,7 +73,21 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  ShowMessage(owner, FromCp1252(RunTimeErrorText(error, "\n\n")), MessageStyle::Exclamation);
+  const QString text = FromCp1252(RunTimeErrorText(error, "\n\n"));
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, text);
+  ShowMessage(owner, text, MessageStyle::Exclamation);
+}
+
+void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
+  const QWidget* program = ProgramWindow(owner);
+  if (program != nullptr && program->property(kShownFailure).toString() == FromCp1252(RunTimeErrorText(error, "\n\n"))) {
+    return;
+  }
+  ShowRunTimeError(owner, error);
+}
+
+void ForgetShownFailure(QWidget* owner) {
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, QVariant());
 }
 
 MessageInterceptor SetMessageInterceptor(MessageInterceptor interceptor) {

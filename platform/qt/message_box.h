@@ -27,8 +27,9 @@ void SetMessageTitle(const QString& title);
 // up in between.
 int MessagesShown();
 
-// While one lives, a text already shown during its life is not shown again:
-// one user action shows each message at most once.
+// While one lives, a text already shown during its life (or the life of a
+// scope around it) is not shown again: one user action shows each message at
+// most once.
 class DistinctMessages {
  public:
   // alreadyShown: texts that the same action showed before this scope began.
@@ -48,6 +49,13 @@ class DistinctMessages {
 // run-time error as "Run-time error 'N':" and its text, anything else by its
 // text. The window goes on afterwards.
 void ShowRunTimeError(QWidget* owner, const std::exception& error);
+// A failed calculation that no input started (a window's activation, a
+// dialog's closing) is told once: its box is shown unless the last failure
+// shown for the program's window was the same one and no calculation has
+// succeeded since.
+void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error);
+// A calculation of the program succeeded: the next failure is told again.
+void ForgetShownFailure(QWidget* owner);
 
 using MessageInterceptor = std::function<void(const QString& text, MessageStyle style)>;
 // Installs an interceptor (an empty one removes it); returns the one before.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -100,12 +101,22 @@ void PainterCanvas::Prepare(QPainter& painter, const Pen& pen, const Fill& fill)
     case DrawStyle::DashDotDot: style = Qt::DashDotDotLine; break;
     case DrawStyle::Invisible: style = Qt::NoPen; break;
   }
-  // Widths are screen pixels; a printer of higher resolution draws them as wide.
-  const double scale = device_->logicalDpiX() / 96.0;
-  QPen qpen(ToQColor(pen.colour), pen.width * (scale > 1 ? scale : 1), style);
+  QPen qpen(ToQColor(pen.colour), PenWidth(pen.width), style);
   qpen.setCapStyle(Qt::FlatCap);
   painter.setPen(qpen);
   painter.setBrush(fill.filled ? QBrush(ToQColor(fill.colour)) : QBrush(Qt::NoBrush));
+}
+
+// A line width is a number of dots: on paper (a printer, a PDF file) dots of a
+// 600-dpi printer, converted once here for the device's resolution, so that a
+// report's lines are as thin on every printer; on a screen or an image pixels,
+// scaled as the screen scales them.
+double PainterCanvas::PenWidth(int dots) const {
+  if (dynamic_cast<const QPagedPaintDevice*>(device_) != nullptr) {
+    return dots * device_->logicalDpiX() / kPrinterDotsPerInch;
+  }
+  const double scale = device_->logicalDpiX() / 96.0;
+  return dots * (scale > 1 ? scale : 1);
 }
 
 void PainterCanvas::DoClear() {

@@ -1,7 +1,8 @@
 #pragma once
 // The canvas over QPainter: draws on an image, a widget or the printer. The
 // user scale maps onto a rectangle of the device in device pixels; fonts are
-// sized in points at the device's resolution. Named pictures are the stored
+// sized in points at the device's resolution; line widths are dots of a
+// 600-dpi printer on paper and pixels on a screen. Named pictures are the stored
 // pictures of the programs (StoredPicture).
 
 #include <QColor>
@@ -25,6 +26,9 @@ QColor ToQColor(Rgb colour);
 
 class PainterCanvas : public Canvas {
  public:
+  // The printer whose dots the widths on paper count.
+  static constexpr double kPrinterDotsPerInch = 600;
+
   PainterCanvas() = default;
   // Draws on device within area (device pixels).
   void SetDevice(QPaintDevice* device, const QRectF& area);
@@ -54,6 +58,7 @@ class PainterCanvas : public Canvas {
   void Painted(Paint&& paint);
   void Prepare(QPainter& painter, const Pen& pen, const Fill& fill) const;
   QFont Font() const;
+  double PenWidth(int dots) const;
   double XPerPixel() const;
   double YPerPixel() const;
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
@@ -33,6 +35,28 @@ QWidget* WidgetOf(QWindow* window) {
 int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 QSizeF StartWindowSize(double dpi) { return {1024.0 * dpi / 96.0, 0.95 * 768.0 * dpi / 96.0}; }
+
+Qt::WindowFlags FixedBorderFlags(Qt::WindowType type, MinimiseBox minimise) {
+  Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (minimise == MinimiseBox::Shown) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+void SetFrameCaptionColour(QGroupBox* frame, const QColor& colour) {
+  const QPalette inside = frame->palette();
+  for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QPalette own = child->palette();
+    if (child->isWindow() || own.isBrushSet(QPalette::Active, QPalette::WindowText)) continue;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      own.setColor(group, QPalette::WindowText, inside.color(group, QPalette::WindowText));
+    }
+    child->setPalette(own);
+  }
+  QPalette caption = inside;
+  caption.setColor(QPalette::WindowText, colour);
+  frame->setPalette(caption);
+}
 
 double ScreenDpi(const QWidget* widget) {
   QScreen* screen = widget != nullptr ? widget->screen() : nullptr;

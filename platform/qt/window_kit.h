@@ -9,6 +9,8 @@
 #include <functional>
 
 class QCheckBox;
+class QColor;
+class QGroupBox;
 class QRadioButton;
 class QWidget;
 class QWindow;
@@ -58,6 +60,22 @@ class ActivationWatcher : public QObject {
   Kind previous_ = Kind::None;  // the last window that had the focus
   bool activatedOnce_ = false;
 };
+
+// The title bar of a window with a fixed single border: its caption with the
+// system menu and the close box, a minimise box only where the window has
+// one, never a maximise box. The customize hint keeps Qt from adding the boxes
+// of a plain window. The caller fixes the window's size, so that a window
+// manager that draws every box all the same (openbox) finds nothing to
+// maximise.
+enum class MinimiseBox { None, Shown };
+Qt::WindowFlags FixedBorderFlags(Qt::WindowType type, MinimiseBox minimise);
+
+// Colours a frame's caption (the blue captions of the main windows' outer
+// frames) and leaves the controls inside in their own colours. A style sheet
+// would do the same but keeps the window's font (Arial 9) from reaching the
+// controls of the frames inside. Call it when the frame's controls are built;
+// a control whose text colour is set already keeps it.
+void SetFrameCaptionColour(QGroupBox* frame, const QColor& colour);
 
 // Set an option button or a check box from code as the user would: when the
 // value changes, the control's click handling (its clicked() signal) runs once;

@@ -107,13 +107,28 @@ void StiffenerDialog::SetLabel(QLabel* label, const std::string& text) {
 // ----------------------------------------------------------------- sequences
 
 template <typename Work>
-bool StiffenerDialog::Run(Work&& work) {
+bool StiffenerDialog::Run(Work&& work, Told told) {
+  const int shown = platform::MessagesShown();
   try {
     work();
+    platform::ForgetShownFailure(this);
     return true;
   } catch (const std::exception& e) {
-    host_.ReportFailure(e);
+    Failed(e, told, shown);
     return false;
+  }
+}
+
+void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBefore) {
+  // The former case's results must not stay shown as if they were this one's.
+  host_.ReportFailure(error);
+  // The box comes over the dialog, which stays active and usable after it. A
+  // failure that an activation or a closing meets again is not told again,
+  // nor one behind a message of the same input.
+  if (told == Told::Again) {
+    platform::ShowRunTimeErrorOnce(this, error);
+  } else if (platform::MessagesShown() == shownBefore) {
+    platform::ShowRunTimeError(this, error);
   }
 }
 
@@ -122,27 +137,32 @@ void StiffenerDialog::Warn(const char* text) {
 }
 
 void StiffenerDialog::Activate() {
+  // What was typed in a box and not committed (the user went to another
+  // window) is committed before the boxes are filled again.
+  if (boxes_ != nullptr && !boxes_->CommitFocusedBox()) return;
   const StiffenerDialogVariant& v = host_.variant();
-  const bool done = Run([&] {
-    if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
-      int16_t& mode = host_.figureMode();
-      mode = mode == 0 ? 1 : 0;
-    } else {
-      pic1->canvas().SetScale(0, 75, 100, 0);
-      pic1->SetBorder(platform::PictureBox::Border::None);
-    }
-    host_.stiffenerType() = code_;
-    host_.MakeCurrent(code_);
-    host_.Recalculate();
-    if (isTableDialog()) {
-      FillCombo();
-      ShowDimensions();
-    } else {
-      FillBoxes();
-    }
-    host_.ShowProperties(*this);
-    host_.ShowFigure(*this);
-  });
+  const bool done = Run(
+      [&] {
+        if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
+          int16_t& mode = host_.figureMode();
+          mode = mode == 0 ? 1 : 0;
+        } else {
+          pic1->canvas().SetScale(0, 75, 100, 0);
+          pic1->SetBorder(platform::PictureBox::Border::None);
+        }
+        host_.stiffenerType() = code_;
+        host_.MakeCurrent(code_);
+        host_.Recalculate();
+        if (isTableDialog()) {
+          FillCombo();
+          ShowDimensions();
+        } else {
+          FillBoxes();
+        }
+        host_.ShowProperties(*this);
+        host_.ShowFigure(*this);
+      },
+      Told::Again);
   // A row that cannot be made current (beyond the table, from a damaged file)
   // can still be replaced by a choice in the list.
   if (!done && cbo != nullptr) FillCombo();
@@ -246,10 +266,11 @@ void StiffenerDialog::FillBoxes() {
   }
 }
 
-void StiffenerDialog::CommitBox(QLineEdit* box) {
+bool StiffenerDialog::CommitBox(QLineEdit* box) {
   const BoxRule& rule = RuleOf(box->objectName().toStdString());
   BuiltUpDims& dims = host_.builtUpDims(code_);
   double& member = dims.*MemberOf(rule.dim);
+  const int shown = platform::MessagesShown();
   try {
     std::string text = platform::ToCp1252(box->text());
     const float value = host_.ParseNumber(text);
@@ -268,16 +289,20 @@ void StiffenerDialog::CommitBox(QLineEdit* box) {
     host_.Recalculate();
     host_.ShowProperties(*this);
     host_.ShowFigure(*this);
+    platform::ForgetShownFailure(this);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
       boxes_->FocusBack(box);
-    } else {
-      host_.ReportFailure(e);
+      return true;
     }
+    Failed(e, Told::ByInput, shown);
   } catch (const std::exception& e) {
-    host_.ReportFailure(e);
+    Failed(e, Told::ByInput, shown);
   }
+  // The value stays stored, also where the calculation failed with it: the
+  // dialog stays open for the user to correct it.
+  return false;
 }
 
 void StiffenerDialog::FigureClick() {
@@ -321,11 +346,13 @@ void StiffenerDialog::OkClick() {
       }
     }
     close();
-    Run([&] { host_.Recalculate(); });
+    Run([&] { host_.Recalculate(); }, Told::Again);
     return;
   }
   close();
-  if (code_ == FlatbarTable && host_.variant().flatbarTableOkRecalculates) Run([&] { host_.Recalculate(); });
+  if (code_ == FlatbarTable && host_.variant().flatbarTableOkRecalculates) {
+    Run([&] { host_.Recalculate(); }, Told::Again);
+  }
 }
 
 // ------------------------------------------------------------------- closing
@@ -361,26 +388,41 @@ void StiffenerDialog::Closing() {
   const StiffenerDialogVariant& v = host_.variant();
   if (isTableDialog()) {
     if (!v.tableCloseRecalculates) return;
-    Run([&] {
-      // The flat-bar table dialog leaves the current stiffener to the calculation.
-      if (code_ != FlatbarTable) host_.MakeCurrent(host_.stiffenerType());
-      host_.Recalculate();
-    });
+    Run(
+        [&] {
+          // The flat-bar table dialog leaves the current stiffener to the calculation.
+          if (code_ != FlatbarTable) host_.MakeCurrent(host_.stiffenerType());
+          host_.Recalculate();
+        },
+        Told::Again);
     return;
   }
-  Run([&] {
-    RereadOnClosing(isth, "##0", 5, " H >= 5 ");
-    RereadOnClosing(istb, "##0.0", 5, " B >= 5 ");
-    if (code_ == Trapez && v.trapezClosingRereadsA) RereadOnClosing(ista, "##0.0", 0, " a >= 0 ", v.trapezClosingStoresA);
-    host_.MakeCurrent(host_.stiffenerType());
-    host_.Recalculate();
-  });
+  Run(
+      [&] {
+        RereadOnClosing(isth, "##0", 5, " H >= 5 ");
+        RereadOnClosing(istb, "##0.0", 5, " B >= 5 ");
+        if (code_ == Trapez && v.trapezClosingRereadsA) {
+          RereadOnClosing(ista, "##0.0", 0, " a >= 0 ", v.trapezClosingStoresA);
+        }
+        host_.MakeCurrent(host_.stiffenerType());
+        host_.Recalculate();
+      },
+      Told::Again);
 }
 
 void StiffenerDialog::closeEvent(QCloseEvent* event) {
   // A command's unload (File > Open) must not write the boxes' texts over
   // the case it has just read.
-  if (!unloading_) Closing();
+  if (!unloading_) {
+    // Closing is a command: what is typed is committed first (once, with its
+    // messages), and a box that refuses its value keeps the dialog open.
+    const platform::DistinctMessages once;
+    if (!platform::EntryBoxes::CommitPendingBoxes(this)) {
+      event->ignore();
+      return;
+    }
+    Closing();
+  }
   event->accept();
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -129,10 +130,15 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   void BuildBoxes(QGridLayout* grid, int& row);
   void BuildProperties(QGridLayout* grid, int& row);
 
+  // How a failed calculation is told in a box: after an input, unless the
+  // input has shown a message already; after an activation or a closing,
+  // unless it is the failure told last.
+  enum class Told { ByInput, Again };
   // Runs a step of a sequence; a failure is reported and ends the sequence
   // (the result is false).
   template <typename Work>
-  bool Run(Work&& work);
+  bool Run(Work&& work, Told told = Told::ByInput);
+  void Failed(const std::exception& error, Told told, int shownBefore);
 
   // Activation: makes the dialog's type current, recalculates and fills it.
   void Activate();
@@ -149,8 +155,9 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   void ChooseWebClass(int16_t value);
   // The box fillers FillStifffbBoxes to FillStiffuspBoxes.
   void FillBoxes();
-  // Leaving an edited box: store, show, test, then recalculate.
-  void CommitBox(QLineEdit* box);
+  // Leaving an edited box: store, show, test, then recalculate. True when the
+  // box refused its text (it has the focus back).
+  bool CommitBox(QLineEdit* box);
   void FigureClick();
   void OkClick();
   // The closing checks of a built-up dialog and the closing recalculation.

@@ -119,7 +119,8 @@ class StiffenerDialogHost {
   // The figure of the dialog (panel: ShowStiffenerProfileFigure).
   virtual void ShowFigure(StiffenerDialog& dialog) = 0;
 
-  // Shows a failure as the owner window shows its own.
+  // A failed calculation: the owner window shows it in place of its results
+  // (the dialog shows the message box, over itself).
   virtual void ReportFailure(const std::exception& error) = 0;
 };
 

@@ -155,7 +155,8 @@ void StiffenerDialog::BuildBoxes(QGridLayout* grid, int& row) {
     switch (rule.dim) {
       case Dim::H: caption = "H ="; break;
       case Dim::B: caption = "B ="; break;
-      case Dim::tw: caption = code_ == Rhs ? "tw=" : "tw ="; break;
+      // The stiffener's RHS dialog writes "tw=", the girder's "tw =".
+      case Dim::tw: caption = code_ == Rhs && !host_.variant().girderFrames ? "tw=" : "tw ="; break;
       case Dim::tf: caption = "tf ="; break;
       case Dim::a: caption = "a ="; break;
     }
@@ -174,7 +175,7 @@ void StiffenerDialog::BuildBoxes(QGridLayout* grid, int& row) {
     if (n == "istaa") istaa = box;
     if (n == "ista") ista = box;
   }
-  boxes_ = new platform::EntryBoxes(this, order, [this](QLineEdit* box) { CommitBox(box); });
+  boxes_ = new platform::EntryBoxes(this, order, [this](QLineEdit* box) { return CommitBox(box); });
 }
 
 void StiffenerDialog::BuildProperties(QGridLayout* grid, int& row) {

@@ -14,10 +14,12 @@
 #include <utility>
 
 #include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/unattended_batch.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/batch_run.h"
 
 namespace shell {
 namespace {
@@ -65,16 +67,18 @@ void ReportBatchFailure(QWidget* owner, const QString& text) {
   platform::ShowMessage(owner, text, platform::MessageStyle::Plain);
 }
 
-// A read that failed other than for a missing file: the program's message, if any.
-void ReportReadFailure(QWidget* owner, const QString& message) {
-  if (!message.isEmpty()) platform::ShowMessage(owner, message, platform::MessageStyle::Plain);
+// A read that failed other than for a missing file: the program's message, if
+// any, and on its own line where and why.
+void ReportReadFailure(QWidget* owner, const QString& message, const std::exception& failure) {
+  if (message.isEmpty()) return;
+  platform::ShowMessage(owner, message + "\n" + platform::FromCp1252(failure.what()), platform::MessageStyle::Plain);
 }
 
 }  // namespace
 
 DatabaseWindow::DatabaseWindow(std::unique_ptr<BatchDatabaseAccess> database, const DatabaseWindowTexts& texts,
                                QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, platform::FixedBorderFlags(Qt::Dialog, platform::MinimiseBox::None)),
       db_(std::move(database)),
       texts_(texts) {
   setObjectName("database");
@@ -148,11 +152,11 @@ void DatabaseWindow::OpenDatabaseFile() {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
     } else if (error.code() != platform::ErrorCode::DialogCancelled) {
-      ReportReadFailure(this, texts_.readFailure);
+      ReportReadFailure(this, texts_.readFailure, error);
     }
     return;
-  } catch (const std::exception&) {
-    ReportReadFailure(this, texts_.readFailure);
+  } catch (const std::exception& error) {
+    ReportReadFailure(this, texts_.readFailure, error);
     return;
   }
 
@@ -172,26 +176,29 @@ void DatabaseWindow::OpenDatabaseFile() {
 }
 
 void DatabaseWindow::SaveResultToFile() {
-  const bool usable = fileOpened_ || !texts_.saveNeedsOpenedFile;
-  const std::string result = usable ? db_->ResultPath() : std::string();
+  // Save Result to File needs a batch file opened in this window: the rows held
+  // otherwise are those of the start-up batch, and running them again would
+  // replace the user's case.
+  const std::string result = fileOpened_ ? db_->ResultPath() : std::string();
   if (result.empty()) {
-    if (texts_.saveNeedsOpenedFile) platform::ShowMessage(this, kNoDatabaseFile, platform::MessageStyle::Exclamation);
-    return;  // no rows to write
-  }
-  try {
-    db_->SaveResults(result);
-  } catch (const platform::RunError& error) {
-    if (error.code() == platform::ErrorCode::FileNotFound) {
-      platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result), platform::MessageStyle::Exclamation);
-    } else {
-      ReportBatchFailure(this, texts_.runFailure);
-    }
+    platform::ShowMessage(this, kNoDatabaseFile, platform::MessageStyle::Exclamation);
     return;
-  } catch (const std::exception&) {
-    ReportBatchFailure(this, texts_.runFailure);
+  }
+  std::string notes;
+  try {
+    // A failing row ends no run; the window's refresh with the last row after
+    // it would only repeat in boxes what the run has noted.
+    const NoMessageBoxes oneBoxAfterTheRun;
+    notes = db_->SaveResults(result);
+  } catch (const std::exception& error) {
+    // Only the result file itself can end a run: say which and why.
+    platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result) + "\n" +
+                                    platform::FromCp1252(error.what()),
+                          platform::MessageStyle::Exclamation);
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
+  if (!notes.empty()) platform::ShowMessage(this, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
 }
 
 void DatabaseWindow::ChooseRow(int index) {
@@ -204,8 +211,11 @@ void DatabaseWindow::ChooseRow(int index) {
 void DatabaseWindow::LoadRow(int16_t row) {
   try {
     db_->LoadRow(row);
-  } catch (const std::exception&) {
-    ReportBatchFailure(this, texts_.runFailure);
+  } catch (const std::exception& error) {
+    // Which row, and why.
+    ReportBatchFailure(this, texts_.runFailure + "\n" +
+                                 platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
+                                                      error.what()));
   }
 }
 

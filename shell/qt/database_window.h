@@ -39,8 +39,9 @@ class BatchDatabaseAccess {
   virtual void LoadRow(int16_t row) = 0;
   // The result file of the rows held; empty while no batch file was read.
   virtual std::string ResultPath() const = 0;
-  // Checks every row and writes the result file.
-  virtual void SaveResults(const std::string& path) = 0;
+  // Checks every row and writes the result file; hands back what the run has
+  // to say about its rows (empty for nothing), for one box after it.
+  virtual std::string SaveResults(const std::string& path) = 0;
   // The list entry shown after an open (the row last chosen, or 0).
   virtual int ShownEntry() const { return 0; }
   virtual void Chosen(int /*row*/) {}
@@ -53,12 +54,9 @@ struct DatabaseWindowTexts {
   QString fileName;         // open dialog: name shown at first ("*.kirvi")
   QString defaultSuffix;    // open dialog: extension of a typed name ("kirvi")
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
-  QString readFailure;      // shown without icon when a read fails other than for a missing file; empty: nothing
-  // Save Result to File needs a batch file opened in this window: the rows held
-  // otherwise are those of the start-up batch, and running them again would
-  // replace the user's case. The plate program writes them, as it always has.
-  bool saveNeedsOpenedFile = true;
-  // Shown without icon when a run of Save Result to File fails.
+  QString readFailure;      // shown without icon, with where and why, when a read fails other than for a
+                            // missing file; empty: nothing
+  // Shown without icon when loading a chosen row fails.
   QString runFailure = "Error in databasefile";
 };
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -54,6 +55,8 @@ DetailedResultsWindow::DetailedResultsWindow(QWidget* owner, DetailedResultsSett
   MSFlexGrid1->horizontalHeader()->setFixedHeight(platform::TwipsToPixels(255));
   MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   MSFlexGrid1->horizontalHeader()->setHighlightSections(false);
+  // A click on a heading selects nothing: the headings only name the columns.
+  MSFlexGrid1->horizontalHeader()->setSectionsClickable(false);
   MSFlexGrid1->installEventFilter(this);
   MSFlexGrid1->viewport()->installEventFilter(this);
 
@@ -116,6 +119,11 @@ void DetailedResultsWindow::FillGrid() {
       }
       g->setItem(r, c, item);
     }
+    // Word wrap: a text longer than its cell (a section's title) goes on in
+    // the lines below, the row growing to hold them.
+    const int height = g->verticalHeader()->defaultSectionSize();
+    g->resizeRowToContents(r);
+    g->setRowHeight(r, std::max(height, g->rowHeight(r)));
   }
 }
 

@@ -27,6 +27,7 @@ void Warn(CaseFileProgram& p, const QString& text) {
 void ReadCaseFile(CaseFileProgram& p, const std::string& path) {
   p.Read(1, FileSystemPath(path));
   p.currentFile() = path;
+  p.CaseMatchesFile();
 }
 
 // Writes the case to path and hands back the name written (an older
@@ -41,6 +42,7 @@ void WriteCaseFile(CaseFileProgram& p, std::string& path) {
   }
   path = TextPath(written);
   p.currentFile() = path;
+  p.CaseMatchesFile();
 }
 
 // The folder of a chosen file, without a trailing separator.
@@ -120,6 +122,7 @@ void FileOpen(CaseFileProgram& p) {
     if (chosen.filterIndex > 1) {
       p.Read(chosen.filterIndex, FileSystemPath(path));
       p.currentFile() = path;  // as the user chose it, not by its file-system bytes
+      p.CaseMatchesFile();
     } else {
       ReadCaseFile(p, path);
     }
@@ -162,7 +165,8 @@ void FileOpenRecent(CaseFileProgram& p, int k, const QAction& entry) {
 void FileSave(CaseFileProgram& p) {
   p.TakeProjectTexts();
 
-  if (p.currentFile() != kNewFile && !p.IsBatchFile(p.currentFile())) {
+  // A batch row is never written over the file it did not come from unasked.
+  if (p.currentFile() != kNewFile && !p.IsBatchFile(p.currentFile()) && !p.CaseFromBatch()) {
     // The case's own file, written without a dialog; an older extension
     // becomes .kirv, so an imported case is written beside its old file.
     std::string path = p.currentFile();

@@ -44,6 +44,11 @@ class CaseFileProgram {
   virtual void Write(std::string& fileSystemPath) = 0;
   // A batch input or result file, never written over without a dialog.
   virtual bool IsBatchFile(const std::string& path) const = 0;
+  // The case holds a row loaded from a batch database rather than what the
+  // current file holds: File > Save asks for a name. A read or a write of a
+  // case file ends it (CaseMatchesFile).
+  virtual bool CaseFromBatch() const { return false; }
+  virtual void CaseMatchesFile() {}
   // The texts of the project and identification boxes into the case.
   virtual void TakeProjectTexts() = 0;
   // After a read: close the profile dialogs, set the case up (which the

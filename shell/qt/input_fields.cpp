@@ -1,15 +1,8 @@
 #include "shell/qt/input_fields.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPalette>
-#include <QScopedValueRollback>
-#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -25,77 +18,30 @@ namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-// A control that acts on a click whether or not it takes the focus: a button
-// of any kind or a tab.
-bool IsActing(const QWidget* target, const QWidget* window) {
-  for (const QWidget* w = target; w != nullptr && w != window; w = w->parentWidget()) {
-    if (qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QTabBar*>(w) != nullptr) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// A window losing or gaining the activation, and a menu taking the focus for
-// a while, do not enter or leave a field.
-bool PassingFocus(Qt::FocusReason reason) {
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-         reason == Qt::MenuBarFocusReason;
-}
-
 }  // namespace
 
-void SetFieldBackground(QLineEdit* field, const QColor& colour) {
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, colour);
-  field->setPalette(palette);
-}
-
-// Sees every mouse press of the program before the control under the mouse.
-class InputFields::PressWatcher : public QObject {
- public:
-  explicit PressWatcher(InputFields& fields) : QObject(&fields), fields_(fields) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        auto* target = qobject_cast<QWidget*>(watched);
-        auto* press = static_cast<QMouseEvent*>(event);
-        // A press that a control leaves to its parent comes by again.
-        if (target == nullptr || (press->timestamp() != 0 && press->timestamp() == lastPress_)) break;
-        lastPress_ = press->timestamp();
-        return fields_.MousePressed(target, *press);
-      }
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonRelease:
-        if (fields_.swallowingMouse_ != nullptr && watched == fields_.swallowingMouse_) {
-          if (event->type() == QEvent::MouseButtonRelease) fields_.swallowingMouse_ = nullptr;
-          return true;
-        }
-        break;
-      default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  InputFields& fields_;
-  quint64 lastPress_ = 0;
-};
+void SetFieldBackground(QLineEdit* field, const QColor& colour) { platform::EntryBoxes::SetBackground(field, colour); }
 
 InputFields::InputFields(QWidget* window, InputFieldTable table)
     : QObject(window), window_(window), table_(std::move(table)) {
-  new PressWatcher(*this);
+  std::vector<QLineEdit*> fields;
+  std::vector<QLineEdit*> textFields;
   for (const NumericField& f : table_.numeric) {
-    if (auto* field = window_->findChild<QLineEdit*>(f.name)) field->installEventFilter(this);
+    if (auto* field = window_->findChild<QLineEdit*>(f.name)) fields.push_back(field);
   }
   for (const QString& name : table_.textFields) {
-    if (auto* field = window_->findChild<QLineEdit*>(name)) field->installEventFilter(this);
+    if (auto* field = window_->findChild<QLineEdit*>(name)) {
+      fields.push_back(field);
+      textFields.push_back(field);
+    }
   }
+  boxes_ = new platform::EntryBoxes(window_, fields, [this](QLineEdit* field) { return Commit(field); });
+  boxes_->SetFreeText(textFields);
+  // Leaving a field commits it also unedited: a warned value is warned of again.
+  boxes_->SetCommitUnedited(true);
+  boxes_->SetEnterMove([this](QLineEdit* field) { EnterPressed(field); });
+  // The arrow keys, and Enter in the drop-down lists of the chain.
+  for (QLineEdit* field : fields) field->installEventFilter(this);
   if (table_.listsTakeEnter) {
     for (const auto& step : table_.enterChain) {
       if (auto* list = window_->findChild<QComboBox*>(step.first)) list->installEventFilter(this);
@@ -116,173 +62,24 @@ bool InputFields::IsTextField(const QString& name) const {
   return std::find(table_.textFields.begin(), table_.textFields.end(), name) != table_.textFields.end();
 }
 
-bool InputFields::IsInputField(const QWidget* w) const {
-  return qobject_cast<const QLineEdit*>(w) != nullptr &&
-         (Numeric(w->objectName()) != nullptr || IsTextField(w->objectName()));
-}
-
 bool InputFields::eventFilter(QObject* watched, QEvent* event) {
-  if (auto* list = qobject_cast<QComboBox*>(watched)) {
-    if (event->type() == QEvent::KeyPress) return KeyPressed(list, *static_cast<QKeyEvent*>(event));
-    return QObject::eventFilter(watched, event);
-  }
-  auto* field = qobject_cast<QLineEdit*>(watched);
-  if (field == nullptr) return QObject::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // The window regaining the activation or a menu giving the focus back
-      // enters no field, except one that the focus was moved to while the
-      // window was inactive; within a commit (its message boxes) none at all.
-      if (!PassingFocus(reason) || (!committing_ && field != entered_)) {
-        GotFocus(field);
-        // The press that gave the focus would place the caret: it keeps the selection.
-        if (reason == Qt::MouseFocusReason && !IsTextField(field->objectName())) {
-          selectOnPress_ = field;
-          ForgetPressLater();
-        }
-      }
-      break;
-    }
-    case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!PassingFocus(reason)) LostFocus(field, reason);
-      break;
-    }
-    case QEvent::KeyPress:
-      return KeyPressed(field, *static_cast<QKeyEvent*>(event));
-    default:
-      break;
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* control = qobject_cast<QWidget*>(watched)) return KeyPressed(control, *static_cast<QKeyEvent*>(event));
   }
   return QObject::eventFilter(watched, event);
 }
 
-void InputFields::GotFocus(QLineEdit* field) {
-  entered_ = field;
-  SetFieldBackground(field, kFocusColour);
-  // Typing replaces the text.
-  if (!IsTextField(field->objectName())) field->selectAll();
-}
-
-void InputFields::LostFocus(QLineEdit* field, Qt::FocusReason reason) {
-  // A field that was never entered (the focus passed through it on its way
-  // back into another field) has nothing to commit.
-  if (field != entered_) return;
-  entered_ = nullptr;
-  // The focus moves made by a commit (back into the field, to a corrected
-  // field) leave fields without committing them.
-  if (committing_) return;
-  // Only a move to another control of this window commits; the window closing
-  // takes the focus away from it altogether.
-  const QWidget* now = QApplication::focusWidget();
-  if (now == nullptr || now->window() != field->window()) return;
-
-  if (reason != Qt::MouseFocusReason) {
-    Commit(field);
-    return;
-  }
-  // The mouse press that moved the focus reaches its control after this.
-  const int shown = platform::MessagesShown();
-  const platform::DistinctMessages once;
-  const bool refused = Commit(field);
-  pressCommit_ = PressCommit{refused, platform::MessagesShown() != shown, once.shown()};
-  ForgetPressLater();
-}
-
 bool InputFields::Commit(QLineEdit* field) {
   refused_ = false;
-  {
-    const QScopedValueRollback<bool> committing(committing_, true);
-    if (const NumericField* f = Numeric(field->objectName())) {
-      CommitNumber(field, *f);
-    } else {
-      CommitText(field);
-    }
+  if (const NumericField* f = Numeric(field->objectName())) {
+    CommitNumber(field, *f);
+  } else {
+    CommitText(field);
   }
   return refused_;
 }
 
-bool InputFields::CommitFocusedField() {
-  QLineEdit* field = entered_;
-  if (field == nullptr || committing_ || window_->focusWidget() != field) return true;
-  entered_ = nullptr;
-  if (Commit(field)) return false;
-  // The field keeps the focus: it is entered again, so that leaving it later commits what is typed then.
-  if (window_->focusWidget() == field && entered_ == nullptr) GotFocus(field);
-  return true;
-}
-
-void InputFields::ForgetPressLater() {
-  // Posted after the commit: it runs once the press has reached its control.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        pressCommit_.reset();
-        selectOnPress_ = nullptr;
-      },
-      Qt::QueuedConnection);
-}
-
-bool InputFields::MousePressed(QWidget* target, QMouseEvent& press) {
-  if (target->window() != window_ || press.button() != Qt::LeftButton) return false;
-  const auto swallow = [&] {
-    swallowingMouse_ = target;
-    return true;
-  };
-  if (pressCommit_) {
-    // The press took the focus from a field, whose commit has run.
-    const PressCommit commit = *pressCommit_;
-    pressCommit_.reset();
-    if (commit.refused) return swallow();
-    if (commit.boxShown) {
-      const platform::DistinctMessages once(commit.messages);
-      CarryOutClick(target, press);
-      return swallow();
-    }
-  } else if (QLineEdit* field = entered_;
-             field != nullptr && window_->focusWidget() == field && target != field &&
-             !field->isAncestorOf(target) && IsActing(target, window_)) {
-    // A control that takes no focus acts with the field's value committed.
-    const int shown = platform::MessagesShown();
-    const platform::DistinctMessages once;
-    if (!CommitFocusedField()) return swallow();
-    if (platform::MessagesShown() != shown) {
-      CarryOutClick(target, press);
-      return swallow();
-    }
-  }
-  if (selectOnPress_ != nullptr && target == selectOnPress_) {
-    selectOnPress_->selectAll();
-    selectOnPress_ = nullptr;
-    return swallow();
-  }
-  return false;
-}
-
-void InputFields::CarryOutClick(QWidget* target, const QMouseEvent& press) {
-  for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      if (button->isEnabled()) button->click();
-      return;
-    }
-    if (auto* bar = qobject_cast<QTabBar*>(w)) {
-      const int tab = bar->tabAt(bar->mapFrom(target, press.position().toPoint()));
-      if (tab >= 0 && bar->isTabEnabled(tab)) bar->setCurrentIndex(tab);
-      return;
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      edit->setFocus(Qt::OtherFocusReason);
-      if (IsInputField(edit) && edit != entered_ && edit->isEnabled()) GotFocus(edit);
-      return;
-    }
-    if (auto* list = qobject_cast<QComboBox*>(w)) {
-      list->setFocus(Qt::OtherFocusReason);
-      list->showPopup();
-      return;
-    }
-  }
-  // Anything else: the focus the press gave is all a click does.
-}
+bool InputFields::CommitFocusedField() { return platform::EntryBoxes::CommitPendingBoxes(window_); }
 
 void InputFields::StoreText(QLineEdit* field) {
   if (table_.storeText) table_.storeText(field->objectName(), platform::ToCp1252(field->text()));
@@ -293,17 +90,9 @@ void InputFields::CommitText(QLineEdit* field) {
   SetFieldBackground(field, kLeftColour);
 }
 
-void InputFields::FocusBack(QLineEdit* field) {
-  field->setFocus(Qt::OtherFocusReason);
-  // While the window is inactive (its message box just closed) the focus
-  // arrives with the activation only; the field is entered now all the same,
-  // so that the steps after the warning find it entered as they do otherwise.
-  if (field != entered_) GotFocus(field);
-}
-
 void InputFields::Refuse(QLineEdit* field) {
   refused_ = true;
-  FocusBack(field);
+  boxes_->FocusBack(field);
 }
 
 void InputFields::Warn(const std::string& text) {
@@ -311,6 +100,7 @@ void InputFields::Warn(const std::string& text) {
 }
 
 void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
+  const int shownBefore = platform::MessagesShown();
   const int16_t probe = table_.decimalProbe ? table_.decimalProbe() : 0;
   try {
     std::string text = platform::ToCp1252(field->text());
@@ -343,7 +133,7 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
           Refuse(field);
           return;
         }
-        FocusBack(field);
+        boxes_->FocusBack(field);
       }
     }
     // A field set white before its test keeps, after a warning, the focus
@@ -361,19 +151,22 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
     platform::ShowRunTimeError(window_, e);
     return;
   }
-  Calculate(field);
+  Calculate(field, shownBefore);
 }
 
-void InputFields::Calculate(QLineEdit* field) {
+void InputFields::Calculate(QLineEdit* field, int shownBefore) {
   if (!table_.calculate) return;
   try {
     table_.calculate(field->objectName());
+    platform::ForgetShownFailure(window_);
   } catch (const std::exception& e) {
     const auto* runError = dynamic_cast<const platform::RunError*>(&e);
     if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
       Refuse(field);
-    } else {
+    } else if (platform::MessagesShown() == shownBefore) {
+      // One slip, one box: where the field or the calculation has spoken
+      // already, the failure is shown in place of the results only.
       platform::ShowRunTimeError(window_, e);
     }
     // The former case's results must not stay shown as if they were this one's.
@@ -385,8 +178,7 @@ bool InputFields::KeyPressed(QWidget* control, const QKeyEvent& key) {
   const QString name = control->objectName();
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-    if (auto* field = qobject_cast<QLineEdit*>(control); field != nullptr && IsTextField(name)) StoreText(field);
-    MoveToNextField(name);
+    EnterPressed(control);
     return true;
   }
   for (const ArrowStep& a : table_.arrows) {
@@ -404,6 +196,13 @@ bool InputFields::KeyPressed(QWidget* control, const QKeyEvent& key) {
     return true;
   }
   return false;
+}
+
+void InputFields::EnterPressed(QWidget* control) {
+  if (auto* field = qobject_cast<QLineEdit*>(control); field != nullptr && IsTextField(field->objectName())) {
+    StoreText(field);
+  }
+  MoveToNextField(control->objectName());
 }
 
 void InputFields::MoveToNextField(const QString& name) {

@@ -1,30 +1,18 @@
 #pragma once
-// The input behaviour of a main window's text boxes, driven by a table of
-// fields (name, member, format, range test, warning text, Enter chain, arrow
-// ring) that each program gives: focus colour and selection on entry, Enter
-// and the arrow keys to the next field, and on leaving a numeric field:
-// convert, store, show, test the range, calculate. The fields are found by
-// their object names among the window's children.
+// The numeric and text fields of a main window, driven by a table of fields
+// (name, member, format, range test, warning text, Enter chain, arrow ring)
+// that each program gives: on leaving a numeric field its text is converted,
+// stored, shown again in the field's format, tested against the field's range
+// and the case calculated; Enter and the arrow keys move to the next field.
+// The fields are found by their object names among the window's children.
 //
-// Leaving a field means that the keyboard focus moves to another widget of
-// the same window. A window that loses or regains the activation (a message
-// box, another window, another application) and a menu or popup taking the
-// focus for a while are no entering or leaving. While one field is being
-// committed, its message boxes and the focus moves it makes (back into the
-// field after a warning, or to a field corrected by the calculation) commit
-// nothing: one user action commits one field.
-//
-// A mouse press on another control commits the field before the control
-// acts, also where the control takes no focus (a picture button, a tab). When
-// the field refuses its value, the press does nothing; when the commit showed
-// a message box (which swallows the mouse button's release), the click is
-// carried out after the box, once.
+// Focus, selection, colours, the commit before a command and the clicks
+// behind a message box are the rules of platform::EntryBoxes, which every
+// text box of the programs follows.
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -33,9 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/entry_boxes.h"
+
 class QKeyEvent;
 class QLineEdit;
-class QMouseEvent;
 class QWidget;
 
 namespace shell {
@@ -83,7 +72,8 @@ struct InputFieldTable {
   std::function<int16_t()> decimalProbe;
   // The calculation an accepted value starts, told which field; it may raise.
   std::function<void(const QString& field)> calculate;
-  // A calculation that failed, after the commit's own message.
+  // A calculation that failed: shown in place of the results. Its message box
+  // comes only when the commit showed no message of its own.
   std::function<void(const std::exception&)> calculationFailed;
 };
 
@@ -92,57 +82,39 @@ class InputFields : public QObject {
 
  public:
   // The background of the field that has the focus, and of a field left.
-  static constexpr QColor kFocusColour{255, 255, 192};
-  static constexpr QColor kLeftColour{255, 255, 255};
+  static constexpr QColor kFocusColour = platform::EntryBoxes::kFocusColour;
+  static constexpr QColor kLeftColour = platform::EntryBoxes::kLeftColour;
 
   InputFields(QWidget* window, InputFieldTable table);
 
-  // Commits the field that has the focus as leaving it would, before a
-  // command runs; the field keeps the focus. False when the field refused its
-  // value: the command must not run.
+  // Commits the values typed and not yet committed, before a command of the
+  // window runs: its field that has the focus as leaving it would (the field
+  // keeps the focus), and what is typed in the boxes of its dialogs. False
+  // when a field refused its value: the command must not run.
   bool CommitFocusedField();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class PressWatcher;
-
-  void GotFocus(QLineEdit* field);
-  void LostFocus(QLineEdit* field, Qt::FocusReason reason);
   bool Commit(QLineEdit* field);
-  bool MousePressed(QWidget* target, QMouseEvent& press);
-  void CarryOutClick(QWidget* target, const QMouseEvent& press);
-  void ForgetPressLater();
   bool KeyPressed(QWidget* control, const QKeyEvent& key);
+  void EnterPressed(QWidget* control);
   void MoveToNextField(const QString& name);
   void StoreText(QLineEdit* field);
   void CommitText(QLineEdit* field);
   void CommitNumber(QLineEdit* field, const NumericField& f);
-  void Calculate(QLineEdit* field);
-  void FocusBack(QLineEdit* field);
+  void Calculate(QLineEdit* field, int shownBefore);
   void Refuse(QLineEdit* field);
   void Warn(const std::string& text);
   const NumericField* Numeric(const QString& name) const;
   bool IsTextField(const QString& name) const;
-  bool IsInputField(const QWidget* w) const;
   QWidget* Control(const QString& name) const;
 
   QWidget* window_;
   InputFieldTable table_;
-  QPointer<QLineEdit> entered_;  // the field whose focus colour is on since it was entered
-  bool committing_ = false;
+  platform::EntryBoxes* boxes_ = nullptr;
   bool refused_ = false;  // the latest commit refused its value
-
-  // What leaving a field by a mouse press gave, for the press that follows.
-  struct PressCommit {
-    bool refused = false;
-    bool boxShown = false;
-    QStringList messages;  // its texts: the click carried out after it shows none of them again
-  };
-  std::optional<PressCommit> pressCommit_;
-  QPointer<QLineEdit> selectOnPress_;  // entered by a press: the press keeps the text selected
-  QPointer<QWidget> swallowingMouse_;  // the moves and the release of a consumed press
 };
 
 // Sets the background colour of a text box.

@@ -25,9 +25,7 @@ PrintDialogHook& Hook() {
 bool AskPrinter(QWidget* owner, QPrinter& printer) {
   if (Hook()) return Hook()(printer);
   QPrintDialog dialog(&printer, owner);
-  // No print-to-file box, no selection.
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  SetPrintDialogOptions(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -37,10 +35,12 @@ void PrintCopy(QPrinter& printer, const ReportRoutine& report) {
   if (!painter.begin(&printer)) throw platform::RunError(platform::ErrorCode::DeviceIOError, "The printer cannot be opened");
   const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
       -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-  const QSizeF paper = printer.pageLayout().paintRect(QPageLayout::Point).size();
+  const QSizeF printable = printer.pageLayout().paintRect(QPageLayout::Point).size();
+  const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Point).size();
   platform::PainterCanvas canvas;
   canvas.SetPainter(&painter, area);
-  ReportPage page{canvas, printer, area, paper.width() * 20, paper.height() * 20};
+  canvas.SetPaperSize(sheet.width() * 20, sheet.height() * 20);
+  ReportPage page{canvas, printer, area, printable.width() * 20, printable.height() * 20};
   try {
     report(page);
   } catch (...) {
@@ -57,10 +57,59 @@ void PrintCopy(QPrinter& printer, const ReportRoutine& report) {
 
 }  // namespace
 
+void SetPrintDialogOptions(QPrintDialog& dialog) {
+  // Printing to a file is how a PDF is made where there is no printer; the
+  // report is one page, so there is no selection to print.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+}
+
+QString NumericDateFormat(const QString& shortFormat) {
+  QString numeric;
+  QString separator;  // what stands between two fields
+  bool dropSeparator = false;  // after a weekday, which is left out
+  for (qsizetype i = 0; i < shortFormat.size();) {
+    const QChar ch = shortFormat[i];
+    if (ch == '\'') {  // a quoted text stays as it is
+      const qsizetype end = shortFormat.indexOf('\'', i + 1);
+      separator += shortFormat.mid(i, end < 0 ? -1 : end - i + 1);
+      i = end < 0 ? shortFormat.size() : end + 1;
+      continue;
+    }
+    if (ch != 'd' && ch != 'M' && ch != 'y') {
+      separator += ch;
+      ++i;
+      continue;
+    }
+    qsizetype run = 1;
+    while (i + run < shortFormat.size() && shortFormat[i + run] == ch) ++run;
+    i += run;
+    if (ch == 'd' && run > 2) {  // the weekday's name
+      dropSeparator = true;
+      separator.clear();
+      continue;
+    }
+    if (!numeric.isEmpty() && !dropSeparator) numeric += separator.trimmed().isEmpty() ? QString("/") : separator;
+    separator.clear();
+    dropSeparator = false;
+    if (ch == 'd') numeric += QString(run, 'd');
+    if (ch == 'M') numeric += run > 2 ? QString("MM") : QString(run, 'M');
+    if (ch == 'y') numeric += "yy";
+  }
+  if (!dropSeparator && !separator.trimmed().isEmpty()) numeric += separator;
+  return numeric;
+}
+
 ReportTime CurrentReportTime() {
   const QDateTime now = QDateTime::currentDateTime();
-  return {platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)), now.time().hour(),
-          now.time().minute()};
+  const QLocale locale = QLocale::system();
+  ReportTime time{platform::ToCp1252(locale.toString(now.date(), QLocale::ShortFormat)), now.time().hour(),
+                  now.time().minute()};
+  const QString numeric = NumericDateFormat(locale.dateFormat(QLocale::ShortFormat));
+  if (numeric != locale.dateFormat(QLocale::ShortFormat)) {
+    time.numericDate = platform::ToCp1252(locale.toString(now.date(), numeric));
+  }
+  return time;
 }
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) { return std::exchange(Hook(), std::move(hook)); }

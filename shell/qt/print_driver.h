@@ -11,7 +11,9 @@
 
 #include "shell/report_time.h"
 
+class QPrintDialog;
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace platform {
@@ -21,13 +23,14 @@ class PainterCanvas;
 namespace shell {
 
 // The page the report draws on: its canvas draws on the printer's page, whose
-// printable area the scale maps (area in device pixels); paper size in twips.
+// printable area the scale maps (area in device pixels), and knows the paper;
+// the printable area in twips.
 struct ReportPage {
   platform::PainterCanvas& canvas;
   QPrinter& printer;
   QRectF area;
-  double paperWidthTwips = 0;
-  double paperHeightTwips = 0;
+  double printableWidthTwips = 0;
+  double printableHeightTwips = 0;
 };
 
 using ReportRoutine = std::function<void(ReportPage& page)>;
@@ -37,7 +40,17 @@ using ReportRoutine = std::function<void(ReportPage& page)>;
 using PrintDialogHook = std::function<bool(QPrinter& printer)>;
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
 
-// The clock's date (the system's short date format) and time for a report header.
+// The printer dialog's choices: printing to a file (a PDF) offered, no
+// selection to print; copies and the page range as the dialog has them.
+void SetPrintDialogOptions(QPrintDialog& dialog);
+
+// A date format of the same order with the month as a number and the year in
+// two digits: "d MMM yyyy" gives "d/MM/yy" (fields that only blanks part are
+// parted by "/"), "dddd, d MMMM yyyy" gives "d/MM/yy", "dd.MM.yyyy" "dd.MM.yy".
+QString NumericDateFormat(const QString& shortFormat);
+
+// The clock's date (the system's short date format, and its numeric form
+// where that differs) and time for a report header.
 ReportTime CurrentReportTime();
 
 // PrintReportCopies: returns the number of copies printed.

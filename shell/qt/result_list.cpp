@@ -3,11 +3,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
-#include <algorithm>
 
 #include "platform/qt/codepage.h"
 #include "shell/calculation_outcome.h"
@@ -17,9 +15,6 @@ namespace shell {
 namespace {
 
 QString Text(const std::string& bytes) { return platform::FromCp1252(bytes); }
-
-// What a row's text needs beside its own width: the cell's margins on both sides.
-constexpr int kTextMargins = 12;
 
 }  // namespace
 
@@ -34,6 +29,14 @@ void PrepareResultList(QTreeWidget& list, double ratioWidth) {
   list.setColumnWidth(1, qRound(ratioWidth * width));
   list.setColumnWidth(2, qRound(0.12 * width));
   list.headerItem()->setTextAlignment(1, Qt::AlignCenter);
+  // The text column takes the room the ratio and the reference leave in the
+  // list, also after a scroll bar has come or gone, so that the references
+  // stay in sight and no horizontal scroll bar is needed.
+  QHeaderView* header = list.header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  header->setSectionResizeMode(1, QHeaderView::Interactive);
+  header->setSectionResizeMode(2, QHeaderView::Interactive);
   // Report view: a flat table without branch decorations.
   list.setRootIsDecorated(false);
   // The extra display option switched on at every fill: the whole row is
@@ -45,25 +48,15 @@ void PrepareResultList(QTreeWidget& list, double ratioWidth) {
 
 // The ratio and the reference columns are at least their fractions of the
 // list's width, and widened to their header and their longest text, so that no
-// usage factor or reference is cut. The text column takes the room they leave
-// (never less than its header, its headings and its notes, so that these show
-// whole): a formula line longer than that ends in an ellipsis and shows whole
-// in its tool tip, and the usage factors stay in sight.
+// usage factor or reference is cut. The text column stretches over the rest:
+// a formula line longer than that ends in an ellipsis and shows whole in its
+// tool tip; headings and notes span the whole row.
 void FitResultColumns(QTreeWidget& list) {
   for (int column = 1; column < list.columnCount(); ++column) {
     const int least = list.columnWidth(column);
     list.resizeColumnToContents(column);
     if (list.columnWidth(column) < least) list.setColumnWidth(column, least);
   }
-  int least = list.header()->sectionSizeHint(0);
-  for (int row = 0; row < list.topLevelItemCount(); ++row) {
-    const QTreeWidgetItem* item = list.topLevelItem(row);
-    if (!item->text(1).isEmpty()) continue;  // a check row's formula may be cut
-    least = std::max(least, QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + kTextMargins);
-  }
-  int room = list.viewport()->width();
-  for (int column = 1; column < list.columnCount(); ++column) room -= list.columnWidth(column);
-  list.setColumnWidth(0, std::max(least, room));
 }
 
 void AddResultRow(QTreeWidget& list, const ResultRow& row) {
@@ -92,6 +85,9 @@ void AddResultRow(QTreeWidget& list, const ResultRow& row) {
     case ResultRowKind::Note:
       break;
   }
+  // A heading or a note has nothing in the other columns: its text runs on
+  // over them.
+  item->setFirstColumnSpanned(row.kind != ResultRowKind::Check);
 }
 
 void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome) {
@@ -100,6 +96,7 @@ void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome
   item->setText(0, Text(outcome.FailureLine()));
   item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
   item->setToolTip(0, item->text(0));
+  item->setFirstColumnSpanned(true);
   FitResultColumns(list);
 }
 

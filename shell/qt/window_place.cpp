@@ -46,7 +46,7 @@ QPoint CentredOnOwner(const QWidget* window, const QWidget* owner) {
 }
 
 void SetFixedDialogFrame(QWidget* window, QSize clientSize) {
-  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window->setWindowFlags(platform::FixedBorderFlags(Qt::Dialog, platform::MinimiseBox::None));
   window->setFixedSize(clientSize);
 }
 

@@ -4,13 +4,11 @@
 #include "solvane/app/bracket_window.h"
 
 #include <QButtonGroup>
-#include <QEvent>
-#include <QFocusEvent>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +17,7 @@
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
@@ -27,7 +26,6 @@
 namespace solvane {
 namespace {
 
-const QColor kFocusColour(255, 255, 192);  // &HC0FFFF
 constexpr QSize kPictureSize(227, 228);
 constexpr QSize kButtonPictureSize(48, 48);
 
@@ -43,17 +41,6 @@ QLabel* Underlined(const QString& text, QWidget* parent) {
   font.setUnderline(true);
   label->setFont(font);
   return label;
-}
-
-void SetBackground(QLineEdit* box, const QColor& colour) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, colour);
-  box->setPalette(palette);
-}
-
-bool PassingFocus(Qt::FocusReason reason) {
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-         reason == Qt::MenuBarFocusReason;
 }
 
 }  // namespace
@@ -118,7 +105,9 @@ BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* ow
   thicknessRow->addWidget(Label2);
   thicknessRow->addStretch(1);
   column->addLayout(thicknessRow);
-  itb->installEventFilter(this);
+  boxes_ = new platform::EntryBoxes(this, {itb}, [this](QLineEdit*) { return ThicknessLeft(); });
+  // Enter moves on to the first bracket type.
+  boxes_->SetEnterMove([this](QLineEdit*) { cmd_pic1->setFocus(Qt::TabFocusReason); });
 
   auto* girderKind = new QHBoxLayout;
   opt_gird_0 = new QRadioButton(QStringLiteral("Bottom/Deck girder"), fr1);
@@ -246,65 +235,36 @@ void BracketWindow::UpdateBracketGuideline() {
   SetMark(c2, g.c2, g.c2Colour);
 }
 
-bool BracketWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == itb) {
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        if (!PassingFocus(static_cast<QFocusEvent*>(event)->reason())) {
-          SetBackground(itb, kFocusColour);
-          itb->selectAll();
-        }
-        break;
-      case QEvent::FocusOut:
-        if (!PassingFocus(static_cast<QFocusEvent*>(event)->reason())) ThicknessLeft();
-        break;
-      case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-          cmd_pic1->setFocus(Qt::TabFocusReason);
-          return true;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void BracketWindow::ThicknessLeft() {
-  if (leaving_) return;
-  leaving_ = true;
-  // A box the user has not edited keeps the stored value: leaving it again
-  // after a warning must not store the rounded text it shows ("01" for 0.5).
-  if (!itb->isModified()) {
-    SetBackground(itb, Qt::white);
-    leaving_ = false;
+void BracketWindow::closeEvent(QCloseEvent* event) {
+  // Closing is a command: a thickness typed is committed first.
+  if (!platform::EntryBoxes::CommitPendingBoxes(this)) {
+    event->ignore();
     return;
   }
+  event->accept();
+}
+
+bool BracketWindow::ThicknessLeft() {
   try {
     std::string text = platform::ToCp1252(itb->text());
     const float value = parse_(text);
     state_.bracket.tb = value;
-    itb->setModified(false);
     itb->setText(platform::FromCp1252(platform::FormatNumber(value, "#00")));
     if (value < 1) {
       platform::ShowMessage(this, QStringLiteral(" tb >= 1 "), platform::MessageStyle::Exclamation);
-      itb->setFocus(Qt::OtherFocusReason);
+      boxes_->FocusBack(itb);
     }
-    SetBackground(itb, Qt::white);
+    platform::EntryBoxes::SetBackground(itb, platform::EntryBoxes::kLeftColour);
     UpdateBracketGuideline();
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
-      platform::ShowMessage(this, QStringLiteral("Input string mismatch "),
-                            platform::MessageStyle::Exclamation);
-      itb->setFocus(Qt::OtherFocusReason);
-    } else {
-      platform::ShowRunTimeError(this, e);
+      platform::ShowMessage(this, QStringLiteral("Input string mismatch "), platform::MessageStyle::Exclamation);
+      boxes_->FocusBack(itb);
+      return true;
     }
+    platform::ShowRunTimeError(this, e);
   }
-  leaving_ = false;
+  return false;
 }
 
 }  // namespace solvane

@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace platform {
 class ActivationWatcher;
+class EntryBoxes;
 }
 
 namespace solvane {
@@ -75,19 +76,20 @@ class BracketWindow : public QWidget {
   QLabel* Label6;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Activate();
   void ChooseType(int16_t type);
   void ChooseGirder(int16_t otherGirder);
-  void ThicknessLeft();
+  // Leaving itb with a text typed: true when the text is refused.
+  bool ThicknessLeft();
   void SetMark(QLabel* label, const std::string& text, int16_t colour);
 
   GirderState& state_;
   NumberParser parse_;
   platform::ActivationWatcher* watcher_ = nullptr;
-  bool leaving_ = false;  // the leave handling of itb is running
+  platform::EntryBoxes* boxes_ = nullptr;
 };
 
 }  // namespace solvane

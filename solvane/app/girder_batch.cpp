@@ -10,7 +10,6 @@
 #include "solvane/app/girder_batch.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -179,17 +178,6 @@ constexpr std::array<std::string_view, 72> kColumnLabels = {
     "UFyp", "UFyg", "UFzp", "UFzg", "UFaw", "Comment", " le_yield", "Ae_yield", "Iy_yield", "Wyp_yield",
     "Wyg_yield"};
 
-// Keeps the calculation's messages of a run with the row that gave them.
-class BatchMessageView : public GirderView {
- public:
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
-    messages.push_back({row, ident, text});
-  }
-  int16_t row = 0;
-  std::string ident;
-  std::vector<GirderBatchMessage> messages;
-};
-
 // "0.00#E+0": a mantissa with two or three decimals as needed (3.45E+4, 7.644E+9).
 std::string Scientific3(double value) {
   std::string text = FormatNumber(value, "0.000E+0");
@@ -221,7 +209,7 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
           read->dbRowKind[n] = GirderBatchComment;
           return;
         }
-        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        shell::RequireFields(fields, kDataFields);
         ReadDataRow(s, *read, n, BatchRowFields(fields, s.run.decimalProbe));
       });
   read->dbRowCount = static_cast<int16_t>(end);
@@ -242,13 +230,50 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
   return what.empty() ? std::string() : "Profile not found: " + what;
 }
 
-void LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
+std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
+  const auto n = static_cast<size_t>(i);
+  if (!db.dbProfileNotFound[n].empty()) return "Calc Error, profile not found";
+  shell::InputRangeCheck check;
+  const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
+  check.Choice(db.dbDesignMethod[n], "Design-method");
+  shell::CheckBatchMaterials(check, db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n]);
+  // The choices as the loader rounds them.
+  check.Choice(shell::BatchChoice(db.dbOptimizeZstar[n]), "z*-optimize");
+  check.Choice(shell::BatchChoice(db.dbWidthMethod[n]), "Effective width of plate");
+  const bool continuous = db.dbSupportCondition[n] == Continuous;
+  // Typed values that the reader did not read (a continuous choice near but
+  // not equal to 1) are zero and refused.
+  shell::CheckBatchBucklingChoice(
+      check, continuous ? shell::BatchChoice(db.dbContUserValues[n]) : db.dbSnipedUserValues[n], continuous,
+      db.dbLk[n], continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
+  shell::CheckBatchProfile(check,
+                           {db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n], db.dbGirderA[n], db.dbGirderTw[n],
+                            db.dbGirderTf[n], db.dbGirderEcc[n]},
+                           "Girder");
+  shell::CheckBatchProfile(check,
+                           {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
+                            db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
+                           "Stiffener");
+  positive(db.dbL1[n], "L1");
+  positive(db.dbL2[n], "L2");
+  positive(db.dbLg[n], "Lg");
+  positive(db.dbLpp[n], "Lp");
+  positive(db.dbLt[n], "Lt");
+  positive(db.dbS1[n], "s");
+  positive(db.dbT[n], "t");
+  return check.Comment();
+}
+
+std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
   if (!db.dbProfileNotFound[n].empty()) {
     s.view->ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
-    return;
+    return GirderRowInputError(db, i);
   }
+  // Copying the row never fails: the choices that no value can take are
+  // refused below, before anything is calculated.
   GirderCase& c = s.girder;
+  s.run.caseFromBatch = true;
   c.proj = db.dbProject[n];
   c.ident = db.dbIdent[n];
   c.safetyFormat = db.dbDesignMethod[n];
@@ -256,11 +281,11 @@ void LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_
   c.fys = db.dbFys[n];
   c.e = db.dbE[n];
   c.gm = db.dbGm[n];
-  c.optimizeZstar = platform::ToInt16(db.dbOptimizeZstar[n]);
+  c.optimizeZstar = shell::BatchChoice(db.dbOptimizeZstar[n]);
   c.ufa = db.dbUfa[n];
-  c.widthMethod = platform::ToInt16(db.dbWidthMethod[n]);
+  c.widthMethod = shell::BatchChoice(db.dbWidthMethod[n]);
   c.supportCondition = db.dbSupportCondition[n];
-  c.contUserValues = platform::ToInt16(db.dbContUserValues[n]);
+  c.contUserValues = shell::BatchChoice(db.dbContUserValues[n]);
   c.snipedUserValues = db.dbSnipedUserValues[n];
   c.stiffContinuous = db.dbStiffContinuous[n];
   c.considerShear = db.dbConsiderShear[n];
@@ -332,10 +357,17 @@ void LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_
     default: break;
   }
 
+  std::string refused = GirderRowInputError(db, i);
+  if (!refused.empty()) {
+    // Impossible input is shown as it stands and never calculated.
+    s.view->RefreshMainForm();
+    return refused;
+  }
   SetCurrentGirder(s, c.girderType);
   SetCurrentStiffener(s, c.stiffenerType);
   RecalculateGirder(s);
   s.view->RefreshMainForm();
+  return {};
 }
 
 std::string GirderBatchResultHeader() {
@@ -445,7 +477,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
   return line.Take();
 }
 
-std::string FormatGirderNotFoundLine(const GirderBatchDatabase& db, int16_t i) {
+std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment) {
   const auto n = static_cast<size_t>(i);
   const bool continuous = db.dbSupportCondition[n] == Continuous;
   shell::ResultLineBuilder line;
@@ -477,7 +509,7 @@ std::string FormatGirderNotFoundLine(const GirderBatchDatabase& db, int16_t i) {
   }
   // Columns 33 to 66 and 68 to 72 are results.
   for (int k = 33; k <= 66; ++k) line.Add(k == 61 ? std::string_view(" Yield") : kNotApplicable);
-  line.Add("Calc Error, profile not found");
+  line.Add(comment);
   for (int k = 68; k <= 72; ++k) line.Add(kNotApplicable);
   return line.Take();
 }
@@ -487,68 +519,54 @@ std::string GirderResultFileName(const std::string& batchFile) {
   return batchFile.substr(0, keep) + "solvo";
 }
 
-std::vector<GirderBatchMessage> SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db,
-                                                          const std::string& path) {
+namespace {
+
+// The girder rows as the shared run writes them.
+class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
+ public:
+  GirderRowRun(GirderState& s, const GirderBatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
+  std::string CheckedLine(size_t i) override {
+    const auto row = static_cast<int16_t>(i);
+    if (!db_.dbProfileNotFound[i].empty()) {
+      // Its comment in the file, the profile in the note.
+      throw shell::BatchRowRefused(GirderRowInputError(db_, row), ProfileNotFoundMessage(db_, row));
+    }
+    const std::string refused = LoadGirderDatabaseRow(s_, db_, row);
+    if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    return FormatGirderResultLine(s_);
+  }
+  std::string FailedLine(size_t i, const std::string& comment) override {
+    return FormatGirderFailedLine(db_, static_cast<int16_t>(i), comment);
+  }
+
+ private:
+  GirderState& s_;
+};
+
+}  // namespace
+
+shell::BatchRunNotes SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db, const std::string& path) {
   // Writing the results over the batch file would destroy the input.
   if (path == db.dbInputFile) {
     throw RunError(ErrorCode::InvalidCall, "the result file would replace the batch file " + path);
   }
-  platform::OutputFile file(path);
+  GirderRowRun rows(s, db);
+  shell::BatchRunNotes notes = shell::RunBatchQuietly<GirderView, MessageIcon>(
+      s, ShowBatchCase, path, GirderBatchResultHeader(), static_cast<size_t>(db.dbRowCount), rows);
   db.dbSelected = 0;
-  file.WriteLine(GirderBatchResultHeader());
-  BatchMessageView messages;
-  shell::QuietBatchRun<GirderState, GirderView> quiet(s, messages, ShowBatchCase);
-  for (int16_t i = 0; i < db.dbRowCount; ++i) {
-    const auto n = static_cast<size_t>(i);
-    if (db.dbRowKind[n] != GirderBatchData) {
-      file.WriteLine(db.dbProject[n]);
-      continue;
-    }
-    messages.row = i;
-    messages.ident = db.dbIdent[n];
-    if (!db.dbProfileNotFound[n].empty()) {
-      messages.ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
-      file.WriteLine(FormatGirderNotFoundLine(db, i));
-      continue;
-    }
-    LoadGirderDatabaseRow(s, db, i);
-    file.WriteLine(FormatGirderResultLine(s));
-  }
-  file.Commit();
-  quiet.Finish();
-  return std::move(messages.messages);
+  return notes;
 }
 
-std::string GirderBatchMessageText(const std::vector<GirderBatchMessage>& messages) {
-  std::string text;
-  for (const GirderBatchMessage& m : messages) {
-    if (!text.empty()) text += "\n";
-    text += "Row " + std::to_string(m.row + 1) + " (" + m.ident + "): " + m.text;
-  }
-  return text;
-}
-
-std::vector<GirderBatchMessage> DummyBatchFiles(GirderState& s, GirderBatchDatabase& db) {
+shell::BatchRunNotes DummyBatchFiles(GirderState& s, GirderBatchDatabase& db) {
   const std::string folder = Folder(s.run.lastDir);
   const std::string result = folder + "dummy.solvo";
-  try {
-    ReadGirderDatabase(s, db, folder + "dummy.solvi");
-    {
-      // The run that follows gives the first row's messages again, with its row.
-      BatchMessageView firstRow;
-      shell::QuietBatchRun<GirderState, GirderView> quiet(s, firstRow, [](GirderState&) {});
-      // A file without data rows loads nothing and still gets its result file.
-      const int first = FirstGirderDataRow(db);
-      if (first >= 0) LoadGirderDatabaseRow(s, db, static_cast<int16_t>(first));
-      quiet.Finish();
-    }
-    s.run.batchFile = result;
-    return SaveGirderDatabaseResults(s, db, result);
-  } catch (...) {
-    // The spreadsheet must never take old results for new.
-    std::remove(result.c_str());
-    throw;
-  }
+  shell::ClearStartupResults(result);
+  ReadGirderDatabase(s, db, folder + "dummy.solvi");
+  // Every data row is loaded and checked by the result writer, which leaves
+  // the case on the last one; a file without data rows loads nothing and
+  // still gets its result file.
+  s.run.batchFile = result;
+  return SaveGirderDatabaseResults(s, db, result);
 }
 
 }  // namespace solvane

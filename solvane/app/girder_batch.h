@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "shell/batch_column.h"
-
+#include "shell/batch_run.h"
 #include "solvane/engine/girder_state.h"
 #include "solvane/engine/girder_view.h"
 
@@ -63,13 +63,6 @@ struct GirderBatchDatabase {
   int16_t dbSelected = 0;  // row chosen in the database window
 };
 
-// A message of a batch run and the row that gave it.
-struct GirderBatchMessage {
-  int16_t row = 0;
-  std::string ident;
-  std::string text;
-};
-
 // Reads a batch file. Raises platform::RunError (FileNotFound for a missing
 // file) and leaves db and batchFile as they were; on success db is replaced
 // and batchFile names the file.
@@ -84,25 +77,36 @@ int FirstGirderDataRow(const GirderBatchDatabase& db);
 // "Profile not found: " with the row's code and dimensions, or empty.
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 
+// Why data row i cannot be calculated: "Calc Error, profile not found" for a
+// profile in no table, "Calc Error, input out of range: " with the names of
+// the columns for impossible values (a length, spacing, thickness, profile
+// dimension, E, yield strength or factor that is zero or negative, a design
+// method, z*, width method or choice of buckling length and moment factors
+// other than 0 or 1); empty for a row that can be calculated.
+std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i);
+
 // Makes data row i the case and calculates it (showing the case through
-// s.view). A row whose profile is in no table changes nothing and shows
-// "Profile not found: ..." instead.
-void LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i);
+// s.view), its lengths corrected as every calculation corrects them. A row
+// whose profile is in no table changes nothing and shows "Profile not
+// found: ..." instead; a row of impossible input is shown but not
+// calculated. The result is the refusal's comment (empty for a calculated row).
+std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i);
 
 // Runs every row of db in file order and writes the result file through a
 // temporary file. The rows run with a view that shows nothing and keeps the
-// calculation's messages with their rows; the state's view is given the case
-// once at the end. A result path equal to the batch file is refused
-// (InvalidCall). A failure of a row ends the run, writes nothing and passes on.
-std::vector<GirderBatchMessage> SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db,
-                                                          const std::string& path);
+// calculation's messages as notes of their rows; the state's view is given
+// the case once at the end, after the file is written. A row that is refused
+// or fails gets its line (input columns, " - ", the comment) and a note, and
+// the run goes on. A result path equal to the batch file is refused
+// (InvalidCall); a failed write raises and leaves the old file.
+shell::BatchRunNotes SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db, const std::string& path);
 
 // The header line and the result line of the loaded, calculated row.
 std::string GirderBatchResultHeader();
 std::string FormatGirderResultLine(const GirderState& s);
-// The result line of a row that could not be loaded: its input columns,
-// " - " in the result columns and the comment "Calc Error, profile not found".
-std::string FormatGirderNotFoundLine(const GirderBatchDatabase& db, int16_t i);
+// The result line of a row that was not calculated: its input columns as the
+// row gives them, " - " in the result columns and the comment.
+std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment);
 // The profile texts of the result line (columns 19 and 20).
 std::string GirderBatchProfileText(const GirderState& s);
 std::string StiffenerBatchProfileText(const GirderState& s);
@@ -110,13 +114,10 @@ std::string StiffenerBatchProfileText(const GirderState& s);
 // The result file of a batch file: its last five characters replaced by "solvo".
 std::string GirderResultFileName(const std::string& batchFile);
 
-// The messages of a run as one text, each with its row ("Row 3 (G1 B): ...").
-std::string GirderBatchMessageText(const std::vector<GirderBatchMessage>& messages);
-
-// The start-up batch: dummy.solvi in lastDir is read, its first data row
-// loaded, every data row checked and dummy.solvo written. On failure no
-// dummy.solvo is left (an old one is removed) and the failure passes on; the
-// caller shows "Error in databasefile".
-std::vector<GirderBatchMessage> DummyBatchFiles(GirderState& s, GirderBatchDatabase& db);
+// The start-up batch: dummy.solvi in lastDir is read, every data row checked
+// and dummy.solvo written, unattended: nothing is shown before the file is
+// written. Raises on failure; the result file of an earlier start never
+// survives one. Returns the notes of the run for one box after it.
+shell::BatchRunNotes DummyBatchFiles(GirderState& s, GirderBatchDatabase& db);
 
 }  // namespace solvane

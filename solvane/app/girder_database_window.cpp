@@ -2,15 +2,13 @@
 
 #include <memory>
 
-#include "platform/qt/codepage.h"
-#include "platform/qt/message_box.h"
 
 namespace solvane {
 namespace {
 
 class GirderBatchAccess : public shell::BatchDatabaseAccess {
  public:
-  GirderBatchAccess(GirderState& s, GirderBatchDatabase& db, QWidget* owner) : s_(s), db_(db), owner_(owner) {}
+  GirderBatchAccess(GirderState& s, GirderBatchDatabase& db) : s_(s), db_(db) {}
 
   std::string LastDir() const override { return s_.run.lastDir; }
   void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
@@ -25,14 +23,10 @@ class GirderBatchAccess : public shell::BatchDatabaseAccess {
   std::string ResultPath() const override {
     return s_.run.batchFile.empty() ? std::string() : GirderResultFileName(s_.run.batchFile);
   }
-  // The run's messages come in one box after it, each with its row.
-  void SaveResults(const std::string& path) override {
-    const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s_, db_, path);
+  std::string SaveResults(const std::string& path) override {
+    const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s_, db_, path);
     s_.run.batchFile = path;
-    if (!messages.empty()) {
-      platform::ShowMessage(owner_, platform::FromCp1252(GirderBatchMessageText(messages)),
-                            platform::MessageStyle::Exclamation);
-    }
+    return notes.Text();
   }
   int ShownEntry() const override { return db_.dbSelected; }
   void Chosen(int row) override { db_.dbSelected = static_cast<int16_t>(row); }
@@ -40,7 +34,6 @@ class GirderBatchAccess : public shell::BatchDatabaseAccess {
  private:
   GirderState& s_;
   GirderBatchDatabase& db_;
-  QWidget* owner_;
 };
 
 }  // namespace
@@ -49,9 +42,8 @@ shell::DatabaseWindow* ShowGirderDatabaseWindow(GirderState& s, GirderBatchDatab
   db.dbSelected = 0;
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
     const shell::DatabaseWindowTexts texts{"Show reults for girder:", QColor(), "*.solvi", "solvi",
-                                           "*.solvi", "Error in Database File", true,
-                                           "Error in Database File"};
-    return new shell::DatabaseWindow(std::make_unique<GirderBatchAccess>(s, db, owner), texts, owner);
+                                           "*.solvi", "Error in Database File", "Error in Database File"};
+    return new shell::DatabaseWindow(std::make_unique<GirderBatchAccess>(s, db), texts, owner);
   });
 }
 

@@ -38,11 +38,7 @@ void GirderHostBase::Recalculate() {
 }
 
 void GirderHostBase::ReportFailure(const std::exception& error) {
-  if (report_) {
-    report_(error);
-  } else {
-    platform::ShowRunTimeError(owner_, error);
-  }
+  if (report_) report_(error);
 }
 
 // -------------------------------------------------------------- girder dialogs

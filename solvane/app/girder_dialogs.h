@@ -7,8 +7,9 @@
 // and recalculate it with RecalculateGirder; the state must outlive them (or
 // the owner must call UnloadGirderDialogs before the state goes).
 //
-// A failure inside a dialog's handling is shown by the reporter of the owner
-// (by default platform::ShowRunTimeError over the owner).
+// A failure inside a dialog's handling is told in a message box over the
+// dialog, and handed to the reporter of the owner, which shows it in place of
+// the results.
 
 #include <cstdint>
 #include <exception>
@@ -20,7 +21,8 @@ class QWidget;
 
 namespace solvane {
 
-// How the main window shows a failure that a dialog's handling raised.
+// How the main window shows a failure that a dialog's handling raised in
+// place of its results.
 using GirderDialogFailureReporter = std::function<void(const std::exception&)>;
 void SetGirderDialogFailureReporter(QWidget* owner, GirderDialogFailureReporter report);
 

@@ -46,6 +46,8 @@ class GirderFiles : public shell::CaseFileProgram {
     const std::string& batch = s_.run.batchFile;
     return !batch.empty() && (path == batch || path == GirderResultFileName(batch));
   }
+  bool CaseFromBatch() const override { return s_.run.caseFromBatch; }
+  void CaseMatchesFile() override { s_.run.caseFromBatch = false; }
   void TakeProjectTexts() override {
     s_.girder.ident = platform::ToCp1252(window_.iident->text());
     s_.girder.proj = platform::ToCp1252(window_.iproj->text());

@@ -69,6 +69,22 @@ using shell::PictureButton;
 
 void Put(QWidget* w, int x, int y, int width, int height = kRow) { w->setGeometry(x, y, width, height); }
 
+// The frames fr1c and fr1s fill their tab pages; the info buttons stand
+// beside the Yes/No choice above them.
+int TabFrameWidth() { return Px(kFr11Width) - 12; }
+
+// The line of recommended values below the rule: the caption from the left,
+// the moment factors against the frame's right edge, and between them the
+// recommended length where the tab shows one.
+void PlaceRecommendedValues(QLabel* caption, QLabel* length, QLabel* factors) {
+  const int right = TabFrameWidth() - 8;
+  factors->move(right - factors->width(), factors->y());
+  if (length != nullptr) {
+    const int x = caption->x() + caption->width();
+    length->setGeometry(x, caption->y(), factors->x() - 8 - x, caption->height());
+  }
+}
+
 }  // namespace
 
 QSize GirderStartupWindowSize(double dpi) {
@@ -94,7 +110,7 @@ void GirderMainWindow::BuildControls() {
   fr3 = Frame(central, "fr3", "Result");
   ListView1 = new QTreeWidget(fr3);
   ListView1->setObjectName("ListView1");
-  for (QGroupBox* blue : {fr1, fr2, fr3}) blue->setStyleSheet("QGroupBox { color: blue; }");
+  for (QGroupBox* blue : {fr1, fr2, fr3}) platform::SetFrameCaptionColour(blue, Qt::blue);
 }
 
 void GirderMainWindow::BuildGeneralInput(QWidget* central) {
@@ -170,12 +186,11 @@ void GirderMainWindow::BuildSupportTabs() {
   imcf = Field(fr1c, "imcf");
   auto* ruleC = new QFrame(fr1c);
   ruleC->setFrameShape(QFrame::HLine);
-  ruleC->setGeometry(6, 76, 330, 3);
-  Caption(fr1c, "Recommended values: Lk = ", 6, 82);
+  ruleC->setGeometry(6, 76, TabFrameWidth() - 12, 3);
+  QLabel* recommendedC = Caption(fr1c, "Recommended values: Lk = ", 6, 82);
   olk = new QLabel(fr1c);
   olk->setObjectName("olk");
-  olk->setGeometry(160, 84, 60, kRow - 2);
-  Caption(fr1c, "km1 = 12  km2 = 24", 222, 82);
+  PlaceRecommendedValues(recommendedC, olk, Caption(fr1c, "km1 = 12  km2 = 24", 0, 82));
   glasses5 = PictureButton(continuous, "glasses5", QStyle::SP_FileDialogContentsView);
 
   auto* askSniped = new QLabel("Use recommended values for momentfactor and buckling length:", sniped);
@@ -194,9 +209,9 @@ void GirderMainWindow::BuildSupportTabs() {
   imsf = Field(fr1s, "imsf");
   auto* ruleS = new QFrame(fr1s);
   ruleS->setFrameShape(QFrame::HLine);
-  ruleS->setGeometry(6, 76, 330, 3);
-  Caption(fr1s, "Recommended values:  Lk = Lg", 6, 82);
-  Caption(fr1s, "km2 = 8", 222, 82);
+  ruleS->setGeometry(6, 76, TabFrameWidth() - 12, 3);
+  PlaceRecommendedValues(Caption(fr1s, "Recommended values:  Lk = Lg", 6, 82), nullptr,
+                         Caption(fr1s, "km2 = 8", 0, 82));
   glasses6 = PictureButton(sniped, "glasses6", QStyle::SP_FileDialogContentsView);
 }
 
@@ -247,12 +262,14 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   Command3 = Button(fr22, "Command3", "+/-");
   Put(Command3, 178, 18 + 4 * 23, 32);
 
+  // The frame's caption and its label red.
   fr_err = Frame(fr2, "fr_err", "Error");
-  fr_err->setStyleSheet("QGroupBox { color: red; }");
+  QPalette red = fr_err->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  fr_err->setPalette(red);
   lab_err = new QLabel(fr_err);
   lab_err->setObjectName("lab_err");
   lab_err->setWordWrap(true);
-  lab_err->setStyleSheet("color: red;");
 
   fr31 = Frame(fr2, "fr31", "Stiffened plate");
   pic21 = new platform::PictureBox(fr31);
@@ -359,8 +376,8 @@ void GirderMainWindow::LayOut() {
     const bool cont = page == sstabcont->widget(0);
     Put(cont ? static_cast<QWidget*>(Optcontyes) : optsnipedyes, 262, 4, 50);
     Put(cont ? static_cast<QWidget*>(optcontno) : optsnipedno, 262, 22, 50);
-    Put(cont ? static_cast<QWidget*>(fr1c) : fr1s, 4, 40, Px(kFr11Width) - 40, 106);
-    Put(cont ? static_cast<QWidget*>(glasses5) : glasses6, Px(kFr11Width) - 32, 44, 22);
+    Put(cont ? static_cast<QWidget*>(fr1c) : fr1s, 4, 40, TabFrameWidth(), 106);
+    Put(cont ? static_cast<QWidget*>(glasses5) : glasses6, Px(kFr11Width) - 36, 8, 22);
   }
   Put(ilkc, 196, 8, 56);
   Put(imcs, 196, 30, 56);

@@ -24,14 +24,17 @@
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "section/profile_tables.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
 #include "shell/qt/side_window_results.h"
+#include "shell/qt/unattended_batch.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
 #include "solvane/app/girder_dialogs.h"
@@ -66,10 +69,7 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
   BuildMenus();
   ConnectHandlers();
   ConnectGirderSideWindows(*this);
-  SetGirderDialogFailureReporter(this, [this](const std::exception& e) {
-    platform::ShowRunTimeError(this, e);
-    ListCalculationFailure(e);
-  });
+  SetGirderDialogFailureReporter(this, [this](const std::exception& e) { ListCalculationFailure(e); });
   InstallProfilePopup();
   inputFields_ = InstallGirderInputFields(
       this, state_, [this] { RecalculateGirder(state_); },
@@ -78,8 +78,7 @@ GirderMainWindow::GirderMainWindow(const QString& programFolder) : QMainWindow(n
       },
       [this](const std::exception& e) { ListCalculationFailure(e); });
   // A fixed single border without minimise and maximise boxes.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None));
   LoadStep(programFolder);
   activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
 }
@@ -113,22 +112,19 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   ReadGirderTables(state_);
   LookUpFyp(state_, state_.girder.fypMatIndex);
   LookUpFys(state_, state_.girder.fysMatIndex);
-  SetCurrentGirder(state_, state_.girder.girderType);
-  SetCurrentStiffener(state_, state_.girder.stiffenerType);
+  // An empty table, or a row of zeros, stops the start naming its file.
+  const int16_t girderType = state_.girder.girderType, stiffenerType = state_.girder.stiffenerType;
+  section::SetUpProfileNamingItsTable(state_.run.appPath, girderType,
+                                      [&] { SetCurrentGirder(state_, girderType); });
+  section::SetUpProfileNamingItsTable(state_.run.appPath, stiffenerType,
+                                      [&] { SetCurrentStiffener(state_, stiffenerType); });
   ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
   setWindowTitle(Text("Solvane: " + state_.run.currentFile));
 
   // 13: the start-up batch through dummy.solvi and dummy.solvo.
-  try {
-    const std::vector<GirderBatchMessage> messages = DummyBatchFiles(state_, *batch_);
-    if (!messages.empty()) {
-      platform::ShowMessage(this, Text(GirderBatchMessageText(messages)), platform::MessageStyle::Exclamation);
-    }
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
 }
 
 void GirderMainWindow::FillMaterialLists() {
@@ -164,9 +160,7 @@ void GirderMainWindow::Trapped(Work&& work) {
 
 template <typename Work>
 void GirderMainWindow::OnCommand(QAction* action, Work&& work) {
-  connect(action, &QAction::triggered, this, [this, work = std::forward<Work>(work)] {
-    if (CommitFocusedField()) Trapped(work);
-  });
+  platform::ConnectCommand(action, this, [this, work = std::forward<Work>(work)] { Trapped(work); });
 }
 
 void GirderMainWindow::OnSelected(QRadioButton* option, std::function<void()> work) {
@@ -182,12 +176,22 @@ void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) 
 }
 
 void GirderMainWindow::Activated() {
-  Recalculate();
+  // A failure told already stays listed; it is not told again.
+  try {
+    RecalculateGirder(state_);
+    platform::ForgetShownFailure(this);
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeErrorOnce(this, e);
+    ListCalculationFailure(e);
+  }
   LoadRecentFiles();
 }
 
 void GirderMainWindow::Recalculate() {
-  Trapped([this] { RecalculateGirder(state_); });
+  Trapped([this] {
+    RecalculateGirder(state_);
+    platform::ForgetShownFailure(this);
+  });
 }
 
 bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }

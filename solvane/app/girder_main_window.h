@@ -67,8 +67,9 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   // Recalculates and lists the results; a failure is shown in the run-time
   // error box and listed in place of the results.
   void Recalculate();
-  // Commits the input field that has the focus before a command runs; false
-  // when the field refused its value (the command does not run).
+  // Commits the values typed and not yet committed (the focused field, the
+  // boxes of the dialogs) before a command runs; false when one refused its
+  // value (the command does not run).
   bool CommitFocusedField();
 
   // RefreshGirderMainForm and RefreshGirderCheckBoxes: the whole case in the
@@ -234,7 +235,7 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   // Runs a handler's work; a failure is shown and listed, the window goes on.
   template <typename Work>
   void Trapped(Work&& work);
-  // Connects a command: the focused field is committed before it runs.
+  // Connects a command: the values typed are committed before it runs.
   template <typename Work>
   void OnCommand(QAction* action, Work&& work);
   void OnClick(QPushButton* button, std::function<void()> work);

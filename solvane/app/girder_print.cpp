@@ -8,7 +8,7 @@ namespace solvane {
 
 int PrintGirderReportCopies(QWidget* owner, GirderState& s) {
   return shell::PrintReportCopies(owner, [&s](shell::ReportPage& page) {
-    PrintGirderReport(s, page.canvas, page.paperWidthTwips, page.paperHeightTwips, shell::CurrentReportTime());
+    PrintGirderReport(s, page.canvas, page.printableWidthTwips, page.printableHeightTwips, shell::CurrentReportTime());
   });
 }
 

@@ -83,6 +83,9 @@ void ApplyRecommendedGirderValues(GirderState& s) {
     s.view->ShowText("ilks", FormatNumber(c.lks, "#0"));
     s.view->ShowText("imsf", FormatNumber(c.msf, "#0.0"));
   }
+  // The recommended length beside "Recommended values: Lk = ", whichever
+  // values the continuous girder uses.
+  s.view->ShowText("olk", FormatNumber(lg, "#00") + " mm");
 }
 
 void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
@@ -195,7 +198,9 @@ void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   b.NksRd2 = es.Ae * b.fks / gm / 1000;
   b.NkpRd2 = es.Ae * b.fkp / gm / 1000;
   b.NksRd1 = es.AeShear * b.fks / gm / 1000;
-  b.NkpRd1 = es.AeShear * b.fkp / gm / 1000;
+  // AeShear and fkp are both 32-bit: their product is taken in double, as every
+  // intermediate of the method is.
+  b.NkpRd1 = static_cast<double>(es.AeShear) * b.fkp / gm / 1000;
   b.NRd2 = (fys * (g.A + es.Ae - es.Atot) + fyp * t * Le) / gm / 1000;
   b.NRd1 = ToSingle((fys * (g.A + es.AeShear - es.Atot) + fyp * t * Le) / gm / 1000);
   b.Ne = CheckedDiv(kPi * kPi * E * es.Atot, Square(CheckedDiv(b.Lk, b.iGe))) / 1000;

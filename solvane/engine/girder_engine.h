@@ -57,7 +57,8 @@ void CheckGirderScantling(GirderState& s);
 // and tripping brackets. writeFamilyLines false leaves the interaction
 // lines' texts to a family run that follows (as the z* optimisation's does).
 // The recommended buckling lengths and moment factors where the case asks for
-// them (Lk = Lg; km 12 and 24 continuous, 8 sniped), shown in their boxes.
+// them (Lk = Lg; km 12 and 24 continuous, 8 sniped), shown in their boxes;
+// the recommended length Lg is shown in olk on every run.
 void ApplyRecommendedGirderValues(GirderState& s);
 void CheckGirderBuckling(GirderState& s, bool writeFamilyLines = true);
 // Each family writes its usage factors and returns the largest; writeLines

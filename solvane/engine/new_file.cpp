@@ -25,6 +25,7 @@ void NewGirderFileDefaults(GirderState& s) {
   run.brandColour = 0x005598;
   run.figureMode = StoredPicture;
   run.currentFile = "New File";
+  run.caseFromBatch = false;
   c.proj = "Project";
   c.ident = "Test";
 

@@ -106,9 +106,10 @@ void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::Repo
   t.SetDrawWidth(1);
   t.SetFillStyle(platform::FillStyle::Transparent);
   t.SetForeColor(0);
-  shell::PrintReportHeader(t, page.leftCol, page.gridColumns(11), s.run.reportFontSize,
-                           {"S O L V A N E ", Subtitle(s.run.reportKind, c.safetyFormat), "Version 2.2.1", c.proj,
-                            c.ident, s.run.currentFile, now});
+  shell::ReportHeader h{"S O L V A N E ", Subtitle(s.run.reportKind, c.safetyFormat), "Version 2.2.1", c.proj,
+                        c.ident, s.run.currentFile, now};
+  h.versionBelowSubtitle = true;
+  shell::PrintReportHeader(t, page.leftCol, page.gridColumns(11), s.run.reportFontSize, h);
 }
 
 // The girder's compact stress row: "=" at x0 + 6, the value ending at x0 + 15.
@@ -133,7 +134,7 @@ struct EchoEnd {
 EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   const GirderCase& c = s.girder;
   page.SetReportGrid(10);
-  t.SetDrawWidth(shell::ReportLineWidth(s.run.reportDrawWidth));
+  t.SetDrawWidth(s.run.reportDrawWidth);
   const double x0 = page.leftCol;
   const double rightCol = page.leftCol + 48;
   double leftRow = 2 + 6;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,37 @@ TEST_F(FigureTest, CaseFourWidePlate) {
   EXPECT_NE(canvas.FindText("391.7*)"), nullptr);
   EXPECT_NE(canvas.FindText("333.3*)"), nullptr);
   EXPECT_EQ(s.plate.a, 2000);
+}
+
+// The two effective-width labels never print over each other: where the
+// tension zone at A is a sliver, its label would sit on the effective width's
+// and is left out.
+TEST_F(FigureTest, WidthLabelsNeverOverlap) {
+  const struct {
+    const char* name;
+    float b, sigxA, sigxB;
+    std::size_t labels;
+  } cases[] = {
+      {"tension zone and effective width apart", 400, 50, -100, 2},
+      {"tension zone a sliver", 1000, 5, -200, 1},
+      {"tension almost nil", 2000, 1, -100, 1},
+      {"compression at A, tension at B", 1000, -100, 10, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.plate.b = c.b;
+    s.plate.sigx1 = c.sigxA;
+    s.plate.sigx2 = c.sigxB;
+    Draw();
+    std::vector<double> tops;
+    for (const auto& p : canvas.Of(Kind::Text)) {
+      if (p.text.size() > 2 && p.text.compare(p.text.size() - 2, 2, "*)") == 0) tops.push_back(p.y1);
+    }
+    EXPECT_EQ(tops.size(), c.labels);
+    if (tops.size() == 2) {
+      EXPECT_GE(std::abs(tops[0] - tops[1]), canvas.lineHeight);
+    }
+  }
 }
 
 TEST_F(FigureTest, StockyPlateHasNoWidths) {

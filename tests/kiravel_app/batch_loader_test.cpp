@@ -167,23 +167,61 @@ TEST_F(BatchLoaderTest, BatchRunShowsTheWindowOnceAtTheEnd) {
   EXPECT_EQ(LineCount(ReadBytes(folder.File("case.kirvo"))), 8u);
 }
 
-TEST_F(BatchLoaderTest, FailingRowEndsTheFileAfterTheRowsBeforeIt) {
+// A row that failed ended the file there, and every row after it was lost.
+TEST_F(BatchLoaderTest, RowThatFailsIsCommentedAndTheRunGoesOn) {
   s.panel.stiffenerBfRow = 99;  // an unknown bulb flat falls back to a row beyond the table
-  ReadBatch(CrLfLines({"% first", Row({{1, "ok"}}), Row({{1, "bad"}, {16, "BF"}, {17, "245x10"}}),
-                       Row({{1, "never"}}), "End"}));
-  try {
-    SavePanelDatabaseResults(s, db, folder.File("case.kirvo"));
-    FAIL() << "no error";
-  } catch (const platform::RunError& error) {
-    EXPECT_EQ(error.code(), ErrorCode::IndexOutOfRange);
+  ReadBatch(CrLfLines({"% first", Row({{1, "ok"}}), Row({{1, "shear"}, {28, "9000"}}),
+                       Row({{1, "table"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "gm"}, {7, "-1"}}),
+                       Row({{1, "after"}}), "End"}));
+  const shell::BatchRunNotes notes = SavePanelDatabaseResults(s, db, folder.File("case.kirvo"));
+  const std::vector<std::string> lines = Lines(ReadBytes(folder.File("case.kirvo")));
+  ASSERT_EQ(lines.size(), 7u);
+  const struct {
+    size_t line;
+    const char* ident;
+    const char* comment;
+  } failed[] = {{3, "shear", "Calc Error, Invalid procedure call or argument"},
+                {4, "table", "Calc Error, Subscript out of range"},
+                {5, "gm", "Calc Error, input out of range: Materialfactor"}};
+  std::vector<std::string> expectedNotes;
+  for (const auto& f : failed) {
+    const std::vector<std::string> columns = Columns(lines[f.line]);
+    ASSERT_EQ(columns.size(), 68u) << f.ident;
+    EXPECT_EQ(columns[1], f.ident);
+    EXPECT_EQ(columns[20], "700") << f.ident;  // the input columns as the row gives them
+    for (size_t k = 29; k < 67; ++k) EXPECT_EQ(columns[k], " - ") << f.ident << " column " << k + 1;
+    EXPECT_EQ(columns[67], f.comment);
+    expectedNotes.push_back("line " + std::to_string(f.line) + ", " + f.ident + ": " + f.comment);
   }
-  const std::string written = ReadBytes(folder.File("case.kirvo"));
-  EXPECT_EQ(LineCount(written), 3u);
-  EXPECT_EQ(written.find("bad"), std::string::npos);
-  // The window shows the row that failed.
+  EXPECT_EQ(Columns(lines[6])[67], "Calc OK");
+  EXPECT_EQ(notes.lines(), expectedNotes);
+  // The window shows the last row, once.
   EXPECT_EQ(s.view, &view);
   EXPECT_EQ(view.refreshes, 1);
-  EXPECT_EQ(s.panel.ident, "bad");
+  EXPECT_EQ(s.panel.ident, "after");
+}
+
+// A row with s1 > L was calculated uncorrected and marked "Calc OK", though
+// the window corrects the same case.
+TEST_F(BatchLoaderTest, EveryRowGoesThroughTheInputCorrectionsAndWritesTheValuesUsed) {
+  ReadBatch(CrLfLines({Row({{1, "wide"}, {21, "3500"}}), Row({{1, "plain"}}), Row({{1, "wide"}, {21, "3500"}}),
+                       Row({{1, "short Lg"}, {19, "1000"}}), "End"}));
+  const shell::BatchRunNotes notes = SavePanelDatabaseResults(s, db, folder.File("case.kirvo"));
+  const std::vector<std::string> lines = Lines(ReadBytes(folder.File("case.kirvo")));
+  ASSERT_EQ(lines.size(), 5u);
+  for (const size_t k : {size_t{1}, size_t{3}}) {
+    const std::vector<std::string> wide = Columns(lines[k]);
+    EXPECT_EQ(wide[20], "3000");  // s1 := L
+    EXPECT_EQ(wide[18], "3700");  // then Lg := s1 + s2
+    EXPECT_EQ(wide[67], "Calc OK");
+  }
+  EXPECT_EQ(Columns(lines[4])[18], "1400");
+  EXPECT_EQ(lines[1], lines[3]);  // whatever the row before left
+  EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, wide: s1 <= l, Program corrects the value",
+                                                     "line 1, wide: Lg >= (s1 + s2), Program corrects the value",
+                                                     "line 3, wide: s1 <= l, Program corrects the value",
+                                                     "line 3, wide: Lg >= (s1 + s2), Program corrects the value",
+                                                     "line 4, short Lg: Lg >= (s1 + s2), Program corrects the value"}));
 }
 
 class StartupBatchTest : public BatchLoaderTest {

@@ -20,6 +20,7 @@
 #include "kiravel_engine/panel_fixture.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/text_lines.h"
 
 namespace kiravel::testing {
 
@@ -62,17 +63,9 @@ inline size_t LineCount(const std::string& bytes) {
   return count;
 }
 
-// Lines joined with CR LF, each ended by it.
-inline std::string CrLfLines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
-inline std::string CrLfLines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using shell::testing::Columns;
+using shell::testing::CrLfLines;
+using shell::testing::Lines;
 
 // A data row: a realistic continuous row with a built-up L, with the fields
 // given changed. Fields are tab-separated, 30 of them.

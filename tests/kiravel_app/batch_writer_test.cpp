@@ -22,16 +22,6 @@ const std::string kHeader =
     "Ms1Rd\tMs2Rd\tMst1Rd\tMst2Rd\tMp1Rd\tMp2Rd\tu\tUFp1\tUFp2\tUF1s\tUF1p\tUF2s\tUF2p\tUFv\tYield\tUFpyield\t"
     "UFplat\tUFt\tUFyp\tUFys\tUFzp\tUFzs\tComment";
 
-std::vector<std::string> Columns(const std::string& line) {
-  std::vector<std::string> columns;
-  size_t start = 0;
-  while (true) {
-    const size_t tab = line.find('\t', start);
-    columns.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return columns;
-    start = tab + 1;
-  }
-}
 
 // Expected text of a column, numbered from 1 as the file's users count them.
 struct ColumnText {
@@ -271,7 +261,7 @@ TEST_F(BatchWriterTest, FolderThatDoesNotExistFailsBeforeWriting) {
     SavePanelDatabaseResults(s, db, folder.File("no such folder/x.kirvo"));
     FAIL() << "no error";
   } catch (const platform::RunError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+    EXPECT_EQ(error.code(), platform::ErrorCode::PathNotFound);
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("no such folder")));
 }
@@ -288,7 +278,7 @@ TEST_F(BatchWriterTest, WriteProtectedResultFileFailsAndIsKept) {
     SavePanelDatabaseResults(s, db, path);
     FAIL() << "no error";
   } catch (const platform::RunError& error) {
-    EXPECT_NE(error.code(), platform::ErrorCode::FileNotFound);
+    EXPECT_EQ(error.code(), platform::ErrorCode::PermissionDenied);
   }
   EXPECT_EQ(ReadBytes(path), "kept\r\n");
   EXPECT_EQ(db.dbSelected, 3);
@@ -309,7 +299,7 @@ TEST_F(BatchWriterTest, FullDiskKeepsTheOldResultFile) {
     SavePanelDatabaseResults(s, db, path);
     ADD_FAILURE() << "no error";
   } catch (const platform::RunError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::DeviceIOError);
+    EXPECT_EQ(error.code(), platform::ErrorCode::DiskFull);
   }
   platform::FailOutputFilesAfter(std::nullopt);
   EXPECT_EQ(ReadBytes(path), "old results\r\n");

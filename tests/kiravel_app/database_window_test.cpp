@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "batch_test_support.h"
+#include "kiravel/app/main_window.h"
+#include "shell_qt/batch_row_save_case.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "kiravel/app/panel_database_window.h"
 #include "platform/qt/message_box.h"
@@ -234,7 +236,8 @@ TEST_F(DatabaseWindowTest, ResultFileThatCannotBeCreatedIsReported) {
   db.dbFile = folder.File("gone/deck.kirvi");
   window->mnufilesave->trigger();
   ASSERT_EQ(messages.entries().size(), 1u);
-  EXPECT_EQ(messages.entries()[0].text, Q("can't save file - " + folder.File("gone/deck.kirvo")));
+  EXPECT_EQ(messages.entries()[0].text, Q("can't save file - " + folder.File("gone/deck.kirvo") +
+                                          "\nPath not found: " + folder.File("gone/deck.kirvo")));
   EXPECT_EQ(window->outputfile->text(), " ");
 }
 
@@ -249,18 +252,27 @@ TEST_F(DatabaseWindowTest, FileWithoutDataRowsLoadsNothing) {
   EXPECT_TRUE(messages.entries().empty());
 }
 
+// A failing row ended the run there, and the message named no row.
 TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
   DatabaseWindow* window = Show();
   // An unknown bulb flat falls back to the case's row, here one beyond the table.
   s.panel.stiffenerBfRow = 99;
-  WriteBytes(folder.File("bad.kirvi"), CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), "End"}));
+  WriteBytes(folder.File("bad.kirvi"),
+             CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "after"}}), "End"}));
   Open(window, folder.File("bad.kirvi"));
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile"}));
-  // The file is listed all the same, and writing its results reports the failure too.
-  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"B1"}));
+  const QString failure = "line 1, B1: Calc Error, Subscript out of range";
+  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile\nline 1, B1: Subscript out of range"}));
+  // The file is listed all the same; its run writes every row and lists the
+  // failed one in one box after it.
+  EXPECT_EQ(Entries(window->cbodatabase), QStringList({"B1", "after"}));
+  messages.clear();
   window->mnufilesave->trigger();
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile", "Error in databasefile"}));
-  EXPECT_EQ(ReadBytes(folder.File("bad.kirvo")), CrLfLines({BatchResultHeader()}));
+  EXPECT_EQ(messages.texts(), QStringList({failure}));
+  const std::string written = ReadBytes(folder.File("bad.kirvo"));
+  EXPECT_EQ(LineCount(written), 3u);
+  EXPECT_NE(written.find("\tCalc Error, Subscript out of range\r\n"), std::string::npos);
+  EXPECT_NE(written.find("\tafter\t"), std::string::npos);
+  EXPECT_EQ(window->outputfile->text(), Q(folder.File("bad.kirvo")));
 }
 
 TEST_F(DatabaseWindowTest, BackToProgramUnloadsAndTheNextOpeningStartsBlank) {
@@ -286,6 +298,21 @@ TEST_F(DatabaseWindowTest, MenuCommandWhileOpenShowsTheSameWindow) {
   EXPECT_EQ(Show(), window);
   EXPECT_EQ(db.dbSelected, 0);
   EXPECT_EQ(window->cbodatabase->count(), 4);
+}
+
+// A row loaded from the database window was written over the user's file by
+// the next File > Save, unasked.
+TEST(PanelBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
+  shell::testing::BatchRowSaveProgram p;
+  p.caseFile = "case.kirv";
+  p.batchFile = "deck.kirvi";
+  p.batchBytes = CrLfLines({Row({{0, "Batch deck"}, {1, "B-7"}}), "End"});
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPanelProgram(folder)); };
+  p.actions = [](QWidget* w) {
+    auto* window = static_cast<kiravel*>(w);
+    return shell::testing::BatchRowSaveProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+  };
+  shell::testing::RunBatchRowSaveCase(p);
 }
 
 }  // namespace

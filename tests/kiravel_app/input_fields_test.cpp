@@ -322,8 +322,8 @@ TEST_F(InputFieldsTest, PointLocaleTakesTheLeadingNumber) {
       {"is1", "12abc", "12", S1, 12, {}},
       // Beyond a 32-bit float: nothing is stored, the field shows the stored value again.
       {"ie", "1e39", "2.10E+5", E, 210000, {"Run-time error '6':\n\nOverflow"}},
-      // No plate field: the calculation fails, and says so.
-      {"is1", "abc", "00", S1, 0, {" 10 <= s1  ", "Run-time error '11':\n\nDivision by zero"}},
+      // No plate field: the calculation fails; the field's warning is the one box.
+      {"is1", "abc", "00", S1, 0, {" 10 <= s1  "}},
   };
   for (const Typed& k : cases) {
     SCOPED_TRACE(std::string(k.field) + " " + k.typed);
@@ -646,57 +646,11 @@ TEST_F(InputFieldsTest, AnotherWindowOrAMenuIsNoLeaving) {
 
 // ------------------------------------------------- the mouse and the commit
 
-// A user's click as the window system delivers it, with the message boxes of
-// the window system: a box that comes up under the pressed mouse button is
-// modal, so the button's release reaches no control of the window; then OK
-// closes the box.
-class MouseAndBoxes {
- public:
-  explicit MouseAndBoxes(QWidget* window)
-      : window_(window),
-        previous_(platform::SetMessageInterceptor([this](const QString& text, platform::MessageStyle) {
-          texts.push_back(text.toStdString());
-          QWidget box(window_, Qt::Dialog);
-          box.setWindowModality(Qt::ApplicationModal);
-          platform::MarkAsMessageBox(&box);
-          testing::ActivateWindow(&box);
-          if (pressedAt_) {
-            const QPoint at = *pressedAt_;
-            pressedAt_.reset();
-            QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, at);
-          }
-          box.hide();
-          testing::ActivateWindow(window_);
-        })) {}
-  MouseAndBoxes(const MouseAndBoxes&) = delete;
-  MouseAndBoxes& operator=(const MouseAndBoxes&) = delete;
-  ~MouseAndBoxes() { platform::SetMessageInterceptor(previous_); }
-
-  // A left click on the control, at its centre or at a point of its own.
-  void Click(QWidget* control, std::optional<QPoint> at = {}) {
-    const QPoint p = control->mapTo(window_, at.value_or(control->rect().center()));
-    pressedAt_ = p;
-    QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, p);
-    if (pressedAt_) {
-      pressedAt_.reset();
-      QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, p);
-    }
-    QCoreApplication::processEvents();
-  }
-
-  std::vector<std::string> texts;
-
- private:
-  QWidget* window_;
-  std::optional<QPoint> pressedAt_;
-  platform::MessageInterceptor previous_;
-};
-
 class MouseTest : public InputFieldsTest {
  protected:
   void SetUp() override {
     InputFieldsTest::SetUp();
-    mouse = std::make_unique<MouseAndBoxes>(window.get());
+    mouse = std::make_unique<testing::MouseAndBoxes>();
   }
   void TearDown() override {
     mouse.reset();
@@ -722,7 +676,7 @@ class MouseTest : public InputFieldsTest {
     return row == nullptr ? QString() : row->text(0);
   }
 
-  std::unique_ptr<MouseAndBoxes> mouse;
+  std::unique_ptr<testing::MouseAndBoxes> mouse;
 };
 
 TEST_F(MouseTest, ClickIntoAFieldSelectsItsTextSoTypingReplacesIt) {
@@ -752,17 +706,21 @@ TEST_F(MouseTest, ClickIntoAFieldSelectsItsTextSoTypingReplacesIt) {
 }
 
 TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
+  // One slip, one box: the failure has a box of its own only where the
+  // field and the calculation said nothing before it.
   struct Failing {
     const char* field;
     const char* typed;
     std::vector<std::string> messages;
+    const char* failure;
   };
   const Failing cases[] = {
-      {"itau1", "210",
-       {" Tau < TauRd =173 MPa, ref ch 7.4 in DNV-RP-C201 ", "Run-time error '5':\n\nInvalid procedure call or argument"}},
-      {"is1", "abc", {" 10 <= s1  ", "Run-time error '11':\n\nDivision by zero"}},
+      {"itau1", "210", {" Tau < TauRd =173 MPa, ref ch 7.4 in DNV-RP-C201 "},
+       "Run-time error '5': Invalid procedure call or argument"},
+      {"is1", "abc", {" 10 <= s1  "}, "Run-time error '11': Division by zero"},
       // The span corrects the spacing, and the calculation overflows.
-      {"il", "40", {" l >= 50 ", " s1 <= l, Program corrects the value  ", "Run-time error '6':\n\nOverflow"}},
+      {"il", "40", {" l >= 50 ", " s1 <= l, Program corrects the value  "}, "Run-time error '6': Overflow"},
+      {"isigx1", "-3e38", {"Run-time error '6':\n\nOverflow"}, "Run-time error '6': Overflow"},
   };
   for (const Failing& k : cases) {
     SCOPED_TRACE(k.field);
@@ -771,7 +729,7 @@ TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
     mouse->Click(window->ListView1);
     EXPECT_EQ(mouse->texts, k.messages);
     ASSERT_EQ(window->ListView1->topLevelItemCount(), 1);
-    const QString reason = QString::fromStdString(k.messages.back()).replace("\n\n", " ");
+    const QString reason = k.failure;
     EXPECT_TRUE(FirstRow().startsWith("Calculation failed")) << FirstRow().toStdString();
     EXPECT_TRUE(FirstRow().endsWith(reason)) << FirstRow().toStdString();
     EXPECT_EQ(window->ListView1->topLevelItem(0)->foreground(0).color(), QColor(0x80, 0, 0));
@@ -879,7 +837,6 @@ TEST_F(MouseTest, ClickIsNotCarriedOutWhenTheFieldRefusesItsValue) {
     EXPECT_EQ(Case().safetyFormat, Lrfd);
     EXPECT_TRUE(window->state().curves.stiffCurvePoints.empty());
     EXPECT_FALSE(static_cast<QAbstractButton*>(control)->isDown());
-    Field("igm")->selectAll();
     Keys("igm", "1.15");
   }
 }

@@ -247,9 +247,9 @@ TEST_F(PanelPrintTest, AfterAFailedCalculationEveryPageHoldsTheFailureAndNoResul
 
 // The combined report of a sniped stiffener with the stiffness line, with and
 // without the deformation check, ends inside the printable area on A4 and on
-// Letter. With the deformation check its sections ran about 1 pt off the
-// Letter paper on the 9-point grid; they now take the 8-point grid there,
-// while on A4 they stay on the 9-point grid, where they always stood.
+// Letter, its sections on the 9-point grid. (Before the grid counted the
+// paper's lines, the Letter page with the deformation check needed the
+// 8-point grid.)
 TEST_F(PanelPrintTest, FullestReportFitsOnA4AndLetter) {
   QRectF printable;  // points of the paper
   shell::SetPrintDialogHook([this, &printable](QPrinter& printer) {
@@ -271,7 +271,7 @@ TEST_F(PanelPrintTest, FullestReportFitsOnA4AndLetter) {
   };
   for (const Paper& paper : {Paper{QPageSize::A4, 0, 9, "a4"}, Paper{QPageSize::A4, 1, 9, "a4-deformation"},
                              Paper{QPageSize::Letter, 0, 9, "letter"},
-                             Paper{QPageSize::Letter, 1, 8, "letter-deformation"}}) {
+                             Paper{QPageSize::Letter, 1, 9, "letter-deformation"}}) {
     SCOPED_TRACE(paper.name);
     pageSize = paper.size;
     window->state().run.inclDeformation = static_cast<int16_t>(paper.deformation);
@@ -280,7 +280,7 @@ TEST_F(PanelPrintTest, FullestReportFitsOnA4AndLetter) {
     shell::ReportGrid grid;
     ASSERT_EQ(shell::PrintReportCopies(nullptr, [&grid](shell::ReportPage& page) {
       page.canvas.SetFontName("arial");
-      grid = shell::CalibrateReportGrids(page.canvas, page.paperWidthTwips, page.paperHeightTwips, "K I R A V E L ");
+      grid = shell::CalibrateReportGrids(page.canvas, page.printableWidthTwips, page.printableHeightTwips, "K I R A V E L ");
     }), 1);
     window->mnuprintbucklingscantling->trigger();
     ASSERT_TRUE(Printed());
@@ -351,9 +351,9 @@ TEST_F(PanelPrintTest, ReportPdfsWhenAsked) {
     shell::PrintReportCopies(nullptr, [size](shell::ReportPage& page) {
       page.canvas.SetFontName("arial");
       const shell::ReportGrid g =
-          shell::CalibrateReportGrids(page.canvas, page.paperWidthTwips, page.paperHeightTwips, "K I R A V E L ");
-      std::cout << (size == QPageSize::A4 ? "A4" : "Letter") << ": printable " << page.paperWidthTwips << " x "
-                << page.paperHeightTwips << " twips";
+          shell::CalibrateReportGrids(page.canvas, page.printableWidthTwips, page.printableHeightTwips, "K I R A V E L ");
+      std::cout << (size == QPageSize::A4 ? "A4" : "Letter") << ": printable " << page.printableWidthTwips << " x "
+                << page.printableHeightTwips << " twips";
       for (int s : {8, 9, 10, 11}) std::cout << "  C(" << s << ") " << g.C(s) << " L(" << s << ") " << g.L(s);
       std::cout << "\n";
     });

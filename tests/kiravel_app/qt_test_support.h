@@ -1,13 +1,20 @@
 #pragma once
 // Support for the window and settings tests: one QApplication for the whole
-// test program (created on first use, offscreen unless told otherwise) and a
-// temporary per-user settings store.
+// test program (created on first use, offscreen unless told otherwise), a
+// temporary per-user settings store, and the mouse with modal message boxes.
 
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
 #include <clocale>
 #include <cstdlib>
 
@@ -50,6 +57,57 @@ class TemporarySettings {
 
  private:
   QTemporaryDir dir_;
+};
+
+// A user's click as the window system delivers it, with the message boxes of
+// the window system: a box that comes up under the pressed mouse button is
+// modal, so the button's release reaches no control of the window; then OK
+// closes the box and the window below it is active again.
+class MouseAndBoxes {
+ public:
+  MouseAndBoxes()
+      : previous_(platform::SetMessageInterceptor([this](const QString& text, platform::MessageStyle) {
+          texts.push_back(text.toStdString());
+          QWidget* below = pressed_ ? pressed_->window.data() : QApplication::activeWindow();
+          QWidget box(below, Qt::Dialog);
+          box.setWindowModality(Qt::ApplicationModal);
+          platform::MarkAsMessageBox(&box);
+          testing::ActivateWindow(&box);
+          if (pressed_) {
+            const Pressed p = *pressed_;
+            pressed_.reset();
+            if (p.window != nullptr) QTest::mouseRelease(p.window->windowHandle(), Qt::LeftButton, {}, p.at);
+          }
+          box.hide();
+          if (below != nullptr) testing::ActivateWindow(below);
+        })) {}
+  MouseAndBoxes(const MouseAndBoxes&) = delete;
+  MouseAndBoxes& operator=(const MouseAndBoxes&) = delete;
+  ~MouseAndBoxes() { platform::SetMessageInterceptor(previous_); }
+
+  // A left click on the control, at its centre or at a point of its own, in
+  // the window that holds it.
+  void Click(QWidget* control, std::optional<QPoint> at = {}) {
+    QWidget* window = control->window();
+    const QPoint p = control->mapTo(window, at.value_or(control->rect().center()));
+    pressed_ = Pressed{window, p};
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, p);
+    if (pressed_) {
+      pressed_.reset();
+      QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, p);
+    }
+    QCoreApplication::processEvents();
+  }
+
+  std::vector<std::string> texts;
+
+ private:
+  struct Pressed {
+    QPointer<QWidget> window;
+    QPoint at;
+  };
+  std::optional<Pressed> pressed_;
+  platform::MessageInterceptor previous_;
 };
 
 }  // namespace kiravel::testing

@@ -691,23 +691,31 @@ TEST_F(ResultListWidgetTest, EveryFillRebuildsThreeColumnsAtTheListsWidth) {
     EXPECT_EQ(header->text(1), "Interaction Ratio");
     EXPECT_EQ(header->text(2), "Reference ");
     EXPECT_EQ(header->textAlignment(1) & Qt::AlignHorizontal_Mask, static_cast<int>(Qt::AlignHCenter));
-    // No header, heading, note, ratio or reference is cut; the ratios and
-    // references keep at least their fractions of the width; a formula line
-    // shows whole in its tool tip.
+    // No ratio or reference is cut: their columns keep at least their
+    // fractions of the width and widen to their texts; headings and notes
+    // run on over the empty columns; a formula line shows whole in its tool
+    // tip.
     const int least[] = {0, 100, 120};
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 1; column < 3; ++column) {
       SCOPED_TRACE(column);
       const int width = host.list.columnWidth(column);
       EXPECT_GE(width, least[column]);
       EXPECT_GE(width, host.list.header()->sectionSizeHint(column));
       for (int row = 0; row < host.list.topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = host.list.topLevelItem(row);
-        if (column > 0 || item->text(1).isEmpty()) {
-          EXPECT_GE(width, QFontMetrics(item->font(column)).horizontalAdvance(item->text(column)))
-              << item->text(column).toStdString();
-        }
-        EXPECT_EQ(item->toolTip(0), item->text(0));
+        EXPECT_GE(width, QFontMetrics(item->font(column)).horizontalAdvance(item->text(column)))
+            << item->text(column).toStdString();
       }
+    }
+    for (int row = 0; row < host.list.topLevelItemCount(); ++row) {
+      const QTreeWidgetItem* item = host.list.topLevelItem(row);
+      if (!item->text(1).isEmpty()) {
+        EXPECT_FALSE(item->isFirstColumnSpanned());
+      }
+      if (item->text(1).isEmpty() && item->text(2).isEmpty() && !item->text(0).isEmpty()) {
+        EXPECT_TRUE(item->isFirstColumnSpanned()) << item->text(0).toStdString();
+      }
+      EXPECT_EQ(item->toolTip(0), item->text(0));
     }
     EXPECT_FALSE(Column(0).contains("old row"));
   }

@@ -1,5 +1,6 @@
-// The start-up batch when it fails, as the program shows it: one box that
-// names the line and the cause, and no result file left from an earlier start.
+// The start-up batch as the program shows it: no box before the result file is
+// written and at most one after it; a failure names the line and the cause and
+// leaves no result file of an earlier start.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/qt/message_box.h"
 #include "program_folder.h"
 #include "qt_test_support.h"
+#include "shell_qt/startup_batch_cases.h"
 
 namespace kiravel::testing {
 namespace {
@@ -30,28 +32,36 @@ class StartupBatchFailure : public ::testing::Test {
   ProgramFolder folder;
 };
 
-TEST_F(StartupBatchFailure, RowThatFailsKeepsTheLinesBeforeItAndNamesTheRow) {
-  WriteBytes(File("dummy.kirvo"), "results of an earlier start\r\n");
-  // Shear far above fy/sqrt(3) stops the calculation of the second row.
-  WriteBytes(File("dummy.kirvi"),
-             CrLfLines({Row({{1, "first"}}), Row({{1, "L-102"}, {28, "9000"}}), Row({{1, "never"}}), "End"}));
-  const auto window = StartPanelProgram(folder.path());
-  ASSERT_EQ(messages.entries().size(), 1u) << messages.texts().join(" | ").toStdString();
-  const std::string text = messages.entries()[0].text.toStdString();
-  EXPECT_EQ(text.rfind("Error in databasefile\nline 2, L-102: ", 0), 0u) << text;
-  const std::string written = ReadBytes(File("dummy.kirvo"));
-  EXPECT_EQ(LineCount(written), 2u);
-  EXPECT_NE(written.find("\tfirst\t"), std::string::npos);
-  EXPECT_EQ(written.find("earlier"), std::string::npos);
+shell::testing::StartupProgram PanelProgram() {
+  shell::testing::StartupProgram p;
+  p.input = "dummy.kirvi";
+  p.output = "dummy.kirvo";
+  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartPanelProgram(folder)); };
+  p.goodRow = Row({{1, "good"}});
+  // Shear far above fy/sqrt(3) stops the calculation; a material factor of 0
+  // no calculation can take.
+  p.badRows = {Row({{1, "L-102"}, {28, "9000"}}), Row({{1, "L-103"}, {7, "0"}})};
+  p.badRowsBox =
+      "line 3, L-102: Calc Error, Invalid procedure call or argument\n"
+      "line 4, L-103: Calc Error, input out of range: Materialfactor";
+  p.impossibleRow = Row({{1, "L-104"}, {20, "0"}});
+  p.impossibleBox = "line 1, L-104: Calc Error, input out of range: t";
+  return p;
 }
 
-TEST_F(StartupBatchFailure, UnreadableFileRemovesTheEarlierResults) {
-  WriteBytes(File("dummy.kirvo"), "results of an earlier start\r\n");
-  WriteBytes(File("dummy.kirvi"), CrLfLines({"% no End row", Row({{1, "first"}})}));
-  const auto window = StartPanelProgram(folder.path());
-  ASSERT_EQ(messages.entries().size(), 1u) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(messages.entries()[0].text.toStdString(), "Error in databasefile\nline 3: Input past end of file");
-  EXPECT_FALSE(QFile::exists(folder.File("dummy.kirvo")));
+TEST(PanelStartupBatch, FailuresNameTheirCauseAndLeaveNoResults) {
+  shell::testing::RunStartupFailureCases(PanelProgram());
+}
+
+// A row that failed ended the file there; an impossible first row brought
+// "Run-time error" boxes before the result file was written.
+TEST(PanelStartupBatch, FailingRowsAreListedInOneBoxAfterTheResultFile) {
+  shell::testing::RunStartupRowCases(PanelProgram());
+}
+
+// An empty DNVmat.dat started the program with four "Division by zero" boxes.
+TEST(PanelStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
+  shell::testing::RunEmptyTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
 TEST_F(StartupBatchFailure, BulbFlatsNotFoundAreShownOnceAfterTheRun) {

@@ -359,7 +359,7 @@ TEST_F(StiffenerDialogTest, LeavingOrClosingUntouchedBoxesKeepsTheStoredValues) 
   EXPECT_TRUE(messages.entries().empty());
 }
 
-TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndClosingKeepsTheStoredValue) {
+TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndKeepsTheDialogOpenUntilMended) {
   s().run.decimalProbe = 1;  // a comma locale: a text that is no number fails
   StiffenerDialog* d = Open(5);
   ASSERT_NE(d, nullptr);
@@ -370,11 +370,20 @@ TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndClosingKeepsTheStoredValue
   EXPECT_EQ(s().panel.stiffenerFbDims.H, h);
   EXPECT_EQ(fills(), before);
   EXPECT_TRUE(d->isth->hasFocus());
+  // Closing is a command: the box is committed first, refuses its text
+  // again, and the dialog stays.
   messages.clear();
   Close(d);  // still "abc" in the box
-  EXPECT_EQ(host().dialogs().Loaded(5), nullptr);
+  EXPECT_EQ(messages.texts(), QStringList{"Input string mismatch "});
+  EXPECT_EQ(host().dialogs().Loaded(5), d);
   EXPECT_EQ(s().panel.stiffenerFbDims.H, h);
-  EXPECT_TRUE(messages.entries().empty());
+  messages.clear();
+  d->isth->selectAll();
+  QTest::keyClicks(d->isth, "150");
+  Close(d);
+  EXPECT_EQ(host().dialogs().Loaded(5), nullptr);
+  EXPECT_EQ(s().panel.stiffenerFbDims.H, 150);
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
 }
 
 // ----------------------------------------------------------------- failures
@@ -392,12 +401,12 @@ TEST_F(StiffenerDialogTest, EngineFailureIsReportedAndTheDialogStaysUsable) {
   EXPECT_EQ(s().panel.stiffenerFbDims.H, 200);
   EXPECT_FALSE(d->sta->text().isEmpty());
 
-  // Leaving a box: the warning, then the failure, and the value stays stored.
+  // Leaving a box: the warning is the one box, the failure is listed in
+  // place of the results, and the value stays stored.
   messages.clear();
   TypeAndLeave(d->isth, "0");
-  ASSERT_EQ(messages.entries().size(), 2u);
-  EXPECT_EQ(messages.entries()[0].text, " H >= 5 ");
-  EXPECT_TRUE(messages.entries()[1].text.startsWith("Run-time error '"));
+  EXPECT_EQ(messages.texts(), QStringList{" H >= 5 "});
+  EXPECT_TRUE(window->calculationFailed());
   EXPECT_EQ(s().panel.stiffenerFbDims.H, 0);
 
   // Closing: reported once, and the dialog goes.

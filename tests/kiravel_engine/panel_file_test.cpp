@@ -138,7 +138,8 @@ std::string SeparatorName(const ::testing::TestParamInfo<char>& param) {
 }
 
 constexpr int kFileNotFound = 53;
-constexpr int kDeviceIOError = 57;
+constexpr int kPermissionDenied = 70;
+constexpr int kPathNotFound = 76;
 constexpr int kPastEnd = 62;
 constexpr int kTypeMismatch = 13;
 constexpr int kOverflow = 6;
@@ -438,10 +439,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveNameCase{"NoExtension", "case", "case"}),
     CaseName<SaveNameCase>);
 
-TEST_F(PanelFileTest, SaveIntoAMissingFolderRaisesFileNotFoundAndKeepsTheCurrentFile) {
+TEST_F(PanelFileTest, SaveIntoAMissingFolderRaisesPathNotFoundAndKeepsTheCurrentFile) {
   s.run.currentFile = "New File";
   std::string path = Path("missing/case.kirv");
-  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, path); }), kFileNotFound);
+  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, path); }), kPathNotFound);
   EXPECT_EQ(s.run.currentFile, "New File");
   EXPECT_TRUE(view.captions.empty());
   EXPECT_FALSE(fs::exists(dir / "missing"));
@@ -453,7 +454,7 @@ TEST_F(PanelFileTest, SaveOverAWriteProtectedFileLeavesItIntact) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   s.run.currentFile = "previous.kirv";
   std::string chosen = path;
-  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), kDeviceIOError);
+  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), kPermissionDenied);
   EXPECT_EQ(FileBytes(path), "old bytes\r\n");
   EXPECT_EQ(s.run.currentFile, "previous.kirv");
   EXPECT_TRUE(view.captions.empty());

@@ -211,11 +211,12 @@ TEST_F(LauncherWindowTest, EverythingShowsInsideTheWindow) {
   }
 }
 
-// Each start button asks for its executable in the current directory at the
-// time of the click (the only argument there is); a second click, a second start.
-TEST_F(LauncherWindowTest, StartButtonsAskForTheirProgramsInTheCurrentDirectory) {
-  QTemporaryDir folder;
-  const CurrentDirectory current(folder.path());
+// Each start button asks for its executable in the launcher's own folder,
+// whatever the current directory (a desktop's menu starts it in the user's
+// home); a second click, a second start.
+TEST_F(LauncherWindowTest, StartButtonsAskForTheirProgramsInTheLaunchersOwnFolder) {
+  QTemporaryDir elsewhere;
+  const CurrentDirectory current(elsewhere.path());
   LauncherWindow& w = Shown();
 
   QTest::mouseClick(w.cmd_ulmeno_db, Qt::LeftButton);
@@ -224,9 +225,10 @@ TEST_F(LauncherWindowTest, StartButtonsAskForTheirProgramsInTheCurrentDirectory)
   QTest::mouseClick(w.cmd_solvane_db, Qt::LeftButton);
   QTest::mouseClick(w.cmd_solvane_db, Qt::LeftButton);
 
-  const QString here = QDir(folder.path()).canonicalPath();
-  const QStringList expected = {here + "/ulmeno-db", here + "/feskari-db", here + "/kiravel-db",
-                                here + "/solvane-db", here + "/solvane-db"};
+  // The test program stands for the launcher: its folder is the launcher's.
+  const QString own = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+  const QStringList expected = {own + "/ulmeno-db", own + "/feskari-db", own + "/kiravel-db", own + "/solvane-db",
+                                own + "/solvane-db"};
   QStringList asked;
   for (const QString& path : starter.paths) asked << QFileInfo(path).dir().canonicalPath() + "/" + QFileInfo(path).fileName();
   EXPECT_EQ(asked, expected);
@@ -244,7 +246,7 @@ TEST_F(LauncherWindowTest, ProgramThatCannotStartIsIgnored) {
   notExecutable.close();
   const CurrentDirectory current(folder.path());
 
-  LauncherWindow w;  // the real start
+  LauncherWindow w(launcher::StartDetached, folder.path());  // the real start
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QRect before = w.geometry();

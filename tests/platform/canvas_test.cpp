@@ -2,6 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "platform/canvas.h"
 #include "platform/qt/painter_canvas.h"
@@ -58,12 +63,18 @@ TEST(Canvas, PrimitivesAreRecordedInUserUnitsWithTheirStyles) {
   EXPECT_DOUBLE_EQ(g.currentX(), 0);
 }
 
-TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
-  platform_test::EnsureApp();
-  QImage image(200, 100, QImage::Format_ARGB32);
+// A white image of a 96-dpi screen.
+QImage ScreenImage(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
   image.fill(Qt::white);
+  return image;
+}
+
+TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
+  platform_test::EnsureApp();
+  QImage image = ScreenImage(200, 100);
   PainterCanvas g;
   g.SetDevice(&image, QRectF(0, 0, 200, 100));
   g.SetScale(0, 10, 20, 0);  // y up, 10 pixels a unit
@@ -80,6 +91,48 @@ TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
   EXPECT_GT(h, 1.0);  // a magnitude, though the axis runs upward
   g.Clear();
   EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));
+}
+
+// A line width counts dots of a 600-dpi printer on paper, whatever the
+// printer's own resolution, and pixels on an image.
+TEST(PainterCanvas, LineWidthsAreDotsOfA600DpiPrinterOnPaperAndPixelsOnAnImage) {
+  platform_test::EnsureApp();
+  QTemporaryDir folder;
+  // The thickness in pixels of the horizontal line across the middle of a page rendered at 600 dpi.
+  const auto thickness = [&](const QImage& page) {
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y) dark += qGray(page.pixel(page.width() / 2, y)) < 128 ? 1 : 0;
+    return dark;
+  };
+  for (const int resolution : {96, 300, 1200}) {
+    SCOPED_TRACE(resolution);
+    const QString pdf = folder.filePath(QString("line%1.pdf").arg(resolution));
+    {
+      QPdfWriter writer(pdf);
+      writer.setPageSize(QPageSize(QSizeF(50, 50), QPageSize::Millimeter));
+      writer.setPageMargins(QMarginsF());
+      writer.setResolution(resolution);
+      QPainter painter(&writer);
+      PainterCanvas g;
+      g.SetPainter(&painter, QRectF(0, 0, writer.width(), writer.height()));
+      g.SetScale(0, 0, 10, 10);
+      g.SetDrawWidth(12);
+      g.Line(1, 5, 9, 5);
+    }
+    QProcess render;
+    render.start("pdftoppm", {"-r", "600", "-gray", "-png", "-singlefile", pdf, folder.filePath("line")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(folder.filePath("line.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(thickness(page), 12, 1);
+  }
+  QImage image = ScreenImage(100, 100);
+  PainterCanvas g;
+  g.SetDevice(&image, QRectF(0, 0, 100, 100));
+  g.SetScale(0, 0, 10, 10);
+  g.SetDrawWidth(3);
+  g.Line(1, 5.05, 9, 5.05);  // across whole pixels 49 to 51
+  EXPECT_EQ(thickness(image), 3);
 }
 
 TEST(PictureBox, KeepsItsDrawingAndAPictureWithAutoSizeResizesTheBox) {

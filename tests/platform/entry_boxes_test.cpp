@@ -33,6 +33,7 @@ class EntryBoxesTest : public ::testing::Test {
     entry = new EntryBoxes(window.get(), boxes, [this](QLineEdit* box) {
       commits.push_back(box);
       if (refuse) entry->FocusBack(box);
+      return refuse;
     });
     window->show();
     window->activateWindow();

@@ -81,7 +81,11 @@ TEST(RunErrorCodes, NumbersAndMessages) {
       {ErrorCode::TypeMismatch, 13, "Type mismatch"},
       {ErrorCode::FileNotFound, 53, "File not found"},
       {ErrorCode::DeviceIOError, 57, "Device I/O error"},
+      {ErrorCode::DiskFull, 61, "Disk full"},
       {ErrorCode::InputPastEndOfFile, 62, "Input past end of file"},
+      {ErrorCode::PermissionDenied, 70, "Permission denied"},
+      {ErrorCode::PathFileAccessError, 75, "Path/File access error"},
+      {ErrorCode::PathNotFound, 76, "Path not found"},
       {ErrorCode::DialogCancelled, 32755, "Cancel was selected."},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -166,10 +168,71 @@ TEST_F(TextFile, MissingFileIsFileNotFound) {
   EXPECT_EQ(CodeOf([&] { InputFile file(dir_.string()); }), ErrorCode::FileNotFound);
   EXPECT_EQ(CodeOf([&] { platform::ReadFileBytes((dir_ / "none.dat").string()); }), ErrorCode::FileNotFound);
   EXPECT_EQ(CodeOf([&] { OutputFile file((dir_ / "no_folder" / "out.kirv").string()); }),
-            ErrorCode::FileNotFound);
+            ErrorCode::PathNotFound);
   EXPECT_FALSE(platform::FileExists((dir_ / "none.dat").string()));
   EXPECT_FALSE(platform::FileExists(dir_.string()));
   EXPECT_TRUE(platform::FileExists(Fixture("there.dat", "")));
+}
+
+// A save into a read-only folder said "File not found", whatever the cause.
+TEST_F(TextFile, FailuresSayTheirCause) {
+  struct Case {
+    int error;
+    ErrorCode code;
+    const char* text;
+  };
+  for (const Case& c : {Case{ENOSPC, ErrorCode::DiskFull, "Disk full: /f/x"},
+                        Case{EACCES, ErrorCode::PermissionDenied, "Permission denied: /f/x"},
+                        Case{EROFS, ErrorCode::PathFileAccessError, "Read-only file system: /f/x"},
+                        Case{ENOENT, ErrorCode::PathNotFound, "Path not found: /f/x"},
+                        Case{0, ErrorCode::DeviceIOError, "Device I/O error: /f/x"}}) {
+    const RunError error = platform::WriteFailure(c.error, "/f/x");
+    EXPECT_EQ(error.code(), c.code) << c.text;
+    EXPECT_STREQ(error.what(), c.text);
+  }
+  // What a test can bring about for real.
+  const auto text = [](auto&& call) {
+    try {
+      call();
+    } catch (const RunError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no failure");
+  };
+  const std::string missing = (dir_ / "no_folder" / "out.kirvo").string();
+  EXPECT_EQ(text([&] { OutputFile file(missing); }), "Path not found: " + missing);
+  EXPECT_EQ(text([&] { InputFile file(missing); }), "File not found: " + missing);
+  EXPECT_EQ(text([&] { InputFile file(dir_.string()); }), "Not a file (a folder, a pipe or a device): " + dir_.string());
+  const std::string full = (dir_ / "full.kirvo").string();
+  platform::FailOutputFilesAfter(0);
+  EXPECT_EQ(text([&] {
+              OutputFile file(full);
+              file.WriteLine("x");
+            }),
+            "Disk full: " + full);
+  platform::FailOutputFilesAfter(std::nullopt);
+}
+
+// Killing a program while it wrote its start-up results left its temporary
+// files behind, start after start.
+TEST_F(TextFile, TemporaryFilesOfKilledWritesAreRemovedThoseOfLiveOnesStay) {
+  const std::string target = (dir_ / "dummy.kirvo").string();
+  Fixture("dummy.kirvo.~tmp0123456789", "cut");
+  Fixture("dummy.kirvo.~tmp7", "cut by an older save");
+  Fixture("other.kirvo.~tmpabcdefghij", "another file's");
+  Fixture("dummy.kirvo", "old results");
+  OutputFile live(target);  // a write going on, here or in another program
+  live.WriteLine("new results");
+  platform::RemoveStaleTemporaryFiles(target);
+  std::vector<std::string> left = FolderEntries();
+  std::sort(left.begin(), left.end());
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[0], "dummy.kirvo");
+  EXPECT_EQ(left[1].rfind("dummy.kirvo.~tmp", 0), 0u);  // the live one
+  EXPECT_EQ(left[2], "other.kirvo.~tmpabcdefghij");
+  live.Commit();
+  EXPECT_EQ(platform::ReadFileBytes(target), "new results\r\n");
+  platform::RemoveStaleTemporaryFiles((dir_ / "no_folder" / "x").string());  // nothing there: nothing happens
 }
 
 TEST_F(TextFile, OutputWritesCrLfOnCommit) {
@@ -225,7 +288,7 @@ TEST_F(TextFile, FailedCommitIsReported) {
 TEST_F(TextFile, WriteProtectedTargetIsRefusedAndKept) {
   const std::string path = Fixture("protected.kirv", "kept\r\n");
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(CodeOf([&] { OutputFile file(path); }), ErrorCode::DeviceIOError);
+  EXPECT_EQ(CodeOf([&] { OutputFile file(path); }), ErrorCode::PermissionDenied);
   EXPECT_EQ(platform::ReadFileBytes(path), "kept\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"protected.kirv"});
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
@@ -268,7 +331,7 @@ TEST_F(TextFile, WriteThatFailsPartwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
                   file.WriteLine("header");
                   file.WriteLine("a line that does not fit");
                 }),
-                ErrorCode::DeviceIOError);
+                ErrorCode::DiskFull);
       EXPECT_TRUE(file.Failed());
       // What was written must never replace the old file.
       EXPECT_EQ(CodeOf([&] { file.Commit(); }), ErrorCode::DeviceIOError);

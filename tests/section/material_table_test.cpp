@@ -83,6 +83,9 @@ TEST(MaterialTableFile, FailuresNameTheFile) {
   };
   const Case cases[] = {
       {"missing file", nullptr, ErrorCode::FileNotFound, "File not found"},
+      // An empty table started the programs with "Division by zero" boxes.
+      {"empty file", "", ErrorCode::InputPastEndOfFile, "Input past end of file"},
+      {"blank lines only", "\r\n  \r\n", ErrorCode::InputPastEndOfFile, "Input past end of file"},
       {"row of 12 numbers", "\"S355\" 355 16 345 40 335 63 325 80 315 100 295 200\r\n",
        ErrorCode::InputPastEndOfFile, "Input past end of file"},
   };
@@ -99,15 +102,6 @@ TEST(MaterialTableFile, FailuresNameTheFile) {
           << c.name;
     }
   }
-}
-
-TEST(MaterialTableFile, EmptyFileGivesNoRows) {
-  ScratchFolder folder;
-  folder.Write("DNVmat.dat", "");
-  MaterialTable m;
-  ReadMaterialTable(m, folder.path());
-  EXPECT_EQ(m.matLast[0], -1);
-  EXPECT_EQ(m.matLast[1], -1);
 }
 
 // Each limit belongs to the thinner band; above t6 comes fy7.

@@ -50,6 +50,49 @@ TEST(ReportGrids, CalibratedPerFontSizeHalvesToEven) {
   EXPECT_DOUBLE_EQ(a4.scaleHeight(), 78);
 }
 
+// On a printer the grid counts the characters and lines of the paper and is
+// spread over the printable area: a printer with margins has more, narrower
+// columns than characters fit across its printable area.
+TEST(ReportGrids, CountedOnThePaperOfAPrinter) {
+  struct Case {
+    double paperWidth, paperHeight;
+    float c10, l10;
+  };
+  for (const Case& c : {Case{0, 0, 112, 70},             // no paper: the printable area is the paper
+                        Case{11906, 16838, 119, 73},     // A4 with 6.35 mm margins: 119.06, 73.21
+                        Case{12240, 15840, 122, 69}}) {  // Letter about the same area: 122.4, 68.87
+    SCOPED_TRACE(c.paperWidth);
+    PageCanvas page(11186, 16118);
+    page.SetPaperSize(c.paperWidth, c.paperHeight);
+    const ReportGrid g = CalibrateReportGrids(page, 11186, 16118, "K I R A V E L ");
+    EXPECT_EQ(g.C(10), c.c10);
+    EXPECT_EQ(g.L(10), c.l10);
+    EXPECT_DOUBLE_EQ(page.scaleWidth(), 11186);  // the twips scale of the printable area
+  }
+}
+
+// A text that would run past a rule's end is printed smaller, by half points,
+// as far as three quarters of its size; the font size is as before after it.
+TEST(ReportLines, PrintWithinShrinksTheTextToEndByTheRule) {
+  struct Case {
+    double rightEdge;
+    double printedSize;
+  };
+  // 10 characters of 1 column each at 8 points from column 0.
+  for (const Case& c : {Case{12, 8}, Case{10, 8}, Case{9.5, 7.5}, Case{7.5, 6}, Case{5, 6}}) {
+    SCOPED_TRACE(c.rightEdge);
+    PageCanvas page(100, 100);
+    page.widthPerPoint = 1.0 / 8;
+    page.SetScale(0, 0, 100, 100);
+    page.SetFontSize(8);
+    PrintWithin(page, 0, 3, "0123456789", c.rightEdge);
+    const auto* text = page.FindText("0123456789");
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->fontSize, c.printedSize);
+    EXPECT_DOUBLE_EQ(page.fontSize(), 8);
+  }
+}
+
 TEST(ReportGrids, ATextWidthOfZeroIsAnError) {
   PageCanvas page(11186, 16118);
   page.widthPerPoint = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -40,8 +41,8 @@ class PrintDriverTest : public ::testing::Test {
     return [this, failingCopy](ReportPage& page) {
       ++calls;
       EXPECT_EQ(page.printer.copyCount(), 1);
-      EXPECT_GT(page.paperWidthTwips, 0);
-      page.canvas.SetScale(0, 0, page.paperWidthTwips, page.paperHeightTwips);
+      EXPECT_GT(page.printableWidthTwips, 0);
+      page.canvas.SetScale(0, 0, page.printableWidthTwips, page.printableHeightTwips);
       page.canvas.SetCurrentPosition(1440, 1440);
       page.canvas.Print("copy " + std::to_string(calls));
       if (calls == failingCopy) throw std::runtime_error("The report failed");
@@ -85,6 +86,35 @@ TEST_F(PrintDriverTest, FailureInCopyTwoIsToldAndEndsThePrinting) {
   ASSERT_EQ(messages.entries().size(), 1u);
   EXPECT_TRUE(messages.entries()[0].text.contains("The report failed"));
   EXPECT_FALSE(Printed()) << "the unfinished copy goes nowhere";
+}
+
+// The dialog offers printing to a file (how a PDF is made without a printer)
+// and no selection.
+TEST(PrintDialog, OffersPrintingToAFileAndNoSelection) {
+  platform_test::EnsureApp();
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  SetPrintDialogOptions(dialog);
+  EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+  EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
+}
+
+// The header's numeric date: the locale's order, the month as a number, the
+// year in two digits.
+TEST(PrintDialog, NumericDateFormatKeepsTheLocalesOrder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"d MMM yyyy", "d/MM/yy"},           // the C locale's short form
+      {"dddd, d MMMM yyyy", "d/MM/yy"},    // a weekday is left out
+      {"d MMM yyyy, dddd", "d/MM/yy"},
+      {"dd.MM.yyyy", "dd.MM.yy"},
+      {"M/d/yy", "M/d/yy"},                // numeric already
+      {"yyyy-MM-dd", "yy-MM-dd"},
+      {"yyyy. MM. dd.", "yy. MM. dd."},
+      {"d.MM.yy 'г'.", "d.MM.yy 'г'."},    // a quoted text stays
+  };
+  for (const auto& [format, numeric] : cases) {
+    EXPECT_EQ(NumericDateFormat(QString::fromUtf8(format)), QString::fromUtf8(numeric)) << format;
+  }
 }
 
 }  // namespace

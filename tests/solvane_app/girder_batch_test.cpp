@@ -16,6 +16,7 @@
 #include "platform/run_error.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/engine/girder_engine.h"
+#include "shell/text_lines.h"
 #include "solvane_app/girder_test_support.h"
 
 namespace solvane {
@@ -77,26 +78,8 @@ std::string File(std::initializer_list<std::string> rows, const char* end = "End
   return bytes + end + "\r\n";
 }
 
-std::vector<std::string> Columns(const std::string& line) {
-  std::vector<std::string> cols;
-  size_t start = 0;
-  for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
-    cols.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-  cols.push_back(line.substr(start));
-  return cols;
-}
-
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+using shell::testing::Columns;
+using shell::testing::Lines;
 
 TEST_F(GirderBatchTest, FourGirderSampleReadsFiveRowsAndLoadsTheFirstDataRow) {
   Read(platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi"));
@@ -209,12 +192,10 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   const GirderCase before = s.girder;
   LoadGirderDatabaseRow(s, db, 0);
   EXPECT_EQ(s.girder.ident, before.ident);  // loading that row changes nothing
-  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
-  ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[0].text, "Profile not found: BF 375x14");
-  EXPECT_EQ(messages[1].text, "Profile not found: IG 1500x300x14x20");
-  EXPECT_EQ(messages[2].text, "Profile not found: LR 201x90x9x12");
-  EXPECT_EQ(GirderBatchMessageText({messages[0]}), "Row 1 (BF missing): Profile not found: BF 375x14");
+  const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, BF missing: Profile not found: BF 375x14",
+                                                     "line 2, IG girder: Profile not found: IG 1500x300x14x20",
+                                                     "line 3, LR missing: Profile not found: LR 201x90x9x12"}));
   const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
   ASSERT_EQ(lines.size(), 5u);
   const std::vector<std::string> missing = Columns(lines[1]);
@@ -268,9 +249,8 @@ TEST_F(GirderBatchTest, ResultFileNameAndItsRefusal) {
 
 TEST_F(GirderBatchTest, CorrectionsApplyInARunAndAreListedAfterIt) {
   Read(File({Row({{1, "short Lp"}, {26, "4000"}})}));
-  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, " Lp >= (L1+L2),Program corrects the value  ");
+  const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  EXPECT_EQ(notes.Text(), "line 1, short Lp: Lp >= (L1+L2),Program corrects the value");
   EXPECT_EQ(Columns(Lines(folder.Read("out.solvo"))[1])[23], "5250");
 }
 
@@ -287,21 +267,20 @@ TEST_F(GirderBatchTest, SupportColumnIsDecidedOnceAndAFailedMethodOneIsCommented
   EXPECT_EQ(db.dbSupportCondition[0], Sniped);
   LoadGirderDatabaseRow(s, db, 0);
   EXPECT_EQ(s.girder.supportCondition, Sniped);
-  const std::vector<GirderBatchMessage> messages = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
   const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(Columns(lines[1])[10], "No");
   EXPECT_EQ(Columns(lines[2])[66], "Calc Error, Error in calculation");
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.back().text, "Error in calculation");
-  EXPECT_EQ(messages.back().row, 1);
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.lines().back(), "line 2, method 1 fails: Error in calculation");
 }
 
 TEST_F(GirderBatchTest, ShippedStartUpBatchRunsThrough) {
   QFile::copy(QString(SUITE_DATA_DIR) + "/dummy.solvi", folder.File("dummy.solvi"));
   try {
-    const auto messages = DummyBatchFiles(s, db);
-    EXPECT_TRUE(messages.empty()) << GirderBatchMessageText(messages);
+    const shell::BatchRunNotes notes = DummyBatchFiles(s, db);
+    EXPECT_TRUE(notes.empty()) << notes.Text();
   } catch (const std::exception& e) {
     FAIL() << e.what();
   }

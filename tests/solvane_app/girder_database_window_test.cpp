@@ -11,6 +11,7 @@
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/database_window.h"
 #include "solvane/app/girder_database_window.h"
+#include "shell_qt/batch_row_save_case.h"
 #include "solvane_app/girder_test_support.h"
 
 namespace solvane {
@@ -63,9 +64,24 @@ TEST_F(GirderDatabaseWindowTest, FailedReadSaysErrorInDatabaseFileAndKeepsTheLis
   chosen = w.folder.File("broken.solvi");
   w.messages.clear();
   database->OpenDatabaseFile();
-  EXPECT_EQ(w.messages.texts(), QStringList{"Error in Database File"});
+  EXPECT_EQ(w.messages.texts(), QStringList{"Error in Database File\nline 2: Input past end of file (no End row)"});
   EXPECT_EQ(database->cbodatabase->count(), 5);
   EXPECT_EQ(w.window->state().run.batchFile, w.folder.Path("dummy.solvi"));
+}
+
+// A row loaded from the database window was written into the file that the
+// caption names by the next File > Save, unasked.
+TEST(GirderBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
+  shell::testing::BatchRowSaveProgram p;
+  p.caseFile = "case.solv";
+  p.batchFile = "deck.solvi";
+  p.batchBytes = platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi");
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
+  p.actions = [](QWidget* w) {
+    auto* window = static_cast<GirderMainWindow*>(w);
+    return shell::testing::BatchRowSaveProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+  };
+  shell::testing::RunBatchRowSaveCase(p);
 }
 
 }  // namespace

@@ -376,10 +376,10 @@ TEST_F(GirderDialogTest, ClosingWithH3WarnsStoresAndRecalculates) {
   QTest::keyClicks(d->isth, "3");  // typed, not yet left
   const int before = view.recalculations;
   Close(d);
-  EXPECT_EQ(Messages(), QStringList{" H >= 5 "});
+  EXPECT_EQ(Messages(), QStringList{" H >= 5 "}) << "once, though the box and the closing both test it";
   EXPECT_EQ(s.girder.girderFbDims.H, 3);
   EXPECT_EQ(s.profile.H, 3);
-  EXPECT_EQ(view.recalculations - before, 1);
+  EXPECT_EQ(view.recalculations - before, 2) << "the box committed as leaving it does, then the closing step";
   EXPECT_TRUE(failures.empty());
 }
 
@@ -482,6 +482,28 @@ TEST_F(GirderDialogTest, StiffenerDialogsShowAsAndIsAndTableClosingDoesNotRecalc
   before = view.recalculations;
   Close(l);
   EXPECT_EQ(view.recalculations, before);
+}
+
+// The caption of the web thickness: "tw =" in every girder dialog, "tw=" in
+// the stiffener's RHS dialog only.
+TEST_F(GirderDialogTest, WebThicknessCaptionOfTheRhsDialogs) {
+  const struct {
+    bool girder;
+    int16_t code;
+    const char* caption;
+  } cases[] = {{true, 7, "tw ="}, {true, 3, "tw ="}, {false, 7, "tw="}, {false, 3, "tw ="}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.girder ? "girder " : "stiffener ") + std::to_string(c.code));
+    StiffenerDialog* d = c.girder ? Open(c.code) : OpenStiffener(c.code);
+    ASSERT_NE(d, nullptr);
+    QStringList captions;
+    for (const QLabel* label : d->frameStiffener->findChildren<QLabel*>()) {
+      if (label->text().startsWith("tw")) captions << label->text();
+    }
+    EXPECT_EQ(captions, QStringList{c.caption});
+    Close(d);
+    Activate(owner.get());
+  }
 }
 
 // Screenshots of every dialog in both figure modes, for a person to look at:

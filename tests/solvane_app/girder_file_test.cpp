@@ -14,6 +14,7 @@
 #include "platform/text_file.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/engine/girder_engine.h"
+#include "shell/text_lines.h"
 #include "solvane_app/girder_test_support.h"
 
 namespace solvane {
@@ -51,21 +52,9 @@ class GirderFileTest : public ::testing::Test {
   GirderState s;
 };
 
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+using shell::testing::Lines;
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
+std::string Join(const std::vector<std::string>& lines) { return shell::testing::CrLfLines(lines); }
 
 TEST_F(GirderFileTest, NewFileCaseRoundTripsByteForByteInBothLocales) {
   s.girder.proj = "Deck, \"aft\"";

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,9 +13,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "solvane_app/girder_test_support.h"
 #include "platform/text_file.h"
+#include "shell_qt/startup_batch_cases.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane_app/girder_test_support.h"
 
 namespace solvane {
 namespace {
@@ -32,7 +34,7 @@ int CountLines(const std::string& bytes) {
 TEST(GirderMainWindow, StartsWithTheNewFileCaseWhenNoStartUpBatchIsThere) {
   StartedWindow w;
   GirderMainWindow& win = *w.window;
-  EXPECT_EQ(w.messages.texts(), QStringList{"Error in databasefile"});
+  EXPECT_EQ(w.messages.texts(), QStringList{"Error in databasefile\nFile not found: " + w.folder.File("dummy.solvi")});
   EXPECT_EQ(win.windowTitle(), "Solvane: New File");
   const GirderCase& c = win.state().girder;
   EXPECT_EQ(c.girderType, 3);
@@ -55,6 +57,39 @@ TEST(GirderMainWindow, StartsWithTheNewFileCaseWhenNoStartUpBatchIsThere) {
   EXPECT_FALSE(win.ifyp->isEnabled());
   EXPECT_EQ(win.ListView1->topLevelItem(0)->text(0).left(24), "GIRDER BUCKLING CONTROL:");
   EXPECT_FALSE(win.calculationFailed());
+}
+
+// The continuous tab shows the recommended buckling length Lg beside
+// "Recommended values: Lk = " after every calculation; every caption of both
+// tabs, the moment factors at the line's end included, stands whole inside
+// its frame.
+TEST(GirderMainWindow, SupportTabsShowTheRecommendedValuesWhole) {
+  StartedWindow w;
+  GirderMainWindow& win = *w.window;
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(&win));
+  EXPECT_EQ(win.olk->text(), "6000 mm");
+  win.ilg->setFocus(Qt::OtherFocusReason);
+  win.ilg->selectAll();
+  QTest::keyClicks(win.ilg, "7500");
+  win.ListView1->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(win.olk->text(), "7500 mm");
+
+  for (const QGroupBox* frame : {win.fr1c, win.fr1s}) {
+    const QRect inside = frame->contentsRect();
+    for (const QLabel* label : frame->findChildren<QLabel*>()) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+      EXPECT_LE(label->geometry().right(), inside.right());
+    }
+  }
+}
+
+// The "Error" frame's caption and its text are red.
+TEST(GirderMainWindow, ErrorFrameIsRed) {
+  StartedWindow w;
+  EXPECT_EQ(w.window->fr_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(w.window->lab_err->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST(GirderMainWindow, StartUpSizeFollowsTheScreenResolution) {
@@ -102,8 +137,53 @@ TEST(GirderMainWindow, StartUpBatchCorrectsAndListsItsMessagesInOneBox) {
   bytes.replace(lp, bytes.find('\t', lp) - lp, "4000");
   folder.Write("dummy.solvi", bytes);
   GirderMainWindow window(folder.path());
-  EXPECT_EQ(messages.texts(), QStringList{"Row 3 (G1 B):  Lp >= (L1+L2),Program corrects the value  "});
+  EXPECT_EQ(messages.texts(), QStringList{"line 3, G1 B: Lp >= (L1+L2),Program corrects the value"});
   EXPECT_NE(folder.Read("dummy.solvo").find("\t6000\t6000\t"), std::string::npos);
+}
+
+// The four-girder sample's first row with the columns given changed.
+// The four-girder sample's first row with the columns given changed.
+std::string GirderRow(const std::string& ident, std::initializer_list<std::pair<size_t, const char*>> changes = {}) {
+  std::vector<std::string> columns = {"TestProj", ident, "0", "1", "355", "420", "210000", "1.15", "1", "0", "1", "0",
+                                      "6500", "12", "24", "1", "1", "1", "TG", "1500x300x14x20", "0", "BF", "370x14",
+                                      "3000", "2250", "6500", "15000", "3000", "750", "20", "-80", "-80", "-80", "50",
+                                      "-0.37"};
+  for (const auto& [k, text] : changes) columns[k] = text;
+  std::string row;
+  for (const std::string& column : columns) row += (row.empty() ? "" : "\t") + column;
+  return row;
+}
+
+shell::testing::StartupProgram GirderProgram() {
+  shell::testing::StartupProgram p;
+  p.input = "dummy.solvi";
+  p.output = "dummy.solvo";
+  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartGirderProgram(folder)); };
+  p.goodRow = GirderRow("G1 A");
+  // Shear far beyond the plate's strength stops the second effective-width
+  // method; a material factor of 0 gave eight "Overflow" boxes and no file.
+  p.badRows = {GirderRow("Tau 9000", {{9, "1"}, {33, "9000"}}), GirderRow("gm 0", {{7, "0"}})};
+  p.badRowsBox =
+      "line 3, Tau 9000: Calc Error, Invalid procedure call or argument\n"
+      "line 4, gm 0: Calc Error, input out of range: Materialfactor";
+  p.impossibleRow = GirderRow("L1 -3000", {{23, "-3000"}});
+  p.impossibleBox = "line 1, L1 -3000: Calc Error, input out of range: L1";
+  return p;
+}
+
+TEST(GirderStartupBatch, FailuresNameTheirCauseAndLeaveNoResults) {
+  shell::testing::RunStartupFailureCases(GirderProgram());
+}
+
+// One row that failed ended the run, with no result file at all.
+TEST(GirderStartupBatch, FailingRowsAreListedInOneBoxAfterTheResultFile) {
+  shell::testing::RunStartupRowCases(GirderProgram());
+}
+
+// An empty lprof.dat said "Subscript out of range" without naming the file; an
+// empty DNVmat.dat started the program with "Division by zero" boxes.
+TEST(GirderStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
+  shell::testing::RunEmptyTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
 }  // namespace

@@ -59,6 +59,23 @@ TEST_F(BucklingTest, NewFileRecommendedValues) {
   EXPECT_EQ(s.girder.mcs, 10);
   EXPECT_EQ(s.buckling.Lk, 4500);
   EXPECT_TRUE(enabledView.Starting("ShowText ilkc").empty());
+  // The recommended length is shown beside the typed one all the same.
+  EXPECT_EQ(enabledView.Starting("ShowText olk"), std::vector<std::string>{"ShowText olk 6000 mm"});
+}
+
+// AeShear and fkp are both 32-bit; their product was taken in 32 bits and
+// put last digits of NkpRd1 off in the result file. The resistances of point
+// 1 and 2 come from the same double arithmetic.
+TEST_F(BucklingTest, ResistancesComputeIn64Bits) {
+  for (const double tau : {40.0, 120.0}) {  // the second one reduces the web for shear
+    s.girder.tau1 = static_cast<float>(tau);
+    s.girder.considerShear = 1;
+    RecalculateGirder(s);
+    const BucklingResults& b = s.buckling;
+    const double gm = s.girder.gm;
+    EXPECT_EQ(b.NkpRd1, static_cast<double>(s.section.AeShear) * b.fkp / gm / 1000) << tau;
+    EXPECT_EQ(b.NkpRd2, s.section.Ae * b.fkp / gm / 1000) << tau;
+  }
 }
 
 // T girder of B 200, Af 4000, Aw 7200: Lgt0 = 2115 mm (Eq 8.31).

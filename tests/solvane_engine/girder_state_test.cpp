@@ -156,6 +156,7 @@ TEST_F(GirderTest, RecalculationOrderByCheckMode) {
       "ShowText imcf 24.0",
       "ShowText ilks 6000",
       "ShowText imsf 8.0",
+      "ShowText olk 6000 mm",
       "ListResults 0",
       "RedrawGirderSketch",
       "RefreshUsageFactorChart"};

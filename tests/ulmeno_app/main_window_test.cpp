@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "plate_window_fixture.h"
+#include "shell_qt/startup_batch_cases.h"
 #include "platform/qt/window_kit.h"
 #include "ulmeno/engine/plate_engine.h"
 
@@ -46,7 +47,8 @@ std::vector<std::string> Shown(const ulmeno& w) {
 // ------------------------------------------------------------------ load step
 
 TEST_F(PlateWindowTest, StartsOnTheNewFileCaseAfterOneDatabaseFileError) {
-  EXPECT_EQ(startMessages, std::vector<std::string>{"Error in databasefile"});
+  EXPECT_EQ(startMessages,
+            std::vector<std::string>{"Error in databasefile\nFile not found: " + folder.File("dummy.ulmodi").toStdString()});
   EXPECT_EQ(window->windowTitle(), "  ");
   EXPECT_EQ(window->state().run.currentFile, "New File");
   EXPECT_EQ(Shown(*window), (std::vector<std::string>{"Project", "Test", "S355J2G3", "355", "2.10E+5", "1.15",
@@ -81,6 +83,58 @@ TEST_F(StartUpBatchTest, WritesTheResultFileAndShowsTheNewFileCaption) {
   EXPECT_EQ(Text("iident"), "P-2");
   EXPECT_EQ(Case().fykMatIndex, window->state().materials.matLast);
   EXPECT_TRUE(window->ifyk->isEnabled());
+}
+
+std::string PlateRow(const std::string& ident, const std::string& values) { return "Deck\t" + ident + "\t" + values; }
+
+shell::testing::StartupProgram PlateProgram() {
+  shell::testing::StartupProgram p;
+  p.input = "dummy.ulmodi";
+  p.output = "dummy.ulmodo";
+  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartPlateProgram(folder)); };
+  p.goodRow = PlateRow("P-1", "1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
+  // A pressure that leaves no buckling coefficient, and a plate of no thickness.
+  p.badRows = {PlateRow("kp zero", "1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90"),
+               PlateRow("t 0", "1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0")};
+  p.badRowsBox =
+      "line 3, kp zero: Calc Error, Division by zero\n"
+      "line 4, t 0: Calc Error, input out of range: t";
+  p.impossibleRow = PlateRow("UF -1", "-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
+  p.impossibleBox = "line 1, UF -1: Calc Error, input out of range: Allow/Basic Usage Factor";
+  return p;
+}
+
+// A failed start showed "Error in databasefile" alone and left the results of
+// an earlier start, time stamp and all.
+TEST(PlateStartupBatch, FailuresNameTheirCauseAndLeaveNoResults) {
+  shell::testing::RunStartupFailureCases(PlateProgram());
+}
+
+TEST(PlateStartupBatch, FailingRowsAreListedInOneBoxAfterTheResultFile) {
+  shell::testing::RunStartupRowCases(PlateProgram());
+}
+
+// An empty DNVmat.dat started the program silently.
+TEST(PlateStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
+  shell::testing::RunEmptyTableCases(PlateProgram(), {"DNVmat.dat"});
+}
+
+// A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows before
+// the start could write its result file.
+TEST(PlateStartupBatch, NarrowStripWithShearStartsAndWritesItsResults) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  shell::testing::StartupFolder folder;
+  folder.Write("dummy.ulmodi",
+               shell::testing::CrLfLines({PlateRow("strip", "1\t355\t210000\t1.15\t2400\t0.001\t10\t0\t0\t0\t0\t15\t0"),
+                                     "End"}));
+  shell::testing::BoxLog log(folder.Path("dummy.ulmodo"));
+  const auto window = StartPlateProgram(folder.path());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(log.boxes.empty());
+  const std::string written = platform::ReadFileBytes(folder.Path("dummy.ulmodo"));
+  EXPECT_NE(written.find("\tstrip\t"), std::string::npos);
+  EXPECT_EQ(written.find("Calc Error"), std::string::npos);
 }
 
 TEST(PlateStartUp, UnreadableMaterialTableStopsWithAMessageNamingTheFile) {

@@ -14,6 +14,8 @@
 #include "platform/text_file.h"
 #include "section/material_table.h"
 #include "section/table_files.h"
+#include "shell_qt/batch_row_save_case.h"
+#include "ulmeno/app/main_window.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "ulmeno/app/plate_database_window.h"
 #include "ulmeno/engine/plate_engine.h"
@@ -125,7 +127,7 @@ TEST_F(PlateDatabaseWindowTest, FailedReadsAreReportedAndChangeNothing) {
   Open(window, path);
   folder.Write("broken.ulmodi", "Other\tX" + kRow);  // no End row
   Open(window, folder.path() + "/broken.ulmodi");
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile"}));
+  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile\nline 2: Input past end of file (no End row)"}));
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Plain);
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "% aft", "P-1", "P-2"}));
   EXPECT_EQ(window->databasefile->text(), QString::fromStdString(path));
@@ -166,21 +168,40 @@ TEST_F(PlateDatabaseWindowTest, SaveWritesTheResultFileOnceShownAndNeverOverTheI
   EXPECT_EQ(platform::ReadFileBytes(folder.path() + "/deck.txt"), "Deck\tP-9" + kRow + "End\r\n");
 }
 
-TEST_F(PlateDatabaseWindowTest, SaveAfterStartUpWritesTheStartUpRows) {
-  folder.Write("dummy.ulmodi", "% start\r\nEnd\r\n");
-  DummyBatchFiles(s, db);
-  std::filesystem::remove(folder.path() + "/dummy.ulmodo");
-  DatabaseWindow* window = Show();
-  window->mnufilesave->trigger();
-  EXPECT_EQ(window->outputfile->text(), QString::fromStdString(folder.path() + "/dummy.ulmodo"));
-  EXPECT_TRUE(platform::FileExists(folder.path() + "/dummy.ulmodo"));
+// Save Result to File with no file opened in the window ran the start-up
+// rows again and left their last row in the case under the user's caption.
+TEST_F(PlateDatabaseWindowTest, SaveWithoutAFileOpenedInTheWindowSaysSoAndChangesNothing) {
+  folder.Write("dummy.ulmodi", "Deck\tP-9" + kRow + "End\r\n");
+  for (const bool startUpRowsHeld : {true, false}) {
+    SCOPED_TRACE(startUpRowsHeld ? "start-up rows held" : "no rows");
+    if (startUpRowsHeld) DummyBatchFiles(s, db);
+    std::filesystem::remove(folder.path() + "/dummy.ulmodo");
+    s.plate.ident = "the user's case";
+    messages.clear();
+    DatabaseWindow* window = Show();
+    window->mnufilesave->trigger();
+    EXPECT_EQ(messages.texts(), QStringList({"No database file is open. Open one with Open Database File first."}));
+    EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
+    EXPECT_EQ(window->outputfile->text(), " ");
+    EXPECT_FALSE(platform::FileExists(folder.path() + "/dummy.ulmodo"));
+    EXPECT_EQ(s.plate.ident, "the user's case");
+    window->close();
+  }
 }
 
-TEST_F(PlateDatabaseWindowTest, SaveBeforeAnyBatchFileWritesNothing) {
-  DatabaseWindow* window = Show();
-  window->mnufilesave->trigger();
-  EXPECT_EQ(window->outputfile->text(), " ");
-  EXPECT_TRUE(messages.entries().empty());
+// A row loaded from the database window was written over the user's file by
+// the next File > Save, unasked.
+TEST(PlateBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
+  shell::testing::BatchRowSaveProgram p;
+  p.caseFile = "case.ulmo";
+  p.batchFile = "deck.ulmodi";
+  p.batchBytes = "Batch deck\tP-7" + kRow + "End\r\n";
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
+  p.actions = [](QWidget* w) {
+    auto* window = static_cast<ulmeno*>(w);
+    return shell::testing::BatchRowSaveProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+  };
+  shell::testing::RunBatchRowSaveCase(p);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plate_fixture.h"
 #include "platform/run_error.h"
@@ -138,8 +140,9 @@ TEST_F(PlateDatabaseTest, ResultFileWithoutModalBoxesAndOneDisplayAtTheEnd) {
   ReadPlateDatabase(s, db, Write("a.ulmodi", "% c\tx\r\n" + kDeckRow + "\r\n" +
                                                  "Deck\twide\t1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
   const std::string out = folder_.path() + "/a.ulmodo";
-  SavePlateDatabaseResults(s, db, out);
-  EXPECT_EQ(view.messages, 0);  // s > L is set to L without a box
+  const shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, out);
+  EXPECT_EQ(view.messages, 0);  // s > L is set to L without a box, and noted
+  EXPECT_EQ(notes.Text(), "line 3, wide: l >= s");
   EXPECT_EQ(view.refreshes, 1);
   EXPECT_EQ(view.results, 1);
   EXPECT_EQ(s.view, &view);
@@ -156,11 +159,12 @@ TEST_F(PlateDatabaseTest, ResultFileWithoutModalBoxesAndOneDisplayAtTheEnd) {
 TEST_F(PlateDatabaseTest, FailedCheckOfTheLastRowStillRestoresTheView) {
   CountingView view;
   s.view = &view;
-  ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tthin\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
+  ReadPlateDatabase(s, db,
+                    Write("a.ulmodi", "Deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90\r\nEnd\r\n"));
   SavePlateDatabaseResults(s, db, folder_.path() + "/a.ulmodo");
   EXPECT_EQ(s.view, &view);
   EXPECT_EQ(platform::ReadFileBytes(folder_.path() + "/a.ulmodo"),
-            PlateResultHeader() + "\r\nDeck\tthin\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t0.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t - \t - \t - \t Calc Error\r\n");
+            PlateResultHeader() + "\r\nDeck\tkp zero\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t10.0\t0.0\t0.0\t-30.0\t-30.0\t0.0\t90.000\t - \t - \t - \t Calc Error, Division by zero\r\n");
 }
 
 TEST_F(PlateDatabaseTest, UnwritableResultFileRaisesAndLeavesNoFile) {
@@ -189,6 +193,40 @@ TEST_F(PlateDatabaseTest, StartUpBatchRoundTrip) {
   EXPECT_EQ(result.find(PlateResultHeader() + "\r\n%"), 0u);
   EXPECT_NE(result.find(kDeckResult + "\r\n"), std::string::npos);
   EXPECT_EQ(result.find("Calc Error"), std::string::npos);
+}
+
+// The start-up drew its last row before it wrote the result file: a narrow
+// strip under shear froze the start before the spreadsheet got its results.
+TEST_F(PlateDatabaseTest, StartUpBatchShowsAndDrawsNothingBeforeItsResultFileIsWritten) {
+  class OrderView : public PlateView {
+   public:
+    explicit OrderView(std::string result) : result_(std::move(result)) {}
+    void ShowMessage(const std::string&, MessageIcon) override { Seen("box"); }
+    void RefreshPlateMainForm() override { Seen("refresh"); }
+    void PrintPlateResults() override { Seen("results"); }
+    void DrawPlateFigure(int16_t&) override { Seen("figure"); }
+    std::vector<std::string> before;  // what came before the file was there
+    int after = 0;
+
+   private:
+    void Seen(const char* what) {
+      if (platform::FileExists(result_)) {
+        ++after;
+      } else {
+        before.emplace_back(what);
+      }
+    }
+    std::string result_;
+  };
+  OrderView view(folder_.path() + "/dummy.ulmodo");
+  s.view = &view;
+  s.run.lastDir = folder_.path();
+  Write("dummy.ulmodi", kDeckRow + "\r\nDeck\tstrip\t1\t355\t210000\t1.15\t2400\t0.001\t10\t0\t0\t0\t0\t15\t0\r\n" +
+                            "Deck\twide\t1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n");
+  const shell::BatchRunNotes notes = DummyBatchFiles(s, db);
+  EXPECT_TRUE(view.before.empty()) << view.before.front();
+  EXPECT_GT(view.after, 0);
+  EXPECT_EQ(notes.Text(), "line 3, wide: l >= s");
 }
 
 TEST_F(PlateDatabaseTest, StartUpBatchOfCommentsOnlyWritesThemWithoutError) {

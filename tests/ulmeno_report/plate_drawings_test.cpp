@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -224,19 +225,26 @@ TEST_F(FigureTest, ShearPitchFollowsTheProportion) {
   EXPECT_EQ(Shafts(37 + 20 * q + 1, 8 * q), 4);
 }
 
-// Three arrows a plate width would stack thousands of arrows on a narrow plate
-// (and millions, drawn for minutes, at L/s = 2.4 million): at most 100 an edge.
-TEST_F(FigureTest, ANarrowPlateDrawsAtMostAHundredShearArrowsAnEdge) {
+// A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows (a
+// minute and more for s = 0.01): what is drawn stops growing with L/s where
+// the arrows lie closer than the figure can show them.
+TEST_F(FigureTest, NarrowStripDrawsNoMoreShearArrowsThanTheFigureShows) {
   s.plate.tau = 15;
-  s.plate.a = 2000;
-  s.plate.b = 2;  // n = 3000
-  Figure();
-  const double q = 0.001;
-  int shafts = 0;
-  for (const Primitive& p : canvas.Of(Kind::Line)) {
-    if (p.y1 == p.y2 && std::abs(std::abs(p.x2 - p.x1) - 8 * q) < 1e-12) ++shafts;
+  s.plate.a = 2400;
+  struct Case {
+    float s;
+    int arrows;  // along the bottom edge
+  };
+  size_t most = 0;
+  for (const Case& c : {Case{800, 9}, Case{24, 100}, Case{20, 120}, Case{0.1f, 120}, Case{0.001f, 120}}) {
+    SCOPED_TRACE(c.s);
+    s.plate.b = c.s;
+    Figure();
+    const double q = static_cast<double>(s.plate.b) / s.plate.a;
+    ASSERT_EQ(Shafts(37 - 20 * q - 1, 8 * q), c.arrows);  // the narrower cases only once the wider hold
+    most = std::max(most, canvas.log().size());
   }
-  EXPECT_EQ(shafts, 2 * 100);
+  EXPECT_LT(most, 20000u);
 }
 
 TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
@@ -273,6 +281,39 @@ TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
     if (p.x1 == 14 + 3 && p.y1 == yT && p.x2 == 14 - 6 && p.y2 == yB && p.colour == 0xFF0000) stressLine = true;
   }
   EXPECT_TRUE(stressLine);
+}
+
+// The effective-width labels never print over each other: on a long narrow
+// plate (the figure's height a fraction of a text line) the labels that would
+// overlap one drawn before them are left out.
+TEST_F(FigureTest, WidthLabelsNeverOverlap) {
+  const struct {
+    const char* name;
+    float a, b, sigx1, sigx2;
+    std::size_t labels;
+  } cases[] = {
+      {"proportioned plate, tension at A", 2000, 1000, 50, -100, 3},
+      {"proportioned plate, both edges compressed", 2000, 1000, -100, -50, 2},
+      {"long narrow plate, tension at A", 40000, 1000, 50, -100, 1},
+      {"long narrow plate, both edges compressed", 40000, 1000, -100, -50, 1},
+      {"long narrow plate, tension at B", 40000, 1000, -100, 50, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.plate.a = c.a;
+    s.plate.b = c.b;
+    s.plate.sigx1 = c.sigx1;
+    s.plate.sigx2 = c.sigx2;
+    Figure();
+    ASSERT_LT(s.results.Cx, 1);
+    const std::vector<Primitive> labels = TextsLike("*)");
+    EXPECT_EQ(labels.size(), c.labels);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_GE(std::abs(labels[i].y1 - labels[j].y1), canvas.lineHeight) << labels[i].text << " / " << labels[j].text;
+      }
+    }
+  }
 }
 
 TEST_F(FigureTest, CompressionArrowsPointTowardsThePlate) {

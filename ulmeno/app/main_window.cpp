@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +14,19 @@
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/entry_boxes.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/unattended_batch.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
 #include "shell/qt/program_window.h"
@@ -68,14 +73,18 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double
   return g;
 }
 
-// Lowers the font of a one-line label until its text fits its width.
-void FitText(QLabel* label) {
-  QFont f = label->font();
-  for (double size = f.pointSizeF(); size >= 6; size -= 0.25) {
-    f.setPointSizeF(size);
-    if (QFontMetrics(f).horizontalAdvance(label->text()) + 2 <= label->width()) break;
-  }
-  label->setFont(f);
+// Lowers the font of one-line labels that stand side by side, all to the same
+// size, until the text of each fits its label's width.
+void FitTexts(std::initializer_list<QLabel*> labels) {
+  QFont font = (*labels.begin())->font();
+  const auto fits = [&] {
+    for (const QLabel* label : labels) {
+      if (QFontMetrics(font).horizontalAdvance(label->text()) + 2 > label->width()) return false;
+    }
+    return true;
+  };
+  for (double size = font.pointSizeF(); size > 6 && !fits(); size -= 0.25) font.setPointSizeF(size - 0.25);
+  for (QLabel* label : labels) label->setFont(font);
 }
 
 }  // namespace
@@ -95,8 +104,7 @@ ulmeno::ulmeno(const QString& programFolder) : QMainWindow(nullptr) {
   setObjectName("ulmeno");
   state_.view = this;
   // Fixed single border, no minimise or maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None));
   setFont(QFont("Arial", 9));
   setWindowTitle("  ");
   BuildControls();
@@ -112,9 +120,6 @@ void ulmeno::BuildControls() {
   auto* central = new QWidget(this);
   central->setObjectName("ulmenoClientArea");
   setCentralWidget(central);
-  // The captions of the three outer frames are blue, a little larger.
-  central->setStyleSheet(
-      "QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: blue; }");
 
   test = new QLabel("22", central);
   test->setObjectName("test");
@@ -132,7 +137,11 @@ void ulmeno::BuildControls() {
   fr3->setObjectName("fr3");
   pic3 = new platform::PictureBox(fr3);
   pic3->setObjectName("pic3");
-  for (QGroupBox* g : {fr1, fr2, fr3}) g->setFont(frameFont);
+  // The captions of the three outer frames are blue, a little larger.
+  for (QGroupBox* g : {fr1, fr2, fr3}) {
+    g->setFont(frameFont);
+    platform::SetFrameCaptionColour(g, Qt::blue);
+  }
   for (platform::PictureBox* pic : {pic2, pic3}) {
     pic->SetBorder(platform::PictureBox::Border::None);
     pic->setFont(font());
@@ -164,15 +173,17 @@ void ulmeno::BuildInput(QWidget* central) {
   iident = Field(pic1, "iident", 0, 765, 5460);
 
   Frame1 = Frame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
-  // The safety format's captions and notes are long for their places: they
-  // take the largest size up to the window's font that shows them whole.
-  FitText(Caption(Frame1, "Material Factor gm =", 2250, 225, 2160));
+  // The safety format's captions and note are long for their places: the
+  // captions take the room from the frame's edge to their fields, and the
+  // three the largest size up to the window's font that shows each whole, one
+  // size for the three.
+  QLabel* gmLabel = Caption(Frame1, "Material Factor gm =", 2250, 225, 2205);
   igm = Field(Frame1, "igm", 2250, 225, 600);
-  FitText(Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2160));
+  QLabel* ufLabel = Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2205);
   iuf = Field(Frame1, "iuf", 2250, 585, 600);
   auto* lrfd = new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1);
   lrfd->setGeometry(PixelRect(2925, 225, 2490, 285));
-  FitText(lrfd);
+  FitTexts({gmLabel, ufLabel, lrfd});
   auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
   wsd->setGeometry(PixelRect(2925, 540, 2490, 420));
   wsd->setWordWrap(true);
@@ -273,29 +284,36 @@ void ulmeno::InstallInputFields() {
 }
 
 void ulmeno::BuildMenus() {
+  // Every command runs with the values typed committed first, and not at all
+  // when a field refuses its value.
+  const auto Command = [this](QWidget* menu, const QString& text, std::function<void()> work) {
+    return platform::AddCommand(menu, text, this, std::move(work));
+  };
   QMenu* mnufile = menuBar()->addMenu("&File");
-  mnunew = mnufile->addAction("&New", this, &ulmeno::FileNew);
-  mnuopen = mnufile->addAction("&Open", this, &ulmeno::FileOpen);
-  mnusave = mnufile->addAction("&Save", this, &ulmeno::FileSave);
-  mnusaveas = mnufile->addAction("Save &As", this, &ulmeno::FileSaveAs);
+  mnunew = Command(mnufile, "&New", [this] { FileNew(); });
+  mnuopen = Command(mnufile, "&Open", [this] { FileOpen(); });
+  mnusave = Command(mnufile, "&Save", [this] { FileSave(); });
+  mnusaveas = Command(mnufile, "Save &As", [this] { FileSaveAs(); });
   mnufile->addSeparator();
-  mnuprint1 = mnufile->addAction("Print", this, &ulmeno::FilePrint);
-  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) { RecentFile(k); });
+  mnuprint1 = Command(mnufile, "Print", [this] { FilePrint(); });
+  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) {
+    if (platform::EntryBoxes::CommitPendingBoxes(this)) RecentFile(k);
+  });
   mnufile->addSeparator();
-  mnuexit = mnufile->addAction("&Exit", this, &QWidget::close);
+  mnuexit = Command(mnufile, "&Exit", [this] { close(); });
 
   QMenu* mnudb = menuBar()->addMenu("&Database");
-  mnuDatabase = mnudb->addAction("Open Database", this, &ulmeno::OpenDatabase);
+  mnuDatabase = Command(mnudb, "Open Database", [this] { OpenDatabase(); });
 
-  mnuprint = menuBar()->addAction("&Print", this, &ulmeno::FilePrint);
+  mnuprint = Command(menuBar(), "&Print", [this] { FilePrint(); });
 
   QMenu* mnuhelp = menuBar()->addMenu("&Help");
-  mnuhelpcont = mnuhelp->addAction("&Contents", this, &ulmeno::HelpContents);
-  mnuhelpsearch = mnuhelp->addAction("&Search for Help On ...", this, &ulmeno::HelpSearch);
-  mnuTheory = mnuhelp->addAction("Theory Manual", this, [this] { OpenDocument("ULMENO Theory Manual.pdf"); });
-  mnuDatabaseDoc = mnuhelp->addAction("Database File", this, [this] { OpenDocument("ULMENO Database File.pdf"); });
+  mnuhelpcont = Command(mnuhelp, "&Contents", [this] { HelpContents(); });
+  mnuhelpsearch = Command(mnuhelp, "&Search for Help On ...", [this] { HelpSearch(); });
+  mnuTheory = Command(mnuhelp, "Theory Manual", [this] { OpenDocument("ULMENO Theory Manual.pdf"); });
+  mnuDatabaseDoc = Command(mnuhelp, "Database File", [this] { OpenDocument("ULMENO Database File.pdf"); });
   mnuhelp->addSeparator();
-  mnuabout = mnuhelp->addAction("&About ULMENO", this, &ulmeno::About);
+  mnuabout = Command(mnuhelp, "&About ULMENO", [this] { About(); });
 }
 
 // ------------------------------------------------------------------ load step
@@ -318,11 +336,7 @@ void ulmeno::LoadStep(const QString& programFolder) {
   ApplyLayout();
   RefreshPlateMainForm();
 
-  try {
-    DummyBatchFiles(state_, batch_);
-  } catch (const std::exception&) {
-    platform::ShowMessage(this, "Error in databasefile", platform::MessageStyle::Plain);
-  }
+  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {

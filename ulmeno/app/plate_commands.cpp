@@ -2,9 +2,7 @@
 // older files), Save, Save As, the recent files, the batch database window,
 // the documents.
 
-#include <QDateTime>
 #include <QDesktopServices>
-#include <QLocale>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QUrl>
@@ -59,6 +57,7 @@ void ulmeno::ReadCaseFile(const std::string& path, int kind) {
     default: ReadPlateFile(state_, fsPath); break;
   }
   state_.run.currentFile = path;
+  state_.run.caseFromBatch = false;
   ShowCaption(kCaptionPrefix + path);
 }
 
@@ -81,6 +80,7 @@ bool ulmeno::SaveCase(std::string path) {
     return false;
   }
   state_.run.currentFile = path;
+  state_.run.caseFromBatch = false;
   ShowCaption(kCaptionPrefix + path);
   return true;
 }
@@ -88,7 +88,8 @@ bool ulmeno::SaveCase(std::string path) {
 void ulmeno::FileSave() {
   state_.plate.ident = platform::ToCp1252(iident->text());
   state_.plate.proj = platform::ToCp1252(iproj->text());
-  if (state_.run.currentFile != kNewFile) {
+  // A batch row is never written over the file it did not come from unasked.
+  if (state_.run.currentFile != kNewFile && !state_.run.caseFromBatch) {
     SaveCase(state_.run.currentFile);
     return;
   }
@@ -143,10 +144,8 @@ void ulmeno::OpenDocument(const QString& fileName) {
 
 void ulmeno::FilePrint() {
   shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
-    const QDateTime now = QDateTime::currentDateTime();
-    const ReportTime time{platform::ToCp1252(QLocale::system().toString(now.date(), QLocale::ShortFormat)),
-                          now.time().hour(), now.time().minute()};
-    PrintPlateReport(state_, page.canvas, page.paperWidthTwips, page.paperHeightTwips, time);
+    PrintPlateReport(state_, page.canvas, page.printableWidthTwips, page.printableHeightTwips,
+                     shell::CurrentReportTime());
   });
 }
 

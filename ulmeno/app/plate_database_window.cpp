@@ -32,7 +32,7 @@ class PlateBatchAccess : public shell::BatchDatabaseAccess {
     }
   }
   std::string ResultPath() const override { return db_.dbFile.empty() ? std::string() : PlateResultFileName(db_.dbFile); }
-  void SaveResults(const std::string& path) override { SavePlateDatabaseResults(s_, db_, path); }
+  std::string SaveResults(const std::string& path) override { return SavePlateDatabaseResults(s_, db_, path).Text(); }
 
  private:
   PlateState& s_;
@@ -46,7 +46,7 @@ shell::DatabaseWindow* ShowPlateDatabaseWindow(PlateState& s, BatchDatabase& db,
                                                std::function<void(const std::exception&)> calcFailed) {
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner, calcFailed] {
     const shell::DatabaseWindowTexts texts{"Show reults for plate:", QColor(Qt::white), "*.ulmodi", "ulmodi",
-                                           "*.ulmodi", "Error in databasefile", false};
+                                           "*.ulmodi", "Error in databasefile"};
     return new shell::DatabaseWindow(std::make_unique<PlateBatchAccess>(s, db, calcFailed), texts, owner);
   });
 }

@@ -9,6 +9,7 @@ void NewPlateFileDefaults(PlateState& s) {
   PlateCase& c = s.plate;
   s.run.brandColour = 0x005598;  // red 0, green 85, blue 152
   s.run.currentFile = "New File";
+  s.run.caseFromBatch = false;
   c.proj = "Project";
   c.ident = "Test";
   s.run.bucklingCheck = 0;

@@ -17,6 +17,7 @@
 #include "platform/text_file.h"
 #include "shell/batch_lines.h"
 #include "shell/batch_quiet_run.h"
+#include "shell/batch_run.h"
 #include "shell/number_parsing.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_view.h"
@@ -106,17 +107,34 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
   return line;
 }
 
-// The result line of a row whose load or check failed: its input as read
-// (whole numbers rounded as the load rounds them, s no more than L).
-std::string FailedRowLine(const BatchDatabase& db, size_t n) {
+// The result line of a row that was not calculated: its input as read
+// (whole numbers rounded as the load rounds them, s no more than L), and in
+// the last column, after its blank, the comment.
+std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& comment) {
   std::string line;
   const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
   AppendInputColumns(line, {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
                             std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n],
                             db.dbSigx2[n], db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
-  line += " - \t - \t - \t Calc Error";
+  line += " - \t - \t - \t ";
+  line += comment;
   return line;
 }
+
+// The plate rows as the shared run writes them.
+class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
+ public:
+  PlateRowRun(PlateState& s, const BatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
+  std::string CheckedLine(size_t i) override {
+    const std::string refused = LoadPlateDatabaseRow(s_, db_, static_cast<int16_t>(i));
+    if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    return CheckedRowLine(s_, db_, i);
+  }
+  std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
+
+ private:
+  PlateState& s_;
+};
 
 }  // namespace
 
@@ -133,7 +151,7 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
           read.dbRowKind[n] = BatchComment;
           return;
         }
-        if (fields.size() < kDataFields) throw RunError(ErrorCode::IndexOutOfRange);
+        shell::RequireFields(fields, kDataFields);
         ReadDataRow(read, n, fields, s.run.decimalProbe);
       });
   read.dbRowCount = static_cast<int16_t>(end);
@@ -149,7 +167,20 @@ int FirstPlateDataRow(const BatchDatabase& db) {
   return -1;
 }
 
-void LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
+std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {
+  const size_t n = static_cast<size_t>(i);
+  shell::InputRangeCheck check;
+  check.Positive(db.dbUf[n], "Allow/Basic Usage Factor");
+  check.Positive(db.dbFyk[n], "Material");
+  check.Positive(db.dbE[n], "E-modulus");
+  check.Positive(db.dbGm[n], "Materialfactor");
+  check.Positive(db.dbA[n], "L");
+  check.Positive(db.dbB[n], "s");
+  check.Positive(db.dbT[n], "t");
+  return check.Comment();
+}
+
+std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
   const size_t n = static_cast<size_t>(i);
   PlateCase c = s.plate;
   c.proj = db.dbProject[n];
@@ -169,8 +200,12 @@ void LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
   c.fykMatIndex = s.materials.matLast;
   c.p = db.dbP[n];
   s.plate = c;
+  s.run.caseFromBatch = true;
   s.view->RefreshPlateMainForm();
-  RecalculatePlate(s);
+  std::string refused = PlateRowInputError(db, i);
+  // Impossible input is shown as it stands and never calculated.
+  if (refused.empty()) RecalculatePlate(s);
+  return refused;
 }
 
 std::string PlateResultHeader() {
@@ -178,29 +213,11 @@ std::string PlateResultHeader() {
          "SigxA\tSigxB\tSigyA\tSigyC\tTau\tp\tUFyield\tUFbuck\tUFlat\tCalc";
 }
 
-void SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path) {
-  platform::OutputFile out(path);
-  out.WriteLine(PlateResultHeader());
-  {
-    // Left without Finish: a failure of the final display is not the run's.
-    shell::QuietBatchRun<PlateState, PlateView> quiet(s, SilentPlateView(), ShowBatchCase);
-    for (int i = 0; i < db.dbRowCount; ++i) {
-      const size_t n = static_cast<size_t>(i);
-      if (db.dbRowKind[n] == BatchComment) {
-        out.WriteLine(db.dbProject[n]);
-        continue;
-      }
-      std::string line;
-      try {
-        LoadPlateDatabaseRow(s, db, static_cast<int16_t>(i));
-        line = CheckedRowLine(s, db, n);
-      } catch (const RunError&) {
-        line = FailedRowLine(db, n);
-      }
-      out.WriteLine(line);
-    }
-  }
-  out.Commit();
+shell::BatchRunNotes SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path) {
+  // The window shows and draws the last row only once the file is written.
+  PlateRowRun rows(s, db);
+  return shell::RunBatchQuietly<PlateView, MessageIcon>(s, ShowBatchCase, path, PlateResultHeader(),
+                                                        static_cast<size_t>(db.dbRowCount), rows);
 }
 
 std::string PlateResultFileName(const std::string& batchFile) {
@@ -212,14 +229,17 @@ std::string PlateResultFileName(const std::string& batchFile) {
   return batchFile + ".ulmodo";
 }
 
-void DummyBatchFiles(PlateState& s, BatchDatabase& db) {
+shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db) {
   std::string folder = s.run.lastDir;
   if (!folder.empty() && folder.back() != '/') folder += '/';
+  const std::string result = folder + "dummy.ulmodo";
+  shell::ClearStartupResults(result);
   ReadPlateDatabase(s, db, folder + "dummy.ulmodi");
   // Every data row is loaded and checked by the result writer, which leaves
   // the window on the last one; a file without data rows loads nothing.
-  SavePlateDatabaseResults(s, db, folder + "dummy.ulmodo");
+  shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, result);
   s.view->ShowCaption("ULMENO: " + s.run.currentFile);
+  return notes;
 }
 
 }  // namespace ulmeno

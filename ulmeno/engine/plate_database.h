@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/batch_column.h"
-
+#include "shell/batch_run.h"
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
@@ -58,15 +58,24 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
 // Index of the first data row of the rows read, -1 when the file has none.
 int FirstPlateDataRow(const BatchDatabase& db);
 
-// Makes data row i the case (the user-defined material, so that the row's fy
-// stays) and checks it; shows the case through s.view.
-void LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i);
+// Why data row i cannot be checked: "Calc Error, input out of range: " with
+// the names of the columns whose values are zero or negative (the usage
+// factor, fy, E, the material factor, L, s, t); empty for a row that can be.
+std::string PlateRowInputError(const BatchDatabase& db, int16_t i);
 
-// Checks every data row of db in file order with the silent view and writes
-// the result file through a temporary file; the view is shown the case once
-// at the end. A row whose load or check fails gets " Calc Error" and the run
-// goes on. Raises only when the file cannot be written.
-void SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path);
+// Makes data row i the case (the user-defined material, so that the row's fy
+// stays) and checks it, s kept within L as every check keeps it; shows the
+// case through s.view. A row that PlateRowInputError refuses is shown but not
+// checked; the result is that text (empty for a checked row).
+std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i);
+
+// Checks every data row of db in file order with a silent view that keeps
+// what the checks would show as notes, and writes the result file through a
+// temporary file; the view is shown (and draws) the case once at the end,
+// after the file is written. A row that is refused or fails gets " Calc
+// Error, " and why, and a note, and the run goes on. Raises only when the
+// file cannot be written.
+shell::BatchRunNotes SavePlateDatabaseResults(PlateState& s, const BatchDatabase& db, const std::string& path);
 
 // The header line of a result file (without line end).
 std::string PlateResultHeader();
@@ -76,8 +85,10 @@ std::string PlateResultHeader();
 std::string PlateResultFileName(const std::string& batchFile);
 
 // The start-up batch: dummy.ulmodi in lastDir is read, every data row checked
-// and dummy.ulmodo written; then the caption names the current file. Raises on
-// failure; the caller shows "Error in databasefile".
-void DummyBatchFiles(PlateState& s, BatchDatabase& db);
+// and dummy.ulmodo written, unattended: nothing is shown or drawn before the
+// file is written; then the caption names the current file. Raises on
+// failure; the result file of an earlier start never survives one. Returns
+// the notes of the run for one box after it.
+shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db);
 
 }  // namespace ulmeno

@@ -46,6 +46,9 @@ struct RunState {
   std::string appPath;        // program folder, without a trailing separator
   std::string lastDir;        // folder offered by the file dialogs
   std::string currentFile;    // "New File" while the case has no file
+  // The case holds a row loaded from a batch database, not what currentFile
+  // holds: File > Save asks for a name rather than write the row over it.
+  bool caseFromBatch = false;
   int16_t decimalProbe = 0;   // 0 when the locale writes 1.1 as "1.1"
   uint32_t brandColour = 0;   // 0xRRGGBB
   int16_t printFontSize = 0;

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/dimension_labels.h"
 #include "ulmeno/report/plate_drawings.h"
 
 namespace ulmeno {
@@ -49,7 +53,9 @@ void Centred(Canvas& t, double x, double y, const std::string& text) {
   TextAt(t, x - t.TextWidth(text) / 2, y, text);
 }
 
-constexpr double kMostShearArrows = 100;
+// The most shear arrows drawn along a long edge: one in every third of its 40
+// units of figure, about two pixels apart on the screen.
+constexpr int64_t kMostEdgeArrows = 120;
 
 void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
   for (int j = 1; j <= 3; ++j) {
@@ -60,13 +66,16 @@ void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
     t.Line(g.xR + 1, top, g.xR + 1, bottom);
     Arrowhead(t, g, g.xR + 1, top, 0, 1, 25);
   }
-  // Three arrows a plate width along the long edges, at most kMostShearArrows:
-  // a narrower plate would only stack arrows closer than the figure can show
-  // apart, and at any number of them cost drawing time.
-  const double n = std::min(3 * CheckedDiv(L, s), kMostShearArrows);
+  const double n = 3 * CheckedDiv(L, s);
   const double pitch = 8 * g.q + CheckedDiv(16, n - 1);
-  for (int k = 0; k <= n - 1; ++k) {
-    const double left = g.xL + k * pitch;
+  // Shafts k = 0 ... while k <= n - 1. Beyond kMostEdgeArrows a long edge's
+  // arrows lie closer than the figure can show them, and drawing them all
+  // would cost in proportion to L/s (millions for a narrow strip): one shaft
+  // in every `stride` is drawn, at its own place.
+  const int64_t count = static_cast<int64_t>(std::floor(n - 1)) + 1;
+  const int64_t stride = std::max<int64_t>(1, (count + kMostEdgeArrows - 1) / kMostEdgeArrows);
+  for (int64_t k = 0; k < count; k += stride) {
+    const double left = g.xL + static_cast<double>(k) * pitch;
     const double right = left + 8 * g.q;
     t.Line(left, g.yB - 1, right, g.yB - 1);
     Arrowhead(t, g, left, g.yB - 1, -1, 0, 25);
@@ -85,6 +94,20 @@ void WidthLabel(Canvas& t, double xE, double ym, double value) {
   t.Box(xE + 8, ym - down / 2, xE + 13, ym + down / 2);
   t.SetForeColor(kBlack);
   TextAt(t, xE + 4, ym - down / 2, Value(value) + "*)");
+}
+
+// The labels of the effective-width dimension, each a value centred on its
+// stretch: a label that would overlap one before it is left out.
+struct Stretch {
+  double middle, value;
+};
+void WidthLabels(Canvas& t, double xE, const std::vector<Stretch>& stretches) {
+  std::vector<double> middles;
+  for (const Stretch& stretch : stretches) middles.push_back(stretch.middle);
+  const std::vector<bool> kept = shell::LabelsThatFit(middles, t.TextHeight("0"));
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    if (kept[i]) WidthLabel(t, xE, stretches[i].middle, stretches[i].value);
+  }
 }
 
 }  // namespace
@@ -177,19 +200,14 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     for (double y : {g.yT, g.yB, y1, y2}) extension(y);
     t.Line(xE + 8, g.yT, xE + 8, g.yB);
     if (r.psi > 0) {
-      WidthLabel(t, xE, (g.yT + y1) / 2, sA < sB ? r.be1 : r.be2);
-      WidthLabel(t, xE, (y2 + g.yB) / 2, sA < sB ? r.be2 : r.be1);
+      WidthLabels(t, xE, {{(g.yT + y1) / 2, sA < sB ? r.be1 : r.be2}, {(y2 + g.yB) / 2, sA < sB ? r.be2 : r.be1}});
     } else {
       const double y0 = g.yB + g.H * CheckedDiv(sB, sB - sA);
       extension(y0);
       if (sA < sB) {
-        WidthLabel(t, xE, (g.yT + y1) / 2, r.be1);
-        WidthLabel(t, xE, (y0 + g.yB) / 2, r.bt);
-        WidthLabel(t, xE, (y2 + y0) / 2, r.be2);
+        WidthLabels(t, xE, {{(g.yT + y1) / 2, r.be1}, {(y0 + g.yB) / 2, r.bt}, {(y2 + y0) / 2, r.be2}});
       } else {
-        WidthLabel(t, xE, (y0 + g.yT) / 2, r.bt);
-        WidthLabel(t, xE, (y0 + y1) / 2, r.be2);
-        WidthLabel(t, xE, (g.yB + y2) / 2, r.be1);
+        WidthLabels(t, xE, {{(y0 + g.yT) / 2, r.bt}, {(y0 + y1) / 2, r.be2}, {(g.yB + y2) / 2, r.be1}});
       }
     }
   }

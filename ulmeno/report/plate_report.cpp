@@ -15,7 +15,6 @@ namespace {
 
 using platform::Canvas;
 using platform::FormatNumber;
-using shell::ReportLineWidth;
 
 double Nearest(double x) { return std::nearbyint(x); }
 
@@ -28,7 +27,7 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   // 1. Set-up and grid calibration, in twips.
   run.reportLineWidth = 4;
   shell::PlateReportGrids grids(t, paperWidth, paperHeight, "U L M E N O ", run.printFontSize);
-  t.SetDrawWidth(ReportLineWidth(run.reportLineWidth + 2));
+  t.SetDrawWidth(run.reportLineWidth + 2);
   double m = grids.Select(11);
   double reportRow = 2;
   t.SetFillStyle(platform::FillStyle::Transparent);
@@ -47,7 +46,7 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   // 4. Material block.
   m = grids.Select(10);
   const double columns10 = grids.Of(10).columns;
-  t.SetDrawWidth(ReportLineWidth(run.reportLineWidth));
+  t.SetDrawWidth(run.reportLineWidth);
   reportRow = 2 + 6;
   t.SetFontSize(run.printFontSize);
   if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
@@ -100,7 +99,7 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   const double figureLeft = Nearest(0.1 * t.scaleWidth());
   const double rows10 = grids.Of(10).rows;
   run.figureOffsetY = platform::ToInt16(Nearest((rows10 - rowL) / rows10 * 1.41 * 200));
-  t.SetDrawWidth(ReportLineWidth(run.reportLineWidth));
+  t.SetDrawWidth(run.reportLineWidth);
   t.SetFillStyle(platform::FillStyle::Transparent);
   t.Box(figureLeft, run.figureOffsetY + 1, figureLeft + 100, run.figureOffsetY + (tall ? 78 : 70));
   if (!failed) DrawPlateFigure(s, t, figureLeft + 1, run.figureOffsetY);

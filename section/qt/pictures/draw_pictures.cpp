@@ -130,7 +130,7 @@ void DrawL(Canvas& g, bool builtUp) {
   if (builtUp) {
     Dimension(g, flangeLeft, bottom - tf - 8, web, bottom - tf - 8, "a", flangeLeft + 7, bottom - tf - 17);
   } else {
-    Text(g, 170, 218, "H x B x tw x tf");
+    Text(g, 186, 221, "H x B x tw x tf");  // clear of the "B" under the flange
   }
 }
 

@@ -20,11 +20,10 @@
 #include "feskari/engine/outstand_file.h"
 #include "kiravel/app/main_window.h"
 #include "kiravel/engine/panel_file.h"
-#include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/file_dialog.h"
-#include "platform/qt/message_box.h"
 #include "platform/text_file.h"
+#include "program_windows.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
 #include "ulmeno/app/main_window.h"
@@ -93,14 +92,9 @@ std::function<std::string(const Lines&)> Bytes(std::string bytes) {
   return [bytes](const Lines&) { return bytes; };
 }
 
-class FailedOpen : public ::testing::TestWithParam<FailedOpenCase> {
+class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing::TestWithParam<FailedOpenCase> {
  protected:
   void SetUp() override {
-    kiravel::testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    for (const char* table : {"bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat", "DNVmat.dat"}) {
-      QFile::copy(QString(SUITE_DATA_DIR) + "/" + table, folder.filePath(table));
-    }
     previousHook = platform::SetFileDialogHook([this](const platform::FileDialogRequest&) { return answer; });
   }
   void TearDown() override { platform::SetFileDialogHook(previousHook); }
@@ -140,9 +134,6 @@ class FailedOpen : public ::testing::TestWithParam<FailedOpenCase> {
 
   std::string Case(const std::string& name) const { return cases.filePath(QString::fromStdString(name)).toStdString(); }
 
-  kiravel::testing::TemporarySettings settings;
-  platform::MessageLog messages;
-  QTemporaryDir folder;
   QTemporaryDir cases;
   std::unique_ptr<QWidget> window;
   platform::FileDialogResult answer;

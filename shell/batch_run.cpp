@@ -1,0 +1,94 @@
+#include "shell/batch_run.h"
+
+#include <cmath>
+
+#include "platform/number_format.h"
+#include "platform/text_file.h"
+#include "shell/batch_lines.h"
+
+namespace shell {
+
+std::string LineName(size_t index, std::string_view ident) {
+  std::string name = "line " + std::to_string(index + 1);
+  if (!ident.empty()) name += ", " + std::string(ident);
+  return name;
+}
+
+std::string CalcErrorComment(const std::exception& failure) { return std::string("Calc Error, ") + failure.what(); }
+
+int16_t BatchChoice(float value) {
+  return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
+}
+
+void InputRangeCheck::Out(std::string_view column) {
+  if (!columns_.empty()) columns_ += ", ";
+  columns_ += column;
+}
+
+void InputRangeCheck::Positive(double value, std::string_view column) {
+  if (!(value > 0) || std::isinf(value)) Out(column);
+}
+
+void InputRangeCheck::Choice(double value, std::string_view column) {
+  if (value != 0 && value != 1) Out(column);
+}
+
+std::string InputRangeCheck::Comment() const {
+  return columns_.empty() ? std::string() : "Calc Error, input out of range: " + columns_;
+}
+
+void BatchRunNotes::Add(std::string_view text) {
+  lines_.push_back(LineName(index_, ident_) + ": " + std::string(TrimBlanks(text)));
+}
+
+std::string BatchRunNotes::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+void WriteBatchResults(const std::string& path, std::string_view header, size_t rowCount, BatchRowRun& rows,
+                       BatchRunNotes& notes) {
+  platform::OutputFile file(path);
+  file.WriteLine(header);
+  for (size_t i = 0; i < rowCount; ++i) {
+    if (rows.IsComment(i)) {
+      file.WriteLine(rows.CommentText(i));
+      continue;
+    }
+    notes.Row(i, rows.Ident(i));
+    std::string comment;
+    try {
+      file.WriteLine(rows.CheckedLine(i));
+      continue;
+    } catch (const platform::RunError& error) {
+      // The file's own failures end the run; a row's end only the row.
+      if (file.Failed()) throw;
+      comment = CalcErrorComment(error);
+    } catch (const BatchRowRefused& refused) {
+      comment = refused.what();
+      notes.Add(refused.note());
+      file.WriteLine(rows.FailedLine(i, comment));
+      continue;
+    } catch (const std::exception& error) {
+      comment = CalcErrorComment(error);
+    }
+    notes.Add(comment);
+    file.WriteLine(rows.FailedLine(i, comment));
+  }
+  file.Commit();
+}
+
+void ClearStartupResults(const std::string& resultPath) {
+  platform::RemoveStaleTemporaryFiles(resultPath);
+  platform::RemoveFile(resultPath);
+}
+
+std::string StartupBatchFailureText(const std::exception& failure) {
+  return std::string("Error in databasefile") + "\n" + failure.what();
+}
+
+}  // namespace shell

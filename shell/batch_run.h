@@ -1,0 +1,145 @@
+#pragma once
+// What the batch programs share when they run a batch database: the names of
+// its lines, the notes of a run for the one box after it, the comments of the
+// rows that could not be calculated, the run that writes the result file, and
+// the start-up batch's files.
+//
+// A row that fails never ends a run: its line holds its input columns, " - "
+// in the result columns and a comment that says why ("Calc Error, " and the
+// error's text), and the run goes on with the next row.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/run_error.h"
+
+namespace shell {
+
+// "line 12, L-101" for entry 11 of a file: its line number and, when there is
+// one, the row's identification.
+std::string LineName(size_t index, std::string_view ident);
+
+// A run-time error at a line of a batch file, its text led by the line's
+// name ("line 12, L-101: Division by zero"); the code stays the cause's.
+class BatchLineFailure : public platform::RunError {
+ public:
+  BatchLineFailure(const platform::RunError& cause, const std::string& line)
+      : RunError(cause.code(), line + ": " + cause.what()) {}
+};
+
+// The comment of a row whose calculation failed: "Calc Error, " and the
+// failure's text.
+std::string CalcErrorComment(const std::exception& failure);
+
+// The input columns of a row whose values no calculation can take, named as
+// the result file's header names them (without the colon).
+class InputRangeCheck {
+ public:
+  // Zero, negative or not a number at all.
+  void Positive(double value, std::string_view column);
+  // A choice other than 0 and 1.
+  void Choice(double value, std::string_view column);
+  // "Calc Error, input out of range: " and the columns, empty when all are in range.
+  std::string Comment() const;
+
+ private:
+  void Out(std::string_view column);
+  std::string columns_;
+};
+
+// A choice column (a design method, a yes or no) rounded to its 16-bit value,
+// halves to the even neighbour; a value no choice can take becomes -1 rather
+// than an overflow, so that copying a row into the case never fails (the
+// range check refuses such a row).
+int16_t BatchChoice(float value);
+
+// A data row that is not calculated: its comment for the result file as
+// what(), and the note for the box after the run (the comment unless given).
+class BatchRowRefused : public std::runtime_error {
+ public:
+  explicit BatchRowRefused(const std::string& comment, std::string note = {})
+      : std::runtime_error(comment), note_(note.empty() ? comment : std::move(note)) {}
+  const std::string& note() const { return note_; }
+
+ private:
+  std::string note_;
+};
+
+// What a run has to say about its rows, each note with the row's line and
+// identification, for one box after the run.
+class BatchRunNotes {
+ public:
+  // The row that the notes added next belong to; ident must outlive the row's notes.
+  void Row(size_t index, std::string_view ident) {
+    index_ = index;
+    ident_ = ident;
+  }
+  // A note of the current row; blanks at its ends go.
+  void Add(std::string_view text);
+  bool empty() const { return lines_.empty(); }
+  size_t size() const { return lines_.size(); }
+  // "line 3, G1 B: Calc Error, Division by zero".
+  const std::vector<std::string>& lines() const { return lines_; }
+  // The lines, one per note.
+  std::string Text() const;
+
+ private:
+  size_t index_ = 0;
+  std::string_view ident_;
+  std::vector<std::string> lines_;
+};
+
+// A program's batch rows as a run writes them.
+class BatchRowRun {
+ public:
+  virtual ~BatchRowRun() = default;
+  virtual bool IsComment(size_t i) const = 0;
+  // A comment row's kept text.
+  virtual const std::string& CommentText(size_t i) const = 0;
+  virtual const std::string& Ident(size_t i) const = 0;
+  // Loads data row i, calculates it and gives its result line. Raises
+  // BatchRowRefused for a row whose input no calculation can take, anything
+  // else when the calculation fails.
+  virtual std::string CheckedLine(size_t i) = 0;
+  // The line of a data row that was not calculated: its input columns, " - "
+  // in the result columns and the comment.
+  virtual std::string FailedLine(size_t i, const std::string& comment) = 0;
+};
+
+// The rows of a program's batch database: dbRowKind 0 for a data row,
+// dbProject (a comment row's text) and dbIdent.
+template <typename Database>
+class DatabaseRowRun : public BatchRowRun {
+ public:
+  explicit DatabaseRowRun(const Database& db) : db_(db) {}
+  bool IsComment(size_t i) const override { return db_.dbRowKind[i] != 0; }
+  const std::string& CommentText(size_t i) const override { return db_.dbProject[i]; }
+  const std::string& Ident(size_t i) const override { return db_.dbIdent[i]; }
+
+ protected:
+  const Database& db_;
+};
+
+// Writes the result file of rows 0 to rowCount - 1 through a temporary file:
+// the header, then a comment row's text or a data row's line, each ended by
+// CR LF. A row refused or failed gets its failed line and a note, and the run
+// goes on. A failed write raises and leaves the file that was there.
+void WriteBatchResults(const std::string& path, std::string_view header, size_t rowCount, BatchRowRun& rows,
+                       BatchRunNotes& notes);
+
+// Before a start-up batch: the results of an earlier start never survive (a
+// spreadsheet would take them for new ones), nor the temporary files of a
+// start that was killed while it wrote them.
+void ClearStartupResults(const std::string& resultPath);
+
+// "Error in databasefile", then on its own line where and why the start-up
+// batch failed.
+std::string StartupBatchFailureText(const std::exception& failure);
+
+}  // namespace shell

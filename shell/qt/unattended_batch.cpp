@@ -1,0 +1,33 @@
+#include "shell/qt/unattended_batch.h"
+
+#include <exception>
+
+#include "platform/qt/codepage.h"
+#include "shell/batch_run.h"
+
+namespace shell {
+
+NoMessageBoxes::NoMessageBoxes()
+    : previous_(platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {})) {}
+
+NoMessageBoxes::~NoMessageBoxes() { platform::SetMessageInterceptor(previous_); }
+
+void RunStartupBatch(QWidget* owner, const std::function<std::string()>& run) {
+  std::string notes;
+  std::string failure;
+  {
+    const NoMessageBoxes unattended;
+    try {
+      notes = run();
+    } catch (const std::exception& e) {
+      failure = StartupBatchFailureText(e);
+    }
+  }
+  if (!failure.empty()) {
+    platform::ShowMessage(owner, platform::FromCp1252(failure), platform::MessageStyle::Plain);
+  } else if (!notes.empty()) {
+    platform::ShowMessage(owner, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
+  }
+}
+
+}  // namespace shell

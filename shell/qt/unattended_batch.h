@@ -1,0 +1,36 @@
+#pragma once
+// A batch run that no one watches (the start-up batch, which a spreadsheet
+// drives) or that runs many rows at once: it shows no box while it runs, and
+// what it has to say comes in one box after it.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "platform/qt/message_box.h"
+
+class QWidget;
+
+namespace shell {
+
+// While one lives no message box is shown. What a run, or the window's
+// refresh with its last row, would show in boxes only repeats what the run
+// has noted for the box after it.
+class NoMessageBoxes {
+ public:
+  NoMessageBoxes();
+  NoMessageBoxes(const NoMessageBoxes&) = delete;
+  NoMessageBoxes& operator=(const NoMessageBoxes&) = delete;
+  ~NoMessageBoxes();
+
+ private:
+  platform::MessageInterceptor previous_;
+};
+
+// Runs a program's start-up batch: run writes the result file and hands back
+// the notes of its rows (code page 1252). No box comes before the result file
+// is written; afterwards at most one: "Error in databasefile" with where and
+// why when run failed (plain), else the notes when there are any (exclamation).
+void RunStartupBatch(QWidget* owner, const std::function<std::string()>& run);
+
+}  // namespace shell

@@ -1,0 +1,102 @@
+// The frames of the programs' main windows and of the database window: a fixed
+// single border with the close box, a minimise box only where the window has
+// one and never a maximise box; the panel program's window alone keeps a
+// sizable border with both boxes.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "feskari/app/main_window.h"
+#include "launcher/launcher_window.h"
+#include "program_windows.h"
+#include "shell/qt/database_window.h"
+#include "ulmeno/app/main_window.h"
+
+namespace program_windows {
+namespace {
+
+enum class Border { Fixed, Sizable };
+
+struct FrameCase {
+  const char* name;
+  // Starts the program; framed is the window whose frame is checked.
+  std::function<std::unique_ptr<QWidget>(const QString& folder, QWidget*& framed)> start;
+  Border border;
+  bool minimise;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
+
+// The main window of a program, itself the window checked.
+template <typename Start>
+auto MainWindow(Start start) {
+  return [start](const QString& folder, QWidget*& framed) {
+    std::unique_ptr<QWidget> window(start(folder).release());
+    framed = window.get();
+    return window;
+  };
+}
+
+// The database window that a program's Database menu opens.
+template <typename Start>
+auto DatabaseOf(Start start) {
+  return [start](const QString& folder, QWidget*& framed) {
+    auto window = start(folder);
+    window->mnuDatabase->trigger();
+    framed = window->template findChild<shell::DatabaseWindow*>();
+    return std::unique_ptr<QWidget>(window.release());
+  };
+}
+
+const FrameCase kFrames[] = {
+    {"panel", MainWindow([](const QString& f) { return kiravel::StartPanelProgram(f); }), Border::Sizable, true},
+    {"girder", MainWindow([](const QString& f) { return std::make_unique<solvane::GirderMainWindow>(f); }),
+     Border::Fixed, false},
+    {"plate", MainWindow([](const QString& f) { return ulmeno::StartPlateProgram(f); }), Border::Fixed, false},
+    {"outstand", MainWindow([](const QString& f) { return feskari::StartOutstandProgram(f); }), Border::Fixed, true},
+    {"launcher", MainWindow([](const QString&) { return std::make_unique<launcher::LauncherWindow>(); }),
+     Border::Fixed, true},
+    {"panel_database", DatabaseOf([](const QString& f) { return kiravel::StartPanelProgram(f); }), Border::Fixed,
+     false},
+    {"girder_database", DatabaseOf([](const QString& f) { return std::make_unique<solvane::GirderMainWindow>(f); }),
+     Border::Fixed, false},
+    {"plate_database", DatabaseOf([](const QString& f) { return ulmeno::StartPlateProgram(f); }), Border::Fixed,
+     false},
+};
+
+class WindowFrame : public testing::TestWithParam<FrameCase>, public ProgramWindowsTest {};
+
+TEST_P(WindowFrame, BoxesAndBorderAsTheWindowHasThem) {
+  const FrameCase& c = GetParam();
+  QWidget* framed = nullptr;
+  const std::unique_ptr<QWidget> program = c.start(folder.path(), framed);
+  ASSERT_NE(framed, nullptr);
+  framed->show();
+  QCoreApplication::processEvents();
+  const Qt::WindowFlags flags = framed->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  if (c.border == Border::Sizable) {
+    // No customisation: the window system gives the window all its boxes.
+    EXPECT_FALSE(flags & Qt::CustomizeWindowHint);
+    EXPECT_NE(framed->minimumSize(), framed->maximumSize());
+  } else {
+    // Only the boxes asked for; a fixed size leaves nothing to maximise.
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(static_cast<bool>(flags & Qt::WindowMinimizeButtonHint), c.minimise);
+    EXPECT_EQ(framed->minimumSize(), framed->maximumSize());
+    EXPECT_EQ(framed->size(), framed->minimumSize());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, WindowFrame, testing::ValuesIn(kFrames),
+                         [](const testing::TestParamInfo<FrameCase>& frame) { return std::string(frame.param.name); });
+
+}  // namespace
+}  // namespace program_windows

@@ -1,0 +1,248 @@
+// Every report kind of every check program printed from its Print command
+// into a PDF file and rendered with pdftoppm: the sketch is drawn in thin
+// lines, as on the panel's capacity-curve page, and the header and the first
+// block of the input echo stay inside their frame and rules, at the "." and
+// the "," decimal separator.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <clocale>
+#include <functional>
+#include <algorithm>
+#include <memory>
+
+#include "feskari/app/main_window.h"
+#include "kiravel/app/main_window.h"
+#include "platform/number_format.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt_app.h"
+#include "shell/qt/print_driver.h"
+#include "solvane/app/girder_main_window.h"
+#include "ulmeno/app/main_window.h"
+
+namespace {
+
+constexpr int kDotsPerInch = 150;  // the rendering: a 2-dot line of the report is half a pixel wide
+
+// A program started in a folder, and the Print command of one report kind.
+using StartWithItem = std::function<std::unique_ptr<QWidget>(const QString& folder, QAction*& item)>;
+
+template <typename Window>
+StartWithItem Item(std::unique_ptr<Window> (*start)(const QString&), QAction* Window::*item) {
+  return [start, item](const QString& folder, QAction*& action) {
+    std::unique_ptr<Window> w = start(folder);
+    if (w) action = w.get()->*item;
+    return std::unique_ptr<QWidget>(std::move(w));
+  };
+}
+
+// A part of the page in fractions of its width and height.
+struct Region {
+  double left, top, right, bottom;
+};
+
+struct ReportKind {
+  const char* name;
+  StartWithItem start;
+  Region sketch;  // the sketch or figure beside or under the input echo
+};
+
+void PrintTo(const ReportKind& k, std::ostream* os) { *os << k.name; }
+
+constexpr Region kPanelSketch{0.52, 0.235, 0.86, 0.42};
+constexpr Region kGirderSketch{0.51, 0.222, 0.90, 0.41};
+constexpr Region kPlateFigure{0.11, 0.20, 0.60, 0.44};
+
+const ReportKind kCapacityCurvePage{"PanelPlateCurve",
+                                    Item(&kiravel::StartPanelProgram, &kiravel::kiravel::mnuCapCurvePlate), kPanelSketch};
+
+const ReportKind kKinds[] = {
+    {"PanelBuckling", Item(&kiravel::StartPanelProgram, &kiravel::kiravel::mnuprintbuckling), kPanelSketch},
+    {"PanelYield", Item(&kiravel::StartPanelProgram, &kiravel::kiravel::mnuprintscantling), kPanelSketch},
+    {"PanelBoth", Item(&kiravel::StartPanelProgram, &kiravel::kiravel::mnuprintbucklingscantling), kPanelSketch},
+    kCapacityCurvePage,
+    {"PanelStiffenerCurve", Item(&kiravel::StartPanelProgram, &kiravel::kiravel::mnuCapCurveStiff), kPanelSketch},
+    {"PanelBothCurves", Item(&kiravel::StartPanelProgram, &kiravel::kiravel::mnuCapCurvePlateStiff), kPanelSketch},
+    {"GirderBuckling", Item(&solvane::StartGirderProgram, &solvane::GirderMainWindow::mnuprintbuckling),
+     kGirderSketch},
+    {"GirderYield", Item(&solvane::StartGirderProgram, &solvane::GirderMainWindow::mnuprintyield), kGirderSketch},
+    {"GirderBoth", Item(&solvane::StartGirderProgram, &solvane::GirderMainWindow::mnuprintbucklingyield),
+     kGirderSketch},
+    {"Plate", Item(&ulmeno::StartPlateProgram, &ulmeno::ulmeno::mnuprint), kPlateFigure},
+    {"Outstand", Item(&feskari::StartOutstandProgram, &feskari::feskari::mnuprint), kPlateFigure},
+};
+
+// A word of the page and its box in pixels of the rendering.
+struct Word {
+  QString text;
+  double left, top, right, bottom;
+};
+
+// The page of one report kind as printed, rendered and read back.
+struct PrintedPage {
+  QImage image;  // grey, kDotsPerInch
+  std::vector<Word> words;
+  QString failure;
+};
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// The mean darkness of a region: 0 white, 1 black.
+double Darkness(const QImage& image, const Region& r) {
+  double ink = 0;
+  long pixels = 0;
+  for (int y = static_cast<int>(r.top * image.height()); y < r.bottom * image.height(); ++y) {
+    for (int x = static_cast<int>(r.left * image.width()); x < r.right * image.width(); ++x) {
+      ink += 1 - qGray(image.pixel(x, y)) / 255.0;
+      ++pixels;
+    }
+  }
+  return ink / static_cast<double>(pixels);
+}
+
+// The share of the dark pixels of a region whose eight neighbours are dark
+// too: a line of the sketch is at most a pixel wide and text stems hardly
+// more, so only a stroke about half a millimetre wide or wider has any.
+double ThickShare(const QImage& image, const Region& r) {
+  long dark = 0, inside = 0;
+  for (int y = static_cast<int>(r.top * image.height()); y < r.bottom * image.height(); ++y) {
+    for (int x = static_cast<int>(r.left * image.width()); x < r.right * image.width(); ++x) {
+      if (!Dark(image, x, y)) continue;
+      ++dark;
+      bool all = true;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) all = all && Dark(image, x + dx, y + dy);
+      }
+      if (all) ++inside;
+    }
+  }
+  return dark > 0 ? static_cast<double>(inside) / static_cast<double>(dark) : 0;
+}
+
+class ReportPages : public ::testing::TestWithParam<ReportKind> {
+ protected:
+  void SetUp() override {
+    platform_test::EnsureApp();
+    std::setlocale(LC_NUMERIC, "C");
+    // A program folder with every table; no start-up batch.
+    for (const QString& name : QDir(SUITE_DATA_DIR).entryList({"*.dat"}, QDir::Files)) {
+      QFile::copy(QString(SUITE_DATA_DIR) + "/" + name, folder.filePath(name));
+    }
+  }
+  void TearDown() override { platform::SetDecimalSeparator('.'); }
+
+  PrintedPage Print(const ReportKind& kind, char separator) {
+    platform::SetDecimalSeparator(separator);
+    PrintedPage page;
+    const QString pdf = folder.filePath("report.pdf");
+    QFile::remove(pdf);
+    const shell::PrintDialogHook previous = shell::SetPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      return true;
+    });
+    QAction* item = nullptr;
+    const std::unique_ptr<QWidget> window = kind.start(folder.path(), item);
+    messages.clear();
+    if (item != nullptr) item->trigger();
+    shell::SetPrintDialogHook(previous);
+    if (!QFile::exists(pdf)) {
+      page.failure = "nothing printed: " + messages.texts().join('|');
+      return page;
+    }
+    QProcess render;
+    render.start("pdftoppm", {"-r", QString::number(kDotsPerInch), "-gray", "-png", "-singlefile", pdf,
+                              folder.filePath("page")});
+    render.waitForFinished(60000);
+    page.image = QImage(folder.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
+    QProcess boxes;
+    boxes.start("pdftotext", {"-bbox", pdf, "-"});
+    boxes.waitForFinished(60000);
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression word(
+        R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<)re");
+    constexpr double kPixelsPerPoint = kDotsPerInch / 72.0;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      page.words.push_back({m.captured(5), m.captured(1).toDouble() * kPixelsPerPoint,
+                            m.captured(2).toDouble() * kPixelsPerPoint, m.captured(3).toDouble() * kPixelsPerPoint,
+                            m.captured(4).toDouble() * kPixelsPerPoint});
+    }
+    if (page.image.isNull() || page.words.empty()) page.failure = "the page was not rendered";
+    return page;
+  }
+
+  QTemporaryDir folder;
+  platform::MessageLog messages;
+};
+
+TEST_P(ReportPages, SketchInThinLinesAsOnTheCapacityCurvePage) {
+  const PrintedPage reference = Print(kCapacityCurvePage, '.');
+  ASSERT_TRUE(reference.failure.isEmpty()) << reference.failure.toStdString();
+  const PrintedPage page = Print(GetParam(), '.');
+  ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
+
+  // The capacity-curve page draws the sketch in the plot's 2-dot lines, the
+  // other pages in the report's 4 dots (the girder and plate figures in their
+  // own 1 and 2): thin lines all, no darker than there. Widths taken as screen
+  // pixels made them about six times as wide and the sketch half as dark again.
+  const double darkness = Darkness(page.image, GetParam().sketch);
+  const double thinLines = Darkness(reference.image, kPanelSketch);
+  EXPECT_GT(darkness, 0.02) << "no sketch in the region";
+  EXPECT_LE(darkness, 1.15 * thinLines) << "the capacity-curve page's sketch " << thinLines;
+  EXPECT_LE(ThickShare(reference.image, kPanelSketch), 0.05);
+  EXPECT_LE(ThickShare(page.image, GetParam().sketch), 0.05);
+}
+
+TEST_P(ReportPages, HeaderAndFirstEchoBlockStayInsideTheirFrameAndRules) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(std::string("separator ") + separator);
+    const PrintedPage page = Print(GetParam(), separator);
+    ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
+    const QImage& image = page.image;
+    // The header box: its right edge is the last dark pixel on the line of "File:".
+    const auto file = std::find_if(page.words.begin(), page.words.end(), [](const Word& w) { return w.text == "File:"; });
+    ASSERT_NE(file, page.words.end());
+    const int fileRow = static_cast<int>((file->top + file->bottom) / 2);
+    int boxRight = image.width() - 1;
+    while (boxRight > 0 && !Dark(image, boxRight, fileRow)) --boxRight;
+    int boxBottom = fileRow;
+    while (boxBottom < image.height() - 1 && !Dark(image, static_cast<int>(file->left), boxBottom)) ++boxBottom;
+    // The rule under the first block of the echo: the first row below the box
+    // that is dark across more than half the page, and where it ends.
+    int rule = boxBottom + 3;
+    const auto darkShare = [&](int y) {
+      int dark = 0;
+      for (int x = 0; x < image.width(); ++x) dark += Dark(image, x, y) ? 1 : 0;
+      return static_cast<double>(dark) / image.width();
+    };
+    while (rule < image.height() - 1 && darkShare(rule) < 0.5) ++rule;
+    ASSERT_LT(rule, image.height() - 1);
+    int ruleEnd = image.width() - 1;
+    while (ruleEnd > 0 && !Dark(image, ruleEnd, rule)) --ruleEnd;
+
+    for (const Word& w : page.words) {
+      if (w.bottom < boxBottom) {
+        EXPECT_LE(w.right, boxRight) << w.text.toStdString() << " runs past the header box";
+      } else if (w.top < rule) {
+        EXPECT_LE(w.right, ruleEnd + 1) << w.text.toStdString() << " runs past the rule";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ReportPages, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<ReportKind>& p) { return std::string(p.param.name); });
+
+}  // namespace

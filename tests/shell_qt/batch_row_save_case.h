@@ -1,0 +1,102 @@
+#pragma once
+// A row loaded from the database window replaces the case on screen, but the
+// window's current file still names the user's file: File > Save asks for a
+// name rather than write the batch row over that file. One case for each
+// database program, driven through its menus with the dialogs answered.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QString>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kiravel_app/qt_test_support.h"
+#include "platform/number_format.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/qt/message_box.h"
+#include "platform/text_file.h"
+#include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/database_window.h"
+#include "shell_qt/startup_batch_cases.h"
+
+namespace shell::testing {
+
+struct BatchRowSaveProgram {
+  std::string caseFile;    // the user's case file, "case.kirv"
+  std::string batchFile;   // a batch file, "deck.kirvi"
+  std::string batchBytes;  // its rows
+  std::function<std::shared_ptr<QWidget>(const QString& folder)> start;
+  struct Actions {
+    QAction* save;
+    QAction* saveAs;
+    QAction* database;
+  };
+  std::function<Actions(QWidget* window)> actions;
+};
+
+inline void RunBatchRowSaveCase(const BatchRowSaveProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  StartupFolder folder;
+  platform::MessageLog messages;
+  std::vector<platform::FileDialogRequest> requests;
+  std::deque<std::string> answers;
+  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest& r) {
+    requests.push_back(r);
+    platform::FileDialogResult result;  // a cancel unless an answer waits
+    if (!answers.empty()) {
+      result.path = QString::fromStdString(answers.front());
+      result.filterIndex = 1;
+      answers.pop_front();
+    }
+    return result;
+  });
+  const std::string batch = folder.Path(program.batchFile);
+  folder.Write(program.batchFile, program.batchBytes);
+  const BatchOpenDialogHook previousBatch =
+      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  const BatchRowSaveProgram::Actions menu = program.actions(window.get());
+  // The user's case, saved under its own name.
+  const std::string path = folder.Path(program.caseFile);
+  answers.push_back(path);
+  menu.saveAs->trigger();
+  const std::string saved = platform::ReadFileBytes(path);
+  ASSERT_FALSE(saved.empty());
+
+  // A row of a batch file, loaded through the database window.
+  menu.database->trigger();
+  auto* database = window->findChild<DatabaseWindow*>();
+  ASSERT_NE(database, nullptr);
+  database->mnfileopen->trigger();
+  const QString caption = window->windowTitle();
+
+  requests.clear();
+  menu.save->trigger();  // the dialog is cancelled
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_EQ(platform::ReadFileBytes(path), saved);
+  EXPECT_EQ(window->windowTitle(), caption);
+
+  // Saved under a name the user chose (here the same), the case is that
+  // file's again and Save writes it unasked.
+  answers.push_back(path);
+  menu.save->trigger();
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_NE(platform::ReadFileBytes(path), saved);
+  menu.save->trigger();
+  EXPECT_EQ(requests.size(), 2u);
+
+  database->close();
+  SetBatchOpenDialogHook(previousBatch);
+  platform::SetFileDialogHook(previous);
+}
+
+}  // namespace shell::testing

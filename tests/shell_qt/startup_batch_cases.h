@@ -1,0 +1,224 @@
+#pragma once
+// The start-up batch as each database program runs it, one table of cases for
+// the three: a spreadsheet writes dummy.<in>, starts the program unattended
+// and reads dummy.<out>. No box may come before the result file is written;
+// afterwards at most one. A failed start names where and why, and leaves
+// neither the results of an earlier start nor temporary files of a start
+// that was killed.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kiravel_app/qt_test_support.h"
+#include "platform/number_format.h"
+#include "platform/qt/message_box.h"
+#include "platform/text_file.h"
+#include "shell/text_lines.h"
+
+namespace shell::testing {
+
+// What the table needs of a program.
+struct StartupProgram {
+  std::string input;   // "dummy.kirvi"
+  std::string output;  // "dummy.kirvo"
+  // Starts the program on a folder; its window, or nothing when the start stopped.
+  std::function<std::shared_ptr<void>(const QString& folder)> start;
+  // A row that checks cleanly; rows that fail in the program's own ways (an
+  // arithmetic failure, impossible input), with the box after a file of a
+  // comment, the good row, these rows and the good row again; a row of
+  // impossible input with the box after a file of it alone.
+  std::string goodRow;
+  std::vector<std::string> badRows;
+  std::string badRowsBox;
+  std::string impossibleRow;
+  std::string impossibleBox;
+};
+
+// Every box shown while it lives, and whether the result file was there then.
+class BoxLog {
+ public:
+  struct Box {
+    std::string text;
+    bool resultThere;
+  };
+  explicit BoxLog(std::string result) : result_(std::move(result)) {
+    previous_ = platform::SetMessageInterceptor([this](const QString& text, platform::MessageStyle) {
+      boxes.push_back({text.toStdString(), platform::FileExists(result_)});
+    });
+  }
+  BoxLog(const BoxLog&) = delete;
+  BoxLog& operator=(const BoxLog&) = delete;
+  ~BoxLog() { platform::SetMessageInterceptor(previous_); }
+  std::vector<Box> boxes;
+
+ private:
+  std::string result_;
+  platform::MessageInterceptor previous_;
+};
+
+class StartupFolder {
+ public:
+  StartupFolder() {
+    for (const char* name : {"bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat", "DNVmat.dat"}) {
+      QFile::copy(QString(SUITE_DATA_DIR) + "/" + name, dir_.filePath(name));
+    }
+  }
+  std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  QString path() const { return dir_.path(); }
+  // The names in the folder that are no table.
+  std::vector<std::string> Others() const {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+      if (!name.endsWith(".dat")) names.push_back(name.toStdString());
+    }
+    return names;
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+
+// A start whose batch fails: "Error in databasefile" with where and why in one
+// box, the window opens all the same, and dummy.<out> is gone with the
+// temporary files of an earlier start that was killed.
+inline void RunStartupFailureCases(const StartupProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  enum class Input { Bytes, Missing, Folder, Pipe, Device };
+  struct Case {
+    const char* name;
+    Input input;
+    std::string bytes;
+    std::string cause;  // after "Error in databasefile\n"; "@" stands for the input's path, "#" for the output's
+    std::optional<size_t> diskFullAfter;
+  };
+  std::string tooMany;
+  for (int k = 0; k < 10001; ++k) tooMany += "% c\r\n";
+  const std::vector<Case> cases = {
+      {"missing", Input::Missing, "", "File not found: @", std::nullopt},
+      {"empty", Input::Bytes, "", "line 1: Input past end of file (no End row)", std::nullopt},
+      {"no End row", Input::Bytes, CrLfLines({"% c", program.goodRow}), "line 3: Input past end of file (no End row)",
+       std::nullopt},
+      {"folder", Input::Folder, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
+      {"pipe", Input::Pipe, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
+      {"device", Input::Device, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
+      {"10 001 rows", Input::Bytes, tooMany + "End\r\n",
+       "line 10002: Subscript out of range (more than 10000 lines before the End row)", std::nullopt},
+      {"full disk", Input::Bytes, CrLfLines({program.goodRow, "End"}), "Disk full: #", size_t{100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartupFolder folder;
+    const std::string input = folder.Path(program.input);
+    const std::string output = folder.Path(program.output);
+    folder.Write(program.output, "results of an earlier start\r\n");
+    folder.Write(program.output + ".~tmp0123456789", "left by a start that was killed");
+    switch (c.input) {
+      case Input::Bytes: folder.Write(program.input, c.bytes); break;
+      case Input::Missing: break;
+      case Input::Folder: std::filesystem::create_directory(input); break;
+      case Input::Pipe: ASSERT_EQ(mkfifo(input.c_str(), 0600), 0); break;
+      case Input::Device: std::filesystem::create_symlink("/dev/zero", input); break;
+    }
+    std::string cause = c.cause;
+    if (const size_t at = cause.find('@'); at != std::string::npos) cause.replace(at, 1, input);
+    if (const size_t at = cause.find('#'); at != std::string::npos) cause.replace(at, 1, output);
+    BoxLog log(output);
+    platform::FailOutputFilesAfter(c.diskFullAfter);
+    const std::shared_ptr<void> window = program.start(folder.path());
+    platform::FailOutputFilesAfter(std::nullopt);
+    EXPECT_NE(window, nullptr);
+    ASSERT_EQ(log.boxes.size(), 1u);
+    EXPECT_EQ(log.boxes[0].text, "Error in databasefile\n" + cause);
+    std::vector<std::string> expected;
+    if (c.input != Input::Missing) expected.push_back(program.input);
+    EXPECT_EQ(folder.Others(), expected);
+  }
+}
+
+// A start whose rows fail: every row is written, the failing ones with their
+// cause, and the one box listing them comes after the result file.
+inline void RunStartupRowCases(const StartupProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string box;  // "" for none
+  };
+  std::vector<std::string> bad = {"% rows that fail", program.goodRow};
+  for (const std::string& row : program.badRows) bad.push_back(row);
+  bad.push_back(program.goodRow);
+  bad.push_back("End");
+  const std::vector<Case> cases = {
+      {"clean rows", {program.goodRow, "End"}, ""},
+      // A spreadsheet saving UTF-8 text begins the file with a byte-order mark.
+      {"byte-order mark", {"\xEF\xBB\xBF" + program.goodRow, "End"}, ""},
+      {"rows that fail", bad, program.badRowsBox},
+      // The window's refresh with that row after the run would show boxes of its own.
+      {"impossible row first and last", {program.impossibleRow, "End"}, program.impossibleBox},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartupFolder folder;
+    const std::string output = folder.Path(program.output);
+    folder.Write(program.input, CrLfLines(c.lines));
+    folder.Write(program.output + ".~tmpzzzzzzzzzz", "left by a start that was killed");
+    BoxLog log(output);
+    const std::shared_ptr<void> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(platform::FileExists(output));
+    // Header, comment and data rows: one line each.
+    const std::string written = platform::ReadFileBytes(output);
+    size_t lines = 0;
+    for (size_t at = written.find("\r\n"); at != std::string::npos; at = written.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, c.lines.size());
+    if (c.box.empty()) {
+      EXPECT_TRUE(log.boxes.empty()) << log.boxes.front().text;
+    } else {
+      ASSERT_EQ(log.boxes.size(), 1u);
+      EXPECT_EQ(log.boxes[0].text, c.box);
+      EXPECT_TRUE(log.boxes[0].resultThere);
+    }
+    EXPECT_EQ(folder.Others(), (std::vector<std::string>{program.input, program.output}));
+  }
+}
+
+// A table of the program folder that holds no row stops the start before the
+// window opens, with one box naming the file.
+inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<std::string>& tables) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  for (const std::string& table : tables) {
+    SCOPED_TRACE(table);
+    StartupFolder folder;
+    folder.Write(table, "");
+    BoxLog log(folder.Path(program.output));
+    EXPECT_EQ(program.start(folder.path()), nullptr);
+    ASSERT_EQ(log.boxes.size(), 1u);
+    const std::string path = folder.Path(table);
+    const std::string& text = log.boxes[0].text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+  }
+}
+
+}  // namespace shell::testing
