@@ -333,9 +333,11 @@ struct BatchFiles {
   const char* outputName;  // "case.kirvo"
   void (*read)(State&, Database&, const std::string&);
   int (*firstDataRow)(const Database&);
-  void (*loadRow)(State&, const Database&, int16_t);
-  // Writes the result file; a RunError is a failure the window reports.
-  void (*run)(State&, Database&, const std::string&);
+  // Shows and calculates a row; what it gives is why a row is not calculated.
+  std::string (*loadRow)(State&, const Database&, int16_t);
+  // Writes the result file; what the run has to say goes into one box after
+  // it, a RunError is a failure the window reports.
+  shell::BatchRunNotes (*run)(State&, Database&, const std::string&);
 };
 
 // One input, in a "." and in a "," locale. The database is made afresh for
@@ -362,7 +364,7 @@ int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Datab
     const int first = program.firstDataRow(db);
     if (first >= 0) {
       try {
-        program.loadRow(s, db, static_cast<int16_t>(first));
+        ExpectCleanText(program.loadRow(s, db, static_cast<int16_t>(first)), "why a row is not calculated");
       } catch (const platform::RunError&) {
         // The row's failure, reported by the window.
       }
@@ -370,7 +372,7 @@ int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Datab
     std::remove(output.c_str());
     bool ran = true;
     try {
-      program.run(s, db, output);
+      ExpectCleanText(program.run(s, db, output).Text(), "the run's notes", "\r\n");
     } catch (const platform::RunError&) {
       ran = false;
     }
@@ -391,25 +393,17 @@ int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Datab
 inline void ReadPanelDatabase(kiravel::PanelState& s, kiravel::BatchDatabase& db, const std::string& path) {
   kiravel::ReadPanelDatabase(s, db, path);
 }
-inline void LoadPanelDatabaseRow(kiravel::PanelState& s, const kiravel::BatchDatabase& db, int16_t row) {
-  kiravel::LoadPanelDatabaseRow(s, db, row);
-}
-inline void SaveGirderDatabaseResults(solvane::GirderState& s, solvane::GirderBatchDatabase& db,
-                                      const std::string& path) {
-  const std::vector<solvane::GirderBatchMessage> messages = solvane::SaveGirderDatabaseResults(s, db, path);
-  ExpectCleanText(solvane::GirderBatchMessageText(messages), "the run's messages", "\r\n");
-}
-
-inline void SavePlateDatabaseResults(ulmeno::PlateState& s, ulmeno::BatchDatabase& db, const std::string& path) {
-  ulmeno::SavePlateDatabaseResults(s, db, path);
+inline shell::BatchRunNotes SavePlateDatabaseResults(ulmeno::PlateState& s, ulmeno::BatchDatabase& db,
+                                                     const std::string& path) {
+  return ulmeno::SavePlateDatabaseResults(s, db, path);
 }
 
 inline const BatchFiles<kiravel::PanelState, kiravel::BatchDatabase> kPanelBatch{
     StartedPanel,           "case.kirvi",         "case.kirvo", ReadPanelDatabase, kiravel::FirstBatchDataRow,
-    LoadPanelDatabaseRow, kiravel::SavePanelDatabaseResults};
+    kiravel::LoadPanelDatabaseRow, kiravel::SavePanelDatabaseResults};
 inline const BatchFiles<solvane::GirderState, solvane::GirderBatchDatabase> kGirderBatch{
     StartedGirder,          "case.solvi",          "case.solvo", solvane::ReadGirderDatabase,
-    solvane::FirstGirderDataRow, solvane::LoadGirderDatabaseRow, SaveGirderDatabaseResults};
+    solvane::FirstGirderDataRow, solvane::LoadGirderDatabaseRow, solvane::SaveGirderDatabaseResults};
 inline const BatchFiles<ulmeno::PlateState, ulmeno::BatchDatabase> kPlateBatch{
     StartedPlate,           "case.ulmodi",        "case.ulmodo", ulmeno::ReadPlateDatabase,
     ulmeno::FirstPlateDataRow, ulmeno::LoadPlateDatabaseRow, SavePlateDatabaseResults};
