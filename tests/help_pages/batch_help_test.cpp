@@ -58,7 +58,9 @@ std::string Row(const std::vector<std::string>& fields) {
   return row;
 }
 
-std::vector<std::string> Repeat(const std::string& field, size_t count) { return std::vector<std::string>(count, field); }
+std::vector<std::string> Repeat(const std::string& field, size_t count) {
+  return std::vector<std::string>(count, field);
+}
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> joined;
@@ -70,8 +72,12 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 std::vector<std::string> NamedColumns(const std::vector<std::string>& comments) {
   std::set<std::string> columns;
   for (const std::string& comment : comments) {
-    EXPECT_EQ(comment.rfind(shell::kInputOutOfRangeLead, 0), 0u) << comment;
-    for (std::string_view column : shell::SplitAt(std::string_view(comment).substr(shell::kInputOutOfRangeLead.size()), ',')) {
+    if (comment.rfind(shell::kInputOutOfRangeLead, 0) != 0) {
+      ADD_FAILURE() << "not a range refusal: " << comment;
+      continue;
+    }
+    const std::string_view named = std::string_view(comment).substr(shell::kInputOutOfRangeLead.size());
+    for (std::string_view column : shell::SplitAt(named, ',')) {
       columns.insert(std::string(shell::TrimBlanks(column)));
     }
   }
