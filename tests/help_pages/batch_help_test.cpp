@@ -175,6 +175,6 @@ TEST_P(BatchHelpPage, NamesEveryTextItsResultFileCanHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BatchHelpPage, testing::ValuesIn(kPages),
-                         [](const testing::TestParamInfo<BatchHelp>& info) { return std::string(info.param.program); });
+                         [](const testing::TestParamInfo<BatchHelp>& param) { return std::string(param.param.program); });
 
 }  // namespace

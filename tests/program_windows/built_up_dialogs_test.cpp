@@ -154,7 +154,9 @@ class BuiltUpDialogs : public testing::TestWithParam<DialogRow>, public ProgramW
   const DialogRow& row() const { return GetParam(); }
   StiffenerDialog* Open() {
     auto* d = qobject_cast<StiffenerDialog*>(row().program->open(*window, row().family, row().code));
-    if (d != nullptr) EXPECT_TRUE(kiravel::testing::ActivateWindow(d));
+    if (d != nullptr) {
+      EXPECT_TRUE(kiravel::testing::ActivateWindow(d));
+    }
     QCoreApplication::processEvents();
     return d;
   }
@@ -185,10 +187,14 @@ class BuiltUpDialogs : public testing::TestWithParam<DialogRow>, public ProgramW
   void ExpectEverywhere(double h, double b) {
     const bool hasB = row().code != section::FlatbarBuiltUp;
     EXPECT_EQ(Dims().H, h);
-    if (hasB) EXPECT_EQ(Dims().B, b);
+    if (hasB) {
+      EXPECT_EQ(Dims().B, b);
+    }
     const auto [currentH, currentB] = row().program->current(*window, row().family);
     EXPECT_EQ(currentH, h);
-    if (hasB) EXPECT_EQ(currentB, b);
+    if (hasB) {
+      EXPECT_EQ(currentB, b);
+    }
     const std::string shown = platform::FormatNumber(h, "0") + "x" + (hasB ? platform::FormatNumber(b, "0") : "");
     const QString label = row().program->label(*window, row().family)->text();
     EXPECT_TRUE(label.contains(QString::fromStdString(shown))) << label.toStdString() << " lacks " << shown;
@@ -231,7 +237,9 @@ TEST_P(BuiltUpDialogs, UnloadByTheProgramChangesNothing) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(Loaded());
   EXPECT_EQ(Dims().H, 200.6f);
-  if (d->istb != nullptr) EXPECT_EQ(Dims().B, 90.4f);
+  if (d->istb != nullptr) {
+    EXPECT_EQ(Dims().B, 90.4f);
+  }
   EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
 }
 
@@ -251,7 +259,7 @@ TEST_P(BuiltUpDialogs, ClosingDoesNotWriteOldTextsOverACaseChangedUnderTheDialog
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BuiltUpDialogs, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DialogRow>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace program_windows
