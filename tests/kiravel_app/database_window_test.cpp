@@ -166,13 +166,16 @@ TEST_F(DatabaseWindowTest, MissingFileNamesThePathTyped) {
   EXPECT_EQ(s.run.currentFile, "New File");
 }
 
-TEST_F(DatabaseWindowTest, UnreadableFileKeepsTheListAndTheRowsOfTheEarlierOne) {
+TEST_F(DatabaseWindowTest, UnreadableFileIsToldAndKeepsTheListAndTheRowsOfTheEarlierOne) {
   DatabaseWindow* window = Show();
   const std::string deck = WriteDeckFile();
   Open(window, deck);
   WriteBytes(folder.File("broken.kirvi"), CrLfLines({"% other", Row({{1, "X1"}}), "no End row"}));
   Open(window, folder.File("broken.kirvi"));
-  EXPECT_TRUE(messages.entries().empty());
+  // Told with where and why, as the girder and plate windows tell it.
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_TRUE(messages.entries()[0].text.startsWith("Error in databasefile\nline 3")) << messages.entries()[0].text.toStdString();
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Plain);
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "L1", "L2", "L3"}));
   EXPECT_EQ(window->databasefile->text(), Q(deck));
   // The list and the rows it loads still agree.
