@@ -124,7 +124,8 @@ shell::testing::StartupProgram GirderProgram() {
   shell::testing::StartupProgram p;
   p.input = "dummy.solvi";
   p.output = "dummy.solvo";
-  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartGirderProgram(folder)); };
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
+  p.listedFailure = [](QWidget& w) { return shell::testing::ListedFailure(*static_cast<GirderMainWindow&>(w).ListView1); };
   p.goodRow = GirderRow("G1 A");
   // Shear far beyond the plate's strength stops the second effective-width
   // method; a material factor of 0 gave eight "Overflow" boxes and no file.
@@ -134,6 +135,10 @@ shell::testing::StartupProgram GirderProgram() {
       "line 4, gm 0: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = GirderRow("L1 -3000", {{23, "-3000"}});
   p.impossibleBox = "line 1, L1 -3000: Calc Error, input out of range: L1";
+  // A modulus that leaves the first effective-width method no root: the
+  // calculation traps it and goes on.
+  p.warningRow = GirderRow("M1 fails", {{6, "999.9"}, {10, "0"}});
+  p.warningNote = "line 4, M1 fails: Error in calculation";
   return p;
 }
 
