@@ -47,7 +47,7 @@ shell::testing::StartupProgram PanelProgram() {
       "line 4, L-103: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = Row({{1, "L-104"}, {20, "0"}});
   p.impossibleBox = "line 1, L-104: Calc Error, input out of range: t";
-  // Sigy far beyond the plate's resistance: no root of Eq 7.16, a warning
+  // Sigy far beyond the plate's resistance: no root of Eq 5.3, a warning
   // after the list that the run writes as the row's comment.
   p.warningRow = Row({{1, "L-105"}, {26, "-900"}, {27, "-900"}});
   return p;
