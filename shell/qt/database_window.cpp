@@ -208,6 +208,9 @@ void DatabaseWindow::ChooseRow(int index) {
 }
 
 void DatabaseWindow::LoadRow(int16_t row) {
+  // The loader calculates the row, and the main window's refresh that shows
+  // it calculates again as its options change: one load, each message once.
+  const platform::DistinctMessages oneLoad;
   try {
     db_->LoadRow(row);
   } catch (const std::exception& error) {

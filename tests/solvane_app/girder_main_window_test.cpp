@@ -135,10 +135,13 @@ shell::testing::StartupProgram GirderProgram() {
       "line 4, gm 0: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = GirderRow("L1 -3000", {{23, "-3000"}});
   p.impossibleBox = "line 1, L1 -3000: Calc Error, input out of range: L1";
-  // A modulus that leaves the first effective-width method no root: the
-  // calculation traps it and goes on.
-  p.warningRow = GirderRow("M1 fails", {{6, "999.9"}, {10, "0"}});
-  p.warningNote = "line 4, M1 fails: Error in calculation";
+  // Lp shorter than L1 + L2, and a modulus that leaves the first
+  // effective-width method no root: the calculation corrects Lp, traps the
+  // failure and goes on; the row's box tells each once.
+  p.warningRow = GirderRow("Lp E", {{6, "999.9"}, {10, "0"}, {26, "4000"}});
+  p.warningNote =
+      "line 4, Lp E: Lp >= (L1+L2),Program corrects the value\n"
+      "line 4, Lp E: Error in calculation";
   return p;
 }
 
