@@ -165,6 +165,7 @@ RunError WriteFailure(int error, const std::string& path) {
     case EROFS: return RunError(ErrorCode::PathFileAccessError, "Read-only file system: " + path);
     case ENOENT:
     case ENOTDIR: return RunError(ErrorCode::PathNotFound, "Path not found: " + path);
+    case EISDIR: return RunError(ErrorCode::PathFileAccessError, "Is a folder: " + path);
     case 0: return RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path);
     default: return RunError(ErrorCode::DeviceIOError, "Device I/O error: " + path + " (" + std::strerror(error) + ")");
   }

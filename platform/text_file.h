@@ -88,8 +88,8 @@ class OutputFile {
 
 // The failure of a write to path, named by its cause as the system gives it
 // (errno): DiskFull "Disk full: ...", PermissionDenied "Permission denied:
-// ...", PathFileAccessError "Read-only file system: ...", PathNotFound "Path
-// not found: ..."; anything else DeviceIOError.
+// ...", PathFileAccessError "Read-only file system: ..." or "Is a folder:
+// ...", PathNotFound "Path not found: ..."; anything else DeviceIOError.
 RunError WriteFailure(int error, const std::string& path);
 
 // Test seam: while set, every output file fails as on a full disk once it

@@ -14,7 +14,7 @@ std::string LineName(size_t index, std::string_view ident) {
   return name;
 }
 
-std::string CalcErrorComment(const std::exception& failure) { return std::string("Calc Error, ") + failure.what(); }
+std::string CalcErrorComment(const std::exception& failure) { return std::string(kCalcErrorLead) + failure.what(); }
 
 int16_t BatchChoice(float value) {
   return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
@@ -34,7 +34,7 @@ void InputRangeCheck::Choice(double value, std::string_view column) {
 }
 
 std::string InputRangeCheck::Comment() const {
-  return columns_.empty() ? std::string() : "Calc Error, input out of range: " + columns_;
+  return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
 }
 
 void BatchRunNotes::Add(std::string_view text) {

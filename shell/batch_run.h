@@ -21,6 +21,20 @@
 
 namespace shell {
 
+// The texts that a result file holds besides numbers, as every program writes
+// them: a column without a value, and the comment of a row.
+inline constexpr std::string_view kNoValue = " - ";
+inline constexpr std::string_view kCalcOk = "Calc OK";
+// A row that could not be calculated: this lead and why.
+inline constexpr std::string_view kCalcErrorLead = "Calc Error, ";
+// A row whose input no calculation can take: this lead and the columns.
+inline constexpr std::string_view kInputOutOfRangeLead = "Calc Error, input out of range: ";
+// A row whose profile no table or code gives.
+inline constexpr std::string_view kProfileNotFoundComment = "Calc Error, profile not found";
+// A row calculated although a root of the effective-width or the
+// lateral-pressure equations was not real.
+inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress too high";
+
 // "line 12, L-101" for entry 11 of a file: its line number and, when there is
 // one, the row's identification.
 std::string LineName(size_t index, std::string_view ident);

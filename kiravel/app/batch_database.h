@@ -96,6 +96,9 @@ struct BatchDatabase {
 using shell::BatchLineFailure;
 using shell::LineName;
 
+// The mark of a result line between its buckling and its yield usage factors.
+inline constexpr std::string_view kBatchYieldMark = "Yield";
+
 // The message of a bulb flat that the table does not hold.
 inline constexpr const char* kProfileNotFound = " Profile not found, program choo default ";
 

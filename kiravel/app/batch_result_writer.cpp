@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 68> kColumnLabels = {
     "UF1s", "UF1p", "UF2s", "UF2p", "UFv", "Yield", "UFpyield", "UFplat", "UFt", "UFyp", "UFys", "UFzp",
     "UFzs", "Comment"};
 
-constexpr std::string_view kNotApplicable = " - ";
+using shell::kNoValue;
 
 using shell::ResultLineBuilder;
 
@@ -121,8 +121,8 @@ std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db,
   PanelCase c = s.panel;
   CopyBatchRowToCase(c, s.materials, db, i);
   const bool continuous = c.supportCondition == Continuous;
-  std::array<std::string, 3> lk{std::string(kNotApplicable), std::string(kNotApplicable),
-                                std::string(kNotApplicable)};
+  std::array<std::string, 3> lk{std::string(kNoValue), std::string(kNoValue),
+                                std::string(kNoValue)};
   // The row's own buckling length and moment factors, when it gives valid ones.
   if (continuous && c.contUserValues == UserValues) {
     lk = {FormatNumber(c.lkc, "0"), FormatNumber(c.mcf, "0.0"), FormatNumber(c.mcs, "0.0")};
@@ -136,7 +136,7 @@ std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db,
   AddInputColumns(line, c, lk,
                   ProfileText(type, db.dbStiffenerH[i], db.dbStiffenerB[i],
                               db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]));
-  while (line.count() < static_cast<int>(kColumnLabels.size()) - 1) line.Add(kNotApplicable);
+  while (line.count() < static_cast<int>(kColumnLabels.size()) - 1) line.Add(kNoValue);
   line.Add(comment);
   return line.Take();
 }
@@ -149,7 +149,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
   ResultLineBuilder line;
   AddInputColumns(line, c,
                   {FormatNumber(b.Lk, "0"), FormatNumber(continuous ? c.mcf : c.msf, "0.0"),
-                   continuous ? FormatNumber(c.mcs, "0.0") : std::string(kNotApplicable)},
+                   continuous ? FormatNumber(c.mcs, "0.0") : std::string(kNoValue)},
                   BatchProfileText(s));
   // Results, columns 30 to 68. z* is held in m; the column shows mm.
   line.Number(static_cast<float>(b.zstar * 1000.0f), "0.0");
@@ -168,7 +168,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
     if (continuous) {
       line.Number(value, pattern);
     } else {
-      line.Add(kNotApplicable);
+      line.Add(kNoValue);
     }
   };
   continuousOnly(b.M1Sdmax, "0.0");
@@ -189,7 +189,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(b.UF2s, "0.00");
   line.Number(b.UF2p, "0.00");
   line.Number(b.UFv, "0.00");
-  line.Add("Yield");
+  line.Add(kBatchYieldMark);
   line.Number(y.UFpyield, "0.00");
   line.Number(y.UFplat, "0.00");
   line.Number(y.UFt, "0.00");
@@ -197,7 +197,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(y.UFys, "0.00");
   line.Number(y.UFzp, "0.00");
   line.Number(y.UFzs, "0.00");
-  line.Add(s.run.calcError.empty() ? "Calc OK" : "Calc Error, Sigy-stress too high");
+  line.Add(s.run.calcError.empty() ? shell::kCalcOk : shell::kSigyStressTooHigh);
   return line.Take();
 }
 

@@ -182,7 +182,7 @@ void RunBatchRowChecks(PanelState& s) {
 }  // namespace
 
 std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
-  if (db.dbStiffenerType[i] == kUnknownProfile) return "Calc Error, profile not found";
+  if (db.dbStiffenerType[i] == kUnknownProfile) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
   const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
   // The design method and z* are chosen by whole numbers as the loader rounds them.

@@ -1054,8 +1054,10 @@ void kiravel::LayOutCheckModes() {
 // ------------------------------------------------------------- life events
 
 void kiravel::Activated() {
-  Recalculate(true);
-  LoadRecentFiles();
+  shell::RunActivation(this, [this] {
+    Recalculate(true);
+    LoadRecentFiles();
+  });
 }
 
 void kiravel::FitStartOuterSize() {

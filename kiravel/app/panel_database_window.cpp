@@ -38,7 +38,8 @@ class PanelBatchAccess : public shell::BatchDatabaseAccess {
 DatabaseWindow* ShowDatabaseWindow(PanelState& s, BatchDatabase& db, QWidget* owner) {
   db.dbSelected = 0;
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
-    const shell::DatabaseWindowTexts texts{"Show reults for stiffener:", QColor(), "*.kirvi", "kirvi", "*.kirvi", QString()};
+    const shell::DatabaseWindowTexts texts{"Show reults for stiffener:", QColor(), "*.kirvi", "kirvi", "*.kirvi",
+                                           "Error in databasefile"};
     return new DatabaseWindow(std::make_unique<PanelBatchAccess>(s, db), texts, owner);
   });
 }

@@ -365,20 +365,22 @@ void StiffenerDialog::Unload() {
 void StiffenerDialog::RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message,
                                       bool store) {
   if (box == nullptr) return;
-  double& stored = host_.builtUpDims(code_).*MemberOf(RuleOf(box->objectName().toStdString()).dim);
+  const BoxRule& rule = RuleOf(box->objectName().toStdString());
+  double& stored = host_.builtUpDims(code_).*MemberOf(rule.dim);
   // A value only tested is read into a scratch number.
   double scratch = stored;
   double& member = store ? stored : scratch;
-  // Closing changes only what the user typed: a box left untouched keeps the
-  // stored value (not its rounded text), and a text that cannot be converted
-  // keeps it too.
-  if (box->isModified()) {
-    try {
-      std::string text = platform::ToCp1252(box->text());
-      member = host_.ParseNumber(text);
-    } catch (const platform::RunError& e) {
-      if (e.code() != platform::ErrorCode::TypeMismatch) throw;
-    }
+  // The value is read as the box shows it, so that a fractional H or B takes
+  // the rounded value that the box, the main window and the report show, and
+  // the check calculates with. A box the user has not typed into is read as
+  // it shows the stored value: the case may have changed under the dialog
+  // (File > New, a database row) since the box was filled. A text that
+  // cannot be converted keeps the stored value.
+  std::string text = box->isModified() ? platform::ToCp1252(box->text()) : platform::FormatNumber(stored, rule.format);
+  try {
+    member = host_.ParseNumber(text);
+  } catch (const platform::RunError& e) {
+    if (e.code() != platform::ErrorCode::TypeMismatch) throw;
   }
   box->setText(Text(platform::FormatNumber(member, format)));
   if (member < low) Warn(message);

@@ -162,9 +162,10 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   void OkClick();
   // The closing checks of a built-up dialog and the closing recalculation.
   void Closing();
-  // Re-reads a box on closing when the user edited it; an unreadable text
-  // keeps the stored value. Then warns on the value read; store false leaves
-  // the stored value as it was.
+  // Re-reads a box on closing by the user, as it shows the value (a
+  // fractional H or B becomes its rounded value); an unreadable text keeps
+  // the stored value. Then warns on the value read; store false leaves the
+  // stored value as it was.
   void RereadOnClosing(QLineEdit* box, const char* format, double low, const char* message, bool store = true);
   void Warn(const char* text);
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/file_commands.h"
 #include "shell/qt/unattended_batch.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
@@ -192,9 +193,7 @@ void DatabaseWindow::SaveResultToFile() {
     notes = db_->SaveResults(result);
   } catch (const std::exception& error) {
     // Only the result file itself can end a run: say which and why.
-    platform::ShowMessage(this, "can't save file - " + platform::FromFileSystemPath(result) + "\n" +
-                                    platform::FromCp1252(error.what()),
-                          platform::MessageStyle::Exclamation);
+    ShowCantSaveFile(this, platform::FromFileSystemPath(result), error);
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
@@ -209,6 +208,9 @@ void DatabaseWindow::ChooseRow(int index) {
 }
 
 void DatabaseWindow::LoadRow(int16_t row) {
+  // The loader calculates the row, and the main window's refresh that shows
+  // it calculates again as its options change: one load, each message once.
+  const platform::DistinctMessages oneLoad;
   try {
     db_->LoadRow(row);
   } catch (const std::exception& error) {

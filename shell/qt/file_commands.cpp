@@ -98,6 +98,12 @@ void SetCaption(CaseFileProgram& p, const std::string& file) {
   p.window()->setWindowTitle(Text(p.captionPrefix() + file));
 }
 
+void ShowCantSaveFile(QWidget* owner, const QString& name, const std::exception& cause) {
+  // A write failure names the file by its file-system path.
+  platform::ShowMessage(owner, "can't save file - " + name + "\n" + platform::FromFileSystemPath(cause.what()),
+                        platform::MessageStyle::Exclamation);
+}
+
 void FileOpen(CaseFileProgram& p) {
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Open;
@@ -173,9 +179,9 @@ void FileSave(CaseFileProgram& p) {
     try {
       WriteCaseFile(p, path);
       SetCaption(p, path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // Every failed write is reported: the case was not saved.
-      Warn(p, "can't save file - " + Text(path));
+      ShowCantSaveFile(p.window(), Text(path), e);
     }
     return;
   }
@@ -189,8 +195,8 @@ void FileSave(CaseFileProgram& p) {
   std::string path = platform::ToCp1252(chosen.path);
   try {
     WriteCaseFile(p, path);
-  } catch (const std::exception&) {
-    Warn(p, "can't save file - " + chosen.path);
+  } catch (const std::exception& e) {
+    ShowCantSaveFile(p.window(), chosen.path, e);
     return;
   }
   SetCaption(p, path);
@@ -215,8 +221,8 @@ void FileSaveAs(CaseFileProgram& p) {
   std::string path = name;
   try {
     WriteCaseFile(p, path);  // the current file becomes the name as written
-  } catch (const std::exception&) {
-    Warn(p, "can't save file - " + chosen.path);
+  } catch (const std::exception& e) {
+    ShowCantSaveFile(p.window(), chosen.path, e);
     return;
   }
   SetCaption(p, path);

@@ -9,6 +9,7 @@
 // and window steps (CaseFileProgram).
 
 #include <QString>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,10 @@ std::string TextPath(const std::string& fileSystemPath);
 
 // The caption of the window for a file.
 void SetCaption(CaseFileProgram& program, const std::string& file);
+
+// A file that could not be written: "can't save file - " and its name, then
+// on a line of its own why, as the write names it ("Path not found: ...",
+// "Disk full: ...").
+void ShowCantSaveFile(QWidget* owner, const QString& name, const std::exception& cause);
 
 }  // namespace shell

@@ -113,9 +113,8 @@ bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(st
   std::string written = FileSystemPath(path);
   try {
     save(written);
-  } catch (const std::exception&) {
-    platform::ShowMessage(owner, "can't save file - " + platform::FromFileSystemPath(written),
-                          platform::MessageStyle::Exclamation);
+  } catch (const std::exception& e) {
+    ShowCantSaveFile(owner, platform::FromFileSystemPath(written), e);
     return false;
   }
   path = TextPath(written);

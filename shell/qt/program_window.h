@@ -71,7 +71,8 @@ bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& curre
 // Writes a case through save, which is given the file-system path and may
 // change it (an older extension replaced). On success path becomes the path
 // written (code page 1252) and true is returned; a failure shows
-// "can't save file - " and the path, and the file that was there stays.
+// "can't save file - " and the path with the cause (ShowCantSaveFile), and
+// the file that was there stays.
 bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save);
 
 }  // namespace shell

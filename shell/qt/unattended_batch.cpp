@@ -1,11 +1,19 @@
 #include "shell/qt/unattended_batch.h"
 
+#include <QVariant>
+#include <QWidget>
 #include <exception>
 
 #include "platform/qt/codepage.h"
 #include "shell/batch_run.h"
 
 namespace shell {
+namespace {
+
+// Set on the window by its start-up batch until its first activation.
+constexpr const char* kStartupActivation = "startupActivationPending";
+
+}  // namespace
 
 NoMessageBoxes::NoMessageBoxes()
     : previous_(platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {})) {}
@@ -23,11 +31,22 @@ void RunStartupBatch(QWidget* owner, const std::function<std::string()>& run) {
       failure = StartupBatchFailureText(e);
     }
   }
+  if (owner != nullptr) owner->setProperty(kStartupActivation, true);
   if (!failure.empty()) {
     platform::ShowMessage(owner, platform::FromCp1252(failure), platform::MessageStyle::Plain);
   } else if (!notes.empty()) {
     platform::ShowMessage(owner, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
   }
+}
+
+void RunActivation(QWidget* window, const std::function<void()>& activate) {
+  if (!window->property(kStartupActivation).toBool()) {
+    activate();
+    return;
+  }
+  window->setProperty(kStartupActivation, QVariant());
+  const NoMessageBoxes partOfTheStart;
+  activate();
 }
 
 }  // namespace shell

@@ -33,4 +33,11 @@ class NoMessageBoxes {
 // why when run failed (plain), else the notes when there are any (exclamation).
 void RunStartupBatch(QWidget* owner, const std::function<std::string()>& run);
 
+// The main window's activation. The first one after RunStartupBatch belongs
+// to the start: it recalculates the case the batch left, its last row, and
+// what that would show in boxes the box after the run has told, so it shows
+// none (a failed calculation stays listed in place of the results). Every
+// other activation runs as it is.
+void RunActivation(QWidget* window, const std::function<void()>& activate);
+
 }  // namespace shell

@@ -33,7 +33,7 @@ using platform::RunError;
 using shell::BatchRowFields;
 
 constexpr size_t kDataFields = 35;
-constexpr std::string_view kNotApplicable = " - ";
+using shell::kNoValue;
 
 // The profile of columns code and code + 1 into the row's girder or
 // stiffener members; false when it is in no table (an unknown code, "IG" as
@@ -227,12 +227,12 @@ int FirstGirderDataRow(const GirderBatchDatabase& db) {
 
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
   const std::string& what = db.dbProfileNotFound[static_cast<size_t>(i)];
-  return what.empty() ? std::string() : "Profile not found: " + what;
+  return what.empty() ? std::string() : std::string(kProfileNotFoundNote) + what;
 }
 
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
-  if (!db.dbProfileNotFound[n].empty()) return "Calc Error, profile not found";
+  if (!db.dbProfileNotFound[n].empty()) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
   const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
   check.Choice(db.dbDesignMethod[n], "Design-method");
@@ -396,7 +396,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
     if (continuous) {
       line.Number(value, pattern);
     } else {
-      line.Add(kNotApplicable);
+      line.Add(kNoValue);
     }
   };
   line.Add(c.proj);
@@ -423,7 +423,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
   if (continuous) {
     line.YesNo(c.onlyPoint2 == 1);
   } else {
-    line.Add(kNotApplicable);
+    line.Add(kNoValue);
   }
   line.Add(GirderBatchProfileText(s));
   line.Add(StiffenerBatchProfileText(s));
@@ -459,18 +459,18 @@ std::string FormatGirderResultLine(const GirderState& s) {
   line.Number(b.UF2g, "0.00");
   line.Number(b.UF2p, "0.00");
   line.Number(b.UFlv, "0.00");
-  line.Add(" Yield");
+  line.Add(kGirderYieldMark);
   line.Number(r.UFyp, "0.00");
   line.Number(r.UFyg, "0.00");
   line.Number(r.UFzp, "0.00");
   line.Number(r.UFzg, "0.00");
   line.Number(r.UFaw, "0.00");
   if (s.run.calcFailed) {
-    line.Add("Calc Error, Error in calculation");
+    line.Add(kErrorInCalculationComment);
   } else if (!s.run.calcError.empty()) {
-    line.Add("Calc Error, Sigy-stress too high");
+    line.Add(shell::kSigyStressTooHigh);
   } else {
-    line.Add("Calc OK");
+    line.Add(shell::kCalcOk);
   }
   line.Add(FormatNumber(s.width.leYield, "0.0") + " ");
   for (double v : {s.yield.AeYield, s.yield.IyYield, s.yield.WypYield, s.yield.WygYield}) line.Add(Scientific3(v));
@@ -493,13 +493,13 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   line.Add(db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2");
   line.YesNo(continuous);
   line.YesNo((continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0);
-  for (int k = 0; k < 3; ++k) line.Add(kNotApplicable);
+  for (int k = 0; k < 3; ++k) line.Add(kNoValue);
   line.YesNo(db.dbStiffContinuous[n] != 0);
   line.YesNo(db.dbConsiderShear[n] != 0);
   if (continuous) {
     line.YesNo(db.dbOnlyPoint2[n] == 1);
   } else {
-    line.Add(kNotApplicable);
+    line.Add(kNoValue);
   }
   line.Add(db.dbGirderText[n]);
   line.Add(db.dbStiffenerText[n]);
@@ -508,9 +508,9 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
     line.Text(v);
   }
   // Columns 33 to 66 and 68 to 72 are results.
-  for (int k = 33; k <= 66; ++k) line.Add(k == 61 ? std::string_view(" Yield") : kNotApplicable);
+  for (int k = 33; k <= 66; ++k) line.Add(k == 61 ? kGirderYieldMark : kNoValue);
   line.Add(comment);
-  for (int k = 68; k <= 72; ++k) line.Add(kNotApplicable);
+  for (int k = 68; k <= 72; ++k) line.Add(kNoValue);
   return line.Take();
 }
 

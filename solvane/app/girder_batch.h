@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/batch_column.h"
@@ -73,6 +74,14 @@ std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw);
 
 // Index of the first data row, -1 when the file has none.
 int FirstGirderDataRow(const GirderBatchDatabase& db);
+
+// The texts of a result line of its own: the mark between the buckling and
+// the yield usage factors, and the comment of a row whose effective width of
+// Method 1 could not be calculated (its results are written as they came).
+inline constexpr std::string_view kGirderYieldMark = " Yield";
+inline constexpr std::string_view kErrorInCalculationComment = "Calc Error, Error in calculation";
+// The lead of the note of a row whose profile is in no table.
+inline constexpr std::string_view kProfileNotFoundNote = "Profile not found: ";
 
 // "Profile not found: " with the row's code and dimensions, or empty.
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);

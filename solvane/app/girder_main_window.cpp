@@ -176,15 +176,17 @@ void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) 
 }
 
 void GirderMainWindow::Activated() {
-  // A failure told already stays listed; it is not told again.
-  try {
-    RecalculateGirder(state_);
-    platform::ForgetShownFailure(this);
-  } catch (const std::exception& e) {
-    platform::ShowRunTimeErrorOnce(this, e);
-    ListCalculationFailure(e);
-  }
-  LoadRecentFiles();
+  shell::RunActivation(this, [this] {
+    // A failure told already stays listed; it is not told again.
+    try {
+      RecalculateGirder(state_);
+      platform::ForgetShownFailure(this);
+    } catch (const std::exception& e) {
+      platform::ShowRunTimeErrorOnce(this, e);
+      ListCalculationFailure(e);
+    }
+    LoadRecentFiles();
+  });
 }
 
 void GirderMainWindow::Recalculate() {

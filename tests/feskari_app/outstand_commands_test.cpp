@@ -165,7 +165,7 @@ TEST_F(OutstandCommandsTest, FailedSavesAreTold) {
   const std::string nowhere = Scratch("gone/plate.fesk");
   Answer(nowhere);
   window->mnusave->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + nowhere});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + nowhere + "\nPath not found: " + nowhere});
   EXPECT_EQ(window->state().run.currentFile, "New File");
   // The direct Save to a current file that can no longer be written.
   Answer(Scratch("kept.fesk"));
@@ -175,7 +175,8 @@ TEST_F(OutstandCommandsTest, FailedSavesAreTold) {
   fs::create_directory(Scratch("kept.fesk"));  // a folder where the file was
   messages.clear();
   window->mnusave->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + Scratch("kept.fesk")});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + Scratch("kept.fesk") + "\nIs a folder: " +
+                                                 Scratch("kept.fesk")});
 }
 
 TEST_F(OutstandCommandsTest, RecentFiles) {

@@ -166,13 +166,16 @@ TEST_F(DatabaseWindowTest, MissingFileNamesThePathTyped) {
   EXPECT_EQ(s.run.currentFile, "New File");
 }
 
-TEST_F(DatabaseWindowTest, UnreadableFileKeepsTheListAndTheRowsOfTheEarlierOne) {
+TEST_F(DatabaseWindowTest, UnreadableFileIsToldAndKeepsTheListAndTheRowsOfTheEarlierOne) {
   DatabaseWindow* window = Show();
   const std::string deck = WriteDeckFile();
   Open(window, deck);
   WriteBytes(folder.File("broken.kirvi"), CrLfLines({"% other", Row({{1, "X1"}}), "no End row"}));
   Open(window, folder.File("broken.kirvi"));
-  EXPECT_TRUE(messages.entries().empty());
+  // Told with where and why, as the girder and plate windows tell it.
+  ASSERT_EQ(messages.entries().size(), 1u);
+  EXPECT_TRUE(messages.entries()[0].text.startsWith("Error in databasefile\nline 3")) << messages.entries()[0].text.toStdString();
+  EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Plain);
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"% Deck 3", "L1", "L2", "L3"}));
   EXPECT_EQ(window->databasefile->text(), Q(deck));
   // The list and the rows it loads still agree.
@@ -300,19 +303,32 @@ TEST_F(DatabaseWindowTest, MenuCommandWhileOpenShowsTheSameWindow) {
   EXPECT_EQ(window->cbodatabase->count(), 4);
 }
 
-// A row loaded from the database window was written over the user's file by
-// the next File > Save, unasked.
-TEST(PanelBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
-  shell::testing::BatchRowSaveProgram p;
+shell::testing::BatchRowProgram PanelBatchRowProgram() {
+  shell::testing::BatchRowProgram p;
   p.caseFile = "case.kirv";
   p.batchFile = "deck.kirvi";
   p.batchBytes = CrLfLines({Row({{0, "Batch deck"}, {1, "B-7"}}), "End"});
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPanelProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<kiravel*>(w);
-    return shell::testing::BatchRowSaveProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
   };
-  shell::testing::RunBatchRowSaveCase(p);
+  // s1 longer than the span, and Sigy beyond the plate's resistance.
+  p.warningRow = Row({{1, "B-8"}, {21, "5000"}, {26, "-900"}, {27, "-900"}});
+  p.warningBoxes = {" s1 <= l, Program corrects the value  ", " Lg >= (s1 + s2), Program corrects the value ",
+                    "Error:  Neg root for plate 2 , ref eq 5.3 "};
+  return p;
+}
+
+// A row loaded from the database window was written over the user's file by
+// the next File > Save, unasked.
+TEST(PanelBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
+  shell::testing::RunBatchRowSaveCase(PanelBatchRowProgram());
+}
+
+// Choosing a row whose calculation warns showed each warning two to six times.
+TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
+  shell::testing::RunBatchRowLoadCase(PanelBatchRowProgram());
 }
 
 }  // namespace

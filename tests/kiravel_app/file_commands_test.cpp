@@ -644,6 +644,7 @@ struct SaveFailureCase {
   const char* name;
   const char* target;
   SaveTarget kind;
+  const char* cause;  // the second line, before the path
 };
 void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -669,7 +670,7 @@ TEST_P(SaveFailureTest, SaveReportsTheNameAndChangesNothing) {
   Save();
 
   EXPECT_EQ(requests.size(), 0u);
-  ASSERT_EQ(messages.texts(), QStringList({kCantSave + Q(path)}));
+  ASSERT_EQ(messages.texts(), QStringList({kCantSave + Q(path) + "\n" + c.cause + Q(path)}));
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
   EXPECT_EQ(s().run.currentFile, path);
   EXPECT_EQ(Caption(), "Kiravel: " + Q(path));
@@ -689,10 +690,13 @@ TEST_P(SaveFailureTest, SaveReportsTheNameAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCommands, SaveFailureTest,
-                         ::testing::Values(SaveFailureCase{"MissingFolder", "gone/case.kirv", SaveTarget::MissingFolder},
-                                           SaveFailureCase{"TargetIsAFolder", "case.kirv", SaveTarget::Folder},
+                         ::testing::Values(SaveFailureCase{"MissingFolder", "gone/case.kirv", SaveTarget::MissingFolder,
+                                                           "Path not found: "},
+                                           SaveFailureCase{"TargetIsAFolder", "case.kirv", SaveTarget::Folder,
+                                                           "Is a folder: "},
                                            SaveFailureCase{"WriteProtectedFile", "case.kirv",
-                                                           SaveTarget::WriteProtectedFile}),
+                                                           SaveTarget::WriteProtectedFile,
+                                                           "Permission denied, the file is write-protected: "}),
                          NameOfCase());
 
 // -------------------------------------------------------------------- Save As
@@ -769,7 +773,7 @@ TEST_F(FileCommandsTest, FailedSaveAsReportsTheChosenNameAndKeepsItAsTheCurrentF
 
   SaveAs();
 
-  EXPECT_EQ(messages.texts(), QStringList({kCantSave + Q(chosen)}));
+  EXPECT_EQ(messages.texts(), QStringList({kCantSave + Q(chosen) + "\nPath not found: " + Q(chosen)}));
   EXPECT_EQ(s().run.currentFile, chosen);
   EXPECT_EQ(Caption(), "Kiravel: New File");
   EXPECT_EQ(StoredRecentFiles(), Paths({"", "", "", ""}));

@@ -384,6 +384,7 @@ TEST_F(ActivationTest, RebuildsTheRecentFilesMenu) {
 }
 
 TEST_F(ActivationTest, RunTimeErrorOfACalculationIsShownAndTheWindowGoesOn) {
+  window->Activated();  // the start's own
   window->state().panel.s1 = 0;  // no plate field: the calculation divides by zero
   window->state().panel.t = 0;
   window->Activated();

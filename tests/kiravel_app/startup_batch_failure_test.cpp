@@ -36,7 +36,8 @@ shell::testing::StartupProgram PanelProgram() {
   shell::testing::StartupProgram p;
   p.input = "dummy.kirvi";
   p.output = "dummy.kirvo";
-  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartPanelProgram(folder)); };
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPanelProgram(folder)); };
+  p.listedFailure = [](QWidget& w) { return shell::testing::ListedFailure(*static_cast<kiravel&>(w).ListView1); };
   p.goodRow = Row({{1, "good"}});
   // Shear far above fy/sqrt(3) stops the calculation; a material factor of 0
   // no calculation can take.
@@ -46,6 +47,9 @@ shell::testing::StartupProgram PanelProgram() {
       "line 4, L-103: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = Row({{1, "L-104"}, {20, "0"}});
   p.impossibleBox = "line 1, L-104: Calc Error, input out of range: t";
+  // Sigy far beyond the plate's resistance: no root of Eq 5.3, a warning
+  // after the list that the run writes as the row's comment.
+  p.warningRow = Row({{1, "L-105"}, {26, "-900"}, {27, "-900"}});
   return p;
 }
 

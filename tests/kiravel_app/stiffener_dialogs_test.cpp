@@ -339,9 +339,10 @@ TEST_F(StiffenerDialogTest, EnterCyclesThroughTheBoxesBackToTheFirst) {
   EXPECT_EQ(d->istb->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
-// Focus changes must not change data: untouched boxes keep the stored values,
-// which their rounded texts do not show.
-TEST_F(StiffenerDialogTest, LeavingOrClosingUntouchedBoxesKeepsTheStoredValues) {
+// Focus changes must not change data: a box left untouched keeps the stored
+// value, which its rounded text does not show. (Closing by the user takes the
+// rounded values: tests/program_windows.)
+TEST_F(StiffenerDialogTest, LeavingUntouchedBoxesKeepsTheStoredValues) {
   s().panel.stiffenerTbDims.B = 90.4f;  // as read from a file
   StiffenerDialog* d = Open(3);
   ASSERT_NE(d, nullptr);
@@ -350,11 +351,12 @@ TEST_F(StiffenerDialogTest, LeavingOrClosingUntouchedBoxesKeepsTheStoredValues) 
   Enter(d->istb);
   QTest::keyClick(d->istb, Qt::Key_Return);  // left without typing
   EXPECT_EQ(fills(), before);
+  EXPECT_EQ(s().panel.stiffenerTbDims.B, 90.4f);
   TypeAndLeave(d->isth, "200.6");
   EXPECT_EQ(d->isth->text(), "201");
   EXPECT_EQ(s().panel.stiffenerTbDims.H, 200.6f);
-  Close(d);
-  EXPECT_EQ(s().panel.stiffenerTbDims.B, 90.4f);
+  Enter(d->isth);
+  QTest::keyClick(d->isth, Qt::Key_Return);
   EXPECT_EQ(s().panel.stiffenerTbDims.H, 200.6f);
   EXPECT_TRUE(messages.entries().empty());
 }

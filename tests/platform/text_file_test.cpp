@@ -185,6 +185,7 @@ TEST_F(TextFile, FailuresSayTheirCause) {
                         Case{EACCES, ErrorCode::PermissionDenied, "Permission denied: /f/x"},
                         Case{EROFS, ErrorCode::PathFileAccessError, "Read-only file system: /f/x"},
                         Case{ENOENT, ErrorCode::PathNotFound, "Path not found: /f/x"},
+                        Case{EISDIR, ErrorCode::PathFileAccessError, "Is a folder: /f/x"},
                         Case{0, ErrorCode::DeviceIOError, "Device I/O error: /f/x"}}) {
     const RunError error = platform::WriteFailure(c.error, "/f/x");
     EXPECT_EQ(error.code(), c.code) << c.text;
@@ -280,7 +281,7 @@ TEST_F(TextFile, FailedCommitIsReported) {
   fs::create_directories(dir_ / "taken" / "inner");
   OutputFile file((dir_ / "taken").string());
   file.WriteLine("data");
-  EXPECT_EQ(CodeOf([&] { file.Commit(); }), ErrorCode::DeviceIOError);
+  EXPECT_EQ(CodeOf([&] { file.Commit(); }), ErrorCode::PathFileAccessError);
   EXPECT_TRUE(fs::is_directory(dir_ / "taken" / "inner"));
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"taken"});
 }

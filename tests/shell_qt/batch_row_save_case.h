@@ -1,7 +1,9 @@
 #pragma once
 // A row loaded from the database window replaces the case on screen, but the
 // window's current file still names the user's file: File > Save asks for a
-// name rather than write the batch row over that file. One case for each
+// name rather than write the batch row over that file. A row whose
+// calculation warns is calculated again by the main window's refresh: the
+// choice of the row shows each message once. One case of each for each
 // database program, driven through its menus with the dialogs answered.
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -26,7 +29,7 @@
 
 namespace shell::testing {
 
-struct BatchRowSaveProgram {
+struct BatchRowProgram {
   std::string caseFile;    // the user's case file, "case.kirv"
   std::string batchFile;   // a batch file, "deck.kirvi"
   std::string batchBytes;  // its rows
@@ -37,9 +40,12 @@ struct BatchRowSaveProgram {
     QAction* database;
   };
   std::function<Actions(QWidget* window)> actions;
+  // A data row whose calculation warns, and the boxes its choice shows.
+  std::string warningRow;
+  std::vector<std::string> warningBoxes;
 };
 
-inline void RunBatchRowSaveCase(const BatchRowSaveProgram& program) {
+inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   platform::SetDecimalSeparator('.');
@@ -64,7 +70,7 @@ inline void RunBatchRowSaveCase(const BatchRowSaveProgram& program) {
 
   const std::shared_ptr<QWidget> window = program.start(folder.path());
   ASSERT_NE(window, nullptr);
-  const BatchRowSaveProgram::Actions menu = program.actions(window.get());
+  const BatchRowProgram::Actions menu = program.actions(window.get());
   // The user's case, saved under its own name.
   const std::string path = folder.Path(program.caseFile);
   answers.push_back(path);
@@ -97,6 +103,46 @@ inline void RunBatchRowSaveCase(const BatchRowSaveProgram& program) {
   database->close();
   SetBatchOpenDialogHook(previousBatch);
   platform::SetFileDialogHook(previous);
+}
+
+// The database window loads its first data row when it opens a file, and a
+// row when it is chosen: the loader calculates it, and the refresh of the
+// main window that shows it calculates again.
+inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  StartupFolder folder;
+  platform::MessageLog messages;
+  const std::string batch = folder.Path(program.batchFile);
+  folder.Write(program.batchFile, CrLfLines({"% a row that warns", program.warningRow, "End"}));
+  const BatchOpenDialogHook previousBatch =
+      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  program.actions(window.get()).database->trigger();
+  auto* database = window->findChild<DatabaseWindow*>();
+  ASSERT_NE(database, nullptr);
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const QString& text : messages.texts()) texts.push_back(text.toStdString());
+    messages.clear();
+    return texts;
+  };
+  shown();  // the start's
+  database->mnfileopen->trigger();
+  EXPECT_EQ(shown(), program.warningBoxes) << "opened";
+  // Chosen again, the refresh finds its options set already.
+  database->ChooseRow(1);
+  std::vector<std::string> again = shown();
+  const size_t boxes = again.size();
+  std::sort(again.begin(), again.end());
+  again.erase(std::unique(again.begin(), again.end()), again.end());
+  EXPECT_EQ(again.size(), boxes) << "chosen";
+
+  database->close();
+  SetBatchOpenDialogHook(previousBatch);
 }
 
 }  // namespace shell::testing

@@ -2,7 +2,8 @@
 // The start-up batch as each database program runs it, one table of cases for
 // the three: a spreadsheet writes dummy.<in>, starts the program unattended
 // and reads dummy.<out>. No box may come before the result file is written;
-// afterwards at most one. A failed start names where and why, and leaves
+// afterwards at most one, the window's first activation included. A failed
+// start names where and why, and leaves
 // neither the results of an earlier start nor temporary files of a start
 // that was killed.
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +38,10 @@ struct StartupProgram {
   std::string input;   // "dummy.kirvi"
   std::string output;  // "dummy.kirvo"
   // Starts the program on a folder; its window, or nothing when the start stopped.
-  std::function<std::shared_ptr<void>(const QString& folder)> start;
+  std::function<std::shared_ptr<QWidget>(const QString& folder)> start;
+  // The failure line the window shows in place of its results; empty while it
+  // shows results.
+  std::function<std::string(QWidget& window)> listedFailure;
   // A row that checks cleanly; rows that fail in the program's own ways (an
   // arithmetic failure, impossible input), with the box after a file of a
   // comment, the good row, these rows and the good row again; a row of
@@ -45,7 +51,20 @@ struct StartupProgram {
   std::string badRowsBox;
   std::string impossibleRow;
   std::string impossibleBox;
+  // A row whose calculation warns in a box of the window (a failure the
+  // calculation traps, a warning of the result list), and its note in the box
+  // after a file of a comment, the good row, the first bad row and this one
+  // ("" when the run notes none); no row when the program has none.
+  std::string warningRow;
+  std::string warningNote;
 };
+
+// The failure line a result list shows in place of its results, or "".
+inline std::string ListedFailure(const QTreeWidget& list) {
+  const QTreeWidgetItem* first = list.topLevelItem(0);
+  const std::string text = first == nullptr ? std::string() : first->text(0).toStdString();
+  return text.rfind("Calculation failed, no results - ", 0) == 0 ? text : std::string();
+}
 
 // Every box shown while it lives, and whether the result file was there then.
 class BoxLog {
@@ -143,7 +162,7 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     if (const size_t at = cause.find('#'); at != std::string::npos) cause.replace(at, 1, output);
     BoxLog log(output);
     platform::FailOutputFilesAfter(c.diskFullAfter);
-    const std::shared_ptr<void> window = program.start(folder.path());
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
     platform::FailOutputFilesAfter(std::nullopt);
     EXPECT_NE(window, nullptr);
     ASSERT_EQ(log.boxes.size(), 1u);
@@ -155,7 +174,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
 }
 
 // A start whose rows fail: every row is written, the failing ones with their
-// cause, and the one box listing them comes after the result file.
+// cause, and the one box listing them comes after the result file. The
+// window's first activation recalculates the last row: a failure there is
+// listed in place of the results, and boxed no second time.
 inline void RunStartupRowCases(const StartupProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -164,19 +185,29 @@ inline void RunStartupRowCases(const StartupProgram& program) {
     const char* name;
     std::vector<std::string> lines;
     std::string box;  // "" for none
+    std::optional<bool> failureListed;  // after the first activation; no matter when none
   };
   std::vector<std::string> bad = {"% rows that fail", program.goodRow};
   for (const std::string& row : program.badRows) bad.push_back(row);
   bad.push_back(program.goodRow);
   bad.push_back("End");
-  const std::vector<Case> cases = {
-      {"clean rows", {program.goodRow, "End"}, ""},
+  const std::string firstBadNote = program.badRowsBox.substr(0, program.badRowsBox.find('\n'));
+  std::vector<Case> cases = {
+      {"clean rows", {program.goodRow, "End"}, "", false},
       // A spreadsheet saving UTF-8 text begins the file with a byte-order mark.
-      {"byte-order mark", {"\xEF\xBB\xBF" + program.goodRow, "End"}, ""},
-      {"rows that fail", bad, program.badRowsBox},
+      {"byte-order mark", {"\xEF\xBB\xBF" + program.goodRow, "End"}, "", false},
+      {"rows that fail", bad, program.badRowsBox, false},
+      {"failing row last", {"% rows that fail", program.goodRow, program.badRows.front(), "End"}, firstBadNote, true},
       // The window's refresh with that row after the run would show boxes of its own.
-      {"impossible row first and last", {program.impossibleRow, "End"}, program.impossibleBox},
+      {"impossible row first and last", {program.impossibleRow, "End"}, program.impossibleBox, std::nullopt},
   };
+  if (!program.warningRow.empty()) {
+    // The window's first activation would tell the warning again.
+    cases.push_back({"warning row last",
+                     {"% rows that fail", program.goodRow, program.badRows.front(), program.warningRow, "End"},
+                     firstBadNote + (program.warningNote.empty() ? "" : "\n" + program.warningNote),
+                     false});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartupFolder folder;
@@ -184,20 +215,24 @@ inline void RunStartupRowCases(const StartupProgram& program) {
     folder.Write(program.input, CrLfLines(c.lines));
     folder.Write(program.output + ".~tmpzzzzzzzzzz", "left by a start that was killed");
     BoxLog log(output);
-    const std::shared_ptr<void> window = program.start(folder.path());
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(platform::FileExists(output));
+    // The start ends with the window shown and active for the first time.
+    EXPECT_TRUE(kiravel::testing::ActivateWindow(window.get()));
     // Header, comment and data rows: one line each.
     const std::string written = platform::ReadFileBytes(output);
     size_t lines = 0;
     for (size_t at = written.find("\r\n"); at != std::string::npos; at = written.find("\r\n", at + 2)) ++lines;
     EXPECT_EQ(lines, c.lines.size());
-    if (c.box.empty()) {
-      EXPECT_TRUE(log.boxes.empty()) << log.boxes.front().text;
-    } else {
-      ASSERT_EQ(log.boxes.size(), 1u);
-      EXPECT_EQ(log.boxes[0].text, c.box);
+    std::vector<std::string> shown;
+    for (const BoxLog::Box& box : log.boxes) shown.push_back(box.text);
+    EXPECT_EQ(shown, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    if (!log.boxes.empty()) {
       EXPECT_TRUE(log.boxes[0].resultThere);
+    }
+    if (c.failureListed) {
+      EXPECT_EQ(!program.listedFailure(*window).empty(), *c.failureListed);
     }
     EXPECT_EQ(folder.Others(), (std::vector<std::string>{program.input, program.output}));
   }

@@ -69,19 +69,35 @@ TEST_F(GirderDatabaseWindowTest, FailedReadSaysErrorInDatabaseFileAndKeepsTheLis
   EXPECT_EQ(w.window->state().run.batchFile, w.folder.Path("dummy.solvi"));
 }
 
-// A row loaded from the database window was written into the file that the
-// caption names by the next File > Save, unasked.
-TEST(GirderBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
-  shell::testing::BatchRowSaveProgram p;
+shell::testing::BatchRowProgram GirderBatchRowProgram() {
+  shell::testing::BatchRowProgram p;
   p.caseFile = "case.solv";
   p.batchFile = "deck.solvi";
   p.batchBytes = platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi");
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<GirderMainWindow*>(w);
-    return shell::testing::BatchRowSaveProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
   };
-  shell::testing::RunBatchRowSaveCase(p);
+  // Lp shorter than L1 + L2, and a modulus that leaves the first
+  // effective-width method no root.
+  p.warningRow = "TestProj\tpair\t0\t1\t355\t420\t999.9\t1.15\t1\t0\t0\t0\t6500\t12\t24\t1\t1\t1\tTG\t"
+                 "1500x300x14x20\t0\tBF\t370x14\t3000\t2250\t6500\t4000\t3000\t750\t20\t-80\t-80\t-80\t50\t-0.37";
+  p.warningBoxes = {" Lp >= (L1+L2),Program corrects the value  ", "Error in calculation"};
+  return p;
+}
+
+// A row loaded from the database window was written into the file that the
+// caption names by the next File > Save, unasked.
+TEST(GirderBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
+  shell::testing::RunBatchRowSaveCase(GirderBatchRowProgram());
+}
+
+// Choosing a row whose lengths are corrected and whose first effective-width
+// method fails showed " Lp >= (L1+L2),Program corrects the value  " once and
+// "Error in calculation" up to six times.
+TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
+  shell::testing::RunBatchRowLoadCase(GirderBatchRowProgram());
 }
 
 }  // namespace

@@ -395,8 +395,6 @@ TEST_F(GirderDialogTest, FocusChangesKeepTheStoredValues) {
   Enter(d->istb);
   Enter(d->isttw);
   EXPECT_EQ(view.recalculations, before);
-  QTest::mouseClick(d->Command1, Qt::LeftButton);
-  QCoreApplication::processEvents();
   EXPECT_EQ(s.girder.girderTbDims.H, 612.4);
   EXPECT_EQ(s.girder.girderTbDims.B, 200.4);
   EXPECT_TRUE(messages.entries().empty());

@@ -158,7 +158,8 @@ shell::testing::StartupProgram GirderProgram() {
   shell::testing::StartupProgram p;
   p.input = "dummy.solvi";
   p.output = "dummy.solvo";
-  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartGirderProgram(folder)); };
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
+  p.listedFailure = [](QWidget& w) { return shell::testing::ListedFailure(*static_cast<GirderMainWindow&>(w).ListView1); };
   p.goodRow = GirderRow("G1 A");
   // Shear far beyond the plate's strength stops the second effective-width
   // method; a material factor of 0 gave eight "Overflow" boxes and no file.
@@ -168,6 +169,13 @@ shell::testing::StartupProgram GirderProgram() {
       "line 4, gm 0: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = GirderRow("L1 -3000", {{23, "-3000"}});
   p.impossibleBox = "line 1, L1 -3000: Calc Error, input out of range: L1";
+  // Lp shorter than L1 + L2, and a modulus that leaves the first
+  // effective-width method no root: the calculation corrects Lp, traps the
+  // failure and goes on; the row's box tells each once.
+  p.warningRow = GirderRow("Lp E", {{6, "999.9"}, {10, "0"}, {26, "4000"}});
+  p.warningNote =
+      "line 4, Lp E: Lp >= (L1+L2),Program corrects the value\n"
+      "line 4, Lp E: Error in calculation";
   return p;
 }
 

@@ -341,7 +341,8 @@ TEST_F(GirderWindowTest, FailedCalculationIsReportedAndListed) {
 TEST_F(GirderWindowTest, SaveWithoutADialogReportsAFailedWrite) {
   window->state().run.currentFile = folder.Path("missing/folder/case.solv");
   window->mnusave->trigger();
-  EXPECT_EQ(Messages(), Vec{"can't save file - " + folder.Path("missing/folder/case.solv")});
+  const std::string missing = folder.Path("missing/folder/case.solv");
+  EXPECT_EQ(Messages(), Vec{"can't save file - " + missing + "\nPath not found: " + missing});
   // Without a file the dialog asks before it replaces one.
   window->state().run.currentFile = "New File";
   bool asks = false;

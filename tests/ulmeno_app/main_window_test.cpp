@@ -91,7 +91,8 @@ shell::testing::StartupProgram PlateProgram() {
   shell::testing::StartupProgram p;
   p.input = "dummy.ulmodi";
   p.output = "dummy.ulmodo";
-  p.start = [](const QString& folder) { return std::shared_ptr<void>(StartPlateProgram(folder)); };
+  p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
+  p.listedFailure = [](QWidget& w) { return static_cast<ulmeno&>(w).calculationFailure(); };
   p.goodRow = PlateRow("P-1", "1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
   // A pressure that leaves no buckling coefficient, and a plate of no thickness.
   p.badRows = {PlateRow("kp zero", "1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90"),

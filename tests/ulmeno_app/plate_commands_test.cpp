@@ -154,14 +154,14 @@ TEST_F(PlateCommandsTest, FailedSaveIsToldAndTheOldFileStays) {
   const std::string gone = scratch.filePath("gone/kept.ulmo").toStdString();
   window->state().run.currentFile = gone;
   window->mnusave->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + gone});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + gone + "\nPath not found: " + gone});
   // Save As over a name that is a folder: the folder stays.
   messages.clear();
   const std::string folderName = scratch.filePath("dir.ulmo").toStdString();
   fs::create_directory(folderName);
   Answer(folderName);
   window->mnusaveas->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + folderName});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"can't save file - " + folderName + "\nIs a folder: " + folderName});
   EXPECT_TRUE(fs::is_directory(folderName));
   EXPECT_EQ(window->state().run.currentFile, gone);
 }

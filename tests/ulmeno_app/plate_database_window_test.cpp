@@ -189,19 +189,31 @@ TEST_F(PlateDatabaseWindowTest, SaveWithoutAFileOpenedInTheWindowSaysSoAndChange
   }
 }
 
-// A row loaded from the database window was written over the user's file by
-// the next File > Save, unasked.
-TEST(PlateBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
-  shell::testing::BatchRowSaveProgram p;
+shell::testing::BatchRowProgram PlateBatchRowProgram() {
+  shell::testing::BatchRowProgram p;
   p.caseFile = "case.ulmo";
   p.batchFile = "deck.ulmodi";
   p.batchBytes = "Batch deck\tP-7" + kRow + "End\r\n";
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<ulmeno*>(w);
-    return shell::testing::BatchRowSaveProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
   };
-  shell::testing::RunBatchRowSaveCase(p);
+  // A plate field wider than it is long.
+  p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
+  p.warningBoxes = {" l >= s "};
+  return p;
+}
+
+// A row loaded from the database window was written over the user's file by
+// the next File > Save, unasked.
+TEST(PlateBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
+  shell::testing::RunBatchRowSaveCase(PlateBatchRowProgram());
+}
+
+// The correction of a chosen row is told once.
+TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
+  shell::testing::RunBatchRowLoadCase(PlateBatchRowProgram());
 }
 
 }  // namespace

@@ -369,9 +369,11 @@ void ulmeno::Activated() {
     shownOnce_ = true;
     shell::FitProgramWindow(this);
   }
-  ApplyLayout();
-  Recalculate();
-  LoadRecentFiles();
+  shell::RunActivation(this, [this] {
+    ApplyLayout();
+    Recalculate();
+    LoadRecentFiles();
+  });
 }
 
 void ulmeno::closeEvent(QCloseEvent* event) {

@@ -100,10 +100,10 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
                             db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
   line += FormatNumber(r.UFyield, "0.00") + '\t';
   line += FormatNumber(r.UFbuck, "0.00") + '\t';
-  line += (r.lateralNoCapacity ? std::string(" - ") : FormatNumber(r.UFlat, "0.00")) + '\t';
+  line += (r.lateralNoCapacity ? std::string(shell::kNoValue) : FormatNumber(r.UFlat, "0.00")) + '\t';
   const double uf = c.uf;
   const bool ok = !r.lateralNoCapacity && r.UFyield <= uf && r.UFbuck <= uf && r.UFlat <= uf;
-  line += ok ? " OK" : " NOK";
+  line += ok ? kPlateOk : kPlateNotOk;
   return line;
 }
 
@@ -116,7 +116,11 @@ std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& 
   AppendInputColumns(line, {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
                             std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n],
                             db.dbSigx2[n], db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
-  line += " - \t - \t - \t ";
+  for (int k = 0; k < 3; ++k) {
+    line += shell::kNoValue;
+    line += '\t';
+  }
+  line += ' ';
   line += comment;
   return line;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/batch_column.h"
@@ -17,6 +18,12 @@
 namespace ulmeno {
 
 enum BatchRowKind : int16_t { BatchData = 0, BatchComment = -1 };
+
+// The last column of a checked row: every usage factor within the allowable
+// one, or not (also where the plate has no lateral capacity). The comment of
+// a row not checked stands there after the same blank.
+inline constexpr std::string_view kPlateOk = " OK";
+inline constexpr std::string_view kPlateNotOk = " NOK";
 
 // The loaded batch file as parallel tables, one entry per line of the file in
 // file order (comment rows included), indexes 0 to kMaxIndex. A read replaces

@@ -1,0 +1,265 @@
+// The built-up profile dialogs of both programs (the panel's and the girder's
+// stiffener dialogs, the girder's girder dialogs), closed by the user with
+// fractional dimensions typed: H and B take the rounded values their boxes
+// show, so that the case, the main window's label, the report and the check
+// agree. An unload by the program changes nothing, and a case changed under
+// an open dialog (File > New) is not overwritten by the texts it still shows.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kiravel/app/stiffener_host.h"
+#include "kiravel/report/panel_report.h"
+#include "kiravel_report/report_test_support.h"
+#include "program_windows.h"
+#include "section/qt/stiffener_dialog.h"
+#include "solvane/app/girder_dialogs.h"
+#include "solvane/report/girder_report.h"
+
+namespace program_windows {
+namespace {
+
+using section::BuiltUpDims;
+using section::StiffenerDialog;
+
+constexpr double kA4Width = 11906, kA4Height = 16838;  // twips
+
+enum class Family { Stiffener, Girder };
+
+std::vector<std::string> Texts(const platform::RecordingCanvas& canvas) {
+  std::vector<std::string> out;
+  for (const auto& p : canvas.Of(platform::RecordingCanvas::Kind::Text)) out.push_back(p.text);
+  return out;
+}
+
+// How the test reaches the built-up dialogs of one program.
+struct Program {
+  const CheckProgram* program;
+  QWidget* (*open)(QMainWindow& window, Family family, int16_t code);
+  BuiltUpDims& (*dims)(QMainWindow& window, Family family, int16_t code);
+  // H and B of the family's current profile: what the check calculates with.
+  std::pair<double, double> (*current)(QMainWindow& window, Family family);
+  QLabel* (*label)(QMainWindow& window, Family family);
+  std::vector<std::string> (*report)(QMainWindow& window);
+  // The unload of a command (File > Open, a recent file).
+  void (*unload)(QMainWindow& window);
+  QAction* (*fileNew)(QMainWindow& window);
+};
+
+kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
+solvane::GirderMainWindow& Girder(QMainWindow& w) { return static_cast<solvane::GirderMainWindow&>(w); }
+
+const Program kPanelDialogs{
+    &kPanel,
+    [](QMainWindow& w, Family, int16_t code) -> QWidget* { return Panel(w).stiffenerHost().dialogs().Show(code); },
+    [](QMainWindow& w, Family, int16_t code) -> BuiltUpDims& { return Panel(w).stiffenerHost().builtUpDims(code); },
+    [](QMainWindow& w, Family) {
+      const auto& p = Panel(w).state().stiffener;
+      return std::pair{p.H, p.B};
+    },
+    [](QMainWindow& w, Family) { return Panel(w).stiffprof; },
+    [](QMainWindow& w) {
+      kiravel::testing::PageCanvas page(kA4Width, kA4Height);
+      kiravel::PrintPanelReport(Panel(w).state(), page, {kA4Width, kA4Height, {"12.12.2026", 7, 9}});
+      return Texts(page);
+    },
+    [](QMainWindow& w) { Panel(w).UnloadStiffenerDialogs(); },
+    [](QMainWindow& w) { return Panel(w).mnunew; },
+};
+
+const Program kGirderDialogs{
+    &kGirder,
+    [](QMainWindow& w, Family family, int16_t code) {
+      solvane::GirderState& s = Girder(w).state();
+      return family == Family::Girder ? solvane::ShowGirderProfileDialog(&w, s, code)
+                                      : solvane::ShowGirderStiffenerDialog(&w, s, code);
+    },
+    [](QMainWindow& w, Family family, int16_t code) -> BuiltUpDims& {
+      solvane::GirderCase& c = Girder(w).state().girder;
+      const bool girder = family == Family::Girder;
+      switch (code) {
+        case section::FlatbarBuiltUp: return girder ? c.girderFbDims : c.stiffenerFbDims;
+        case section::LBuiltUp: return girder ? c.girderLbDims : c.stiffenerLbDims;
+        case section::TBuiltUp: return girder ? c.girderTbDims : c.stiffenerTbDims;
+        case section::Rhs: return girder ? c.girderRhsDims : c.stiffenerRhsDims;
+        case section::Trapez: return girder ? c.girderUspDims : c.stiffenerUspDims;
+        default: return c.stiffenerIbDims;
+      }
+    },
+    [](QMainWindow& w, Family family) {
+      const solvane::GirderState& s = Girder(w).state();
+      if (family == Family::Girder) return std::pair{s.profile.H, s.profile.B};
+      return std::pair{s.stiffener.H, s.stiffener.B};
+    },
+    [](QMainWindow& w, Family family) {
+      return family == Family::Girder ? Girder(w).girderprof : Girder(w).stiffenerprof;
+    },
+    [](QMainWindow& w) {
+      kiravel::testing::PageCanvas page(kA4Width, kA4Height);
+      solvane::PrintGirderReport(Girder(w).state(), page, kA4Width, kA4Height, {"12.12.2026", 7, 9});
+      return Texts(page);
+    },
+    [](QMainWindow& w) { Girder(w).CloseProfileDialogs(); },
+    [](QMainWindow& w) { return Girder(w).mnunew; },
+};
+
+struct DialogRow {
+  const char* name;
+  const Program* program;
+  Family family;
+  int16_t code;
+};
+
+void PrintTo(const DialogRow& row, std::ostream* out) { *out << row.name; }
+
+const DialogRow kRows[] = {
+    {"panel_stifffb", &kPanelDialogs, Family::Stiffener, section::FlatbarBuiltUp},
+    {"panel_stifflb", &kPanelDialogs, Family::Stiffener, section::LBuiltUp},
+    {"panel_stifftb", &kPanelDialogs, Family::Stiffener, section::TBuiltUp},
+    {"panel_stiffib", &kPanelDialogs, Family::Stiffener, section::IBuiltUp},
+    {"panel_stiffrhs", &kPanelDialogs, Family::Stiffener, section::Rhs},
+    {"panel_stiffusp", &kPanelDialogs, Family::Stiffener, section::Trapez},
+    {"girder_stifffb", &kGirderDialogs, Family::Stiffener, section::FlatbarBuiltUp},
+    {"girder_stifflb", &kGirderDialogs, Family::Stiffener, section::LBuiltUp},
+    {"girder_stifftb", &kGirderDialogs, Family::Stiffener, section::TBuiltUp},
+    {"girder_stiffib", &kGirderDialogs, Family::Stiffener, section::IBuiltUp},
+    {"girder_stiffrhs", &kGirderDialogs, Family::Stiffener, section::Rhs},
+    {"girder_stiffusp", &kGirderDialogs, Family::Stiffener, section::Trapez},
+    {"girder_girderfb", &kGirderDialogs, Family::Girder, section::FlatbarBuiltUp},
+    {"girder_girderlb", &kGirderDialogs, Family::Girder, section::LBuiltUp},
+    {"girder_girdertb", &kGirderDialogs, Family::Girder, section::TBuiltUp},
+    {"girder_girderrhs", &kGirderDialogs, Family::Girder, section::Rhs},
+    {"girder_girderusp", &kGirderDialogs, Family::Girder, section::Trapez},
+};
+
+class BuiltUpDialogs : public testing::TestWithParam<DialogRow>, public ProgramWindowsTest {
+ protected:
+  void SetUp() override {
+    window = row().program->program->start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    messages.clear();
+  }
+  void TearDown() override { window.reset(); }
+
+  const DialogRow& row() const { return GetParam(); }
+  StiffenerDialog* Open() {
+    auto* d = qobject_cast<StiffenerDialog*>(row().program->open(*window, row().family, row().code));
+    if (d != nullptr) {
+      EXPECT_TRUE(kiravel::testing::ActivateWindow(d));
+    }
+    QCoreApplication::processEvents();
+    return d;
+  }
+  BuiltUpDims& Dims() { return row().program->dims(*window, row().family, row().code); }
+  bool Loaded() {
+    return row().family == Family::Girder ? solvane::LoadedGirderProfileDialog(window.get(), row().code) != nullptr
+           : row().program == &kGirderDialogs
+               ? solvane::LoadedGirderStiffenerDialog(window.get(), row().code) != nullptr
+               : Panel(*window).stiffenerHost().dialogs().Loaded(row().code) != nullptr;
+  }
+  // Replaces a box's text as typing does; Enter leaves the box.
+  static void Type(QLineEdit* box, const QString& text, bool leave) {
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box, text);
+    if (leave) QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  // Types H and, where the dialog has it, B; B stays in its box uncommitted
+  // when leaveB is false.
+  void TypeHB(StiffenerDialog* d, const QString& h, const QString& b, bool leaveB) {
+    Type(d->isth, h, true);
+    if (d->istb != nullptr) Type(d->istb, b, leaveB);
+  }
+
+  // The case, the profile the check calculates with, the main window's label
+  // and the report all hold H and B as the boxes showed them.
+  void ExpectEverywhere(double h, double b) {
+    const bool hasB = row().code != section::FlatbarBuiltUp;
+    EXPECT_EQ(Dims().H, h);
+    if (hasB) {
+      EXPECT_EQ(Dims().B, b);
+    }
+    const auto [currentH, currentB] = row().program->current(*window, row().family);
+    EXPECT_EQ(currentH, h);
+    if (hasB) {
+      EXPECT_EQ(currentB, b);
+    }
+    const std::string shown = platform::FormatNumber(h, "0") + "x" + (hasB ? platform::FormatNumber(b, "0") : "");
+    const QString label = row().program->label(*window, row().family)->text();
+    EXPECT_TRUE(label.contains(QString::fromStdString(shown))) << label.toStdString() << " lacks " << shown;
+    bool printed = false;
+    for (const std::string& text : row().program->report(*window)) printed |= text.find(shown) != std::string::npos;
+    EXPECT_TRUE(printed) << "the report names the profile " << shown;
+  }
+
+  std::unique_ptr<QMainWindow> window;
+};
+
+TEST_P(BuiltUpDialogs, ClosedByTheUserTakeTheRoundedValuesTheBoxesShow) {
+  // OK, with both boxes left.
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  TypeHB(d, "200.6", "90.4", true);
+  EXPECT_EQ(Dims().H, 200.6f) << "leaving a box stores the value typed";
+  QTest::mouseClick(d->Command1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Loaded());
+  ExpectEverywhere(201, 90);
+
+  // The close box, with B typed and not left.
+  d = Open();
+  ASSERT_NE(d, nullptr);
+  TypeHB(d, "300.4", "120.6", false);
+  d->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Loaded());
+  ExpectEverywhere(300, 121);
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+}
+
+TEST_P(BuiltUpDialogs, UnloadByTheProgramChangesNothing) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  TypeHB(d, "200.6", "90.4", true);
+  Type(d->isth, "300", false);
+  row().program->unload(*window);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Loaded());
+  EXPECT_EQ(Dims().H, 200.6f);
+  if (d->istb != nullptr) {
+    EXPECT_EQ(Dims().B, 90.4f);
+  }
+  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+}
+
+TEST_P(BuiltUpDialogs, ClosingDoesNotWriteOldTextsOverACaseChangedUnderTheDialog) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  TypeHB(d, "400", "150", true);
+  row().program->fileNew(*window)->trigger();
+  QCoreApplication::processEvents();
+  const BuiltUpDims fresh = Dims();
+  ASSERT_EQ(d->isth->text(), "400") << "the dialog still shows the former case";
+  d->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Loaded());
+  EXPECT_EQ(Dims().H, fresh.H);
+  EXPECT_EQ(Dims().B, fresh.B);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, BuiltUpDialogs, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<DialogRow>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace program_windows
