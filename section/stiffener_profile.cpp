@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -223,6 +224,34 @@ void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode) {
       break;
   }
   p.weight = p.As * kSteelDensity / 1000000;
+}
+
+void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source) {
+  struct Used {
+    const BuiltUpDims* dims;
+    bool b, tf;  // H and tw every built-up type uses
+  };
+  Used used{nullptr, false, false};
+  switch (typeCode) {
+    case LBuiltUp: used = {&source.lbDims, true, true}; break;
+    case TBuiltUp: used = {&source.tbDims, true, true}; break;
+    case FlatbarBuiltUp: used = {&source.fbDims, false, false}; break;
+    case Rhs: used = {&source.rhsDims, true, false}; break;
+    case Trapez: used = {&source.uspDims, true, false}; break;
+    case IBuiltUp: used = {&source.ibDims, true, true}; break;
+    default: return;
+  }
+  const auto require = [](double value, const char* name) {
+    // Also refuses NaN, which no comparison holds.
+    if (!(value > 0)) {
+      throw platform::RunError(platform::ErrorCode::InvalidCall,
+                               std::string("Invalid procedure call or argument: profile dimension ") + name);
+    }
+  };
+  require(used.dims->H, "H");
+  if (used.b) require(used.dims->B, "B");
+  require(used.dims->tw, "tw");
+  if (used.tf) require(used.dims->tf, "tf");
 }
 
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,

@@ -69,6 +69,12 @@ void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const Profile
 // as they were). A zero divisor raises a RunError.
 void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode);
 
+// A built-up profile of type typeCode can be set up only with positive
+// dimensions: a zero or negative H, B, tw or tf among those its type uses
+// raises InvalidCall, naming the dimension. Table types and the offsets (a of
+// the L, a of the trapezoid) are not checked.
+void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source);
+
 // Both steps.
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                              const StiffenerSource& source);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/batch_column.h"
+
 #include "kiravel/engine/panel_state.h"
 #include "platform/run_error.h"
 #include "shell/batch_run.h"
@@ -36,48 +38,47 @@ enum BatchDesignMethod : int16_t { BatchLrfd = 0, BatchWsd = 1 };
 // everything else keeps the values of an earlier file or its start value.
 struct BatchDatabase {
   static constexpr int kMaxIndex = 10000;
-  static constexpr size_t kSize = kMaxIndex + 1;
 
-  std::vector<int16_t> dbRowKind = std::vector<int16_t>(kSize);
-  std::vector<std::string> dbProject = std::vector<std::string>(kSize);  // comment rows: the "%" text
-  std::vector<std::string> dbIdent = std::vector<std::string>(kSize);
-  std::vector<float> dbDesignMethod = std::vector<float>(kSize);
-  std::vector<float> dbUfa = std::vector<float>(kSize);
-  std::vector<float> dbFyp = std::vector<float>(kSize);
-  std::vector<float> dbFys = std::vector<float>(kSize);
-  std::vector<float> dbE = std::vector<float>(kSize);
-  std::vector<float> dbGm = std::vector<float>(kSize);
-  std::vector<float> dbOptimizeZstar = std::vector<float>(kSize);
-  std::vector<int16_t> dbSupportCondition = std::vector<int16_t>(kSize);
-  std::vector<float> dbContUserValues = std::vector<float>(kSize);      // continuous rows only
-  std::vector<int16_t> dbSnipedUserValues = std::vector<int16_t>(kSize);  // sniped rows only
-  std::vector<float> dbLk = std::vector<float>(kSize);
-  std::vector<float> dbMcf = std::vector<float>(kSize);
-  std::vector<float> dbMcs = std::vector<float>(kSize);
-  std::vector<float> dbMsf = std::vector<float>(kSize);
-  std::vector<int16_t> dbPlateFixation = std::vector<int16_t>(kSize);
-  std::vector<int16_t> dbConsiderShear = std::vector<int16_t>(kSize);
-  std::vector<int16_t> dbStiffenerType = std::vector<int16_t>(kSize);
-  std::vector<int16_t> dbStiffenerLRow = std::vector<int16_t>(kSize);
-  std::vector<int16_t> dbStiffenerBfRow = std::vector<int16_t>(kSize);
-  std::vector<float> dbStiffenerH = std::vector<float>(kSize);
-  std::vector<float> dbStiffenerB = std::vector<float>(kSize);
-  std::vector<float> dbStiffenerA = std::vector<float>(kSize);    // a of the trapezoid
-  std::vector<float> dbStiffenerTw = std::vector<float>(kSize);   // also t of FB, RHS, TPZ
-  std::vector<float> dbStiffenerTf = std::vector<float>(kSize);
-  std::vector<float> dbStiffenerEcc = std::vector<float>(kSize);  // flange offset of LW
-  std::vector<float> dbL = std::vector<float>(kSize);
-  std::vector<float> dbLg = std::vector<float>(kSize);
-  std::vector<float> dbT = std::vector<float>(kSize);
-  std::vector<float> dbS1 = std::vector<float>(kSize);
-  std::vector<float> dbS2 = std::vector<float>(kSize);
-  std::vector<float> dbLt = std::vector<float>(kSize);
-  std::vector<float> dbSigx1 = std::vector<float>(kSize);
-  std::vector<float> dbSigx2 = std::vector<float>(kSize);
-  std::vector<float> dbSigy1 = std::vector<float>(kSize);
-  std::vector<float> dbSigy3 = std::vector<float>(kSize);
-  std::vector<float> dbTau1 = std::vector<float>(kSize);
-  std::vector<float> dbP1 = std::vector<float>(kSize);
+  shell::BatchColumn<int16_t> dbRowKind;
+  shell::BatchColumn<std::string> dbProject;  // comment rows: the "%" text
+  shell::BatchColumn<std::string> dbIdent;
+  shell::BatchColumn<float> dbDesignMethod;
+  shell::BatchColumn<float> dbUfa;
+  shell::BatchColumn<float> dbFyp;
+  shell::BatchColumn<float> dbFys;
+  shell::BatchColumn<float> dbE;
+  shell::BatchColumn<float> dbGm;
+  shell::BatchColumn<float> dbOptimizeZstar;
+  shell::BatchColumn<int16_t> dbSupportCondition;
+  shell::BatchColumn<float> dbContUserValues;      // continuous rows only
+  shell::BatchColumn<int16_t> dbSnipedUserValues;  // sniped rows only
+  shell::BatchColumn<float> dbLk;
+  shell::BatchColumn<float> dbMcf;
+  shell::BatchColumn<float> dbMcs;
+  shell::BatchColumn<float> dbMsf;
+  shell::BatchColumn<int16_t> dbPlateFixation;
+  shell::BatchColumn<int16_t> dbConsiderShear;
+  shell::BatchColumn<int16_t> dbStiffenerType;
+  shell::BatchColumn<int16_t> dbStiffenerLRow;
+  shell::BatchColumn<int16_t> dbStiffenerBfRow;
+  shell::BatchColumn<float> dbStiffenerH;
+  shell::BatchColumn<float> dbStiffenerB;
+  shell::BatchColumn<float> dbStiffenerA;    // a of the trapezoid
+  shell::BatchColumn<float> dbStiffenerTw;   // also t of FB, RHS, TPZ
+  shell::BatchColumn<float> dbStiffenerTf;
+  shell::BatchColumn<float> dbStiffenerEcc;  // flange offset of LW
+  shell::BatchColumn<float> dbL;
+  shell::BatchColumn<float> dbLg;
+  shell::BatchColumn<float> dbT;
+  shell::BatchColumn<float> dbS1;
+  shell::BatchColumn<float> dbS2;
+  shell::BatchColumn<float> dbLt;
+  shell::BatchColumn<float> dbSigx1;
+  shell::BatchColumn<float> dbSigx2;
+  shell::BatchColumn<float> dbSigy1;
+  shell::BatchColumn<float> dbSigy3;
+  shell::BatchColumn<float> dbTau1;
+  shell::BatchColumn<float> dbP1;
 
   // Lines before the "End" row of the file read last.
   int16_t dbRowCount = 0;

@@ -94,15 +94,8 @@ class PanelFiles : public shell::CaseFileProgram {
     // The dialogs go without their closing checks: their boxes still show the
     // former case.
     window_.UnloadStiffenerDialogs();
-    s_.panel.s1s2 = s_.panel.s1 + s_.panel.s2;
-    LookUpFyp(s_, s_.panel.fypMatIndex);
-    SetCurrentPanelStiffener(s_, s_.panel.stiffenerType);
-    LookUpFys(s_, s_.panel.fysMatIndex);
+    SetUpPanelCase(s_);
     window_.RefreshMainForm();
-  }
-  void ShowNewFileCase() override {
-    NewFileDefaults(s_);
-    RefreshAndRecalculate(window_);
   }
   void Recalculate() override { window_.Recalculate(); }
 

@@ -3,6 +3,7 @@
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
+#include "platform/run_error.h"
 
 namespace kiravel {
 
@@ -22,7 +23,9 @@ void CorrectPanelInput(PanelState& s) {
     view.SetFocus("is2");
   } else if (c.lg < c.s1s2) {
     view.ShowMessage(" Lg >= (s1 + s2), Program corrects the value ", MessageIcon::Exclamation);
-    c.lg = static_cast<float>(c.s1 + c.s2);
+    // A sum beyond Lg's single precision stops the calculation before Lg
+    // takes it: the case must stay one that can be saved.
+    c.lg = platform::ToSingle(c.s1 + c.s2);
     view.ShowText("ilg", platform::FormatNumber(c.lg, "#00"));
     view.SetFocus("ilg");
   }

@@ -12,6 +12,10 @@ namespace kiravel {
 // file); then fyp, the current stiffener and fys, in this order.
 void ReadPanelTables(PanelState& s);
 void ResolveMaterialsAndStiffener(PanelState& s);
+// The set-up of a case read from a file, before it is shown: s1s2, then as
+// ResolveMaterialsAndStiffener. The readers try it on a copy and refuse a
+// file whose case it cannot set up.
+void SetUpPanelCase(PanelState& s);
 
 // New file and input corrections.
 void NewFileDefaults(PanelState& s);

@@ -10,8 +10,8 @@
 // separated by commas or line ends, texts possibly quoted.
 //
 // Every reader works on a copy of the case and the stiffener and stores them
-// only when the whole file has been read and checked, so a failure leaves the
-// case as it was. An index that the file holds (material row, profile type,
+// only when the whole file has been read, checked and its case set up on a
+// copy, so a failure leaves the case as it was. An index that the file holds (material row, profile type,
 // table row, support condition) is checked against its table before anything
 // can use it: IndexOutOfRange. A value that is no number: TypeMismatch; one
 // that does not fit its member: Overflow; a file that ends early:
@@ -295,24 +295,24 @@ bool ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   return replaced;
 }
 
-// A case that opens must also save, read back and calculate: a value whose
-// written form overflows, or a profile whose section properties are infinite
-// (B = 5.5E307), is refused as the rest of a bad file is (Overflow).
-void RefuseWhatCannotBeHeld(const PanelState& s, const Record& r) {
+// A case that opens must also save, read back and be set up as the file
+// commands set it up before they show it: a value whose written form
+// overflows is refused (Overflow), and so is a case whose current stiffener
+// cannot be made (a zero or negative dimension of a built-up profile, a
+// section without area, properties that no number holds) or whose materials
+// cannot be looked up. The set-up is tried on a copy that shows nothing.
+void RefuseWhatCannotBeSetUp(const PanelState& s, const Record& r) {
   for (const FileLine& line : KirvLayout()) {
     if (std::holds_alternative<std::string PanelCase::*>(line.slot)) continue;
     ParseFileNumber(LineText(r, line.slot));  // raises Overflow for what cannot be read back
   }
-  StiffenerProfile p = r.p;
-  try {
-    section::SetStiffenerDimensions(p, r.c.stiffenerType, s.tables, StiffenerSourceOf(r.c));
-    section::ComputeStiffenerSectionProperties(p, r.c.stiffenerType);
-  } catch (const RunError& error) {
-    // A profile without area stops its calculation as it always did; only
-    // what no number can hold keeps the file from opening.
-    if (error.code() != ErrorCode::Overflow) return;
-    throw;
-  }
+  section::CheckBuiltUpDimensions(r.c.stiffenerType, StiffenerSourceOf(r.c));
+  PanelState trial = s;
+  trial.view = &SilentPanelView();
+  trial.panel = r.c;
+  trial.stiffener = r.p;
+  SetUpPanelCase(trial);
+  const StiffenerProfile& p = trial.stiffener;
   for (const double value : {p.H, p.B, p.tw, p.tf, p.hw, p.As, p.weight, p.Aw, p.Af, p.centroid, p.Iy, p.Iz}) {
     platform::CheckFinite(value);
   }
@@ -482,7 +482,7 @@ void ReadPanelFile(PanelState& s, const std::string& path) {
   LookUpTableRow(s, r);
   CheckIndexes(s, r.c);
   TakeBuiltUpDimensions(r);
-  RefuseWhatCannotBeHeld(s, r);
+  RefuseWhatCannotBeSetUp(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -503,7 +503,7 @@ void ImportHuxtaneFile(PanelState& s, const std::string& path) {
   r.c.optimizeZstar = 0;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
-  RefuseWhatCannotBeHeld(s, r);
+  RefuseWhatCannotBeSetUp(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -519,7 +519,7 @@ void ImportZemliFile(PanelState& s, const std::string& path) {
   r.c.ufa = 1.0f;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
-  RefuseWhatCannotBeHeld(s, r);
+  RefuseWhatCannotBeSetUp(s, r);
 
   s.panel = r.c;
   s.stiffener = r.p;

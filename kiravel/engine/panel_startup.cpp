@@ -1,5 +1,6 @@
-// What the program does with its tables at start-up, shared by the main window,
-// the tests and the benchmarks.
+// What the program does with its tables at start-up, and with a case read
+// from a file, shared by the main window, the readers, the tests and the
+// benchmarks.
 
 #include "kiravel/engine/panel_engine.h"
 #include "platform/run_error.h"
@@ -23,6 +24,11 @@ void ResolveMaterialsAndStiffener(PanelState& s) {
   section::SetUpProfileNamingItsTable(s.run.appPath, s.panel.stiffenerType,
                                       [&s] { SetCurrentPanelStiffener(s, s.panel.stiffenerType); });
   LookUpFys(s, s.panel.fysMatIndex);
+}
+
+void SetUpPanelCase(PanelState& s) {
+  s.panel.s1s2 = platform::CheckFinite(s.panel.s1 + s.panel.s2);
+  ResolveMaterialsAndStiffener(s);
 }
 
 }  // namespace kiravel

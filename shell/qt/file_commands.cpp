@@ -62,16 +62,23 @@ platform::FileDialogRequest SaveRequest(const CaseFileProgram& p, bool overwrite
   return request;
 }
 
-// A read or an import failed: a missing file changes nothing more; any other
-// failure returns the case to the New-file defaults.
+// A read or an import failed, or its case could not be set up: the message,
+// and nothing else changes.
 void ReportReadFailure(CaseFileProgram& p, const QString& name, bool notFound) {
-  if (notFound) {
-    Warn(p, "can't find file - " + name);
-    return;
+  Warn(p, (notFound ? "can't find file - " : "Error in input file") + name);
+}
+
+// Shows a case that has been read and set up, then calculates it. The set-up
+// was tried by the read, so a failure here is the calculation's: it is shown
+// as the window shows a run-time error, and the calculation still runs and
+// shows its own result or failure.
+void ShowAndRecalculate(CaseFileProgram& p) {
+  try {
+    p.ShowCaseRead();
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(p.window(), e);
   }
-  Warn(p, "Error in input file" + name);
-  p.ShowNewFileCase();
-  SetCaption(p, kNewFile);
+  p.Recalculate();
 }
 
 // Only a name under which nothing exists is a file not found; a file that
@@ -114,31 +121,29 @@ void FileOpen(CaseFileProgram& p) {
   }
   const std::string path = platform::ToCp1252(chosen.path);
 
-  // The current file and the caption change only once the file has been read:
-  // after a failure, Save writes where the caption says.
+  // The current file and the caption change only once the file has been read
+  // and its case set up: after a failure, Save writes where the caption says.
+  const bool sameFile = path == p.currentFile();
   try {
     if (chosen.filterIndex > 1) {
-      // An import leaves the recent-files list alone.
       p.Read(chosen.filterIndex, FileSystemPath(path));
       p.currentFile() = path;  // as the user chose it, not by its file-system bytes
       p.CaseMatchesFile();
-      SetCaption(p, path);
     } else {
-      const bool sameFile = path == p.currentFile();
       ReadCaseFile(p, path);
-      SetCaption(p, path);
-      if (!sameFile) {
-        p.recentFiles().Opened(path);
-        p.LoadRecentFiles();
-      }
     }
-    p.lastDir() = FolderOf(path);
-    p.ShowCaseRead();
   } catch (const std::exception&) {
     ReportReadFailure(p, chosen.path, IsNotFound(path));
     return;
   }
-  p.Recalculate();
+  SetCaption(p, path);
+  // An import leaves the recent-files list alone.
+  if (chosen.filterIndex == 1 && !sameFile) {
+    p.recentFiles().Opened(path);
+    p.LoadRecentFiles();
+  }
+  p.lastDir() = FolderOf(path);
+  ShowAndRecalculate(p);
 }
 
 void FileOpenRecent(CaseFileProgram& p, int k, const QAction& entry) {
@@ -154,14 +159,13 @@ void FileOpenRecent(CaseFileProgram& p, int k, const QAction& entry) {
   }
   try {
     ReadCaseFile(p, path);  // the current file once it has been read
-    SetCaption(p, path);
-    p.lastDir() = FolderOf(path);
-    p.ShowCaseRead();
   } catch (const std::exception&) {
     ReportReadFailure(p, name, IsNotFound(path));
     return;
   }
-  p.Recalculate();
+  SetCaption(p, path);
+  p.lastDir() = FolderOf(path);
+  ShowAndRecalculate(p);
 }
 
 void FileSave(CaseFileProgram& p) {

@@ -1,10 +1,12 @@
 #pragma once
 // The File menu's commands of a check program: Open (with the imports of the
 // older formats), Save, Save As and the recent-file entries. Each reports its
-// own failures in message boxes; none ever ends the program. The current file
-// changes only after a successful read, import or write, so that Save never
-// writes to a file that failed to open. Each program gives its readers,
-// writer, texts and window steps (CaseFileProgram).
+// own failures in message boxes; none ever ends the program. A read counts
+// only when the case it brings can also be set up: a file that fails to read
+// or to be set up leaves the case on screen, the current file and the caption
+// as they were, so that nothing the user had is lost and Save never writes to
+// a file that failed to open. Each program gives its readers, writer, texts
+// and window steps (CaseFileProgram).
 
 #include <QString>
 #include <exception>
@@ -35,7 +37,8 @@ class CaseFileProgram {
   // The open dialog's entries; the first is the program's own format.
   virtual std::vector<platform::FileFilterEntry> openFilters() const = 0;
   // Reads a file (entry 1) or imports one (the other entries) by its
-  // file-system path; raises platform::RunError.
+  // file-system path; raises platform::RunError and then leaves the case as
+  // it was, also when the case read cannot be set up.
   virtual void Read(int filterEntry, const std::string& fileSystemPath) = 0;
   // Writes the case; an older extension in the path is replaced and the path
   // written handed back, also when the write fails.
@@ -49,11 +52,9 @@ class CaseFileProgram {
   virtual void CaseMatchesFile() {}
   // The texts of the project and identification boxes into the case.
   virtual void TakeProjectTexts() = 0;
-  // After a read: close the profile dialogs, look up materials and profiles
-  // and show the case.
+  // After a read: close the profile dialogs, set the case up (which the
+  // read has tried) and show it.
   virtual void ShowCaseRead() = 0;
-  // After a failed read: the New-file case, shown and calculated.
-  virtual void ShowNewFileCase() = 0;
   virtual void Recalculate() = 0;
   // Whether File > Save's dialog (a case without a file) asks before it
   // replaces an existing file, as Save As always does.

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/batch_column.h"
 #include "shell/batch_run.h"
 #include "solvane/engine/girder_state.h"
 #include "solvane/engine/girder_view.h"
@@ -28,47 +29,35 @@ enum GirderBatchRowKind : int16_t { GirderBatchData = 0, GirderBatchComment = -1
 // and replaces the loaded one only when it reached the End row.
 struct GirderBatchDatabase {
   static constexpr int kMaxIndex = 10000;
-  static constexpr size_t kSize = kMaxIndex + 1;
   template <typename T>
-  using Column = std::vector<T>;
+  using Column = shell::BatchColumn<T>;
 
-  Column<int16_t> dbRowKind = Column<int16_t>(kSize);
-  Column<std::string> dbProject = Column<std::string>(kSize);
-  Column<std::string> dbIdent = Column<std::string>(kSize);
+  Column<int16_t> dbRowKind;
+  Column<std::string> dbProject;
+  Column<std::string> dbIdent;
   // The design method of each data row (column 2 applies per row).
-  Column<int16_t> dbDesignMethod = Column<int16_t>(kSize);
-  Column<float> dbUfa = Column<float>(kSize), dbFyp = Column<float>(kSize), dbFys = Column<float>(kSize),
-                dbE = Column<float>(kSize), dbGm = Column<float>(kSize), dbOptimizeZstar = Column<float>(kSize),
-                dbWidthMethod = Column<float>(kSize);
+  Column<int16_t> dbDesignMethod;
+  Column<float> dbUfa, dbFyp, dbFys, dbE, dbGm, dbOptimizeZstar, dbWidthMethod;
   // Column 10 decided once at reading: 0 continuous exactly when the column reads 0.
-  Column<int16_t> dbSupportCondition = Column<int16_t>(kSize);
-  Column<float> dbContUserValues = Column<float>(kSize);
-  Column<int16_t> dbSnipedUserValues = Column<int16_t>(kSize);
-  Column<float> dbLk = Column<float>(kSize), dbMcf = Column<float>(kSize), dbMcs = Column<float>(kSize),
-                dbMsf = Column<float>(kSize);
-  Column<int16_t> dbStiffContinuous = Column<int16_t>(kSize), dbConsiderShear = Column<int16_t>(kSize),
-                  dbOnlyPoint2 = Column<int16_t>(kSize);
-  Column<int16_t> dbGirderType = Column<int16_t>(kSize);
-  Column<float> dbGirderH = Column<float>(kSize), dbGirderB = Column<float>(kSize), dbGirderA = Column<float>(kSize),
-                dbGirderTw = Column<float>(kSize), dbGirderTf = Column<float>(kSize),
-                dbGirderEcc = Column<float>(kSize);
-  Column<int16_t> dbGirderLRow = Column<int16_t>(kSize), dbGirderBfRow = Column<int16_t>(kSize);
-  Column<int16_t> dbIgnoreWebClass4 = Column<int16_t>(kSize);
-  Column<int16_t> dbStiffenerType = Column<int16_t>(kSize);
-  Column<float> dbStiffenerH = Column<float>(kSize), dbStiffenerB = Column<float>(kSize),
-                dbStiffenerA = Column<float>(kSize), dbStiffenerTw = Column<float>(kSize),
-                dbStiffenerTf = Column<float>(kSize);
-  Column<int16_t> dbStiffenerLRow = Column<int16_t>(kSize), dbStiffenerBfRow = Column<int16_t>(kSize);
-  Column<float> dbL1 = Column<float>(kSize), dbL2 = Column<float>(kSize), dbLg = Column<float>(kSize),
-                dbLpp = Column<float>(kSize), dbLt = Column<float>(kSize), dbS1 = Column<float>(kSize),
-                dbT = Column<float>(kSize), dbSigx1 = Column<float>(kSize), dbSigx3 = Column<float>(kSize),
-                dbSigy1 = Column<float>(kSize), dbTau1 = Column<float>(kSize), dbP1 = Column<float>(kSize);
+  Column<int16_t> dbSupportCondition;
+  Column<float> dbContUserValues;
+  Column<int16_t> dbSnipedUserValues;
+  Column<float> dbLk, dbMcf, dbMcs, dbMsf;
+  Column<int16_t> dbStiffContinuous, dbConsiderShear, dbOnlyPoint2;
+  Column<int16_t> dbGirderType;
+  Column<float> dbGirderH, dbGirderB, dbGirderA, dbGirderTw, dbGirderTf, dbGirderEcc;
+  Column<int16_t> dbGirderLRow, dbGirderBfRow;
+  Column<int16_t> dbIgnoreWebClass4;
+  Column<int16_t> dbStiffenerType;
+  Column<float> dbStiffenerH, dbStiffenerB, dbStiffenerA, dbStiffenerTw, dbStiffenerTf;
+  Column<int16_t> dbStiffenerLRow, dbStiffenerBfRow;
+  Column<float> dbL1, dbL2, dbLg, dbLpp, dbLt, dbS1, dbT, dbSigx1, dbSigx3, dbSigy1, dbTau1, dbP1;
   // A row whose girder or stiffener is in no table: the text of its profile
   // columns ("BF 375x14"); empty for a row whose profiles were found.
-  Column<std::string> dbProfileNotFound = Column<std::string>(kSize);
+  Column<std::string> dbProfileNotFound;
   // The input text of the two profile columns, for the result line of a row
   // that could not be loaded.
-  Column<std::string> dbGirderText = Column<std::string>(kSize), dbStiffenerText = Column<std::string>(kSize);
+  Column<std::string> dbGirderText, dbStiffenerText;
 
   std::string dbInputFile;  // the batch file read, never overwritten by its results
   int16_t dbRowCount = 0;  // lines before the End row

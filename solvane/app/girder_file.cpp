@@ -3,7 +3,8 @@
 // A .solv file is one value per line, the version first; numbers are written
 // with "." whatever the locale and without the zero before the point of a
 // number below 1 (".05"). Every reader works on a copy of the case and stores
-// it only when the whole file has been read and its indexes checked.
+// it only when the whole file has been read, its indexes checked and its case
+// set up on a copy.
 
 #include "solvane/app/girder_file.h"
 
@@ -13,6 +14,8 @@
 #include "platform/text_file.h"
 #include "section/stiffener_profile.h"
 #include "shell/file_numbers.h"
+#include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_view.h"
 
 namespace solvane {
 namespace {
@@ -155,19 +158,41 @@ void ApplyProfiles(const GirderState& s, Record& r, bool lookUpRows) {
                r.sH, r.sB, r.sTw, r.sTf, 0, lookUpRows);
 }
 
-// Stores a record read in full: the case, the current profiles' dimensions,
-// the check mode and the current file.
-void Store(GirderState& s, const Record& r, const std::string& path) {
+// Puts a record read in full into the case: the case, the current profiles'
+// dimensions and the check mode.
+void Apply(GirderState& s, const Record& r) {
   s.girder = r.c;
   s.profile.H = r.gH;
   s.profile.B = r.gB;
   s.profile.tw = r.gTw;
   s.profile.tf = r.gTf;
+  s.profile.a = r.gA;
   s.stiffener.H = r.sH;
   s.stiffener.B = r.sB;
   s.stiffener.tw = r.sTw;
   s.stiffener.tf = r.sTf;
   s.run.checkMode = Buckling;
+}
+
+// A case that opens must also be set up as the file commands set it up
+// before they show it: a zero or negative dimension of a built-up girder or
+// stiffener (InvalidCall), or a profile, plate or material that the set-up
+// cannot take (a section without area, Division by zero or Overflow), keeps
+// the file from opening. The set-up is tried on a copy that shows nothing.
+void RefuseWhatCannotBeSetUp(const GirderState& s, const Record& r) {
+  section::CheckBuiltUpDimensions(r.c.girderType, GirderSourceOf(r.c));
+  section::CheckBuiltUpDimensions(r.c.stiffenerType, StiffenerSourceOf(r.c));
+  GirderState trial = s;
+  trial.view = &SilentGirderView();
+  Apply(trial, r);
+  SetUpGirderCase(trial);
+}
+
+// Stores a record that was read in full and can be set up, and names the
+// file as the current one.
+void Store(GirderState& s, const Record& r, const std::string& path) {
+  RefuseWhatCannotBeSetUp(s, r);
+  Apply(s, r);
   s.run.currentFile = path;
 }
 
@@ -275,7 +300,6 @@ void ReadGirderFile(GirderState& s, const std::string& path) {
   c.extraM2Sd = 0;
   c.extraVSd = 0;
   Store(s, r, path);
-  s.profile.a = r.gA;
 }
 
 void ImportPakroFile(GirderState& s, const std::string& path) {
@@ -368,6 +392,7 @@ void ImportWendilFile(GirderState& s, const std::string& path) {
   r.gB = s.profile.B;
   r.gTw = s.profile.tw;
   r.gTf = s.profile.tf;
+  r.gA = s.profile.a;
   r.sH = s.stiffener.H;
   r.sB = s.stiffener.B;
   r.sTw = s.stiffener.tw;

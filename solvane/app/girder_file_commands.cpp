@@ -55,17 +55,7 @@ class GirderFiles : public shell::CaseFileProgram {
   void ShowCaseRead() override {
     window_.CloseProfileDialogs();
     window_.ShowTrippingInfoButton();
-    GirderCase& c = s_.girder;
-    LookUpFyp(s_, c.fypMatIndex);
-    SetCurrentGirder(s_, c.girderType);
-    SetCurrentStiffener(s_, c.stiffenerType);
-    LookUpFys(s_, c.fysMatIndex);
-    window_.RefreshGirderMainForm();
-    window_.RefreshGirderCheckBoxes();
-  }
-  void ShowNewFileCase() override {
-    NewGirderFileDefaults(s_);
-    window_.Recalculate();
+    SetUpGirderCase(s_);
     window_.RefreshGirderMainForm();
     window_.RefreshGirderCheckBoxes();
   }

@@ -6,9 +6,8 @@
 #include "solvane/engine/girder_view.h"
 
 namespace solvane {
-namespace {
 
-ProfileSource GirderSource(const GirderCase& c) {
+ProfileSource GirderSourceOf(const GirderCase& c) {
   ProfileSource source;
   source.lRow = c.girderLRow;
   source.tRow = c.girderTRow;
@@ -22,13 +21,11 @@ ProfileSource GirderSource(const GirderCase& c) {
   return source;
 }
 
-ProfileSource StiffenerSource(const GirderCase& c) {
+ProfileSource StiffenerSourceOf(const GirderCase& c) {
   return {c.stiffenerLRow,   c.stiffenerTRow,    c.stiffenerFbRow,   c.stiffenerBfRow,
           c.stiffenerLbDims, c.stiffenerTbDims,  c.stiffenerFbDims,  c.stiffenerRhsDims,
           c.stiffenerUspDims, c.stiffenerIbDims};
 }
-
-}  // namespace
 
 void ReadGirderTables(GirderState& s) {
   const std::string& folder = s.run.appPath;
@@ -51,7 +48,7 @@ void LookUpFys(GirderState& s, double materialRow) {
 
 void SetCurrentGirder(GirderState& s, int16_t typeCode) {
   GirderProfile& g = s.profile;
-  SetGirderProfile(g, typeCode, s.tables, GirderSource(s.girder));
+  SetGirderProfile(g, typeCode, s.tables, GirderSourceOf(s.girder));
   const std::string text = GirderProfileText(typeCode, g.H, g.B, g.tw, g.tf);
   s.view->ShowGirderProfile(text, GirderPictureName(typeCode));
   // The bracket window names the girder of every type, so that it never shows
@@ -62,9 +59,17 @@ void SetCurrentGirder(GirderState& s, int16_t typeCode) {
 
 void SetCurrentStiffener(GirderState& s, int16_t typeCode) {
   StiffenerProfile& st = s.stiffener;
-  SetGirderStiffener(st, typeCode, s.tables, StiffenerSource(s.girder), s.girder.s1, s.girder.t);
+  SetGirderStiffener(st, typeCode, s.tables, StiffenerSourceOf(s.girder), s.girder.s1, s.girder.t);
   s.view->ShowStiffenerProfile(GirderProfileText(typeCode, st.H, st.B, st.tw, st.tf),
                                section::StiffenerPictureName(typeCode));
+}
+
+void SetUpGirderCase(GirderState& s) {
+  const GirderCase& c = s.girder;
+  LookUpFyp(s, c.fypMatIndex);
+  SetCurrentGirder(s, c.girderType);
+  SetCurrentStiffener(s, c.stiffenerType);
+  LookUpFys(s, c.fysMatIndex);
 }
 
 void ComputeGirderEffectiveSection(GirderState& s) {

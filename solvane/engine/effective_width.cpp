@@ -112,6 +112,9 @@ void WidthMethod1(GirderState& s) {
 void ComputeGirderDesignStresses(GirderState& s) {
   const GirderCase& c = s.girder;
   EffectiveWidth& w = s.width;
+  // Every resistance of the checks divides by gm: a material factor of 0
+  // stops the calculation here, as the first of those divisions would.
+  CheckedDiv(1, c.gm);
   // σx varies linearly along the girder; the design value is the more
   // compressive of those at 0.25 Lg and 0.75 Lg.
   const double sa = c.sigx1 + CheckedDiv((c.sigx3 - c.sigx1) * (0.25 * c.lg), c.lg);

@@ -21,12 +21,21 @@ void NewGirderFileDefaults(GirderState& s);
 void LookUpFyp(GirderState& s, double materialRow);
 void LookUpFys(GirderState& s, double materialRow);
 
+// The table rows and built-up dimensions of the case that the current girder
+// and the current stiffener take their dimensions from.
+ProfileSource GirderSourceOf(const GirderCase& c);
+ProfileSource StiffenerSourceOf(const GirderCase& c);
+
 // The current girder: GirderProfile for the type, its profile text on the
 // main window and the bracket window, its button picture, then fys.
 void SetCurrentGirder(GirderState& s, int16_t typeCode);
 // The current stiffener: StiffenerProfile with As and Is, its profile text
 // and button picture.
 void SetCurrentStiffener(GirderState& s, int16_t typeCode);
+// The set-up of a case read from a file, before it is shown: fyp, the current
+// girder (and fys), the current stiffener, fys. The readers try it on a copy
+// and refuse a file whose case it cannot set up.
+void SetUpGirderCase(GirderState& s);
 
 // Input corrections at the start of a calculation: Lp >= L1 + L2 and
 // Lg >= 2 s, each with its warning.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "fuzz_support.h"
+#include "fuzz_programs.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile(fuzz::File(table), data + 1, size - 1);
   kiravel::PanelState s;
   try {
-    fuzz::MakeStartedState(s, fuzz::Folder());
+    fuzz::MakeStartedPanel(s, kiravel::SilentPanelView(), fuzz::Folder());
     kiravel::RecalculatePanelQuietly(s);
   } catch (const platform::RunError&) {
   }

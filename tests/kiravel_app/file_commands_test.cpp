@@ -441,26 +441,28 @@ std::string TruncatedKirvFile() {
 
 class OpenBrokenTest : public FileCommandsTest, public ::testing::WithParamInterface<BrokenCase> {};
 
-TEST_P(OpenBrokenTest, ReportsTheNameAndReturnsToTheNewFileCase) {
+TEST_P(OpenBrokenTest, ReportsTheNameAndKeepsTheCaseOnScreen) {
   const BrokenCase& c = GetParam();
   const std::string good = Write("good.kirv", KirvFile());
   Open(good);
   const std::string path = Case("broken.kirv");
   WriteBytes(path, c.bytes);
-  MarkResultsStale();
+  s().panel.t = 17;  // typed, not saved
 
   Open(path, c.filterIndex);
 
   ASSERT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));  // no blank before the name
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
-  ExpectNewFileCase();
-  ExpectResultsOfTheCase();
+  EXPECT_EQ(s().panel.proj, "Deck A");
+  EXPECT_EQ(s().panel.t, 17);
+  EXPECT_EQ(s().run.currentFile, good);
+  EXPECT_EQ(Caption(), Q("Kiravel: " + good));
   EXPECT_EQ(StoredRecentFiles(), Paths({good, "", "", ""}));
 
-  // Save now asks for a name and never writes over the broken file.
+  // Save writes the case to its own file and never over the broken one.
   Save();
-  EXPECT_EQ(requests.size(), 3u);
-  EXPECT_EQ(requests.back().mode, platform::FileDialogMode::Save);
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_EQ(ReadLines(good)[28], "17");
   EXPECT_EQ(ReadBytes(path), c.bytes);
 
   // The failure blocks nothing: the next file opens.
@@ -482,8 +484,8 @@ INSTANTIATE_TEST_SUITE_P(
     NameOfCase());
 
 // A name that exists but is no readable file is an error in the input file,
-// not a missing file: the case returns to New File, so Save cannot write over
-// whatever stands under that name.
+// not a missing file: the case stays and its file too, so Save cannot write
+// over whatever stands under that name.
 TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
   const std::string path = Case("folder.kirv");
   ASSERT_TRUE(QDir(cases.path()).mkdir("folder.kirv"));
@@ -492,7 +494,8 @@ TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
   Open(path);
 
   EXPECT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));
-  ExpectNewFileCase();
+  EXPECT_EQ(s().panel.t, 12);
+  EXPECT_EQ(s().run.currentFile, "New File");
   Save();  // cancelled
   EXPECT_EQ(requests.size(), 2u);
   EXPECT_TRUE(QFileInfo(Q(path)).isDir());
@@ -826,15 +829,18 @@ TEST_F(FileCommandsTest, RecentChoiceOfADeletedFileReportsItAndKeepsItFirst) {
   EXPECT_EQ(StoredRecentFiles(), Paths({gone, Case("a.kirv"), Case("b.kirv"), ""}));
 }
 
-TEST_F(FileCommandsTest, RecentChoiceOfABrokenFileReturnsToTheNewFileCase) {
+TEST_F(FileCommandsTest, RecentChoiceOfABrokenFileKeepsTheCaseAndMovesTheEntryFirst) {
   const std::string path = Case("broken.kirv");
   WriteBytes(path, TruncatedKirvFile());
   SeedRecentFiles({Case("a.kirv"), path});
+  s().panel.t = 12;
 
   Recent(2);
 
   EXPECT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));
-  ExpectNewFileCase();
+  EXPECT_EQ(s().panel.t, 12);
+  EXPECT_EQ(s().run.currentFile, "New File");
+  EXPECT_EQ(Caption(), "Kiravel: New File");
   EXPECT_EQ(StoredRecentFiles(), Paths({path, Case("a.kirv"), "", ""}));
 }
 

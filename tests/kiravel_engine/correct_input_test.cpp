@@ -9,6 +9,7 @@
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "panel_fixture.h"
+#include "platform/run_error.h"
 
 namespace kiravel {
 namespace {
@@ -105,6 +106,22 @@ TEST_F(CorrectInputSequence, CorrectsSeveralRulesOneCallAtATime) {
                                                      " s2 <= l, Program corrects the value   ",
                                                      " Lg >= (s1 + s2), Program corrects the value "}));
   EXPECT_EQ(s.panel.lg, 6000.0f);
+}
+
+// Spacings whose sum no single-precision Lg holds stop the calculation
+// before Lg takes it, so that the case can still be saved.
+TEST_F(CorrectInputSequence, ASumBeyondLgsRangeOverflowsAndLeavesLg) {
+  s.panel.l = 1e39;
+  s.panel.s1 = 3e38;
+  s.panel.s2 = 3e38;
+  s.panel.lg = 1000;
+  try {
+    CorrectPanelInput(s);
+    ADD_FAILURE() << "corrected";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::Overflow);
+  }
+  EXPECT_EQ(s.panel.lg, 1000.0f);
 }
 
 }  // namespace

@@ -144,6 +144,8 @@ constexpr int kPastEnd = 62;
 constexpr int kTypeMismatch = 13;
 constexpr int kOverflow = 6;
 constexpr int kIndexOutOfRange = 9;
+constexpr int kInvalidCall = 5;
+constexpr int kDivisionByZero = 11;
 
 // The lines of a file, split at CR LF, CR or LF.
 std::vector<std::string> SplitLines(const std::string& bytes) {
@@ -678,7 +680,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"BulbFlatRowBeyondLastRow", 11, "50", kIndexOutOfRange},
                       BadLineCase{"AngleRowBeyondLastRow", 12, "11", kIndexOutOfRange, 37, "201"},
                       BadLineCase{"TeeRowNegative", 13, "-1", kIndexOutOfRange},
-                      BadLineCase{"FlatBarRowBeyondLastRow", 14, "19", kIndexOutOfRange}),
+                      BadLineCase{"FlatBarRowBeyondLastRow", 14, "19", kIndexOutOfRange},
+                      // A case whose stiffener cannot be set up does not open.
+                      BadLineCase{"BuiltUpWebThicknessZero", 10, "1", kInvalidCall, 39, "0"},
+                      BadLineCase{"BuiltUpFlangeWidthNegative", 10, "3", kInvalidCall, 38, "-90"}),
     CaseName<BadLineCase>);
 
 TEST_F(PanelFileEdited, ATruncatedFileRaisesInputPastEndOfFile) {
@@ -988,6 +993,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
                       "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,5.5E307,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
                       kOverflow},
+        // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no area.
+        BadImportCase{"HuxtaneTeeWithoutArea", true,
+                      "\"P\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
+                      "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n",
+                      kDivisionByZero},
         BadImportCase{"KirvFileReadAsHuxtane", true, "220\r\nProject\r\nTest\r\n2\r\n2\r\n", kTypeMismatch}),
     CaseName<BadImportCase>);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "shell/batch_column.h"
 #include "shell/batch_lines.h"
 #include "shell/batch_quiet_run.h"
 
@@ -24,6 +25,31 @@ TEST(BatchLines, TrimsBlanksButKeepsTabs) {
   EXPECT_EQ(SplitAt("a\t", '\t'), (Fields{"a", ""}));
   EXPECT_TRUE(SplitAt("", '\t').empty());
   EXPECT_EQ(SplitAt("250x90x10.5", 'x'), (Fields{"250", "90", "10.5"}));
+}
+
+// A column reads as a table of 10 001 fresh entries: what nothing wrote is
+// the start value, an index past the table is out of range, and a copy keeps
+// what was written.
+TEST(BatchColumn, ReadsAsAFullTableOfFreshEntries) {
+  BatchColumn<float> column;
+  const BatchColumn<float>& unwritten = column;
+  EXPECT_EQ(unwritten[10000], 0.0f);
+  column[3] = 2.5f;
+  const BatchColumn<float> copy = column;
+  column[3] = 1.0f;
+  EXPECT_EQ(copy[3], 2.5f);
+  EXPECT_EQ(copy[2], 0.0f);
+  EXPECT_EQ(copy[9999], 0.0f);
+  BatchColumn<std::string> texts;
+  EXPECT_EQ(texts[10000], "");
+  for (const size_t past : {size_t{10001}, static_cast<size_t>(-1)}) {
+    try {
+      texts[past] = "x";
+      ADD_FAILURE() << past;
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.code(), platform::ErrorCode::IndexOutOfRange);
+    }
+  }
 }
 
 TEST(BatchLines, EndRowInAnyLetterCase) {

@@ -84,7 +84,8 @@ using shell::testing::Lines;
 TEST_F(GirderBatchTest, FourGirderSampleReadsFiveRowsAndLoadsTheFirstDataRow) {
   Read(platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi"));
   EXPECT_EQ(db.dbRowCount, 5);
-  const std::vector<int16_t> kinds(db.dbRowKind.begin(), db.dbRowKind.begin() + 5);
+  std::vector<int16_t> kinds;
+  for (size_t n = 0; n < 5; ++n) kinds.push_back(db.dbRowKind[n]);
   EXPECT_EQ(kinds, (std::vector<int16_t>{-1, 0, 0, 0, 0}));
   EXPECT_EQ(db.dbProject[0], "% Bottom");
   EXPECT_EQ(db.dbIdent[4], "G1 D");

@@ -134,6 +134,16 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   badRow[14] = "999";  // girderBfRow
   std::vector<std::string> badMaterial = current;
   badMaterial[3] = "-1";
+  // The New-file girder is a built-up tee (H 600, B 200): a case that
+  // cannot be set up does not open.
+  std::vector<std::string> webZero = current;
+  webZero[44] = "0";  // girder tw
+  std::vector<std::string> noArea = current;
+  noArea[44] = "800";  // tw and tf 800: (H - tf) tw + B tf = 0
+  noArea[45] = "800";
+  std::vector<std::string> stiffenerFlangeNegative = current;
+  stiffenerFlangeNegative[18] = "3";  // a built-up tee stiffener
+  stiffenerFlangeNegative[50] = "-12";
   const std::vector<std::string> truncated(current.begin(), current.begin() + 40);
   struct Case {
     const char* name;
@@ -146,7 +156,11 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
                         Case{"version 0", Join(zeroVersion), platform::ErrorCode::IndexOutOfRange},
                         Case{"girder type", Join(badType), platform::ErrorCode::IndexOutOfRange},
                         Case{"table row", Join(badRow), platform::ErrorCode::IndexOutOfRange},
-                        Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange}}) {
+                        Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange},
+                        Case{"girder web thickness 0", Join(webZero), platform::ErrorCode::InvalidCall},
+                        Case{"girder without area", Join(noArea), platform::ErrorCode::DivisionByZero},
+                        Case{"stiffener flange thickness negative", Join(stiffenerFlangeNegative),
+                             platform::ErrorCode::InvalidCall}}) {
     EXPECT_EQ(Fails(ReadGirderFile, c.bytes), c.code) << c.name;
     EXPECT_EQ(s.girder.l1, 1234) << c.name;
     EXPECT_EQ(s.run.currentFile, "kept.solv") << c.name;
@@ -214,6 +228,7 @@ TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere
   GirderMainWindow& win = *w.window;
   std::string saved = w.folder.Path("mine.solv");
   SaveGirderFile(win.state(), saved);
+  win.state().run.currentFile = "New File";  // a case not saved yet
   w.folder.Write("broken.solv", "221\r\nP\r\nI\r\n");
   platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest& r) {
     return platform::FileDialogResult{r.mode == platform::FileDialogMode::Open ? w.folder.File("broken.solv")
@@ -223,7 +238,7 @@ TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere
   w.messages.clear();
   win.mnuopen->trigger();
   EXPECT_EQ(w.messages.texts().value(0), "Error in input file" + w.folder.File("broken.solv"));
-  EXPECT_NE(win.state().run.currentFile, w.folder.Path("broken.solv"));
+  EXPECT_EQ(win.state().run.currentFile, "New File");
   win.mnusave->trigger();
   EXPECT_EQ(w.folder.Read("broken.solv"), "221\r\nP\r\nI\r\n");
   // Open of a good file makes it current; Save then writes it without a dialog.

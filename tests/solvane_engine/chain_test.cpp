@@ -92,6 +92,33 @@ TEST_F(GirderTest, BothInputCorrectionsInOneRun) {
   EXPECT_TRUE(view.Starting("ShowMessage").empty());
 }
 
+// A corrected span that no number holds (Lg = 2 s beyond any double) stops
+// the calculation before the case takes it, so that the case can be saved.
+TEST_F(GirderTest, ACorrectionBeyondAnyNumberOverflowsAndLeavesTheSpan) {
+  s.girder.s1 = 1e308;
+  const double lg = s.girder.lg;
+  try {
+    RecalculateGirder(s);
+    ADD_FAILURE() << "calculated";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::Overflow);
+  }
+  EXPECT_EQ(s.girder.lg, lg);
+}
+
+// Every resistance divides by gm: a material factor of 0 (stored with its
+// range warning) stops the calculation with the division's own error, not
+// with an infinite resistance.
+TEST_F(GirderTest, AMaterialFactorOfZeroStopsTheCalculation) {
+  s.girder.gm = 0;
+  try {
+    RecalculateGirder(s);
+    ADD_FAILURE() << "calculated";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::DivisionByZero);
+  }
+}
+
 // The error frame shows the calculation's error in the buckling and the
 // summary view, never in the yield view; the next run hides it first.
 TEST_F(GirderTest, ErrorFrameByCheckMode) {

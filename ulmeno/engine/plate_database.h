@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/batch_column.h"
 #include "shell/batch_run.h"
 #include "ulmeno/engine/plate_state.h"
 
@@ -30,25 +31,24 @@ inline constexpr std::string_view kPlateNotOk = " NOK";
 // earlier file left there.
 struct BatchDatabase {
   static constexpr int kMaxIndex = 10000;
-  static constexpr size_t kSize = kMaxIndex + 1;
 
-  std::vector<int16_t> dbRowKind = std::vector<int16_t>(kSize);
-  std::vector<std::string> dbProject = std::vector<std::string>(kSize);  // comment rows: the "%" text
-  std::vector<std::string> dbIdent = std::vector<std::string>(kSize);
+  shell::BatchColumn<int16_t> dbRowKind;
+  shell::BatchColumn<std::string> dbProject;  // comment rows: the "%" text
+  shell::BatchColumn<std::string> dbIdent;
   // The number columns as ParseNumber returns them.
-  std::vector<float> dbUf = std::vector<float>(kSize);
-  std::vector<float> dbFyk = std::vector<float>(kSize);
-  std::vector<float> dbE = std::vector<float>(kSize);
-  std::vector<float> dbGm = std::vector<float>(kSize);
-  std::vector<float> dbA = std::vector<float>(kSize);
-  std::vector<float> dbB = std::vector<float>(kSize);
-  std::vector<float> dbT = std::vector<float>(kSize);
-  std::vector<float> dbSigx1 = std::vector<float>(kSize);
-  std::vector<float> dbSigx2 = std::vector<float>(kSize);
-  std::vector<float> dbSigy1 = std::vector<float>(kSize);
-  std::vector<float> dbSigy3 = std::vector<float>(kSize);
-  std::vector<float> dbTau = std::vector<float>(kSize);
-  std::vector<float> dbP = std::vector<float>(kSize);
+  shell::BatchColumn<float> dbUf;
+  shell::BatchColumn<float> dbFyk;
+  shell::BatchColumn<float> dbE;
+  shell::BatchColumn<float> dbGm;
+  shell::BatchColumn<float> dbA;
+  shell::BatchColumn<float> dbB;
+  shell::BatchColumn<float> dbT;
+  shell::BatchColumn<float> dbSigx1;
+  shell::BatchColumn<float> dbSigx2;
+  shell::BatchColumn<float> dbSigy1;
+  shell::BatchColumn<float> dbSigy3;
+  shell::BatchColumn<float> dbTau;
+  shell::BatchColumn<float> dbP;
 
   // Lines before the "End" row of the file read last (the End row's index).
   int16_t dbRowCount = 0;

@@ -1,0 +1,411 @@
+#pragma once
+// The four check programs as the fuzz targets drive them: each program's state
+// after start-up with the shipped tables, and a view that does what the main
+// window does with what a calculation shows (the figure drawn on a recording
+// canvas, the results listed), checking every text and drawing on the way.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "feskari/engine/outstand_engine.h"
+#include "feskari/engine/outstand_file.h"
+#include "feskari/engine/outstand_view.h"
+#include "feskari/report/outstand_drawings.h"
+#include "fuzz_support.h"
+#include "kiravel/app/batch_database.h"
+#include "kiravel/engine/panel_engine.h"
+#include "kiravel/engine/panel_file.h"
+#include "kiravel/engine/panel_view.h"
+#include "kiravel/report/panel_sketch.h"
+#include "platform/number_format.h"
+#include "platform/recording_canvas.h"
+#include "section/material_table.h"
+#include "solvane/app/girder_batch.h"
+#include "solvane/app/girder_file.h"
+#include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_result_texts.h"
+#include "solvane/engine/girder_view.h"
+#include "solvane/report/girder_sketch.h"
+#include "ulmeno/engine/plate_database.h"
+#include "ulmeno/engine/plate_engine.h"
+#include "ulmeno/engine/plate_file.h"
+#include "ulmeno/engine/plate_view.h"
+#include "ulmeno/report/plate_drawings.h"
+
+namespace fuzz {
+
+// ----------------------------------------------------------------- panel
+
+class PanelFuzzView : public kiravel::PanelView {
+ public:
+  kiravel::PanelState* state = nullptr;
+  void ShowText(std::string_view control, const std::string& text) override {
+    ExpectCleanText(text, control);
+  }
+  void ShowStiffenerProfile(const std::string& text, std::string_view) override {
+    ExpectCleanText(text, "the panel's stiffener profile");
+  }
+  void ShowMessage(const std::string& text, kiravel::MessageIcon) override {
+    ExpectCleanText(text, "a panel message", "\r\n");
+  }
+  void RedrawPanelSketch() override {
+    CheckingCanvas canvas("the panel sketch");
+    canvas.SetScale(0, 75, 100, 0);
+    canvas.Clear();
+    kiravel::DrawPanelSketch(canvas, state->panel, 0, 2);
+  }
+  void ListResults(int16_t) override {
+    const kiravel::ResultLines& l = state->lines;
+    for (const shell::ResultLine* line :
+         {&l.plateYieldLine, &l.plateLateralLine, &l.pl1BucklingLine, &l.pl2BucklingLine, &l.uf1sLine, &l.uf2sLine,
+          &l.uf1pLine, &l.uf2pLine, &l.shearLine, &l.stiffnessLine, &l.plateThicknessLine, &l.yieldSLine,
+          &l.yieldPLine, &l.modulusPLine, &l.modulusSLine, &l.deformationLine}) {
+      ExpectCleanLine(*line, "a panel result line");
+    }
+    ExpectCleanText(l.shearNote, "the panel's shear note");
+    ExpectCleanText(l.thicknessNote, "the panel's thickness note");
+    ExpectCleanText(state->run.calcError, "the panel's warning", "\r\n");
+  }
+};
+
+// The New-file state after start-up with the shipped tables (or those of
+// folder), showing through view.
+inline void MakeStartedPanel(kiravel::PanelState& s, kiravel::PanelView& view,
+                             const std::string& folder = SUITE_DATA_DIR) {
+  platform::SetDecimalSeparator('.');
+  s.view = &view;
+  kiravel::NewFileDefaults(s);
+  s.run.appPath = folder;
+  s.run.lastDir = folder;
+  kiravel::ReadPanelTables(s);
+  kiravel::ResolveMaterialsAndStiffener(s);
+}
+
+// Made once per process; each input starts from a copy.
+inline const kiravel::PanelState& StartedPanel() {
+  static const kiravel::PanelState started = [] {
+    kiravel::PanelState s;
+    MakeStartedPanel(s, kiravel::SilentPanelView());
+    return s;
+  }();
+  return started;
+}
+
+// ---------------------------------------------------------------- girder
+
+class GirderFuzzView : public solvane::GirderView {
+ public:
+  solvane::GirderState* state = nullptr;
+  void ShowText(std::string_view control, const std::string& text) override {
+    ExpectCleanText(text, control);
+  }
+  void ShowGirderProfile(const std::string& text, std::string_view) override {
+    ExpectCleanText(text, "the girder profile");
+  }
+  void ShowBracketGirder(const std::string& text) override { ExpectCleanText(text, "the bracket window's girder"); }
+  void ShowStiffenerProfile(const std::string& text, std::string_view) override {
+    ExpectCleanText(text, "the girder's stiffener profile");
+  }
+  void ShowMessage(const std::string& text, solvane::MessageIcon) override {
+    ExpectCleanText(text, "a girder message", "\r\n");
+  }
+  void ListResults(int16_t) override {
+    const solvane::GirderState& s = *state;
+    const solvane::ResultLines& l = s.lines;
+    for (const shell::ResultLine* line : {&l.uf1gLine, &l.uf2gLine, &l.uf1pLine, &l.uf2pLine, &l.shearLine,
+                                          &l.trippingLine, &l.yieldGLine, &l.yieldPLine, &l.modulusPLine,
+                                          &l.modulusGLine, &l.webAreaLine}) {
+      ExpectCleanLine(*line, "a girder result line");
+    }
+    const solvane::GirderCase& c = s.girder;
+    for (const std::string& text :
+         {solvane::GirderBucklingLegend(c), solvane::GirderBucklingInfoLine(s), solvane::GirderYieldPoints(c),
+          solvane::GirderYieldReference(c), solvane::GirderYieldWidth(s), solvane::GirderModulusHeading(c),
+          solvane::GirderModulusPoints(c), solvane::GirderModulusRule(c), solvane::GirderWebAreaHeading(c),
+          solvane::GirderShearSuffix(s), solvane::GirderTrippingRow(l)}) {
+      ExpectCleanText(text, "the girder's result list");
+    }
+    ExpectCleanText(s.run.calcError, "the girder's error frame", "\r\n");
+  }
+  void RedrawGirderSketch() override {
+    CheckingCanvas canvas("the girder sketch");
+    solvane::DrawGirderSketchBox(canvas, *state);
+  }
+};
+
+inline const solvane::GirderState& StartedGirder() {
+  static const solvane::GirderState started = [] {
+    platform::SetDecimalSeparator('.');
+    solvane::GirderState s;
+    solvane::NewGirderFileDefaults(s);
+    s.run.appPath = SUITE_DATA_DIR;
+    s.run.lastDir = SUITE_DATA_DIR;
+    solvane::ReadGirderTables(s);
+    solvane::SetUpGirderCase(s);
+    solvane::RecalculateGirder(s);
+    return s;
+  }();
+  return started;
+}
+
+// ----------------------------------------------------------------- plate
+
+class PlateFuzzView : public ulmeno::PlateView {
+ public:
+  ulmeno::PlateState* state = nullptr;
+  void ShowMessage(const std::string& text, ulmeno::MessageIcon) override {
+    ExpectCleanText(text, "a plate message", "\r\n");
+  }
+  void ShowText(std::string_view control, const std::string& text) override {
+    ExpectCleanText(text, control);
+  }
+  void PrintPlateResults() override {
+    CheckingCanvas canvas("the plate's results");
+    canvas.SetScale(0, 0, 110, 14);
+    ulmeno::BucklingBoxPlace box{[](double, double, bool) {}, [] {}};
+    double lineY = 1;
+    ulmeno::PrintPlateResults(*state, canvas, lineY, 1, &box);
+    ExpectFinite(lineY, "the plate's result line");
+    const ulmeno::PlateResults& r = state->results;
+    for (const shell::ResultLine* line : {&r.stressLine, &r.bucklingLine, &r.lateralLine}) {
+      ExpectCleanLine(*line, "a plate result line");
+    }
+  }
+  void DrawPlateFigure(int16_t& figureOffsetY) override {
+    CheckingCanvas canvas("the plate figure");
+    canvas.SetScale(0, 70, 100, 0);
+    canvas.Clear();
+    ulmeno::DrawPlateFigure(*state, canvas, 1, figureOffsetY);
+  }
+};
+
+// The New-file state of a plate program after start-up, calculated once.
+template <typename State>
+State StartedPlateProgram(void (*newFile)(State&), void (*recalculate)(State&)) {
+  platform::SetDecimalSeparator('.');
+  State s;
+  newFile(s);
+  s.run.appPath = SUITE_DATA_DIR;
+  s.run.lastDir = SUITE_DATA_DIR;
+  section::ReadFykMaterialTable(s.materials, s.run.appPath);
+  recalculate(s);
+  return s;
+}
+
+inline const ulmeno::PlateState& StartedPlate() {
+  static const ulmeno::PlateState started =
+      StartedPlateProgram<ulmeno::PlateState>(ulmeno::NewPlateFileDefaults, ulmeno::RecalculatePlate);
+  return started;
+}
+
+// -------------------------------------------------------------- outstand
+
+class OutstandFuzzView : public feskari::OutstandView {
+ public:
+  feskari::OutstandState* state = nullptr;
+  void PrintOutstandResults() override {
+    CheckingCanvas canvas("the outstand's results");
+    canvas.SetScale(0, 0, 110, 14);
+    double lineY = 1;
+    feskari::PrintOutstandResults(*state, canvas, lineY, 1, false);
+    ExpectCleanLine(state->results.ufLine, "the outstand's result line");
+  }
+  void DrawOutstandFigure() override {
+    CheckingCanvas canvas("the outstand figure");
+    canvas.SetScale(0, 70, 100, 0);
+    canvas.Clear();
+    feskari::DrawOutstandFigure(*state, canvas, 2, 0);
+  }
+  void ShowCalculationFailure(const std::string& line) override { ExpectCleanText(line, "the outstand's failure"); }
+};
+
+inline void RecalculateOutstand(feskari::OutstandState& s) { feskari::RecalculateOutstand(s); }
+
+inline const feskari::OutstandState& StartedOutstand() {
+  static const feskari::OutstandState started =
+      StartedPlateProgram<feskari::OutstandState>(feskari::NewOutstandFileDefaults, RecalculateOutstand);
+  return started;
+}
+
+// ---------------------------------------------------- a case file's road
+
+// A program's case files as File > Open and the window treat them.
+template <typename State>
+struct CaseFiles {
+  const State& (*started)();
+  // The names of the files written for the three formats, the own first.
+  const char* names[3];
+  // The readers of the own format and of the two imports; a RunError is the
+  // reader's refusal.
+  void (*read[3])(State&, const std::string&);
+  // The set-up the command runs before it shows the case: the read promised
+  // it, so its failure is a fault.
+  void (*setUp)(State&);
+  // The window's recalculation; a RunError is the calculation's failure,
+  // which the window shows as such.
+  void (*recalculate)(State&);
+  void (*save)(State&, std::string&);
+};
+
+// One input in format `format` of a program whose fuzz view is View: read,
+// set up, recalculated (the figure drawn and the results listed through the
+// view), then saved and opened again.
+template <typename View, typename State>
+int RunCaseFile(const uint8_t* data, size_t size, const CaseFiles<State>& program, int format) {
+  SetInput(data, size);
+  const State& started = program.started();
+  State s = started;
+  View view;
+  view.state = &s;
+  s.view = &view;
+  const std::string input = File(program.names[format]);
+  WriteFile(input, data, size);
+  try {
+    program.read[format](s, input);
+  } catch (const platform::RunError&) {
+    return 0;  // refused: nothing else to check
+  }
+  try {
+    program.setUp(s);
+  } catch (const platform::RunError& e) {
+    Fault(std::string("a case that opened cannot be set up: ") + e.what());
+  }
+  try {
+    program.recalculate(s);
+  } catch (const platform::RunError&) {
+    // Shown as the calculation's failure; the case can still be saved.
+  }
+  const std::string own = program.names[0];
+  ExpectSavedCaseReopens([&](std::string& path) { program.save(s, path); },
+                         [&](const std::string& path) {
+                           s = started;
+                           s.view = &view;
+                           program.read[0](s, path);
+                           program.setUp(s);
+                         },
+                         own.substr(own.find('.')), {2, 3});  // lines 2 and 3: project, identification
+  return 0;
+}
+
+inline void LookUpPlateFyk(ulmeno::PlateState& s) { ulmeno::LookUpFyk(s, s.plate.fykMatIndex); }
+inline void LookUpOutstandFyk(feskari::OutstandState& s) { feskari::LookUpFyk(s, s.plate.fykMatIndex); }
+
+inline const CaseFiles<kiravel::PanelState> kPanelFiles{
+    StartedPanel,
+    {"case.kirv", "case.huxt", "case.zemli"},
+    {kiravel::ReadPanelFile, kiravel::ImportHuxtaneFile, kiravel::ImportZemliFile},
+    kiravel::SetUpPanelCase,
+    kiravel::RecalculatePanel,
+    kiravel::SavePanelFile};
+inline const CaseFiles<solvane::GirderState> kGirderFiles{
+    StartedGirder,
+    {"case.solv", "case.wndl", "case.pakro"},
+    {solvane::ReadGirderFile, solvane::ImportWendilFile, solvane::ImportPakroFile},
+    solvane::SetUpGirderCase,
+    solvane::RecalculateGirder,
+    solvane::SaveGirderFile};
+inline const CaseFiles<ulmeno::PlateState> kPlateFiles{
+    StartedPlate,
+    {"case.ulmo", "case.ravo", "case.jund"},
+    {ulmeno::ReadPlateFile, ulmeno::ImportRavostFile, ulmeno::ImportJundraFile},
+    LookUpPlateFyk,
+    ulmeno::RecalculatePlate,
+    ulmeno::SavePlateFile};
+// The outstand's recalculation shows its own failure ("Calc Error: ").
+inline const CaseFiles<feskari::OutstandState> kOutstandFiles{
+    StartedOutstand,
+    {"case.fesk", "case.tova", "case.bres"},
+    {feskari::ReadOutstandFile, feskari::ImportTovalkFile, feskari::ImportBresimFile},
+    LookUpOutstandFyk,
+    RecalculateOutstand,
+    feskari::SaveOutstandFile};
+
+// ---------------------------------------------------------- a batch's road
+
+// A program's batch files as the database window treats them: read, the
+// first data row shown and calculated, every row run into the result file.
+template <typename State, typename Database>
+struct BatchFiles {
+  const State& (*started)();
+  const char* inputName;   // "case.kirvi"
+  const char* outputName;  // "case.kirvo"
+  void (*read)(State&, Database&, const std::string&);
+  int (*firstDataRow)(const Database&);
+  // Shows and calculates a row; what it gives is why a row is not calculated.
+  std::string (*loadRow)(State&, const Database&, int16_t);
+  // Writes the result file; what the run has to say goes into one box after
+  // it, a RunError is a failure the window reports.
+  shell::BatchRunNotes (*run)(State&, Database&, const std::string&);
+};
+
+// One input, in a "." and in a "," locale. The database is made afresh for
+// every input and locale (cheap: it holds only the rows read).
+template <typename View, typename State, typename Database>
+int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Database>& program) {
+  SetInput(data, size);
+  const std::string input = File(program.inputName);
+  const std::string output = File(program.outputName);
+  WriteFile(input, data, size);
+  for (const char separator : {'.', ','}) {
+    State s = program.started();
+    View view;
+    view.state = &s;
+    s.view = &view;
+    platform::SetDecimalSeparator(separator);
+    s.run.decimalProbe = separator == ',' ? 1 : 0;
+    Database db;
+    try {
+      program.read(s, db, input);
+    } catch (const platform::RunError&) {
+      continue;  // refused
+    }
+    const int first = program.firstDataRow(db);
+    if (first >= 0) {
+      try {
+        ExpectCleanText(program.loadRow(s, db, static_cast<int16_t>(first)), "why a row is not calculated");
+      } catch (const platform::RunError&) {
+        // The row's failure, reported by the window.
+      }
+    }
+    std::remove(output.c_str());
+    bool ran = true;
+    try {
+      ExpectCleanText(program.run(s, db, output).Text(), "the run's notes", "\r\n");
+    } catch (const platform::RunError&) {
+      ran = false;
+    }
+    const std::string result = ReadFile(output);
+    // Project and identification are the row's own texts.
+    ExpectFiniteFields(DataLines(result), 2, {}, "the result file");
+    if (ran) {
+      // The header, then a line for every comment and data row.
+      const auto lines = std::count(result.begin(), result.end(), '\n');
+      Expect(lines == db.dbRowCount + 1, "a result file of " + std::to_string(lines) + " lines for " +
+                                             std::to_string(db.dbRowCount) + " rows");
+    }
+  }
+  platform::SetDecimalSeparator('.');
+  return 0;
+}
+
+inline void ReadPanelDatabase(kiravel::PanelState& s, kiravel::BatchDatabase& db, const std::string& path) {
+  kiravel::ReadPanelDatabase(s, db, path);
+}
+inline shell::BatchRunNotes SavePlateDatabaseResults(ulmeno::PlateState& s, ulmeno::BatchDatabase& db,
+                                                     const std::string& path) {
+  return ulmeno::SavePlateDatabaseResults(s, db, path);
+}
+
+inline const BatchFiles<kiravel::PanelState, kiravel::BatchDatabase> kPanelBatch{
+    StartedPanel,           "case.kirvi",         "case.kirvo", ReadPanelDatabase, kiravel::FirstBatchDataRow,
+    kiravel::LoadPanelDatabaseRow, kiravel::SavePanelDatabaseResults};
+inline const BatchFiles<solvane::GirderState, solvane::GirderBatchDatabase> kGirderBatch{
+    StartedGirder,          "case.solvi",          "case.solvo", solvane::ReadGirderDatabase,
+    solvane::FirstGirderDataRow, solvane::LoadGirderDatabaseRow, solvane::SaveGirderDatabaseResults};
+inline const BatchFiles<ulmeno::PlateState, ulmeno::BatchDatabase> kPlateBatch{
+    StartedPlate,           "case.ulmodi",        "case.ulmodo", ulmeno::ReadPlateDatabase,
+    ulmeno::FirstPlateDataRow, ulmeno::LoadPlateDatabaseRow, SavePlateDatabaseResults};
+
+}  // namespace fuzz

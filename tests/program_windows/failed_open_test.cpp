@@ -1,0 +1,222 @@
+// A file that cannot be read, or that reads but whose case cannot be set up,
+// must not cost the user the case on screen: in every check program, through
+// File > Open (every format) and the recent-file entries, the case, the
+// current file and the caption stay as they were, and the message names the
+// failure.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "feskari/app/main_window.h"
+#include "feskari/engine/outstand_file.h"
+#include "kiravel/app/main_window.h"
+#include "kiravel/engine/panel_file.h"
+#include "platform/number_format.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/text_file.h"
+#include "program_windows.h"
+#include "solvane/app/girder_file.h"
+#include "solvane/app/girder_main_window.h"
+#include "ulmeno/app/main_window.h"
+#include "ulmeno/engine/plate_file.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines SplitCrLf(const std::string& bytes) {
+  Lines lines;
+  size_t start = 0;
+  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string JoinCrLf(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// One program's window as these tests use it.
+struct Program {
+  QWidget* window;
+  std::string& currentFile;
+  std::string& proj;
+  QAction* open;
+  QAction* firstRecentEntry;
+  std::function<void(const std::string& path)> addRecentFile;
+  // Saves the case on screen to path (the program's own format).
+  std::function<void(std::string& path)> save;
+};
+
+const QString kPanelAndGirderError = "Error in input file";  // followed directly by the path
+const QString kPlateError = "Input file not compatible with this version ";
+
+struct FailedOpenCase {
+  const char* name;
+  const char* program;  // "Kiravel", "Solvane", "Ulmeno", "Feskari"
+  int filterIndex;      // 0: the first recent-file entry
+  const char* fileName;
+  // The bytes of the file, from the lines of the case on screen saved in the
+  // program's own format.
+  std::function<std::string(const Lines& own)> bytes;
+};
+void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
+std::string CaseName(const ::testing::TestParamInfo<FailedOpenCase>& param) { return param.param.name; }
+
+// The own file with lines replaced (counted from 1).
+std::function<std::string(const Lines&)> Edited(std::map<size_t, std::string> changes) {
+  return [changes](const Lines& own) {
+    Lines lines = own;
+    for (const auto& [line, text] : changes) lines.at(line - 1) = text;
+    return JoinCrLf(lines);
+  };
+}
+// The own file's first lines only.
+std::function<std::string(const Lines&)> Truncated(size_t keep) {
+  return [keep](const Lines& own) { return JoinCrLf(Lines(own.begin(), own.begin() + static_cast<long>(keep))); };
+}
+std::function<std::string(const Lines&)> Bytes(std::string bytes) {
+  return [bytes](const Lines&) { return bytes; };
+}
+
+class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing::TestWithParam<FailedOpenCase> {
+ protected:
+  void SetUp() override {
+    previousHook = platform::SetFileDialogHook([this](const platform::FileDialogRequest&) { return answer; });
+  }
+  void TearDown() override { platform::SetFileDialogHook(previousHook); }
+
+  // Keeps the window and describes it.
+  template <typename Window, typename State>
+  Program Adopt(std::unique_ptr<Window> started, std::string& (*proj)(State&),
+                void (*save)(State&, std::string&)) {
+    Window& w = *started;
+    window.reset(started.release());
+    State& s = w.state();
+    return {&w, s.run.currentFile, proj(s), w.mnuopen, w.mnurecentfile[1],
+            [&w](const std::string& path) {
+              w.recentFiles().Saved(path);
+              w.LoadRecentFiles();
+            },
+            [&s, save](std::string& path) { save(s, path); }};
+  }
+
+  Program Start(const std::string& name) {
+    const QString path = folder.path();
+    if (name == "Kiravel") {
+      return Adopt(kiravel::StartPanelProgram(path), +[](kiravel::PanelState& s) -> std::string& { return s.panel.proj; },
+                   kiravel::SavePanelFile);
+    }
+    if (name == "Solvane") {
+      return Adopt(solvane::StartGirderProgram(path),
+                   +[](solvane::GirderState& s) -> std::string& { return s.girder.proj; }, solvane::SaveGirderFile);
+    }
+    if (name == "Ulmeno") {
+      return Adopt(ulmeno::StartPlateProgram(path), +[](ulmeno::PlateState& s) -> std::string& { return s.plate.proj; },
+                   ulmeno::SavePlateFile);
+    }
+    return Adopt(feskari::StartOutstandProgram(path),
+                 +[](feskari::OutstandState& s) -> std::string& { return s.plate.proj; }, feskari::SaveOutstandFile);
+  }
+
+  std::string Case(const std::string& name) const { return cases.filePath(QString::fromStdString(name)).toStdString(); }
+
+  QTemporaryDir cases;
+  std::unique_ptr<QWidget> window;
+  platform::FileDialogResult answer;
+  platform::FileDialogHook previousHook;
+};
+
+TEST_P(FailedOpen, KeepsTheCaseOnScreenItsFileAndTheCaption) {
+  const FailedOpenCase& c = GetParam();
+  Program p = Start(c.program);
+  ASSERT_NE(window, nullptr);
+
+  // The user's case: opened from a file of the program's own, then edited.
+  const std::string program = c.program;
+  const std::string ownExtension = program == "Kiravel"   ? ".kirv"
+                                   : program == "Solvane" ? ".solv"
+                                   : program == "Ulmeno"  ? ".ulmo"
+                                                          : ".fesk";
+  std::string mine = Case("mine" + ownExtension);
+  p.proj = "Bad";  // the failing file's project name
+  p.save(mine);
+  const Lines own = SplitCrLf(platform::ReadFileBytes(mine));
+  p.proj = "Mine";
+  p.save(mine);
+  answer = {QString::fromStdString(mine), 1};
+  p.open->trigger();
+  ASSERT_EQ(p.currentFile, mine);
+  p.proj = "Mine, edited and not saved";
+  const QString caption = p.window->windowTitle();
+
+  const std::string path = Case(c.fileName);
+  {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string bytes = c.bytes(own);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  messages.clear();
+  if (c.filterIndex == 0) {
+    p.addRecentFile(path);
+    p.firstRecentEntry->trigger();
+  } else {
+    answer = {QString::fromStdString(path), c.filterIndex};
+    p.open->trigger();
+  }
+
+  const QString expected = program == "Kiravel" || program == "Solvane"
+                               ? kPanelAndGirderError + QString::fromStdString(path)
+                               : kPlateError;
+  EXPECT_EQ(messages.texts(), QStringList({expected}));
+  EXPECT_EQ(p.proj, "Mine, edited and not saved");
+  EXPECT_EQ(p.currentFile, mine);
+  EXPECT_EQ(p.window->windowTitle(), caption);
+}
+
+// The panel's New-file stiffener is an L from the table (line 10), the
+// girder's New-file girder a built-up tee (H 600, B 200, tw line 45).
+INSTANTIATE_TEST_SUITE_P(
+    AllPrograms, FailedOpen,
+    ::testing::Values(
+        FailedOpenCase{"KirvBuiltUpWebThicknessZero", "Kiravel", 1, "bad.kirv", Edited({{10, "1"}, {39, "0"}})},
+        FailedOpenCase{"KirvTruncated", "Kiravel", 1, "short.kirv", Truncated(30)},
+        FailedOpenCase{"KirvRecentEntry", "Kiravel", 0, "bad.kirv", Edited({{10, "3"}, {40, "-12"}})},
+        // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no area.
+        FailedOpenCase{"HuxtTeeWithoutArea", "Kiravel", 2, "bad.huxt",
+                       Bytes("\"Bad\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,3200,"
+                             "16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n")},
+        FailedOpenCase{"ZemliShort", "Kiravel", 3, "bad.zemli", Bytes("\"Bad\",\"I\",0,1\r\n")},
+        FailedOpenCase{"SolvGirderWebThicknessZero", "Solvane", 1, "bad.solv", Edited({{45, "0"}})},
+        FailedOpenCase{"SolvGirderWithoutArea", "Solvane", 1, "bad.solv", Edited({{45, "800"}, {46, "800"}})},
+        FailedOpenCase{"SolvRecentEntry", "Solvane", 0, "bad.solv", Edited({{45, "0"}})},
+        FailedOpenCase{"PakroGirderWebThicknessZero", "Solvane", 3, "bad.pakro",
+                       Bytes("\"Bad\",\"P1\",2,2,0,0,0,0,0,0,3,16,4,0,0,0,12,0,0,0,1.15,355,355,210000,600,3000,"
+                             "2000,6000,6000,3000,6000,4000,20,-100,-100,-30,40,.05,10,20,30,700,250,0,22,200,90,"
+                             "9,12,12,8,24\r\n")},
+        FailedOpenCase{"WndlShort", "Solvane", 2, "bad.wndl", Bytes("\"Bad\",\"W1\",2,2,0\r\n")},
+        FailedOpenCase{"UlmoTruncated", "Ulmeno", 1, "short.ulmo", Truncated(16)},
+        FailedOpenCase{"UlmoRecentEntry", "Ulmeno", 0, "short.ulmo", Truncated(10)},
+        FailedOpenCase{"RavoShort", "Ulmeno", 2, "bad.ravo", Bytes("\"Bad\",\"I\",2,355\r\n")},
+        FailedOpenCase{"JundShort", "Ulmeno", 3, "bad.jund", Bytes("\"Bad\"\r\n")},
+        FailedOpenCase{"FeskTruncated", "Feskari", 1, "short.fesk", Truncated(11)},
+        FailedOpenCase{"FeskRecentEntry", "Feskari", 0, "short.fesk", Truncated(4)},
+        FailedOpenCase{"TovaShort", "Feskari", 2, "bad.tova", Bytes("\"Bad\",\"I\",2,355,210000\r\n")},
+        FailedOpenCase{"BresShort", "Feskari", 3, "bad.bres", Bytes("\"Bad\",\"I\"\r\n")}),
+    CaseName);
+
+}  // namespace
