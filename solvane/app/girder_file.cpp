@@ -251,8 +251,9 @@ void ReadGirderFile(GirderState& s, const std::string& path) {
   Lines in(path);
   Record r{s.girder};
   GirderCase& c = r.c;
+  // Any version opens: a number above the current one reads as the current
+  // layout, zero and below as the oldest.
   const int16_t v = in.Integer();
-  Require(v >= 1 && v <= kCurrentVersion, "version");
   c.proj = in.Text();  // commas and quotes stay
   c.ident = in.Text();
   for (int16_t* m : {&c.fypMatIndex, &c.fysMatIndex, &c.supportCondition, &c.contUserValues, &c.snipedUserValues,

@@ -103,8 +103,10 @@ TEST_F(GirderFileTest, OlderVersionsRead) {
     size_t lines;
     int16_t safety, shear, point2;
   };
-  for (const Case& c : {Case{150, 56, 0, 0, 0}, Case{165, 57, 1, 0, 0}, Case{180, 58, 1, 1, 0},
-                        Case{193, 59, 1, 1, 0}, Case{219, 60, 1, 1, 1}}) {
+  // Versions outside those ever written read as the nearest layout.
+  for (const Case& c : {Case{-3, 56, 0, 0, 0}, Case{0, 56, 0, 0, 0}, Case{150, 56, 0, 0, 0},
+                        Case{165, 57, 1, 0, 0}, Case{180, 58, 1, 1, 0}, Case{193, 59, 1, 1, 0},
+                        Case{219, 60, 1, 1, 1}, Case{222, 57, 1, 1, 1}, Case{32767, 57, 1, 1, 1}}) {
     const std::string bytes = OlderFile(current, c.version);
     EXPECT_EQ(Lines(bytes).size(), c.lines) << c.version;
     folder.Write("old.solv", bytes);
@@ -124,10 +126,8 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   s.run.currentFile = "kept.solv";
   std::vector<std::string> textForNumber = current;
   textForNumber[29] = "abc";
-  std::vector<std::string> badVersion = current;
-  badVersion[0] = "222";
-  std::vector<std::string> zeroVersion = current;
-  zeroVersion[0] = "0";
+  std::vector<std::string> versionBeyondInteger = current;
+  versionBeyondInteger[0] = "32768";
   std::vector<std::string> badType = current;
   badType[13] = "12";  // girderType
   std::vector<std::string> badRow = current;
@@ -152,8 +152,7 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   };
   for (const Case& c : {Case{"truncated", Join(truncated), platform::ErrorCode::InputPastEndOfFile},
                         Case{"text for a number", Join(textForNumber), platform::ErrorCode::TypeMismatch},
-                        Case{"version above 221", Join(badVersion), platform::ErrorCode::IndexOutOfRange},
-                        Case{"version 0", Join(zeroVersion), platform::ErrorCode::IndexOutOfRange},
+                        Case{"version beyond an Integer", Join(versionBeyondInteger), platform::ErrorCode::Overflow},
                         Case{"girder type", Join(badType), platform::ErrorCode::IndexOutOfRange},
                         Case{"table row", Join(badRow), platform::ErrorCode::IndexOutOfRange},
                         Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange},
