@@ -227,7 +227,8 @@ TEST_F(FigureTest, ShearPitchFollowsTheProportion) {
 
 // A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows (a
 // minute and more for s = 0.01): what is drawn stops growing with L/s where
-// the arrows lie closer than the figure can show them.
+// the arrows lie closer than the figure can show them, also where L/s lies
+// beyond any integer.
 TEST_F(FigureTest, NarrowStripDrawsNoMoreShearArrowsThanTheFigureShows) {
   s.plate.tau = 15;
   s.plate.a = 2400;
@@ -244,6 +245,10 @@ TEST_F(FigureTest, NarrowStripDrawsNoMoreShearArrowsThanTheFigureShows) {
     ASSERT_EQ(Shafts(37 - 20 * q - 1, 8 * q), c.arrows);  // the narrower cases only once the wider hold
     most = std::max(most, canvas.log().size());
   }
+  // A sliver too narrow for its arrows to be told from its edges.
+  s.plate.b = 1e-20f;
+  Figure();
+  most = std::max(most, canvas.log().size());
   EXPECT_LT(most, 20000u);
 }
 

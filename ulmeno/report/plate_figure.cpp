@@ -55,7 +55,7 @@ void Centred(Canvas& t, double x, double y, const std::string& text) {
 
 // The most shear arrows drawn along a long edge: one in every third of its 40
 // units of figure, about two pixels apart on the screen.
-constexpr int64_t kMostEdgeArrows = 120;
+constexpr double kMostEdgeArrows = 120;
 
 void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
   for (int j = 1; j <= 3; ++j) {
@@ -72,10 +72,11 @@ void ShearArrows(Canvas& t, const Geometry& g, double L, double s) {
   // arrows lie closer than the figure can show them, and drawing them all
   // would cost in proportion to L/s (millions for a narrow strip): one shaft
   // in every `stride` is drawn, at its own place.
-  const int64_t count = static_cast<int64_t>(std::floor(n - 1)) + 1;
-  const int64_t stride = std::max<int64_t>(1, (count + kMostEdgeArrows - 1) / kMostEdgeArrows);
-  for (int64_t k = 0; k < count; k += stride) {
-    const double left = g.xL + static_cast<double>(k) * pitch;
+  // The count stays a double: L/s of a sliver lies beyond any integer.
+  const double count = std::floor(n - 1) + 1;
+  const double stride = std::max(1.0, std::ceil(count / kMostEdgeArrows));
+  for (double k = 0; k < count; k += stride) {
+    const double left = g.xL + k * pitch;
     const double right = left + 8 * g.q;
     t.Line(left, g.yB - 1, right, g.yB - 1);
     Arrowhead(t, g, left, g.yB - 1, -1, 0, 25);
