@@ -4,6 +4,8 @@
 // the engine shows through the PanelView interface. Controls carry the names
 // of the original form as members and as object names, so that the engine and
 // the input-field handling can address them by name ("ifyp", "is1", ...).
+// Building and layout live in main_layout.cpp, the curve and print commands
+// in panel_commands.cpp, the File menu in file_commands.cpp.
 
 #include <QMainWindow>
 #include <QString>
@@ -280,7 +282,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Building.
+  // Building and layout (main_layout.cpp).
   void BuildControls();
   void BuildGeneralInput(QWidget* central);
   void BuildSupportTabs();
@@ -292,10 +294,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void InstallProfilePopup();
   QLabel* Caption(QWidget* parent, const QString& text);
 
-  // Load step and layout.
-  void LoadStep(const QString& programFolder);
-  void FillMaterialLists();
-  void ProbeDecimalSeparatorWithTest();
   void ApplyFrameLayout();
   // The start size is the outer size, frame included: a window manager's
   // frame is known only once the window is shown, and the inner size is then
@@ -307,6 +305,11 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void LayOutStresses();
   void LayOutFixationAndWebStiffener();
   void LayOutCheckModes();
+
+  // Load step.
+  void LoadStep(const QString& programFolder);
+  void FillMaterialLists();
+  void ProbeDecimalSeparatorWithTest();
 
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>
@@ -329,8 +332,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void StiffnessClick(bool ticked);
   void DeformationClick(bool ticked);
   void PressureSignClick();
+  void ChooseStiffenerType(int16_t typeCode);
 
-  // Commands.
+  // Commands (panel_commands.cpp).
   // Computes the plate or the stiffener capacity curve; a curve that cannot be
   // computed for the case gets a message saying why. True when computed.
   bool ComputeCurve(bool plate);
@@ -341,7 +345,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void RecalculateAfterCurves();
   // Shows CapCurve1 (created on first use) and draws plot on it in mode 0.
   void ShowCurvePlot(std::string (*plot)(platform::Canvas&, const PanelState&, double, double, int16_t));
-  void ChooseStiffenerType(int16_t typeCode);
   void PrintCommand(int16_t reportKind);
   void FilePrintYield();
   void FilePrintBucklingYield();
