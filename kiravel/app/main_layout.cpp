@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <initializer_list>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/qt/entry_boxes.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/named_controls.h"
 
 namespace kiravel {
@@ -177,15 +179,13 @@ void kiravel::BuildControls() {
   central->setObjectName("kiravelClientArea");
   setCentralWidget(central);
 
-  Test = new QLineEdit(central);
-  Test->setObjectName("Test");
+  Test = shell::NamedTextBox(central, "Test");
 
   BuildGeneralInput(central);
   BuildSupportTabs();
   BuildGeometryAndStresses(central);
 
-  fr3 = new QGroupBox("Result", central);
-  fr3->setObjectName("fr3");
+  fr3 = shell::NamedFrame(central, "fr3", "Result");
   ListView1 = new QTreeWidget(fr3);
   ListView1->setObjectName("ListView1");
   ListView1->setRootIsDecorated(false);
@@ -194,59 +194,35 @@ void kiravel::BuildControls() {
 }
 
 void kiravel::BuildGeneralInput(QWidget* central) {
-  const auto edit = [](QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-  };
-  const auto option = [](QWidget* parent, const char* name, const QString& text) {
-    auto* o = new QRadioButton(text, parent);
-    o->setObjectName(name);
-    return o;
-  };
-
-  fr1 = new QGroupBox("General Input", central);
-  fr1->setObjectName("fr1");
+  fr1 = shell::NamedFrame(central, "fr1", "General Input");
   pic1 = new QFrame(fr1);
   pic1->setObjectName("pic1");
 
   Caption(pic1, "Project name:");
-  iproj = edit(pic1, "iproj");
+  iproj = shell::NamedTextBox(pic1, "iproj");
   Caption(pic1, "Identification:");
-  iident = edit(pic1, "iident");
+  iident = shell::NamedTextBox(pic1, "iident");
 
-  fr11 = new QGroupBox("Safety format", pic1);
-  fr11->setObjectName("fr11");
-  opt_lrfd = option(fr11, "opt_lrfd", "LRFD");
-  opt_lrfd->setToolTip("Load and  Resistance Factor Design");
-  opt_wsd = option(fr11, "opt_wsd", "WSD");
-  opt_wsd->setToolTip("Working Stress Design");
-  text_gm = new QLabel("Material Factor: gm =", fr11);
-  text_gm->setObjectName("text_gm");
+  fr11 = shell::NamedFrame(pic1, "fr11", "Safety format");
+  std::tie(opt_lrfd, opt_wsd, text_gm, igm, text_uf, iufa, cmd_uf) = shell::AddSafetyFormatControls(fr11);
   text_gm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  igm = edit(fr11, "igm");
-  text_uf = new QLabel("Allowable Usage Factor, UF =", fr11);
-  text_uf->setObjectName("text_uf");
   text_uf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  iufa = edit(fr11, "iufa");
-  cmd_uf = PictureButton(fr11, "cmd_uf", QStyle::SP_MessageBoxInformation);
 
-  fr12 = new QGroupBox("Material", pic1);
-  fr12->setObjectName("fr12");
+  fr12 = shell::NamedFrame(pic1, "fr12", "Material");
   Caption(fr12, "Youngs modulus E:")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ie = edit(fr12, "ie");
+  ie = shell::NamedTextBox(fr12, "ie");
   Caption(fr12, "MPa");
   Caption(fr12, "Plate:");
   cbofyp = new QComboBox(fr12);
   cbofyp->setObjectName("cbofyp");
   Caption(fr12, "fyp=")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ifyp = edit(fr12, "ifyp");
+  ifyp = shell::NamedTextBox(fr12, "ifyp");
   Caption(fr12, "MPa");
   Caption(fr12, "Stiffener:");
   cbofys = new QComboBox(fr12);
   cbofys->setObjectName("cbofys");
   Caption(fr12, "fys=")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ifys = edit(fr12, "ifys");
+  ifys = shell::NamedTextBox(fr12, "ifys");
   Caption(fr12, "MPa");
 
   sstabcont = new QTabWidget(pic1);
@@ -254,16 +230,6 @@ void kiravel::BuildGeneralInput(QWidget* central) {
 }
 
 void kiravel::BuildSupportTabs() {
-  const auto edit = [](QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-  };
-  const auto frame = [](QWidget* parent, const char* name) {
-    auto* g = new QGroupBox(parent);
-    g->setObjectName(name);
-    return g;
-  };
   const auto rule = [](QWidget* parent) {
     auto* r = new QFrame(parent);
     r->setFrameShape(QFrame::HLine);
@@ -273,24 +239,22 @@ void kiravel::BuildSupportTabs() {
 
   auto* continuous = new QWidget;
   continuous->setObjectName("sstabcontPage0");
-  Frame3 = frame(continuous, "Frame3");
+  Frame3 = shell::NamedFrame(continuous, "Frame3");
   Caption(Frame3, "Use recommended values for momentfactor and buckling length:")->setWordWrap(true);
-  Optcontyes = new QRadioButton("Yes", Frame3);
-  Optcontyes->setObjectName("Optcontyes");
-  optcontno = new QRadioButton("No", Frame3);
-  optcontno->setObjectName("optcontno");
+  Optcontyes = shell::NamedOption(Frame3, "Optcontyes", "Yes");
+  optcontno = shell::NamedOption(Frame3, "optcontno", "No");
   Command2 = PictureButton(Frame3, "Command2", QStyle::SP_MessageBoxInformation);
-  fr1c = frame(continuous, "fr1c");
+  fr1c = shell::NamedFrame(continuous, "fr1c");
   Caption(fr1c, "Buckling length: ");
   Caption(fr1c, "Lk =");
-  ilkc = edit(fr1c, "ilkc");
+  ilkc = shell::NamedTextBox(fr1c, "ilkc");
   Caption(fr1c, "mm =");
   Caption(fr1c, "Moment factor - Support: ");
   Caption(fr1c, "km1 =");
-  imcs = edit(fr1c, "imcs");
+  imcs = shell::NamedTextBox(fr1c, "imcs");
   Caption(fr1c, "Field: ");
   Caption(fr1c, "km2 =");
-  imcf = edit(fr1c, "imcf");
+  imcf = shell::NamedTextBox(fr1c, "imcf");
   glasses5 = PictureButton(fr1c, "glasses5", QStyle::SP_FileDialogContentsView);
   rule(fr1c)->setObjectName("fr1cRule");
   Caption(fr1c, "Recommended values: Lk = ");
@@ -300,23 +264,20 @@ void kiravel::BuildSupportTabs() {
 
   auto* sniped = new QWidget;
   sniped->setObjectName("sstabcontPage1");
-  Frame4 = frame(sniped, "Frame4");
+  Frame4 = shell::NamedFrame(sniped, "Frame4");
   Caption(Frame4, "Use recommended values for moment factor and buckling length:")->setWordWrap(true);
-  optsnipedyes = new QRadioButton("Yes", Frame4);
-  optsnipedyes->setObjectName("optsnipedyes");
-  optsnipedno = new QRadioButton("No", Frame4);
-  optsnipedno->setObjectName("optsnipedno");
+  optsnipedyes = shell::NamedOption(Frame4, "optsnipedyes", "Yes");
+  optsnipedno = shell::NamedOption(Frame4, "optsnipedno", "No");
   Command1 = PictureButton(Frame4, "Command1", QStyle::SP_MessageBoxInformation);
-  fr1s = frame(sniped, "fr1s");
+  fr1s = shell::NamedFrame(sniped, "fr1s");
   Caption(fr1s, "Buckling length: ");
   Caption(fr1s, "Lk =");
-  ilks = edit(fr1s, "ilks");
+  ilks = shell::NamedTextBox(fr1s, "ilks");
   Caption(fr1s, "mm =");
   Caption(fr1s, "Moment factor - Field moment: ");
   Caption(fr1s, "km2 =");
-  imsf = edit(fr1s, "imsf");
-  chkStiffness = new QCheckBox("Stiffness Control", fr1s);
-  chkStiffness->setObjectName("chkStiffness");
+  imsf = shell::NamedTextBox(fr1s, "imsf");
+  chkStiffness = shell::NamedCheckBox(fr1s, "chkStiffness", "Stiffness Control");
   rule(fr1s)->setObjectName("fr1sRule");
   Caption(fr1s, "Recommended values:  Lk = L");
   Caption(fr1s, "km2 = 8");
@@ -326,35 +287,9 @@ void kiravel::BuildSupportTabs() {
 }
 
 void kiravel::BuildGeometryAndStresses(QWidget* central) {
-  const auto edit = [](QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-  };
-  const auto box = [](QWidget* parent, const char* name, const QString& title) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(name);
-    return g;
-  };
-  const auto option = [](QWidget* parent, const char* name, const QString& text) {
-    auto* o = new QRadioButton(text, parent);
-    o->setObjectName(name);
-    return o;
-  };
-  const auto button = [](QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-  };
-  const auto check = [](QWidget* parent, const char* name, const QString& text) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(name);
-    return c;
-  };
+  fr2 = shell::NamedFrame(central, "fr2", "Geometry && Stresses");
 
-  fr2 = box(central, "fr2", "Geometry && Stresses");
-
-  fr21 = box(fr2, "fr21", "Geometry (mm)");
+  fr21 = shell::NamedFrame(fr2, "fr21", "Geometry (mm)");
   prof = new QLabel("Stiffener profile:", fr21);
   prof->setObjectName("prof");
   stiffprof = new QLabel(fr21);
@@ -364,64 +299,61 @@ void kiravel::BuildGeometryAndStresses(QWidget* central) {
   Caption(fr21, "Stiffener span: ");
   Label11 = new QLabel("L =", fr21);
   Label11->setObjectName("Label11");
-  il = edit(fr21, "il");
+  il = shell::NamedTextBox(fr21, "il");
   Caption(fr21, "Length of girder:");
   Caption(fr21, "Lg =");
-  ilg = edit(fr21, "ilg");
+  ilg = shell::NamedTextBox(fr21, "ilg");
   Caption(fr21, "Plate thickness:");
   Caption(fr21, "t =");
-  it = edit(fr21, "it");
+  it = shell::NamedTextBox(fr21, "it");
   Caption(fr21, "Stiff spacing: ");
   Caption(fr21, "s1 =");
-  is1 = edit(fr21, "is1");
+  is1 = shell::NamedTextBox(fr21, "is1");
   Caption(fr21, "s2 =");
-  is2 = edit(fr21, "is2");
+  is2 = shell::NamedTextBox(fr21, "is2");
   Caption(fr21, "Lat tors buckl length:");
   Caption(fr21, "Lt =");
-  ilt = edit(fr21, "ilt");
+  ilt = shell::NamedTextBox(fr21, "ilt");
 
-  fr22 = box(fr2, "fr22", "Stresses (MPa)");
+  fr22 = shell::NamedFrame(fr2, "fr22", "Stresses (MPa)");
   Caption(fr22, "SigxA=");
-  isigx1 = edit(fr22, "isigx1");
+  isigx1 = shell::NamedTextBox(fr22, "isigx1");
   Caption(fr22, "SigxB=");
-  isigx2 = edit(fr22, "isigx2");
+  isigx2 = shell::NamedTextBox(fr22, "isigx2");
   Caption(fr22, "SigyA=");
-  isigy1 = edit(fr22, "isigy1");
+  isigy1 = shell::NamedTextBox(fr22, "isigy1");
   Caption(fr22, "SigyC =");
-  isigy3 = edit(fr22, "isigy3");
+  isigy3 = shell::NamedTextBox(fr22, "isigy3");
   Caption(fr22, "Tau =");
-  itau1 = edit(fr22, "itau1");
+  itau1 = shell::NamedTextBox(fr22, "itau1");
   Caption(fr22, "psd =");
-  ip1 = edit(fr22, "ip1");
+  ip1 = shell::NamedTextBox(fr22, "ip1");
   ip1->setToolTip("(Positive on plate side; 0.10 MPa is about 10 water pressure)");
-  Command3 = button(fr22, "Command3", "+/-");
+  Command3 = shell::NamedButton(fr22, "Command3", "+/-");
   glasses2 = PictureButton(fr22, "glasses2", QStyle::SP_FileDialogContentsView);
 
-  fr23 = box(fr2, "fr23", "Fixation parameter for plate (F300)");
-  optkpp_simple = option(fr23, "optkpp_simple", "Simply supported edges (kpp=0.5)");
-  optkpp_clamped = option(fr23, "optkpp_clamped", "Clamped edges (kpp=1.0)");
+  fr23 = shell::NamedFrame(fr2, "fr23", "Fixation parameter for plate (F300)");
+  optkpp_simple = shell::NamedOption(fr23, "optkpp_simple", "Simply supported edges (kpp=0.5)");
+  optkpp_clamped = shell::NamedOption(fr23, "optkpp_clamped", "Clamped edges (kpp=1.0)");
 
-  fr24 = box(fr2, "fr24", "Webstiffener");
-  optTrans = option(fr24, "optTrans", "Transverse");
-  optLong = option(fr24, "optLong", "Longiudinal ");
+  fr24 = shell::NamedFrame(fr2, "fr24", "Webstiffener");
+  optTrans = shell::NamedOption(fr24, "optTrans", "Transverse");
+  optLong = shell::NamedOption(fr24, "optLong", "Longiudinal ");
 
-  fr31 = box(fr2, "fr31", "Figure");
+  fr31 = shell::NamedFrame(fr2, "fr31", "Figure");
   pic21 = new platform::PictureBox(fr31);
   pic21->setObjectName("pic21");
 
-  fr32 = box(fr31, "fr32", "Buckling/Section Scantling");
-  optbuckling = option(fr32, "optbuckling", "Buckling");
-  optyield = option(fr32, "optyield", "Yield");
-  Option1 = option(fr32, "Option1", "Buckling + Yield  ");
-  def_chbox = check(fr32, "def_chbox", "- Incl. deformation");
-  z_chbox = check(fr32, "z_chbox", "Optimize z*:");
-  z_chbox->setToolTip("z* positive against plate");
-  shear_chbox = check(fr32, "shear_chbox", "Consider Vsd/Vrd > 0.5");
-  Command7 = button(fr32, "Command7", "Stiff Curve");
-  Command6 = button(fr32, "Command6", "Plate Curve");
-  Command4 = button(fr32, "Command4", "Plate/Stiff Curve");
-  Command5 = button(fr32, "Command5", "More Results");
-  chart1 = button(fr32, "chart1", "Diagram of Usage Factors");
+  fr32 = shell::NamedFrame(fr31, "fr32", "Buckling/Section Scantling");
+  std::tie(optbuckling, optyield, Option1) = shell::AddCheckModeOptions(fr32);
+  def_chbox = shell::NamedCheckBox(fr32, "def_chbox", "- Incl. deformation");
+  z_chbox = shell::AddZstarBox(fr32);
+  shear_chbox = shell::NamedCheckBox(fr32, "shear_chbox", "Consider Vsd/Vrd > 0.5");
+  Command7 = shell::NamedButton(fr32, "Command7", "Stiff Curve");
+  Command6 = shell::NamedButton(fr32, "Command6", "Plate Curve");
+  Command4 = shell::NamedButton(fr32, "Command4", "Plate/Stiff Curve");
+  Command5 = shell::NamedButton(fr32, "Command5", "More Results");
+  chart1 = shell::NamedButton(fr32, "chart1", "Diagram of Usage Factors");
 }
 
 void kiravel::BuildMenus() {

@@ -21,6 +21,8 @@
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
+#include "section/qt/material_lists.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "kiravel/app/stiffener_host.h"
@@ -43,11 +45,7 @@ namespace kiravel {
 namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
-
-template <typename T>
-QString Formatted(T value, std::string_view pattern) {
-  return Text(platform::FormatNumber(value, pattern));
-}
+using shell::Formatted;
 
 }  // namespace
 
@@ -83,10 +81,8 @@ void kiravel::ConnectHandlers() {
   // Option buttons run their handling when they become selected, by the user
   // or from code (platform::SetOptionValue); a click on the selected button
   // changes nothing and runs nothing.
-  const auto onSelect = [this](QRadioButton* button, auto handler) {
-    connect(button, &QRadioButton::toggled, this, [handler](bool on) {
-      if (on) handler();
-    });
+  const auto onSelect = [this](QRadioButton* button, std::function<void()> handler) {
+    shell::OnOptionSelected(button, this, std::move(handler));
   };
   onSelect(opt_lrfd, [this] { SafetyFormatClick(Lrfd); });
   onSelect(opt_wsd, [this] { SafetyFormatClick(Wsd); });
@@ -165,9 +161,7 @@ void kiravel::InstallProfilePopup() {
                     // labels
                     olk, prof, stiffprof, text_gm, text_uf};
   for (QLabel* label : captionLabels_) popupControls_.push_back(label);
-  for (QObject* control : popupControls_) control->installEventFilter(this);
-  // A text box's own context menu would come before the profile menu.
-  for (QLineEdit* field : findChildren<QLineEdit*>()) field->setContextMenuPolicy(Qt::PreventContextMenu);
+  shell::CarryProfileMenu(this, popupControls_);
 
   // Enter in the material lists moves on (they have no popup).
   cbofyp->installEventFilter(this);
@@ -179,15 +173,14 @@ void kiravel::InstallProfilePopup() {
 void kiravel::LoadStep(const QString& programFolder) {
   ProbeDecimalSeparatorWithTest();
 
-  QString folder = programFolder;
-  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
-  state_.run.appPath = platform::ToCp1252(folder);
+  state_.run.appPath = shell::ProgramFolderOf(programFolder);
   state_.run.lastDir = state_.run.appPath;
 
   NewFileDefaults(state_);
   ReadPanelTables(state_);
   ResolveMaterialsAndStiffener(state_);
-  FillMaterialLists();
+  // The first refresh chooses the case's rows as a click would.
+  section::FillMaterialLists(cbofyp, cbofys, state_.materials);
 
   RefreshMainForm();
   ShowCaption("Kiravel: " + state_.run.currentFile);
@@ -204,24 +197,7 @@ void kiravel::LoadStep(const QString& programFolder) {
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
 }
 
-void kiravel::FillMaterialLists() {
-  // Filling is no choice: the lists end with no row chosen, so that the first
-  // refresh chooses the case's rows as a click would.
-  const MaterialTable& mat = state_.materials;
-  const QSignalBlocker blockPlate(cbofyp);
-  const QSignalBlocker blockStiffener(cbofys);
-  cbofyp->clear();
-  for (int i = 0; i <= mat.matLast[0]; ++i) cbofyp->addItem(Text(mat.matNames[static_cast<size_t>(i)]));
-  cbofyp->setCurrentIndex(-1);
-  cbofys->clear();
-  for (int i = 0; i <= mat.matLast[1]; ++i) cbofys->addItem(Text(mat.matNames2[static_cast<size_t>(i)]));
-  cbofys->setCurrentIndex(-1);
-}
-
-void kiravel::ProbeDecimalSeparatorWithTest() {
-  Test->setText(Text(platform::FormatNumber(1.1, "0.0")));
-  state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(Test->text()));
-}
+void kiravel::ProbeDecimalSeparatorWithTest() { state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(Test); }
 
 // ------------------------------------------------------------- life events
 
@@ -250,11 +226,7 @@ void kiravel::resizeEvent(QResizeEvent* event) {
   FitStartOuterSize();
 }
 
-void kiravel::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; nothing is asked or saved.
-  event->accept();
-  QCoreApplication::quit();
-}
+void kiravel::closeEvent(QCloseEvent* event) { shell::EndProgramOnClose(event); }
 
 template <typename Work>
 void kiravel::Trapped(Work&& work) {
@@ -266,23 +238,12 @@ void kiravel::Trapped(Work&& work) {
 }
 
 void kiravel::Recalculate(bool again) {
-  try {
-    RecalculatePanel(state_);
-    platform::ForgetShownFailure(this);
-  } catch (const std::exception& e) {
-    if (again) {
-      platform::ShowRunTimeErrorOnce(this, e);
-    } else {
-      platform::ShowRunTimeError(this, e);
-    }
-    ListCalculationFailure(e);
-  }
+  shell::RecalculateShowingFailure(
+      this, again, [this] { RecalculatePanel(state_); }, [this](const std::exception& e) { ListCalculationFailure(e); });
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
-  state_.run.lastCalculation.SetFailed(error);
-  ::kiravel::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
-  shell::FollowLastCalculation(this);
+  shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
 }
 
 bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
@@ -312,22 +273,7 @@ void kiravel::RefreshMainForm() {
   ie->setText(Formatted(c.e, "0.00E+0"));
 
   // The safety-format handling sets gm to its default; the case's own factors win.
-  const float keptUfa = c.ufa;
-  const float keptGm = c.gm;
-  if (c.safetyFormat != Lrfd) {
-    text_uf->setText("Basic Usage Factor, n0 =");
-    platform::SetOptionValue(opt_wsd, true);
-    cmd_uf->setVisible(true);
-  } else {
-    platform::SetOptionValue(opt_lrfd, true);
-    text_uf->setText("Allowable Usage Factor, UF =");
-    cmd_uf->setVisible(false);
-  }
-  c.ufa = keptUfa;
-  c.gm = keptGm;
-
-  igm->setText(Formatted(c.gm, "0.00"));
-  iufa->setText(Formatted(c.ufa, "0.00"));
+  shell::ShowSafetyFormat({opt_lrfd, opt_wsd, text_uf, cmd_uf, igm, iufa}, c, c.safetyFormat == Lrfd);
 
   fr24->setVisible(false);
 
@@ -489,26 +435,10 @@ void kiravel::ZstarClick(bool ticked) {
 void kiravel::MaterialClick(int list, int row) {
   // No row chosen (the list being filled or emptied) is no choice.
   if (row < 0) return;
-  PanelCase& c = state_.panel;
   const auto k = static_cast<int16_t>(row);
   Trapped([&] {
-    if (list == 0) {
-      c.fypMatIndex = k;
-      if (k == state_.materials.matLast[0]) {
-        ifyp->setEnabled(true);
-      } else {
-        LookUpFyp(state_, k);
-        ifyp->setEnabled(false);
-      }
-    } else {
-      c.fysMatIndex = k;
-      if (k == state_.materials.matLast[1]) {
-        ifys->setEnabled(true);
-      } else {
-        LookUpFys(state_, k);
-        ifys->setEnabled(false);
-      }
-    }
+    section::ChooseMaterial(state_.panel, state_.materials, list, k, ifyp, ifys,
+                            [&] { list == 0 ? LookUpFyp(state_, k) : LookUpFys(state_, k); });
   });
   Recalculate();
 }
@@ -556,53 +486,19 @@ void kiravel::ChooseStiffenerType(int16_t typeCode) {
 bool kiravel::eventFilter(QObject* watched, QEvent* event) {
   // A new size of the sketch box drops its drawing: draw it again.
   if (watched == pic21 && event->type() == QEvent::Resize) RedrawPanelSketch();
-  if (watched == cbofyp || watched == cbofys) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (watched == cbofyp) {
-      cbofys->setFocus();
-    } else {
-      ie->setFocus();
-    }
-    return true;
-  }
+  if (watched == cbofyp || watched == cbofys) return section::PassEnterOn(watched, event, cbofyp, cbofys, ie);
   if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
-    PopUpProfileMenu(at);
+    shell::PopUpProfileMenu(profileMenuHook, mnustiff, at);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void kiravel::PopUpProfileMenu(const QPoint& globalPos) {
-  if (profileMenuHook) {
-    profileMenuHook(globalPos);
-    return;
-  }
-  mnustiff->popup(globalPos);
-}
-
 // ---------------------------------------------------------------- PanelView
-
-QWidget* kiravel::Control(std::string_view name) const { return shell::NamedControl(this, name); }
-
-void kiravel::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
-
-void kiravel::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
-
-void kiravel::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
-
-void kiravel::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
 
 void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffprof->setText(Text(text));
   shell::ShowPictureOnButton(cmdpic, picture);
-}
-
-void kiravel::ShowMessage(const std::string& text, MessageIcon icon) {
-  platform::ShowMessage(this, Text(text),
-                        icon == MessageIcon::Exclamation ? platform::MessageStyle::Exclamation
-                                                         : platform::MessageStyle::Plain);
 }
 
 void kiravel::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
@@ -657,14 +553,7 @@ void kiravel::RedrawUsageFactorChart() { RedrawPanelChart(*this); }
 // ------------------------------------------------------------------ start-up
 
 std::unique_ptr<kiravel> StartPanelProgram(const QString& programFolder) {
-  // Boxes without a title of their own show the program's name.
-  platform::SetMessageTitle("Kiravel");
-  try {
-    return std::make_unique<kiravel>(programFolder);
-  } catch (const platform::RunError& e) {
-    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
-    return nullptr;
-  }
+  return shell::StartProgram<kiravel>("Kiravel", programFolder);
 }
 
 }  // namespace kiravel

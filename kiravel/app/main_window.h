@@ -21,6 +21,7 @@
 #include "kiravel/app/batch_database.h"
 #include "kiravel/app/capacity_curve_window.h"
 #include "platform/qt/picture_box.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/recent_files.h"
 #include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_state.h"
@@ -69,7 +70,7 @@ FrameLayout LayOutFrames(double W, double H);
 // The start-up outer size of the window in pixels for a screen resolution.
 QSize StartupWindowSize(double dpi);
 
-class kiravel : public QMainWindow, public PanelView, public ResultListHost {
+class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView, MessageIcon>, public ResultListHost {
   Q_OBJECT
 
  public:
@@ -111,13 +112,8 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Recent-file entries of the File menu from the settings store.
   void LoadRecentFiles();
 
-  // PanelView.
-  void ShowText(std::string_view control, const std::string& text) override;
-  void SetEnabled(std::string_view control, bool enabled) override;
-  void SetVisible(std::string_view control, bool visible) override;
-  void SetFocus(std::string_view control) override;
+  // PanelView (the controls by name: shell::ViewByName).
   void ShowStiffenerProfile(const std::string& text, std::string_view picture) override;
-  void ShowMessage(const std::string& text, MessageIcon icon) override;
   void RedrawPanelSketch() override;
   void ListResults(int16_t checkMode) override;
   void RefreshUsageFactorChart() override;
@@ -308,7 +304,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
 
   // Load step.
   void LoadStep(const QString& programFolder);
-  void FillMaterialLists();
   void ProbeDecimalSeparatorWithTest();
 
   // Runs a handler's work; a run-time error is shown and the window goes on.
@@ -354,8 +349,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Hands the report of reportKind to the print driver.
   void PrintReport();
 
-  void PopUpProfileMenu(const QPoint& globalPos);
-  QWidget* Control(std::string_view name) const;
 
   PanelState state_;
   BatchDatabase batch_;
