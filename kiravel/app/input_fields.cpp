@@ -15,59 +15,40 @@
 #include "platform/qt/codepage.h"
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/case_fields.h"
 
 namespace kiravel {
 namespace {
 
-// How a numeric field tests its value after showing it.
-enum class Rule {
-  None,          // no test
-  Range,         // low <= value <= high
-  ShownAtLeast,  // the text shown, read back, >= low (Young's modulus)
-  Span,          // l >= low, and the lateral-torsional buckling length limited to the span
-  Shear,         // |tau1| <= TauRd, Ch 7.4
-};
+using shell::FieldRule;
+using shell::kNoLimit;
 
-using Member = std::variant<float PanelCase::*, double PanelCase::*>;
-
-constexpr double kNoLimit = HUGE_VAL;
-
-struct NumericField {
-  const char* name;
-  Member value;
-  const char* format;
-  Rule rule;
-  double low, high;
-  const char* message;
-  // Recalculate after a failed test with the value kept ("always"), or only
-  // when the value passes ("in range only").
-  bool alwaysRecalculate;
-};
-
-constexpr std::array<NumericField, 22> kNumericFields{{
-    {"ie", &PanelCase::e, "0.00E+0", Rule::ShownAtLeast, 1000, kNoLimit, " 1000 <= E-modulus ", true},
-    {"ifyp", &PanelCase::fyp, "#00", Rule::Range, 50, 2000, " 50 <= fyp <= 2000 ", true},
-    {"ifys", &PanelCase::fys, "#00", Rule::Range, 50, 2000, " 50 <= fys <= 2000 ", true},
-    {"igm", &PanelCase::gm, "#0.00", Rule::Range, 0.5, 2.5, " 0.5 < gm < 2.5 ", false},
-    {"iufa", &PanelCase::ufa, "#0.00", Rule::Range, 0.5, 1.5, " 0.5 < UF < 1.5 ", false},
-    {"il", &PanelCase::l, "#00", Rule::Span, 50, kNoLimit, " l >= 50 ", true},
-    {"ilg", &PanelCase::lg, "#00", Rule::Range, 50, kNoLimit, " Lg >= 50 ", true},
+// il: an accepted span also limits the lateral-torsional buckling length
+// (SpanTest); itau1: |tau1| <= TauRd, Ch 7.4 (ShearTest).
+constexpr std::array<shell::CaseFieldRow<PanelCase>, 22> kNumericFields{{
+    {"ie", &PanelCase::e, "0.00E+0", FieldRule::ShownAtLeast, 1000, kNoLimit, " 1000 <= E-modulus ", true},
+    {"ifyp", &PanelCase::fyp, "#00", FieldRule::Range, 50, 2000, " 50 <= fyp <= 2000 ", true},
+    {"ifys", &PanelCase::fys, "#00", FieldRule::Range, 50, 2000, " 50 <= fys <= 2000 ", true},
+    {"igm", &PanelCase::gm, "#0.00", FieldRule::Range, 0.5, 2.5, " 0.5 < gm < 2.5 ", false},
+    {"iufa", &PanelCase::ufa, "#0.00", FieldRule::Range, 0.5, 1.5, " 0.5 < UF < 1.5 ", false},
+    {"il", &PanelCase::l, "#00", FieldRule::Range, 50, kNoLimit, " l >= 50 ", true},
+    {"ilg", &PanelCase::lg, "#00", FieldRule::Range, 50, kNoLimit, " Lg >= 50 ", true},
     // t >= 0.1 compares the stored 32-bit value with the 64-bit 0.1: a typed 0.1 passes.
-    {"it", &PanelCase::t, "#0.0", Rule::Range, 0.1, kNoLimit, " 0.1 <= t ", true},
-    {"is1", &PanelCase::s1, "#00", Rule::Range, 10, kNoLimit, " 10 <= s1  ", true},
-    {"is2", &PanelCase::s2, "#00", Rule::Range, 10, kNoLimit, " 10 <= s2 ", true},
-    {"ilt", &PanelCase::lt, "#00", Rule::Range, 50, kNoLimit, " 50 <= lt ", true},
-    {"isigx1", &PanelCase::sigx1, "##0.0", Rule::None, 0, 0, "", true},
-    {"isigx2", &PanelCase::sigx2, "##0.0", Rule::None, 0, 0, "", true},
-    {"isigy1", &PanelCase::sigy1, "##0.0", Rule::None, 0, 0, "", true},
-    {"isigy3", &PanelCase::sigy3, "##0.0", Rule::None, 0, 0, "", true},
-    {"itau1", &PanelCase::tau1, "##0.0", Rule::Shear, 0, 0, "", true},
-    {"ip1", &PanelCase::p1, "##0.000", Rule::None, 0, 0, "", true},
-    {"ilkc", &PanelCase::lkc, "#0", Rule::Range, 50, kNoLimit, " 50 <= lkc ", false},
-    {"imcs", &PanelCase::mcs, "#0.0", Rule::Range, 3, 40, " 3 <= moment factor <= 40 ", false},
-    {"imcf", &PanelCase::mcf, "#0.0", Rule::Range, 3, 40, " 3 < moment factor < 40 ", false},
-    {"ilks", &PanelCase::lks, "#0", Rule::Range, 50, kNoLimit, " 50 <= lks ", false},
-    {"imsf", &PanelCase::msf, "#0.0", Rule::Range, 3, 40, " 3 < moment factor < 40 ", false},
+    {"it", &PanelCase::t, "#0.0", FieldRule::Range, 0.1, kNoLimit, " 0.1 <= t ", true},
+    {"is1", &PanelCase::s1, "#00", FieldRule::Range, 10, kNoLimit, " 10 <= s1  ", true},
+    {"is2", &PanelCase::s2, "#00", FieldRule::Range, 10, kNoLimit, " 10 <= s2 ", true},
+    {"ilt", &PanelCase::lt, "#00", FieldRule::Range, 50, kNoLimit, " 50 <= lt ", true},
+    {"isigx1", &PanelCase::sigx1, "##0.0", FieldRule::None, 0, 0, "", true},
+    {"isigx2", &PanelCase::sigx2, "##0.0", FieldRule::None, 0, 0, "", true},
+    {"isigy1", &PanelCase::sigy1, "##0.0", FieldRule::None, 0, 0, "", true},
+    {"isigy3", &PanelCase::sigy3, "##0.0", FieldRule::None, 0, 0, "", true},
+    {"itau1", &PanelCase::tau1, "##0.0", FieldRule::None, 0, 0, "", true},
+    {"ip1", &PanelCase::p1, "##0.000", FieldRule::None, 0, 0, "", true},
+    {"ilkc", &PanelCase::lkc, "#0", FieldRule::Range, 50, kNoLimit, " 50 <= lkc ", false},
+    {"imcs", &PanelCase::mcs, "#0.0", FieldRule::Range, 3, 40, " 3 <= moment factor <= 40 ", false},
+    {"imcf", &PanelCase::mcf, "#0.0", FieldRule::Range, 3, 40, " 3 < moment factor < 40 ", false},
+    {"ilks", &PanelCase::lks, "#0", FieldRule::Range, 50, kNoLimit, " 50 <= lks ", false},
+    {"imsf", &PanelCase::msf, "#0.0", FieldRule::Range, 3, 40, " 3 < moment factor < 40 ", false},
 }};
 
 constexpr std::array<const char*, 2> kTextFields{"iproj", "iident"};
@@ -111,22 +92,35 @@ constexpr std::array<ArrowTargets, 12> kArrowGrid{{
     {"ip1", "il", "isigy3", "itau1", "il"},
 }};
 
-void Store(PanelCase& c, const Member& member, float value) {
-  std::visit([&](auto m) { c.*m = value; }, member);
-}
-
-double Value(const PanelCase& c, const Member& member) {
-  return std::visit([&](auto m) { return static_cast<double>(c.*m); }, member);
-}
-
-// The stored value in the field's format; a 32-bit value is shown from its own digits.
-std::string Shown(const PanelCase& c, const Member& member, const char* format) {
-  return std::visit([&](auto m) { return platform::FormatNumber(c.*m, format); }, member);
-}
-
 // Design shear resistance TauRd = fyp / sqrt(3) / gm, Ch 7.4.
 double ShearResistance(float fyp, float gm) {
   return platform::CheckedDiv(platform::CheckedDiv(fyp, std::sqrt(3.0)), gm);
+}
+
+using FieldTest = std::function<std::optional<std::string>(const std::string& shownText)>;
+
+// The span's range test; an accepted span lowers the lateral-torsional
+// buckling length to it where it is longer (never raises it) and shows it.
+FieldTest SpanTest(QWidget* window, PanelCase& c, FieldTest range) {
+  return [window, &c, range = std::move(range)](const std::string& shownText) {
+    std::optional<std::string> warning = range(shownText);
+    if (!warning) {
+      if (c.lt > c.l) c.lt = static_cast<float>(c.l);
+      if (auto* ilt = window->findChild<QLineEdit*>("ilt")) {
+        ilt->setText(platform::FromCp1252(platform::FormatNumber(c.lt, "#00")));
+      }
+    }
+    return warning;
+  };
+}
+
+// |tau1| <= TauRd, Ch 7.4; the warning names TauRd.
+FieldTest ShearTest(PanelCase& c) {
+  return [&c](const std::string&) -> std::optional<std::string> {
+    const double tauRd = ShearResistance(c.fyp, c.gm);
+    if (!(platform::ToSingle(tauRd) < std::fabs(c.tau1))) return std::nullopt;
+    return " Tau < TauRd =" + platform::FormatNumber(tauRd, "0") + " MPa, ref ch 7.4 in DNV-RP-C201 ";
+  };
 }
 
 }  // namespace
@@ -134,61 +128,19 @@ double ShearResistance(float fyp, float gm) {
 shell::InputFields* InstallPanelInputFields(QWidget* window, PanelState& state,
                                             std::function<void(const std::exception&)> calculationFailed) {
   shell::InputFieldTable table;
-  for (const NumericField& f : kNumericFields) {
-    shell::NumericField field;
-    field.name = QLatin1String(f.name);
-    const Member member = f.value;
-    const char* format = f.format;
-    const std::string_view name = f.name;
-    field.store = [&state, member, name](float value) {
-      PanelCase& c = state.panel;
-      Store(c, member, value);
-      if (name == "is1" || name == "is2") c.s1s2 = c.s1 + c.s2;
-    };
-    field.shown = [&state, member, format] { return Shown(state.panel, member, format); };
-    field.keepWarned = f.alwaysRecalculate;
-    field.whiteBeforeTest = f.rule == Rule::Shear;
-    const Rule rule = f.rule;
-    const double low = f.low, high = f.high;
-    const std::string message = f.message;
-    if (rule != Rule::None) {
-      field.test = [&state, window, member, rule, low, high, message](const std::string& shownText)
-          -> std::optional<std::string> {
-        PanelCase& c = state.panel;
-        const double v = Value(c, member);
-        bool accepted = true;
-        std::string warning = message;
-        switch (rule) {
-          case Rule::None:
-            break;
-          case Rule::Range:
-            accepted = v >= low && v <= high;
-            break;
-          case Rule::ShownAtLeast: {
-            std::string shown = shownText;
-            accepted = shell::ParseNumber(shown, state.run.decimalProbe) >= low;
-            break;
-          }
-          case Rule::Span:
-            accepted = v >= low;
-            if (accepted) {
-              // The lateral-torsional buckling length is only ever lowered to the span here.
-              if (c.lt > c.l) c.lt = static_cast<float>(c.l);
-              if (auto* ilt = window->findChild<QLineEdit*>("ilt")) {
-                ilt->setText(platform::FromCp1252(platform::FormatNumber(c.lt, "#00")));
-              }
-            }
-            break;
-          case Rule::Shear: {
-            const double tauRd = ShearResistance(c.fyp, c.gm);
-            accepted = !(platform::ToSingle(tauRd) < std::fabs(c.tau1));
-            warning = " Tau < TauRd =" + platform::FormatNumber(tauRd, "0") + " MPa, ref ch 7.4 in DNV-RP-C201 ";
-            break;
-          }
-        }
-        if (accepted) return std::nullopt;
-        return warning;
+  for (const auto& row : kNumericFields) {
+    shell::NumericField field = shell::CaseField(row, state.panel, [&state] { return state.run.decimalProbe; });
+    const std::string_view name = row.name;
+    if (name == "is1" || name == "is2") {
+      field.store = [&state, store = std::move(field.store)](float value) {
+        store(value);
+        state.panel.s1s2 = state.panel.s1 + state.panel.s2;
       };
+    } else if (name == "il") {
+      field.test = SpanTest(window, state.panel, std::move(field.test));
+    } else if (name == "itau1") {
+      field.whiteBeforeTest = true;
+      field.test = ShearTest(state.panel);
     }
     table.numeric.push_back(std::move(field));
   }

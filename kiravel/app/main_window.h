@@ -4,6 +4,8 @@
 // the engine shows through the PanelView interface. Controls carry the names
 // of the original form as members and as object names, so that the engine and
 // the input-field handling can address them by name ("ifyp", "is1", ...).
+// Building and layout live in main_layout.cpp, the curve and print commands
+// in panel_commands.cpp, the File menu in file_commands.cpp.
 
 #include <QMainWindow>
 #include <QString>
@@ -19,6 +21,7 @@
 #include "kiravel/app/batch_database.h"
 #include "kiravel/app/capacity_curve_window.h"
 #include "platform/qt/picture_box.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/recent_files.h"
 #include "kiravel/app/result_views.h"
 #include "kiravel/engine/panel_state.h"
@@ -67,7 +70,7 @@ FrameLayout LayOutFrames(double W, double H);
 // The start-up outer size of the window in pixels for a screen resolution.
 QSize StartupWindowSize(double dpi);
 
-class kiravel : public QMainWindow, public PanelView, public ResultListHost {
+class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView, MessageIcon>, public ResultListHost {
   Q_OBJECT
 
  public:
@@ -109,13 +112,8 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Recent-file entries of the File menu from the settings store.
   void LoadRecentFiles();
 
-  // PanelView.
-  void ShowText(std::string_view control, const std::string& text) override;
-  void SetEnabled(std::string_view control, bool enabled) override;
-  void SetVisible(std::string_view control, bool visible) override;
-  void SetFocus(std::string_view control) override;
+  // PanelView (the controls by name: shell::ViewByName).
   void ShowStiffenerProfile(const std::string& text, std::string_view picture) override;
-  void ShowMessage(const std::string& text, MessageIcon icon) override;
   void RedrawPanelSketch() override;
   void ListResults(int16_t checkMode) override;
   void RefreshUsageFactorChart() override;
@@ -280,7 +278,7 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Building.
+  // Building and layout (main_layout.cpp).
   void BuildControls();
   void BuildGeneralInput(QWidget* central);
   void BuildSupportTabs();
@@ -292,10 +290,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void InstallProfilePopup();
   QLabel* Caption(QWidget* parent, const QString& text);
 
-  // Load step and layout.
-  void LoadStep(const QString& programFolder);
-  void FillMaterialLists();
-  void ProbeDecimalSeparatorWithTest();
   void ApplyFrameLayout();
   // The start size is the outer size, frame included: a window manager's
   // frame is known only once the window is shown, and the inner size is then
@@ -307,6 +301,10 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void LayOutStresses();
   void LayOutFixationAndWebStiffener();
   void LayOutCheckModes();
+
+  // Load step.
+  void LoadStep(const QString& programFolder);
+  void ProbeDecimalSeparatorWithTest();
 
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>
@@ -329,8 +327,9 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void StiffnessClick(bool ticked);
   void DeformationClick(bool ticked);
   void PressureSignClick();
+  void ChooseStiffenerType(int16_t typeCode);
 
-  // Commands.
+  // Commands (panel_commands.cpp).
   // Computes the plate or the stiffener capacity curve; a curve that cannot be
   // computed for the case gets a message saying why. True when computed.
   bool ComputeCurve(bool plate);
@@ -341,7 +340,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   void RecalculateAfterCurves();
   // Shows CapCurve1 (created on first use) and draws plot on it in mode 0.
   void ShowCurvePlot(std::string (*plot)(platform::Canvas&, const PanelState&, double, double, int16_t));
-  void ChooseStiffenerType(int16_t typeCode);
   void PrintCommand(int16_t reportKind);
   void FilePrintYield();
   void FilePrintBucklingYield();
@@ -351,8 +349,6 @@ class kiravel : public QMainWindow, public PanelView, public ResultListHost {
   // Hands the report of reportKind to the print driver.
   void PrintReport();
 
-  void PopUpProfileMenu(const QPoint& globalPos);
-  QWidget* Control(std::string_view name) const;
 
   PanelState state_;
   BatchDatabase batch_;

@@ -17,9 +17,11 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
+#include <tuple>
 
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/named_controls.h"
 #include "solvane/app/girder_main_window.h"
 
@@ -35,34 +37,9 @@ constexpr double kFr11Width = 5460;
 constexpr int kRow = 19;  // height of a text box or list row, pixels
 
 QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(name);
+  QLineEdit* field = shell::NamedTextBox(parent, name);
   field->setAlignment(Qt::AlignRight);
   return field;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& title) {
-  auto* frame = new QGroupBox(title, parent);
-  frame->setObjectName(name);
-  return frame;
-}
-
-QRadioButton* Option(QWidget* parent, const char* name, const QString& text) {
-  auto* option = new QRadioButton(text, parent);
-  option->setObjectName(name);
-  return option;
-}
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& text) {
-  auto* box = new QCheckBox(text, parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  return button;
 }
 
 using shell::PictureButton;
@@ -107,14 +84,14 @@ void GirderMainWindow::BuildControls() {
   inptest = Field(central, "inptest");
   BuildGeneralInput(central);
   BuildGeometryAndStresses(central);
-  fr3 = Frame(central, "fr3", "Result");
+  fr3 = shell::NamedFrame(central, "fr3", "Result");
   ListView1 = new QTreeWidget(fr3);
   ListView1->setObjectName("ListView1");
   for (QGroupBox* blue : {fr1, fr2, fr3}) platform::SetFrameCaptionColour(blue, Qt::blue);
 }
 
 void GirderMainWindow::BuildGeneralInput(QWidget* central) {
-  fr1 = Frame(central, "fr1", "General Input");
+  fr1 = shell::NamedFrame(central, "fr1", "General Input");
   Caption(fr1, "Project name:", 9, 18);
   iproj = Field(fr1, "iproj");
   iproj->setAlignment(Qt::AlignLeft);
@@ -122,20 +99,11 @@ void GirderMainWindow::BuildGeneralInput(QWidget* central) {
   iident = Field(fr1, "iident");
   iident->setAlignment(Qt::AlignLeft);
 
-  fr11 = Frame(fr1, "fr11", "Safety format");
-  opt_lrfd = Option(fr11, "opt_lrfd", "LRFD");
-  opt_lrfd->setToolTip("Load and  Resistance Factor Design");
-  opt_wsd = Option(fr11, "opt_wsd", "WSD");
-  opt_wsd->setToolTip("Working Stress Design");
-  text_gm = new QLabel("Material Factor: gm =", fr11);
-  text_gm->setObjectName("text_gm");
-  igm = Field(fr11, "igm");
-  text_uf = new QLabel("Allowable Usage Factor, UF =", fr11);
-  text_uf->setObjectName("text_uf");
-  iufa = Field(fr11, "iufa");
-  cmd_uf = PictureButton(fr11, "cmd_uf", QStyle::SP_MessageBoxInformation);
+  fr11 = shell::NamedFrame(fr1, "fr11", "Safety format");
+  std::tie(opt_lrfd, opt_wsd, text_gm, igm, text_uf, iufa, cmd_uf) = shell::AddSafetyFormatControls(fr11);
+  for (QLineEdit* factor : {igm, iufa}) factor->setAlignment(Qt::AlignRight);
 
-  fr12 = Frame(fr1, "fr12", "Material (MPa)");
+  fr12 = shell::NamedFrame(fr1, "fr12", "Material (MPa)");
   Caption(fr12, "Plate:", 9, 18);
   cbofyp = new QComboBox(fr12);
   cbofyp->setObjectName("cbofyp");
@@ -151,11 +119,11 @@ void GirderMainWindow::BuildGeneralInput(QWidget* central) {
 
   BuildSupportTabs();
 
-  fr13 = Frame(fr1, "fr13", "Effective width of plate (ref ch 8.4 in DNV-RP-C201)");
+  fr13 = shell::NamedFrame(fr1, "fr13", "Effective width of plate (ref ch 8.4 in DNV-RP-C201)");
   fr13->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
   Caption(fr13, "Stiffened plate effective against Sigy-stress:", 9, 16);
-  owidthyes = Option(fr13, "owidthyes", "Yes (Method 1)");
-  owidthno = Option(fr13, "owidthno", "No (Method 2)");
+  owidthyes = shell::NamedOption(fr13, "owidthyes", "Yes (Method 1)");
+  owidthno = shell::NamedOption(fr13, "owidthno", "No (Method 2)");
   glasses3 = PictureButton(fr13, "glasses3", QStyle::SP_FileDialogContentsView);
 }
 
@@ -171,9 +139,9 @@ void GirderMainWindow::BuildSupportTabs() {
   askCont->setGeometry(6, 4, 250, 32);
   askCont->setWordWrap(true);
   popupControls_.push_back(askCont);
-  Optcontyes = Option(continuous, "Optcontyes", "Yes");
-  optcontno = Option(continuous, "optcontno", "No");
-  fr1c = Frame(continuous, "fr1c", "");
+  Optcontyes = shell::NamedOption(continuous, "Optcontyes", "Yes");
+  optcontno = shell::NamedOption(continuous, "optcontno", "No");
+  fr1c = shell::NamedFrame(continuous, "fr1c", "");
   Caption(fr1c, "Buckling length: ", 6, 8);
   Caption(fr1c, "Lk =", 160, 8);
   ilkc = Field(fr1c, "ilkc");
@@ -197,9 +165,9 @@ void GirderMainWindow::BuildSupportTabs() {
   askSniped->setGeometry(6, 4, 250, 32);
   askSniped->setWordWrap(true);
   popupControls_.push_back(askSniped);
-  optsnipedyes = Option(sniped, "optsnipedyes", "Yes");
-  optsnipedno = Option(sniped, "optsnipedno", "No");
-  fr1s = Frame(sniped, "fr1s", "");
+  optsnipedyes = shell::NamedOption(sniped, "optsnipedyes", "Yes");
+  optsnipedno = shell::NamedOption(sniped, "optsnipedno", "No");
+  fr1s = shell::NamedFrame(sniped, "fr1s", "");
   Caption(fr1s, "Buckling length: ", 6, 8);
   Caption(fr1s, "Lk =", 160, 8);
   ilks = Field(fr1s, "ilks");
@@ -217,9 +185,9 @@ void GirderMainWindow::BuildSupportTabs() {
 
 void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   // "&&" shows one ampersand.
-  fr2 = Frame(central, "fr2", "Geometry && Stresses/Local forces");
+  fr2 = shell::NamedFrame(central, "fr2", "Geometry && Stresses/Local forces");
 
-  fr21 = Frame(fr2, "fr21", "Geometry (mm)");
+  fr21 = shell::NamedFrame(fr2, "fr21", "Geometry (mm)");
   const struct {
     const char* text;
     const char* symbol;
@@ -242,7 +210,7 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   glasses4 = PictureButton(fr21, "glasses4", QStyle::SP_FileDialogContentsView);
   Put(glasses4, 202, 18 + 4 * 25, 18);
 
-  fr22 = Frame(fr2, "fr22", "Stress  (MPa)");
+  fr22 = shell::NamedFrame(fr2, "fr22", "Stress  (MPa)");
   const struct {
     const char* symbol;
     QLineEdit** field;
@@ -259,11 +227,11 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   ip1->setToolTip("(Positive on plate side)");
   glasses2 = PictureButton(fr22, "glasses2", QStyle::SP_FileDialogContentsView);
   Put(glasses2, 178, 18 + 2 * 23, 20);
-  Command3 = Button(fr22, "Command3", "+/-");
+  Command3 = shell::NamedButton(fr22, "Command3", "+/-");
   Put(Command3, 178, 18 + 4 * 23, 32);
 
   // The frame's caption and its label red.
-  fr_err = Frame(fr2, "fr_err", "Error");
+  fr_err = shell::NamedFrame(fr2, "fr_err", "Error");
   QPalette red = fr_err->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   fr_err->setPalette(red);
@@ -271,7 +239,7 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   lab_err->setObjectName("lab_err");
   lab_err->setWordWrap(true);
 
-  fr31 = Frame(fr2, "fr31", "Stiffened plate");
+  fr31 = shell::NamedFrame(fr2, "fr31", "Stiffened plate");
   pic21 = new platform::PictureBox(fr31);
   pic21->setObjectName("pic21");
   pic21->SetBorder(platform::PictureBox::Border::None);
@@ -286,19 +254,16 @@ void GirderMainWindow::BuildGeometryAndStresses(QWidget* central) {
   stiffenerprof = new QLabel(fr31);
   stiffenerprof->setObjectName("stiffenerprof");
   cmdpic_stiff = PictureButton(fr31, "cmdpic_stiff", QStyle::SP_FileDialogDetailedView);
-  stiff_chbox = CheckBox(fr31, "stiff_chbox", "Stiffener continuos through girder (Eq 8.4)");
+  stiff_chbox = shell::NamedCheckBox(fr31, "stiff_chbox", "Stiffener continuos through girder (Eq 8.4)");
   stiff_chbox->setToolTip(" (See also DNV-OS-C101, Sec5 G501)  ");
 
-  fr23 = Frame(fr2, "fr23", "Buckling/Section Scantling");
-  optbuckling = Option(fr23, "optbuckling", "Buckling");
-  optyield = Option(fr23, "optyield", "Yield");
-  Option1 = Option(fr23, "Option1", "Buckling + Yield  ");
-  shear_chbox = CheckBox(fr23, "shear_chbox", "Consider Vsd/Vrd > 0.5");
-  z_chbox = CheckBox(fr23, "z_chbox", "Optimize z*:");
-  z_chbox->setToolTip("z* positive against plate");
-  yield_chbox = CheckBox(fr23, "yield_chbox", "Only point 2:");
-  chart1 = Button(fr23, "chart1", "Diagram of Usage Factors");
-  CmdResult = Button(fr23, "CmdResult", "More Results");
+  fr23 = shell::NamedFrame(fr2, "fr23", "Buckling/Section Scantling");
+  std::tie(optbuckling, optyield, Option1) = shell::AddCheckModeOptions(fr23);
+  shear_chbox = shell::NamedCheckBox(fr23, "shear_chbox", "Consider Vsd/Vrd > 0.5");
+  z_chbox = shell::AddZstarBox(fr23);
+  yield_chbox = shell::NamedCheckBox(fr23, "yield_chbox", "Only point 2:");
+  chart1 = shell::NamedButton(fr23, "chart1", "Diagram of Usage Factors");
+  CmdResult = shell::NamedButton(fr23, "CmdResult", "More Results");
   bracket_pic = PictureButton(fr23, "bracket_pic", QStyle::SP_FileDialogListView);
   bracket_pic->setToolTip("Bracket guideline");
 }

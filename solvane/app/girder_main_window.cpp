@@ -29,7 +29,9 @@
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "section/profile_tables.h"
+#include "section/qt/material_lists.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
@@ -50,11 +52,7 @@ namespace solvane {
 namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
-
-template <typename T>
-QString Formatted(T value, std::string_view pattern) {
-  return Text(platform::FormatNumber(value, pattern));
-}
+using shell::Formatted;
 
 }  // namespace
 
@@ -94,12 +92,9 @@ GirderMainWindow::~GirderMainWindow() {
 
 void GirderMainWindow::LoadStep(const QString& programFolder) {
   // 1 to 3: the program folder and the decimal separator.
-  QString folder = programFolder;
-  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
-  state_.run.appPath = platform::ToCp1252(folder);
+  state_.run.appPath = shell::ProgramFolderOf(programFolder);
   state_.run.lastDir = state_.run.appPath;
-  inptest->setText(Formatted(1.1, "0.0"));
-  state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(inptest->text()));
+  state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(inptest);
 
   // 4 to 7: size, layout and the recent files.
   const QSize size = GirderStartupWindowSize(platform::ScreenDpi(this));
@@ -127,24 +122,7 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
 }
 
-void GirderMainWindow::FillMaterialLists() {
-  // Filling is no choice: the lists end with no row chosen.
-  const MaterialTable& mat = state_.materials;
-  const QSignalBlocker blockPlate(cbofyp);
-  const QSignalBlocker blockGirder(cbofys);
-  cbofyp->clear();
-  for (int i = 0; i <= mat.matLast[0]; ++i) cbofyp->addItem(Text(mat.matNames[static_cast<size_t>(i)]));
-  cbofyp->setCurrentIndex(-1);
-  cbofys->clear();
-  for (int i = 0; i <= mat.matLast[1]; ++i) cbofys->addItem(Text(mat.matNames2[static_cast<size_t>(i)]));
-  cbofys->setCurrentIndex(-1);
-}
-
-void GirderMainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; nothing is asked or saved.
-  event->accept();
-  QCoreApplication::quit();
-}
+void GirderMainWindow::closeEvent(QCloseEvent* event) { shell::EndProgramOnClose(event); }
 
 // -------------------------------------------------------------- calculation
 
@@ -164,11 +142,7 @@ void GirderMainWindow::OnCommand(QAction* action, Work&& work) {
 }
 
 void GirderMainWindow::OnSelected(QRadioButton* option, std::function<void()> work) {
-  // The option's handler runs when it becomes selected, by the user or the
-  // program; a click on the selected option changes nothing.
-  connect(option, &QRadioButton::toggled, this, [work = std::move(work)](bool selected) {
-    if (selected) work();
-  });
+  shell::OnOptionSelected(option, this, std::move(work));
 }
 
 void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) {
@@ -178,30 +152,20 @@ void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) 
 void GirderMainWindow::Activated() {
   shell::RunActivation(this, [this] {
     // A failure told already stays listed; it is not told again.
-    try {
-      RecalculateGirder(state_);
-      platform::ForgetShownFailure(this);
-    } catch (const std::exception& e) {
-      platform::ShowRunTimeErrorOnce(this, e);
-      ListCalculationFailure(e);
-    }
+    Recalculate(true);
     LoadRecentFiles();
   });
 }
 
-void GirderMainWindow::Recalculate() {
-  Trapped([this] {
-    RecalculateGirder(state_);
-    platform::ForgetShownFailure(this);
-  });
+void GirderMainWindow::Recalculate(bool again) {
+  shell::RecalculateShowingFailure(
+      this, again, [this] { RecalculateGirder(state_); }, [this](const std::exception& e) { ListCalculationFailure(e); });
 }
 
 bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
 
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
-  state_.run.lastCalculation.SetFailed(error);
-  shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
-  shell::FollowLastCalculation(this);
+  shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -210,29 +174,14 @@ void GirderMainWindow::RefreshGirderMainForm() {
   GirderCase& c = state_.girder;
   iproj->setText(Text(c.proj));
   iident->setText(Text(c.ident));
-  FillMaterialLists();
+  section::FillMaterialLists(cbofyp, cbofys, state_.materials);
   ifyp->setEnabled(c.fypMatIndex == state_.materials.matLast[0]);
   ifyp->setText(Formatted(c.fyp, "#000"));
   ifys->setText(Formatted(c.fys, "#000"));
   ie->setText(Formatted(c.e, "0.00E+0"));
 
-  // The safety format's handler sets gm and refreshes, nested: the case's
-  // gm and ufa are put back after it (ufa as it was, never rounded).
-  const double ufa = c.ufa;
-  const float gm = c.gm;
-  if (c.safetyFormat != Lrfd) {
-    text_uf->setText("Basic Usage Factor, n0 =");
-    platform::SetOptionValue(opt_wsd, true);
-    cmd_uf->setVisible(true);
-  } else {
-    platform::SetOptionValue(opt_lrfd, true);
-    text_uf->setText("Allowable Usage Factor, UF =");
-    cmd_uf->setVisible(false);
-  }
-  c.ufa = ufa;
-  c.gm = gm;
-  igm->setText(Formatted(c.gm, "0.00"));
-  iufa->setText(Formatted(c.ufa, "0.00"));
+  // The safety format's handler sets gm and refreshes, nested.
+  shell::ShowSafetyFormat({opt_lrfd, opt_wsd, text_uf, cmd_uf, igm, iufa}, c, c.safetyFormat == Lrfd);
 
   cbofyp->setCurrentIndex(c.fypMatIndex);
   cbofys->setCurrentIndex(c.fysMatIndex);
@@ -388,18 +337,10 @@ void GirderMainWindow::CheckBoxClick(int16_t GirderCase::*member, bool ticked) {
 void GirderMainWindow::MaterialClick(int list, int row) {
   // No row chosen (the list being filled or emptied) is no choice.
   if (row < 0) return;
-  GirderCase& c = state_.girder;
   const auto k = static_cast<int16_t>(row);
   Trapped([&] {
-    if (list == 0) {
-      c.fypMatIndex = k;
-      if (k != state_.materials.matLast[0]) LookUpFyp(state_, k);
-      ifyp->setEnabled(k == state_.materials.matLast[0]);
-    } else {
-      c.fysMatIndex = k;
-      if (k != state_.materials.matLast[1]) LookUpFys(state_, k);
-      ifys->setEnabled(k == state_.materials.matLast[1]);
-    }
+    section::ChooseMaterial(state_.girder, state_.materials, list, k, ifyp, ifys,
+                            [&] { list == 0 ? LookUpFyp(state_, k) : LookUpFys(state_, k); });
   });
   Recalculate();
 }
@@ -468,51 +409,22 @@ void GirderMainWindow::InstallProfilePopup() {
                          isigx1, isigx3, isigy1, itau1, ip1, Optcontyes, optcontno, optsnipedyes, optsnipedno,
                          owidthyes, owidthno, stiff_chbox, z_chbox, cmdpic_gird, cmdpic_stiff, glasses2, glasses3,
                          pic21, ListView1->viewport(), sstabcont, sstabcont->tabBar()});
-  for (QObject* control : popupControls_) control->installEventFilter(this);
-  // A text box's own context menu would come before the profile menu.
-  for (QLineEdit* field : findChildren<QLineEdit*>()) field->setContextMenuPolicy(Qt::PreventContextMenu);
+  shell::CarryProfileMenu(this, popupControls_);
+  // Enter in the material lists moves on (they have no popup).
   cbofyp->installEventFilter(this);
   cbofys->installEventFilter(this);
 }
 
 bool GirderMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cbofyp || watched == cbofys) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (watched == cbofyp) {
-      cbofys->setFocus();
-    } else {
-      ie->setFocus();
-    }
-    return true;
-  }
+  if (watched == cbofyp || watched == cbofys) return section::PassEnterOn(watched, event, cbofyp, cbofys, ie);
   if (QPoint at; shell::IsProfileMenuRelease(this, watched, event, at)) {
-    PopUpProfileMenu(at);
+    shell::PopUpProfileMenu(profileMenuHook, mnuprofile, at);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void GirderMainWindow::PopUpProfileMenu(const QPoint& globalPos) {
-  if (profileMenuHook) {
-    profileMenuHook(globalPos);
-    return;
-  }
-  mnuprofile->popup(globalPos);
-}
-
 // ------------------------------------------------------------------- view
-
-QWidget* GirderMainWindow::Control(std::string_view name) const { return shell::NamedControl(this, name); }
-
-void GirderMainWindow::ShowText(std::string_view control, const std::string& text) { shell::ShowNamedText(this, control, text); }
-
-void GirderMainWindow::SetEnabled(std::string_view control, bool enabled) { shell::SetNamedEnabled(this, control, enabled); }
-
-void GirderMainWindow::SetVisible(std::string_view control, bool visible) { shell::SetNamedVisible(this, control, visible); }
-
-void GirderMainWindow::SetFocus(std::string_view control) { shell::FocusNamed(this, control); }
 
 void GirderMainWindow::ShowGirderProfile(const std::string& text, std::string_view picture) {
   girderprof->setText(Text(text));
@@ -527,12 +439,6 @@ void GirderMainWindow::ShowBracketGirder(const std::string& text) {
 void GirderMainWindow::ShowStiffenerProfile(const std::string& text, std::string_view picture) {
   stiffenerprof->setText(Text(text));
   shell::ShowPictureOnButton(cmdpic_stiff, picture);
-}
-
-void GirderMainWindow::ShowMessage(const std::string& text, MessageIcon icon) {
-  platform::ShowMessage(this, Text(text),
-                        icon == MessageIcon::Exclamation ? platform::MessageStyle::Exclamation
-                                                         : platform::MessageStyle::Plain);
 }
 
 void GirderMainWindow::ListResults(int16_t checkMode) {
@@ -567,14 +473,7 @@ void GirderMainWindow::RefreshMainForm() {
 // ------------------------------------------------------------------ start
 
 std::unique_ptr<GirderMainWindow> StartGirderProgram(const QString& programFolder) {
-  // Boxes without a title of their own show the program's name.
-  platform::SetMessageTitle("Solvane");
-  try {
-    return std::make_unique<GirderMainWindow>(programFolder);
-  } catch (const platform::RunError& e) {
-    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
-    return nullptr;
-  }
+  return shell::StartProgram<GirderMainWindow>("Solvane", programFolder);
 }
 
 }  // namespace solvane

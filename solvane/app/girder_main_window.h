@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/qt/picture_box.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/recent_files.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/engine/girder_state.h"
@@ -49,7 +50,7 @@ class BracketWindow;
 // (96 dpi: 1024 x 729.6, shown as 1024 x 730).
 QSize GirderStartupWindowSize(double dpi);
 
-class GirderMainWindow : public QMainWindow, public GirderView {
+class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMainWindow, GirderView, MessageIcon> {
   Q_OBJECT
 
  public:
@@ -65,8 +66,9 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   // Activation: recalculates and rebuilds the recent-files menu.
   void Activated();
   // Recalculates and lists the results; a failure is shown in the run-time
-  // error box and listed in place of the results.
-  void Recalculate();
+  // error box and listed in place of the results. again: no input started
+  // it (an activation), and a failure told already is not told again.
+  void Recalculate(bool again = false);
   // Commits the values typed and not yet committed (the focused field, the
   // boxes of the dialogs) before a command runs; false when one refused its
   // value (the command does not run).
@@ -93,15 +95,10 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   // instead of popping up the menu (tests cannot wait on a menu).
   std::function<void(const QPoint&)> profileMenuHook;
 
-  // GirderView.
-  void ShowText(std::string_view control, const std::string& text) override;
-  void SetEnabled(std::string_view control, bool enabled) override;
-  void SetVisible(std::string_view control, bool visible) override;
-  void SetFocus(std::string_view control) override;
+  // GirderView (the controls by name: shell::ViewByName).
   void ShowGirderProfile(const std::string& text, std::string_view picture) override;
   void ShowBracketGirder(const std::string& text) override;
   void ShowStiffenerProfile(const std::string& text, std::string_view picture) override;
-  void ShowMessage(const std::string& text, MessageIcon icon) override;
   void ListResults(int16_t checkMode) override;
   void RedrawGirderSketch() override;
   void RefreshUsageFactorChart() override;
@@ -230,7 +227,6 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   void ConnectHandlers();
   void InstallProfilePopup();
   void LoadStep(const QString& programFolder);
-  void FillMaterialLists();
 
   // Runs a handler's work; a failure is shown and listed, the window goes on.
   template <typename Work>
@@ -258,8 +254,6 @@ class GirderMainWindow : public QMainWindow, public GirderView {
   void ChooseGirderType(int16_t typeCode);
   void ChooseStiffenerType(int16_t typeCode);
   void ShowBracketWindow();
-  void PopUpProfileMenu(const QPoint& globalPos);
-  QWidget* Control(std::string_view name) const;
 
   GirderState state_;
   std::unique_ptr<GirderBatchDatabase> batch_;

@@ -1,0 +1,156 @@
+#pragma once
+// What the main windows of the stiffened-panel programs (panel and girder)
+// do alike, given their own controls, texts and types: the start of the
+// program, the controls built by name, the safety-format choice, the guarded
+// recalculation with its failure listed, the profile context menu and the
+// view of the engine by control name.
+
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "platform/qt/message_box.h"
+#include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
+#include "shell/qt/named_controls.h"
+
+class QCheckBox;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QObject;
+class QPoint;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QWidget;
+
+namespace shell {
+
+// Builds the program's main window; when its load step fails, shows the
+// failure's message (which names the file) and returns nothing: no window is
+// shown. Boxes without a title of their own show productWord.
+template <typename Window>
+std::unique_ptr<Window> StartProgram(const QString& productWord, const QString& programFolder) {
+  platform::SetMessageTitle(productWord);
+  try {
+    return std::make_unique<Window>(programFolder);
+  } catch (const platform::RunError& e) {
+    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
+    return nullptr;
+  }
+}
+
+// A number in one of the suite's formats ("0.00", "#00", ...), as a box shows it.
+template <typename T>
+QString Formatted(T value, std::string_view pattern) {
+  return platform::FromCp1252(platform::FormatNumber(value, pattern));
+}
+
+// Closing the main window ends the program; nothing is asked or saved.
+void EndProgramOnClose(QCloseEvent* event);
+
+// The program folder as the state keeps it (code page 1252), without a
+// trailing separator.
+std::string ProgramFolderOf(const QString& programFolder);
+// The decimal separator of the locale, read back from the hidden probe box.
+int16_t ProbeDecimalSeparatorWith(QLineEdit* probe);
+
+// Controls built with their object names, as the engine addresses them.
+// The controls of the frame "Safety format", in their order: the options
+// "LRFD" and "WSD", the caption and box of gm, the caption and box of the
+// usage factor and its explanation button.
+std::tuple<QRadioButton*, QRadioButton*, QLabel*, QLineEdit*, QLabel*, QLineEdit*, QPushButton*>
+AddSafetyFormatControls(QGroupBox* frame);
+// The check modes' options in frame: "Buckling", "Yield", "Buckling + Yield  ".
+std::tuple<QRadioButton*, QRadioButton*, QRadioButton*> AddCheckModeOptions(QGroupBox* frame);
+// The check box "Optimize z*:" in frame.
+QCheckBox* AddZstarBox(QGroupBox* frame);
+QLineEdit* NamedTextBox(QWidget* parent, const char* name);
+QGroupBox* NamedFrame(QWidget* parent, const char* name, const QString& title = QString());
+QRadioButton* NamedOption(QWidget* parent, const char* name, const QString& text);
+QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& text);
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text);
+
+// Runs work when option becomes selected, by the user or by the program
+// (platform::SetOptionValue); a click on the selected option runs nothing.
+void OnOptionSelected(QRadioButton* option, QObject* context, std::function<void()> work);
+
+// The safety format's controls: the LRFD and WSD options, the usage factor's
+// caption and its explanation button, the boxes of gm and the usage factor.
+struct SafetyFormatControls {
+  QRadioButton* lrfd;
+  QRadioButton* wsd;
+  QLabel* ufCaption;
+  QPushButton* ufInfo;
+  QLineEdit* gm;
+  QLineEdit* ufa;
+};
+// Selects the case's format (the option runs its handler, which sets gm)
+// and shows its usage-factor caption; the explanation belongs to WSD only.
+void SelectSafetyFormat(const SafetyFormatControls& controls, bool lrfd);
+// gm and the usage factor as shown (code page 1252) in their boxes.
+void ShowSafetyFactors(const SafetyFormatControls& controls, const std::string& gm, const std::string& ufa);
+// Shows the case's safety format and factors: the handler that the option
+// runs sets gm, the case's own gm and ufa are put back after it (as they
+// were, never rounded).
+template <typename Case>
+void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd) {
+  const auto ufa = c.ufa;
+  const auto gm = c.gm;
+  SelectSafetyFormat(controls, lrfd);
+  c.ufa = ufa;
+  c.gm = gm;
+  ShowSafetyFactors(controls, platform::FormatNumber(c.gm, "0.00"), platform::FormatNumber(c.ufa, "0.00"));
+}
+
+// Runs a recalculation. A failure is shown in the run-time error box (again:
+// no input started it, and a failure told already is not told again) and
+// handed to listFailure.
+void RecalculateShowingFailure(QWidget* window, bool again, const std::function<void()>& calculate,
+                               const std::function<void(const std::exception&)>& listFailure);
+// A failed calculation: outcome keeps the failure, the result list shows its
+// failure line in place of the results and the side windows follow.
+void ListFailedCalculation(QWidget* window, QTreeWidget& list, CalculationOutcome& outcome,
+                           const std::exception& error);
+
+// The controls that carry the profile context menu report to window's event
+// filter; a text box's own context menu would come before the profile menu.
+void CarryProfileMenu(QWidget* window, const std::vector<QObject*>& controls);
+// Pops up the profile menu at globalPos, or calls hook instead when it is set
+// (tests cannot wait on a menu).
+void PopUpProfileMenu(const std::function<void(const QPoint&)>& hook, QMenu* menu, const QPoint& globalPos);
+
+// A message of the engine in a box over window.
+void ShowViewMessage(QWidget* window, const std::string& text, bool exclamation);
+
+// What a main window does for its engine's view (View: the program's view
+// interface, Icon its message icon) by the controls' object names.
+template <typename Window, typename View, typename Icon>
+class ViewByName : public View {
+ public:
+  void ShowText(std::string_view control, const std::string& text) override {
+    ShowNamedText(self(), control, text);
+  }
+  void SetEnabled(std::string_view control, bool enabled) override { SetNamedEnabled(self(), control, enabled); }
+  void SetVisible(std::string_view control, bool visible) override { SetNamedVisible(self(), control, visible); }
+  void SetFocus(std::string_view control) override { FocusNamed(self(), control); }
+  void ShowMessage(const std::string& text, Icon icon) override {
+    ShowViewMessage(self(), text, icon == Icon::Exclamation);
+  }
+
+ private:
+  Window* self() const { return static_cast<Window*>(const_cast<ViewByName*>(this)); }
+};
+
+}  // namespace shell
