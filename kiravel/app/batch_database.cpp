@@ -15,7 +15,7 @@
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "section/profile_tables.h"
-#include "shell/batch_lines.h"
+#include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 
@@ -142,16 +142,8 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
   // list of the earlier one. A failure in a line names it.
   BatchDatabase read = db;
   read.dbProfileNotes.clear();
-  const size_t end = shell::ReadBatchLines(
-      file, BatchDatabase::kMaxIndex,
-      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-        read.dbProject[n] = std::string(fields[0]);
-        if (kind == shell::BatchLineKind::End) return;
-        if (kind == shell::BatchLineKind::Comment) {
-          read.dbRowKind[n] = BatchComment;
-          return;
-        }
-        shell::RequireFields(fields, kDataFields);
+  const size_t end = shell::ReadBatchDatabaseLines(
+      file, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
         ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
       });
   read.dbRowCount = static_cast<int16_t>(end);
@@ -192,18 +184,9 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
   s.view->ShowMessage(ProfileNotesText(db), MessageIcon::None);
 }
 
-int FirstBatchDataRow(const BatchDatabase& db) {
-  // Only the rows read count: the entries behind them belong to no row of the file.
-  for (int i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] == BatchData) return i;
-  }
-  return -1;
-}
+int FirstBatchDataRow(const BatchDatabase& db) { return shell::FirstDataRow(db); }
 
-std::string BatchResultFileName(const std::string& batchFile) {
-  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
-  return batchFile.substr(0, keep) + "kirvo";
-}
+std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
 void ShowBatchCase(PanelState& s) {
   s.view->RefreshMainForm();

@@ -19,7 +19,7 @@
 #include "platform/text_file.h"
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
-#include "shell/batch_lines.h"
+#include "shell/batch_database.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "solvane/engine/girder_engine.h"
@@ -200,16 +200,8 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   // A fresh record: nothing of an earlier file reaches a row of this one, and
   // a failed read leaves the loaded file as it was.
   auto read = std::make_unique<GirderBatchDatabase>();
-  const size_t end = shell::ReadBatchLines(
-      path, GirderBatchDatabase::kMaxIndex,
-      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-        read->dbProject[n] = std::string(fields[0]);
-        if (kind == shell::BatchLineKind::End) return;
-        if (kind == shell::BatchLineKind::Comment) {
-          read->dbRowKind[n] = GirderBatchComment;
-          return;
-        }
-        shell::RequireFields(fields, kDataFields);
+  const size_t end = shell::ReadBatchDatabaseLines(
+      path, *read, kDataFields, GirderBatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
         ReadDataRow(s, *read, n, BatchRowFields(fields, s.run.decimalProbe));
       });
   read->dbRowCount = static_cast<int16_t>(end);
@@ -218,12 +210,7 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   s.run.batchFile = path;
 }
 
-int FirstGirderDataRow(const GirderBatchDatabase& db) {
-  for (int i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] == GirderBatchData) return i;
-  }
-  return -1;
-}
+int FirstGirderDataRow(const GirderBatchDatabase& db) { return shell::FirstDataRow(db); }
 
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
   const std::string& what = db.dbProfileNotFound[static_cast<size_t>(i)];
@@ -392,22 +379,9 @@ std::string FormatGirderResultLine(const GirderState& s) {
   const ScantlingResults& r = s.scantling;
   const bool continuous = c.supportCondition == Continuous;
   shell::ResultLineBuilder line;
-  const auto ifContinuous = [&](auto value, std::string_view pattern) {
-    if (continuous) {
-      line.Number(value, pattern);
-    } else {
-      line.Add(kNoValue);
-    }
-  };
-  line.Add(c.proj);
-  line.Add(c.ident);
-  line.Add(c.safetyFormat == Lrfd ? "LRFD" : "WSD");
-  line.Number(c.ufa, "0.##");
-  line.Number(c.fyp, "0.##");
-  line.Number(c.fys, "0.00");
-  line.Number(c.e, "0.00E+0");
-  line.Number(c.gm, "0.00");
-  line.YesNo(c.optimizeZstar != 0);
+  const auto ifContinuous = [&](auto value, std::string_view pattern) { line.NumberWhere(continuous, value, pattern); };
+  shell::AddCaseLeadColumns(line, c.proj, c.ident, c.safetyFormat == Lrfd, c.ufa, c.fyp, c.fys, c.e, c.gm,
+                            c.optimizeZstar != 0);
   line.Add(c.widthMethod == Method1 ? "Method 1" : "Method 2");
   line.YesNo(continuous);
   line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == 0);
@@ -435,20 +409,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
   line.Number(b.p0, "0.000");
   line.Number(1000 * b.zstar, "0.0");
   line.Number(s.width.Sigxsd, "00.0");
-  line.Number(b.NSd, "00.0");
-  line.Number(b.NRd1, "00.0");
-  line.Number(b.NRd2, "00.0");
-  line.Number(b.NksRd1, "0.0");
-  line.Number(b.NksRd2, "0.0");
-  line.Number(b.NkpRd1, "0.0");
-  line.Number(b.NkpRd2, "0.0");
-  line.Number(b.Ne, "0.0");
-  ifContinuous(b.M1Sdmax, "0.0");
-  ifContinuous(b.M1Sdmin, "0.0");
-  line.Number(b.M2Sdmax, "0.0");
-  line.Number(b.M2Sdmin, "0.0");
-  ifContinuous(b.Ms1Rd, "0.0");
-  line.Number(b.Ms2Rd, "0.0");
+  shell::AddBeamColumnForceColumns(line, b, continuous);
   ifContinuous(b.Mst1Rd, "0.0");
   line.Number(b.Mst2Rd, "0.0");
   ifContinuous(b.Mp1Rd, "0.0");
@@ -481,15 +442,8 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   const auto n = static_cast<size_t>(i);
   const bool continuous = db.dbSupportCondition[n] == Continuous;
   shell::ResultLineBuilder line;
-  line.Add(db.dbProject[n]);
-  line.Add(db.dbIdent[n]);
-  line.Add(db.dbDesignMethod[n] == Lrfd ? "LRFD" : "WSD");
-  line.Number(db.dbUfa[n], "0.##");
-  line.Number(db.dbFyp[n], "0.##");
-  line.Number(db.dbFys[n], "0.00");
-  line.Number(db.dbE[n], "0.00E+0");
-  line.Number(db.dbGm[n], "0.00");
-  line.YesNo(db.dbOptimizeZstar[n] != 0);
+  shell::AddCaseLeadColumns(line, db.dbProject[n], db.dbIdent[n], db.dbDesignMethod[n] == Lrfd, db.dbUfa[n],
+                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0);
   line.Add(db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2");
   line.YesNo(continuous);
   line.YesNo((continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0);
@@ -514,10 +468,7 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   return line.Take();
 }
 
-std::string GirderResultFileName(const std::string& batchFile) {
-  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
-  return batchFile.substr(0, keep) + "solvo";
-}
+std::string GirderResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "solvo"); }
 
 namespace {
 

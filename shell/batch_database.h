@@ -1,0 +1,55 @@
+#pragma once
+// What every program's batch database does alike with the columns they all
+// have: dbRowKind (0 for a data row), dbProject (the first field of each
+// line, a comment row's "%" text), dbRowCount (the End row's index) and
+// kMaxIndex.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/batch_lines.h"
+
+namespace shell {
+
+// Reads the lines of a batch file (a path or an opened platform::InputFile)
+// into read: the first field of every line into dbProject, commentKind into
+// dbRowKind for a comment row, and a data row, which needs at least
+// dataFields fields, to readRow(n, fields). Returns the End row's index;
+// raises as ReadBatchLines does.
+template <typename Source, typename Database, typename ReadRow>
+size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields, int16_t commentKind,
+                              const ReadRow& readRow) {
+  return ReadBatchLines(source, Database::kMaxIndex,
+                        [&](size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields) {
+                          read.dbProject[n] = std::string(fields[0]);
+                          if (kind == BatchLineKind::End) return;
+                          if (kind == BatchLineKind::Comment) {
+                            read.dbRowKind[n] = commentKind;
+                            return;
+                          }
+                          RequireFields(fields, dataFields);
+                          readRow(n, fields);
+                        });
+}
+
+// The first data row of the rows read, or -1. Only the rows read count: the
+// entries behind them belong to no row of the file.
+template <typename Database>
+int FirstDataRow(const Database& db) {
+  for (int i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] == 0) return i;
+  }
+  return -1;
+}
+
+// The result file of a batch file: its path with the last five characters
+// (the input extension "kirvi") replaced by resultExtension ("kirvo").
+inline std::string BatchResultPath(const std::string& batchFile, std::string_view resultExtension) {
+  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
+  return batchFile.substr(0, keep) + std::string(resultExtension);
+}
+
+}  // namespace shell
