@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/batch_lines.h"
+#include "shell/batch_row.h"
 
 namespace shell {
 
@@ -33,6 +34,23 @@ size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields,
                           RequireFields(fields, dataFields);
                           readRow(n, fields);
                         });
+}
+
+// The typed buckling length and moment factors of data row n, in the columns
+// after its choice column: Lk and mf, and ms for a continuous member (support
+// condition 0). They are read only where the choice, as the caller stored it
+// in dbContUserValues or dbSnipedUserValues, is 1.
+template <typename Database>
+void ReadBatchBucklingValues(Database& db, size_t n, const BatchRowFields& row, size_t choiceField) {
+  const bool continuous = db.dbSupportCondition[n] == 0;
+  if (continuous ? db.dbContUserValues[n] != 1.0f : db.dbSnipedUserValues[n] != 1) return;
+  db.dbLk[n] = row.Number(choiceField + 1);
+  if (continuous) {
+    db.dbMcf[n] = row.Number(choiceField + 2);
+    db.dbMcs[n] = row.Number(choiceField + 3);
+  } else {
+    db.dbMsf[n] = row.Number(choiceField + 2);
+  }
 }
 
 // The first data row of the rows read, or -1. Only the rows read count: the

@@ -135,4 +135,15 @@ void AddBeamColumnForceColumns(ResultLineBuilder& line, const Results& b, bool c
   line.Number(b.Ms2Rd, "0.0");
 }
 
+// The interaction usage factors of the beam-column check ("0.00"): the two at
+// the support (" - " for a sniped member), then the two in the field.
+template <typename Support, typename SupportPlate, typename Field, typename FieldPlate>
+void AddInteractionColumns(ResultLineBuilder& line, bool continuous, Support uf1, SupportPlate uf1p, Field uf2,
+                           FieldPlate uf2p) {
+  line.NumberWhere(continuous, uf1, "0.00");
+  line.NumberWhere(continuous, uf1p, "0.00");
+  line.Number(uf2, "0.00");
+  line.Number(uf2p, "0.00");
+}
+
 }  // namespace shell

@@ -104,18 +104,10 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
     // 1.0000001 is the choice 1 and reads its values. Any other value than 0
     // or 1 reads none, and the row is not calculated.
     db.dbContUserValues[n] = static_cast<float>(row.Integer(10));
-    if (db.dbContUserValues[n] == 1.0f) {
-      db.dbLk[n] = row.Number(11);
-      db.dbMcf[n] = row.Number(12);
-      db.dbMcs[n] = row.Number(13);
-    }
   } else {
     db.dbSnipedUserValues[n] = row.Integer(10);
-    if (db.dbSnipedUserValues[n] == 1) {
-      db.dbLk[n] = row.Number(11);
-      db.dbMsf[n] = row.Number(12);
-    }
   }
+  shell::ReadBatchBucklingValues(db, n, row, 10);
   db.dbPlateFixation[n] = row.Integer(14);
   db.dbConsiderShear[n] = row.Integer(15);
   ReadProfile(s, db, n, row);

@@ -157,10 +157,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(b.u, "0.000");
   line.Number(b.UFp1, "0.00");
   line.Number(b.UFp2, "0.00");
-  line.NumberWhere(continuous, b.UF1s, "0.00");
-  line.NumberWhere(continuous, b.UF1p, "0.00");
-  line.Number(b.UF2s, "0.00");
-  line.Number(b.UF2p, "0.00");
+  shell::AddInteractionColumns(line, continuous, b.UF1s, b.UF1p, b.UF2s, b.UF2p);
   line.Number(b.UFv, "0.00");
   line.Add(kBatchYieldMark);
   line.Number(y.UFpyield, "0.00");

@@ -83,20 +83,14 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
   const float support = row.Number(10);
   const int16_t rounded = platform::ToInt16(support);
   db.dbSupportCondition[n] = support == 0 ? int16_t{Continuous} : (rounded == 0 ? int16_t{Sniped} : rounded);
+  // The continuous choice is kept as typed: a value near but not equal to 1
+  // reads no values, and the row is refused.
   if (db.dbSupportCondition[n] == Continuous) {
     db.dbContUserValues[n] = row.Number(11);
-    if (db.dbContUserValues[n] == 1.0f) {
-      db.dbLk[n] = row.Number(12);
-      db.dbMcf[n] = row.Number(13);
-      db.dbMcs[n] = row.Number(14);
-    }
   } else {
     db.dbSnipedUserValues[n] = row.Integer(11);
-    if (db.dbSnipedUserValues[n] == 1) {
-      db.dbLk[n] = row.Number(12);
-      db.dbMsf[n] = row.Number(13);
-    }
   }
+  shell::ReadBatchBucklingValues(db, n, row, 11);
   db.dbStiffContinuous[n] = row.Integer(15);
   db.dbConsiderShear[n] = row.Integer(16);
   db.dbOnlyPoint2[n] = row.Integer(17);
@@ -379,7 +373,6 @@ std::string FormatGirderResultLine(const GirderState& s) {
   const ScantlingResults& r = s.scantling;
   const bool continuous = c.supportCondition == Continuous;
   shell::ResultLineBuilder line;
-  const auto ifContinuous = [&](auto value, std::string_view pattern) { line.NumberWhere(continuous, value, pattern); };
   shell::AddCaseLeadColumns(line, c.proj, c.ident, c.safetyFormat == Lrfd, c.ufa, c.fyp, c.fys, c.e, c.gm,
                             c.optimizeZstar != 0);
   line.Add(c.widthMethod == Method1 ? "Method 1" : "Method 2");
@@ -391,7 +384,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
   } else {
     line.Number(c.msf, "0.0");
   }
-  ifContinuous(c.mcs, "0.0");
+  line.NumberWhere(continuous, c.mcs, "0.0");
   line.YesNo(c.stiffContinuous != 0);
   line.YesNo(c.considerShear != 0);
   if (continuous) {
@@ -410,15 +403,12 @@ std::string FormatGirderResultLine(const GirderState& s) {
   line.Number(1000 * b.zstar, "0.0");
   line.Number(s.width.Sigxsd, "00.0");
   shell::AddBeamColumnForceColumns(line, b, continuous);
-  ifContinuous(b.Mst1Rd, "0.0");
+  line.NumberWhere(continuous, b.Mst1Rd, "0.0");
   line.Number(b.Mst2Rd, "0.0");
-  ifContinuous(b.Mp1Rd, "0.0");
+  line.NumberWhere(continuous, b.Mp1Rd, "0.0");
   line.Number(b.Mp2Rd, "0.0");
   line.Number(b.u, "0.000");
-  ifContinuous(b.UF1g, "0.00");
-  ifContinuous(b.UF1p, "0.00");
-  line.Number(b.UF2g, "0.00");
-  line.Number(b.UF2p, "0.00");
+  shell::AddInteractionColumns(line, continuous, b.UF1g, b.UF1p, b.UF2g, b.UF2p);
   line.Number(b.UFlv, "0.00");
   line.Add(kGirderYieldMark);
   line.Number(r.UFyp, "0.00");
