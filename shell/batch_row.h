@@ -48,9 +48,25 @@ struct BatchProfile {
 // dimensions than the code needs raise IndexOutOfRange.
 std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
 
-// The columns the panel and the girder files share: the usage factor, the
-// two yield strengths, E and the material factor must be positive.
-void CheckBatchMaterials(InputRangeCheck& check, float ufa, float fyp, float fys, float e, float gm);
+// Columns 2 to 8 of a panel or girder data row: the design method must be 0
+// or 1, the usage factor, the two yield strengths, E and the material factor
+// positive, and the z* optimisation 0 or 1 (the choices as the loader rounds
+// them).
+void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
+                           float gm, int optimizeZstar);
+
+// Reads columns 3 to 8 of data row n of a panel or girder database: the usage
+// factor, the two yield strengths, E, the material factor and the z*
+// optimisation, each as ParseNumber reads it.
+template <typename Database>
+void ReadBatchMaterialColumns(Database& db, size_t n, const BatchRowFields& row) {
+  db.dbUfa[n] = row.Number(3);
+  db.dbFyp[n] = row.Number(4);
+  db.dbFys[n] = row.Number(5);
+  db.dbE[n] = row.Number(6);
+  db.dbGm[n] = row.Number(7);
+  db.dbOptimizeZstar[n] = row.Number(8);
+}
 
 // The choice of buckling length and moment factors must be 0 or 1; for 1 the
 // typed Lk, mf and, for a continuous member, ms must be positive.

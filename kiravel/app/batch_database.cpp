@@ -92,12 +92,7 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
   db.dbProject[n] = std::string(row.Text(0));
   db.dbIdent[n] = std::string(row.Text(1));
   db.dbDesignMethod[n] = row.Number(2);
-  db.dbUfa[n] = row.Number(3);
-  db.dbFyp[n] = row.Number(4);
-  db.dbFys[n] = row.Number(5);
-  db.dbE[n] = row.Number(6);
-  db.dbGm[n] = row.Number(7);
-  db.dbOptimizeZstar[n] = row.Number(8);
+  shell::ReadBatchMaterialColumns(db, n, row);
   db.dbSupportCondition[n] = row.Integer(9);
   if (db.dbSupportCondition[n] == Continuous) {
     // The choice is rounded once, here, and the loader uses the same value: a

@@ -184,11 +184,9 @@ void RunBatchRowChecks(PanelState& s) {
 std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
   if (db.dbStiffenerType[i] == kUnknownProfile) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
-  const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
   // The design method and z* are chosen by whole numbers as the loader rounds them.
-  check.Choice(shell::BatchChoice(db.dbDesignMethod[i]), "Design-method");
-  shell::CheckBatchMaterials(check, db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i], db.dbGm[i]);
-  check.Choice(shell::BatchChoice(db.dbOptimizeZstar[i]), "z*-optimize");
+  shell::CheckBatchLeadColumns(check, shell::BatchChoice(db.dbDesignMethod[i]), db.dbUfa[i], db.dbFyp[i], db.dbFys[i],
+                               db.dbE[i], db.dbGm[i], shell::BatchChoice(db.dbOptimizeZstar[i]));
   const bool continuous = db.dbSupportCondition[i] == Continuous;
   // The reader has rounded the choice.
   shell::CheckBatchBucklingChoice(
@@ -199,12 +197,12 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
                            {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
                             db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
                            "Profile");
-  positive(db.dbL[i], "L");
-  positive(db.dbLg[i], "Lg");
-  positive(db.dbT[i], "t");
-  positive(db.dbS1[i], "s1");
-  positive(db.dbS2[i], "s2");
-  positive(db.dbLt[i], "Lt");
+  check.Positive(db.dbL[i], "L");
+  check.Positive(db.dbLg[i], "Lg");
+  check.Positive(db.dbT[i], "t");
+  check.Positive(db.dbS1[i], "s1");
+  check.Positive(db.dbS2[i], "s2");
+  check.Positive(db.dbLt[i], "Lt");
   return check.Comment();
 }
 

@@ -71,12 +71,7 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
   db.dbRowKind[n] = GirderBatchData;
   db.dbIdent[n] = std::string(row.Text(1));
   db.dbDesignMethod[n] = row.Integer(2);
-  db.dbUfa[n] = row.Number(3);
-  db.dbFyp[n] = row.Number(4);
-  db.dbFys[n] = row.Number(5);
-  db.dbE[n] = row.Number(6);
-  db.dbGm[n] = row.Number(7);
-  db.dbOptimizeZstar[n] = row.Number(8);
+  shell::ReadBatchMaterialColumns(db, n, row);
   db.dbWidthMethod[n] = row.Number(9);
   // Column 10 is decided here, once: continuous exactly when it reads 0; any
   // other value is a sniped girder, also one that would round to 0.
@@ -215,11 +210,9 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
   if (!db.dbProfileNotFound[n].empty()) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
-  const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
-  check.Choice(db.dbDesignMethod[n], "Design-method");
-  shell::CheckBatchMaterials(check, db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n]);
   // The choices as the loader rounds them.
-  check.Choice(shell::BatchChoice(db.dbOptimizeZstar[n]), "z*-optimize");
+  shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
+                               db.dbGm[n], shell::BatchChoice(db.dbOptimizeZstar[n]));
   check.Choice(shell::BatchChoice(db.dbWidthMethod[n]), "Effective width of plate");
   const bool continuous = db.dbSupportCondition[n] == Continuous;
   // Typed values that the reader did not read (a continuous choice near but
@@ -235,13 +228,13 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
                            {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
                             db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
                            "Stiffener");
-  positive(db.dbL1[n], "L1");
-  positive(db.dbL2[n], "L2");
-  positive(db.dbLg[n], "Lg");
-  positive(db.dbLpp[n], "Lp");
-  positive(db.dbLt[n], "Lt");
-  positive(db.dbS1[n], "s");
-  positive(db.dbT[n], "t");
+  check.Positive(db.dbL1[n], "L1");
+  check.Positive(db.dbL2[n], "L2");
+  check.Positive(db.dbLg[n], "Lg");
+  check.Positive(db.dbLpp[n], "Lp");
+  check.Positive(db.dbLt[n], "Lt");
+  check.Positive(db.dbS1[n], "s");
+  check.Positive(db.dbT[n], "t");
   return check.Comment();
 }
 
