@@ -197,12 +197,8 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
                            {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
                             db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
                            "Profile");
-  check.Positive(db.dbL[i], "L");
-  check.Positive(db.dbLg[i], "Lg");
-  check.Positive(db.dbT[i], "t");
-  check.Positive(db.dbS1[i], "s1");
-  check.Positive(db.dbS2[i], "s2");
-  check.Positive(db.dbLt[i], "Lt");
+  check.Positive({{db.dbL[i], "L"}, {db.dbLg[i], "Lg"}, {db.dbT[i], "t"}, {db.dbS1[i], "s1"}, {db.dbS2[i], "s2"},
+                  {db.dbLt[i], "Lt"}});
   return check.Comment();
 }
 

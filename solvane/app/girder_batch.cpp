@@ -228,13 +228,8 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
                            {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
                             db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
                            "Stiffener");
-  check.Positive(db.dbL1[n], "L1");
-  check.Positive(db.dbL2[n], "L2");
-  check.Positive(db.dbLg[n], "Lg");
-  check.Positive(db.dbLpp[n], "Lp");
-  check.Positive(db.dbLt[n], "Lt");
-  check.Positive(db.dbS1[n], "s");
-  check.Positive(db.dbT[n], "t");
+  check.Positive({{db.dbL1[n], "L1"}, {db.dbL2[n], "L2"}, {db.dbLg[n], "Lg"}, {db.dbLpp[n], "Lp"}, {db.dbLt[n], "Lt"},
+                  {db.dbS1[n], "s"}, {db.dbT[n], "t"}});
   return check.Comment();
 }
 
