@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "section/material_table.h"
 #include "shell/batch_lines.h"
 #include "shell/batch_row.h"
 
@@ -50,6 +51,45 @@ void ReadBatchBucklingValues(Database& db, size_t n, const BatchRowFields& row, 
     db.dbMcs[n] = row.Number(choiceField + 3);
   } else {
     db.dbMsf[n] = row.Number(choiceField + 2);
+  }
+}
+
+// Copies what the panel's and the girder's data rows share into the case:
+// project, identification, the usage factor, the yield strengths, E, the
+// material factor and the z* choice (rounded as BatchChoice rounds it), with
+// the user-defined material of each list (its yield strength is the typed
+// one). The design method is each program's own.
+template <typename Case, typename Database>
+void CopyBatchLeadColumns(Case& c, const Database& db, size_t n, const section::MaterialTable& materials) {
+  c.proj = db.dbProject[n];
+  c.ident = db.dbIdent[n];
+  c.ufa = db.dbUfa[n];
+  c.fyp = db.dbFyp[n];
+  c.fys = db.dbFys[n];
+  c.e = db.dbE[n];
+  c.gm = db.dbGm[n];
+  c.optimizeZstar = BatchChoice(db.dbOptimizeZstar[n]);
+  c.fypMatIndex = materials.matLast[0];
+  c.fysMatIndex = materials.matLast[1];
+}
+
+// Copies the typed buckling length and moment factors of data row n where the
+// case's choice asks for them (its support condition and choices copied
+// first); a sniped member has no support moment factor ms.
+template <typename Case, typename Database>
+void CopyBatchBucklingValues(Case& c, const Database& db, size_t n) {
+  if (c.supportCondition == 0) {
+    if (c.contUserValues == 1) {
+      c.lkc = db.dbLk[n];
+      c.mcf = db.dbMcf[n];
+      c.mcs = db.dbMcs[n];
+    }
+  } else {
+    if (c.snipedUserValues != 0) {
+      c.lks = db.dbLk[n];
+      c.msf = db.dbMsf[n];
+    }
+    c.mcs = 0;
   }
 }
 

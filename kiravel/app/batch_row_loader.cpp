@@ -12,6 +12,7 @@
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 
@@ -30,15 +31,8 @@ const typename Table::value_type& TableRow(const Table& table, int16_t row) {
 }  // namespace
 
 void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const BatchDatabase& db, size_t i) {
-  c.proj = db.dbProject[i];
-  c.ident = db.dbIdent[i];
+  shell::CopyBatchLeadColumns(c, db, i, materials);
   c.safetyFormat = shell::BatchChoice(db.dbDesignMethod[i]);
-  c.ufa = db.dbUfa[i];
-  c.fyp = db.dbFyp[i];
-  c.fys = db.dbFys[i];
-  c.e = db.dbE[i];
-  c.gm = db.dbGm[i];
-  c.optimizeZstar = shell::BatchChoice(db.dbOptimizeZstar[i]);
   c.supportCondition = db.dbSupportCondition[i];
   // The continuous choice is read for continuous rows only. A sniped row takes
   // the recommended choice: a 1 left in its entry by an earlier file would keep
@@ -62,19 +56,7 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
   c.l = db.dbL[i];
   c.lt = db.dbLt[i];
   c.lg = db.dbLg[i];
-  // The user-defined material of each list: its yield strength is the typed one.
-  c.fypMatIndex = materials.matLast[0];
-  c.fysMatIndex = materials.matLast[1];
-  if (c.supportCondition == Continuous && c.contUserValues == UserValues) {
-    c.lkc = db.dbLk[i];
-    c.mcf = db.dbMcf[i];
-    c.mcs = db.dbMcs[i];
-  }
-  if (c.supportCondition != Continuous && c.snipedUserValues != Recommended) {
-    c.lks = db.dbLk[i];
-    c.msf = db.dbMsf[i];
-  }
-  if (c.supportCondition != Continuous) c.mcs = 0;
+  shell::CopyBatchBucklingValues(c, db, i);
 }
 
 namespace {

@@ -243,15 +243,8 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   // refused below, before anything is calculated.
   GirderCase& c = s.girder;
   s.run.caseFromBatch = true;
-  c.proj = db.dbProject[n];
-  c.ident = db.dbIdent[n];
+  shell::CopyBatchLeadColumns(c, db, n, s.materials);
   c.safetyFormat = db.dbDesignMethod[n];
-  c.fyp = db.dbFyp[n];
-  c.fys = db.dbFys[n];
-  c.e = db.dbE[n];
-  c.gm = db.dbGm[n];
-  c.optimizeZstar = shell::BatchChoice(db.dbOptimizeZstar[n]);
-  c.ufa = db.dbUfa[n];
   c.widthMethod = shell::BatchChoice(db.dbWidthMethod[n]);
   c.supportCondition = db.dbSupportCondition[n];
   c.contUserValues = shell::BatchChoice(db.dbContUserValues[n]);
@@ -266,8 +259,6 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   c.lt = db.dbLt[n];
   c.s1 = db.dbS1[n];
   c.t = db.dbT[n];
-  c.fypMatIndex = s.materials.matLast[0];
-  c.fysMatIndex = s.materials.matLast[1];
   c.sigx1 = db.dbSigx1[n];
   c.sigx3 = db.dbSigx3[n];
   c.sigy1 = db.dbSigy1[n];
@@ -276,19 +267,7 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   c.extraM1Sd = 0;
   c.extraM2Sd = 0;
   c.extraVSd = 0;
-  if (c.supportCondition == Continuous) {
-    if (c.contUserValues == 1) {
-      c.lkc = db.dbLk[n];
-      c.mcf = db.dbMcf[n];
-      c.mcs = db.dbMcs[n];
-    }
-  } else {
-    if (c.snipedUserValues != 0) {
-      c.lks = db.dbLk[n];
-      c.msf = db.dbMsf[n];
-    }
-    c.mcs = 0;
-  }
+  shell::CopyBatchBucklingValues(c, db, n);
 
   c.girderType = db.dbGirderType[n];
   switch (c.girderType) {
