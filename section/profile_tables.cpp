@@ -60,6 +60,14 @@ void ReadFlatBarTable(ProfileTables& tables, const std::string& folder) {
   tables.fprofLast = ReadTable(tables.fprof, columns, folder, "fprof.dat");
 }
 
+void ReadStiffenerTables(ProfileTables& tables, MaterialTable& materials, const std::string& folder) {
+  ReadBulbFlatTable(tables, folder);
+  ReadAngleTable(tables, folder);
+  ReadTeeTable(tables, folder);
+  ReadFlatBarTable(tables, folder);
+  ReadMaterialTable(materials, folder);
+}
+
 std::optional<int16_t> FindAngleRow(const ProfileTables& tables, float h, float b, float tw) {
   std::optional<int16_t> found;
   for (int16_t i = 0; i <= tables.lprofLast; ++i) {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "section/material_table.h"
+
 namespace section {
 
 struct BulbFlatRow { float h = 0, tw = 0, c = 0, r = 0, A = 0; };
@@ -34,6 +36,9 @@ void ReadBulbFlatTable(ProfileTables& tables, const std::string& folder);
 void ReadAngleTable(ProfileTables& tables, const std::string& folder);
 void ReadTeeTable(ProfileTables& tables, const std::string& folder);
 void ReadFlatBarTable(ProfileTables& tables, const std::string& folder);
+// The start-up of the stiffener programs: the four profile tables (bulb flat,
+// L, T, flat bar) and then the material table, in this order.
+void ReadStiffenerTables(ProfileTables& tables, MaterialTable& materials, const std::string& folder);
 
 // The last angle-table row whose h, b and tw equal the given values exactly
 // (tf takes no part), or nothing.

@@ -86,12 +86,15 @@ std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t c
   return std::nullopt;
 }
 
-void CheckBatchMaterials(InputRangeCheck& check, float ufa, float fyp, float fys, float e, float gm) {
+void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
+                           float gm, int optimizeZstar) {
+  check.Choice(designMethod, "Design-method");
   check.Positive(ufa, "Allow/Basic Usage Factor");
   check.Positive(fyp, "Material-plate");
   check.Positive(fys, "Material-stiff");
   check.Positive(e, "E-modulus");
   check.Positive(gm, "Materialfactor");
+  check.Choice(optimizeZstar, "z*-optimize");
 }
 
 void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms) {

@@ -48,9 +48,25 @@ struct BatchProfile {
 // dimensions than the code needs raise IndexOutOfRange.
 std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
 
-// The columns the panel and the girder files share: the usage factor, the
-// two yield strengths, E and the material factor must be positive.
-void CheckBatchMaterials(InputRangeCheck& check, float ufa, float fyp, float fys, float e, float gm);
+// Columns 2 to 8 of a panel or girder data row: the design method must be 0
+// or 1, the usage factor, the two yield strengths, E and the material factor
+// positive, and the z* optimisation 0 or 1 (the choices as the loader rounds
+// them).
+void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
+                           float gm, int optimizeZstar);
+
+// Reads columns 3 to 8 of data row n of a panel or girder database: the usage
+// factor, the two yield strengths, E, the material factor and the z*
+// optimisation, each as ParseNumber reads it.
+template <typename Database>
+void ReadBatchMaterialColumns(Database& db, size_t n, const BatchRowFields& row) {
+  db.dbUfa[n] = row.Number(3);
+  db.dbFyp[n] = row.Number(4);
+  db.dbFys[n] = row.Number(5);
+  db.dbE[n] = row.Number(6);
+  db.dbGm[n] = row.Number(7);
+  db.dbOptimizeZstar[n] = row.Number(8);
+}
 
 // The choice of buckling length and moment factors must be 0 or 1; for 1 the
 // typed Lk, mf and, for a continuous member, ms must be positive.
@@ -77,6 +93,15 @@ class ResultLineBuilder {
   // A value of the case written as text: its 32-bit value to 7 significant digits.
   void Text(double value) { Add(platform::FormatSingle(static_cast<float>(value))); }
   void YesNo(bool yes) { Add(yes ? "Yes" : "No"); }
+  // A value only where it applies (a continuous member's), else " - ".
+  template <typename T>
+  void NumberWhere(bool applies, T value, std::string_view pattern) {
+    if (applies) {
+      Number(value, pattern);
+    } else {
+      Add(kNoValue);
+    }
+  }
   int count() const { return count_; }
   std::string Take() { return std::move(line_); }
 
@@ -84,5 +109,57 @@ class ResultLineBuilder {
   std::string line_;
   int count_ = 0;
 };
+
+// Columns 1 to 9 of the panel's and the girder's result lines: project,
+// identification, design method ("LRFD", "WSD"), the allowable usage factor
+// ("0.##"), the two yield strengths ("0.##", "0.00"), E ("0.00E+0"), the
+// material factor ("0.00") and the z* optimisation ("Yes", "No").
+template <typename Ufa>
+void AddCaseLeadColumns(ResultLineBuilder& line, std::string_view proj, std::string_view ident, bool lrfd, Ufa ufa,
+                        float fyp, float fys, float e, float gm, bool optimizeZstar) {
+  line.Add(proj);
+  line.Add(ident);
+  line.Add(lrfd ? "LRFD" : "WSD");
+  line.Number(ufa, "0.##");
+  line.Number(fyp, "0.##");
+  line.Number(fys, "0.00");
+  line.Number(e, "0.00E+0");
+  line.Number(gm, "0.00");
+  line.YesNo(optimizeZstar);
+}
+
+// The forces and moments of the beam-column check that the panel's and the
+// girder's result lines share: NSd, NRd1, NRd2 ("00.0"), NksRd1 ... NkpRd2, Ne
+// ("0.0"), then M1Sdmax, M1Sdmin, M2Sdmax, M2Sdmin, Ms1Rd and Ms2Rd ("0.0"),
+// the support moments and Ms1Rd " - " for a sniped member. Each value keeps
+// its type (a 32-bit float rounds from its own digits).
+template <typename Results>
+void AddBeamColumnForceColumns(ResultLineBuilder& line, const Results& b, bool continuous) {
+  line.Number(b.NSd, "00.0");
+  line.Number(b.NRd1, "00.0");
+  line.Number(b.NRd2, "00.0");
+  line.Number(b.NksRd1, "0.0");
+  line.Number(b.NksRd2, "0.0");
+  line.Number(b.NkpRd1, "0.0");
+  line.Number(b.NkpRd2, "0.0");
+  line.Number(b.Ne, "0.0");
+  line.NumberWhere(continuous, b.M1Sdmax, "0.0");
+  line.NumberWhere(continuous, b.M1Sdmin, "0.0");
+  line.Number(b.M2Sdmax, "0.0");
+  line.Number(b.M2Sdmin, "0.0");
+  line.NumberWhere(continuous, b.Ms1Rd, "0.0");
+  line.Number(b.Ms2Rd, "0.0");
+}
+
+// The interaction usage factors of the beam-column check ("0.00"): the two at
+// the support (" - " for a sniped member), then the two in the field.
+template <typename Support, typename SupportPlate, typename Field, typename FieldPlate>
+void AddInteractionColumns(ResultLineBuilder& line, bool continuous, Support uf1, SupportPlate uf1p, Field uf2,
+                           FieldPlate uf2p) {
+  line.NumberWhere(continuous, uf1, "0.00");
+  line.NumberWhere(continuous, uf1p, "0.00");
+  line.Number(uf2, "0.00");
+  line.Number(uf2p, "0.00");
+}
 
 }  // namespace shell

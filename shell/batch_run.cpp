@@ -29,6 +29,10 @@ void InputRangeCheck::Positive(double value, std::string_view column) {
   if (!(value > 0) || std::isinf(value)) Out(column);
 }
 
+void InputRangeCheck::Positive(std::initializer_list<std::pair<double, std::string_view>> columns) {
+  for (const auto& [value, column] : columns) Positive(value, column);
+}
+
 void InputRangeCheck::Choice(double value, std::string_view column) {
   if (value != 0 && value != 1) Out(column);
 }

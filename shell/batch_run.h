@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class InputRangeCheck {
  public:
   // Zero, negative or not a number at all.
   void Positive(double value, std::string_view column);
+  // Each column of a list, in its order.
+  void Positive(std::initializer_list<std::pair<double, std::string_view>> columns);
   // A choice other than 0 and 1.
   void Choice(double value, std::string_view column);
   // "Calc Error, input out of range: " and the columns, empty when all are in range.

@@ -15,7 +15,7 @@
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "section/profile_tables.h"
-#include "shell/batch_lines.h"
+#include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 
@@ -92,30 +92,17 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
   db.dbProject[n] = std::string(row.Text(0));
   db.dbIdent[n] = std::string(row.Text(1));
   db.dbDesignMethod[n] = row.Number(2);
-  db.dbUfa[n] = row.Number(3);
-  db.dbFyp[n] = row.Number(4);
-  db.dbFys[n] = row.Number(5);
-  db.dbE[n] = row.Number(6);
-  db.dbGm[n] = row.Number(7);
-  db.dbOptimizeZstar[n] = row.Number(8);
+  shell::ReadBatchMaterialColumns(db, n, row);
   db.dbSupportCondition[n] = row.Integer(9);
   if (db.dbSupportCondition[n] == Continuous) {
     // The choice is rounded once, here, and the loader uses the same value: a
     // 1.0000001 is the choice 1 and reads its values. Any other value than 0
     // or 1 reads none, and the row is not calculated.
     db.dbContUserValues[n] = static_cast<float>(row.Integer(10));
-    if (db.dbContUserValues[n] == 1.0f) {
-      db.dbLk[n] = row.Number(11);
-      db.dbMcf[n] = row.Number(12);
-      db.dbMcs[n] = row.Number(13);
-    }
   } else {
     db.dbSnipedUserValues[n] = row.Integer(10);
-    if (db.dbSnipedUserValues[n] == 1) {
-      db.dbLk[n] = row.Number(11);
-      db.dbMsf[n] = row.Number(12);
-    }
   }
+  shell::ReadBatchBucklingValues(db, n, row, 10);
   db.dbPlateFixation[n] = row.Integer(14);
   db.dbConsiderShear[n] = row.Integer(15);
   ReadProfile(s, db, n, row);
@@ -142,16 +129,8 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
   // list of the earlier one. A failure in a line names it.
   BatchDatabase read = db;
   read.dbProfileNotes.clear();
-  const size_t end = shell::ReadBatchLines(
-      file, BatchDatabase::kMaxIndex,
-      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-        read.dbProject[n] = std::string(fields[0]);
-        if (kind == shell::BatchLineKind::End) return;
-        if (kind == shell::BatchLineKind::Comment) {
-          read.dbRowKind[n] = BatchComment;
-          return;
-        }
-        shell::RequireFields(fields, kDataFields);
+  const size_t end = shell::ReadBatchDatabaseLines(
+      file, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
         ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
       });
   read.dbRowCount = static_cast<int16_t>(end);
@@ -192,18 +171,9 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
   s.view->ShowMessage(ProfileNotesText(db), MessageIcon::None);
 }
 
-int FirstBatchDataRow(const BatchDatabase& db) {
-  // Only the rows read count: the entries behind them belong to no row of the file.
-  for (int i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] == BatchData) return i;
-  }
-  return -1;
-}
+int FirstBatchDataRow(const BatchDatabase& db) { return shell::FirstDataRow(db); }
 
-std::string BatchResultFileName(const std::string& batchFile) {
-  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
-  return batchFile.substr(0, keep) + "kirvo";
-}
+std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
 void ShowBatchCase(PanelState& s) {
   s.view->RefreshMainForm();

@@ -86,15 +86,8 @@ std::string ProfileText(int16_t type, double H, double B, double tw, double tf, 
 void AddInputColumns(ResultLineBuilder& line, const PanelCase& c, const std::array<std::string, 3>& lkColumns,
                      const std::string& profile) {
   const bool continuous = c.supportCondition == Continuous;
-  line.Add(c.proj);
-  line.Add(c.ident);
-  line.Add(c.safetyFormat == Lrfd ? "LRFD" : "WSD");
-  line.Number(c.ufa, "0.##");
-  line.Number(c.fyp, "0.##");
-  line.Number(c.fys, "0.00");
-  line.Number(c.e, "0.00E+0");
-  line.Number(c.gm, "0.00");
-  line.YesNo(c.optimizeZstar != 0);
+  shell::AddCaseLeadColumns(line, c.proj, c.ident, c.safetyFormat == Lrfd, c.ufa, c.fyp, c.fys, c.e, c.gm,
+                            c.optimizeZstar != 0);
   line.YesNo(continuous);
   line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == Recommended);
   for (const std::string& column : lkColumns) line.Add(column);
@@ -156,27 +149,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(s.width.se, "00.0");
   line.Number(b.Sigxsd, "00.0");
   line.Number(b.p0, "0.000");
-  line.Number(b.NSd, "00.0");
-  line.Number(b.NRd1, "00.0");
-  line.Number(b.NRd2, "00.0");
-  line.Number(b.NksRd1, "0.0");
-  line.Number(b.NksRd2, "0.0");
-  line.Number(b.NkpRd1, "0.0");
-  line.Number(b.NkpRd2, "0.0");
-  line.Number(b.Ne, "0.0");
-  const auto continuousOnly = [&](double value, std::string_view pattern) {
-    if (continuous) {
-      line.Number(value, pattern);
-    } else {
-      line.Add(kNoValue);
-    }
-  };
-  continuousOnly(b.M1Sdmax, "0.0");
-  continuousOnly(b.M1Sdmin, "0.0");
-  line.Number(b.M2Sdmax, "0.0");
-  line.Number(b.M2Sdmin, "0.0");
-  continuousOnly(b.Ms1Rd, "0.0");
-  line.Number(b.Ms2Rd, "0.0");
+  shell::AddBeamColumnForceColumns(line, b, continuous);
   line.Number(b.Mst1Rd, "0.0");
   line.Number(b.Mst2Rd, "0.0");
   line.Number(b.Mp1Rd, "0.0");
@@ -184,10 +157,7 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(b.u, "0.000");
   line.Number(b.UFp1, "0.00");
   line.Number(b.UFp2, "0.00");
-  continuousOnly(b.UF1s, "0.00");
-  continuousOnly(b.UF1p, "0.00");
-  line.Number(b.UF2s, "0.00");
-  line.Number(b.UF2p, "0.00");
+  shell::AddInteractionColumns(line, continuous, b.UF1s, b.UF1p, b.UF2s, b.UF2p);
   line.Number(b.UFv, "0.00");
   line.Add(kBatchYieldMark);
   line.Number(y.UFpyield, "0.00");

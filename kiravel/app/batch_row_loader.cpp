@@ -12,6 +12,7 @@
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 
@@ -30,15 +31,8 @@ const typename Table::value_type& TableRow(const Table& table, int16_t row) {
 }  // namespace
 
 void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const BatchDatabase& db, size_t i) {
-  c.proj = db.dbProject[i];
-  c.ident = db.dbIdent[i];
+  shell::CopyBatchLeadColumns(c, db, i, materials);
   c.safetyFormat = shell::BatchChoice(db.dbDesignMethod[i]);
-  c.ufa = db.dbUfa[i];
-  c.fyp = db.dbFyp[i];
-  c.fys = db.dbFys[i];
-  c.e = db.dbE[i];
-  c.gm = db.dbGm[i];
-  c.optimizeZstar = shell::BatchChoice(db.dbOptimizeZstar[i]);
   c.supportCondition = db.dbSupportCondition[i];
   // The continuous choice is read for continuous rows only. A sniped row takes
   // the recommended choice: a 1 left in its entry by an earlier file would keep
@@ -62,19 +56,7 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
   c.l = db.dbL[i];
   c.lt = db.dbLt[i];
   c.lg = db.dbLg[i];
-  // The user-defined material of each list: its yield strength is the typed one.
-  c.fypMatIndex = materials.matLast[0];
-  c.fysMatIndex = materials.matLast[1];
-  if (c.supportCondition == Continuous && c.contUserValues == UserValues) {
-    c.lkc = db.dbLk[i];
-    c.mcf = db.dbMcf[i];
-    c.mcs = db.dbMcs[i];
-  }
-  if (c.supportCondition != Continuous && c.snipedUserValues != Recommended) {
-    c.lks = db.dbLk[i];
-    c.msf = db.dbMsf[i];
-  }
-  if (c.supportCondition != Continuous) c.mcs = 0;
+  shell::CopyBatchBucklingValues(c, db, i);
 }
 
 namespace {
@@ -184,11 +166,9 @@ void RunBatchRowChecks(PanelState& s) {
 std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
   if (db.dbStiffenerType[i] == kUnknownProfile) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
-  const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
   // The design method and z* are chosen by whole numbers as the loader rounds them.
-  check.Choice(shell::BatchChoice(db.dbDesignMethod[i]), "Design-method");
-  shell::CheckBatchMaterials(check, db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i], db.dbGm[i]);
-  check.Choice(shell::BatchChoice(db.dbOptimizeZstar[i]), "z*-optimize");
+  shell::CheckBatchLeadColumns(check, shell::BatchChoice(db.dbDesignMethod[i]), db.dbUfa[i], db.dbFyp[i], db.dbFys[i],
+                               db.dbE[i], db.dbGm[i], shell::BatchChoice(db.dbOptimizeZstar[i]));
   const bool continuous = db.dbSupportCondition[i] == Continuous;
   // The reader has rounded the choice.
   shell::CheckBatchBucklingChoice(
@@ -199,12 +179,8 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
                            {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
                             db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
                            "Profile");
-  positive(db.dbL[i], "L");
-  positive(db.dbLg[i], "Lg");
-  positive(db.dbT[i], "t");
-  positive(db.dbS1[i], "s1");
-  positive(db.dbS2[i], "s2");
-  positive(db.dbLt[i], "Lt");
+  check.Positive({{db.dbL[i], "L"}, {db.dbLg[i], "Lg"}, {db.dbT[i], "t"}, {db.dbS1[i], "s1"}, {db.dbS2[i], "s2"},
+                  {db.dbLt[i], "Lt"}});
   return check.Comment();
 }
 

@@ -1,28 +1,22 @@
 #include "kiravel/app/side_windows.h"
 
-#include <QAction>
-#include <QChartView>
-#include <QPushButton>
-#include <concepts>
 #include <string_view>
 
 #include "kiravel/app/main_window.h"
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "shell/qt/explanation_drawings.h"
-#include "shell/qt/help_menu.h"
-#include "shell/qt/shell_open.h"
+#include "shell/qt/stiffener_side_windows.h"
 
 namespace kiravel {
 namespace {
 
-constexpr auto kProductWord = "Kiravel";
+const shell::ProgramTexts kTexts{"Kiravel", "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201", "Version 2.2"};
 
 QString ProgramFolder(const PanelState& s) { return platform::FromCp1252(s.run.appPath); }
 
 using shell::GridSection;
 using shell::GridValue;
-
 
 }  // namespace
 
@@ -101,29 +95,12 @@ shell::UsageFactorChartSettings PanelUsageFactorChart(const PanelState& s) {
 }
 
 shell::AboutSettings PanelAbout(const PanelState& s) {
-  shell::AboutSettings about;
-  about.productWord = kProductWord;
-  about.subject = "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201";
-  about.version = "Version 2.2";
-  about.titleColour = shell::BrandColour(s.run.brandColour);
-  about.helpContents = shell::HelpFolder(ProgramFolder(s), kProductWord) + "/index.html";
-  return about;
+  return shell::ProgramAbout(kTexts, ProgramFolder(s), s.run.brandColour);
 }
 
-shell::HelpSettings PanelHelp(const PanelState& s) {
-  return {shell::HelpFolder(ProgramFolder(s), kProductWord), "Kiravel Help"};
-}
+shell::HelpSettings PanelHelp(const PanelState& s) { return shell::ProgramHelp(kTexts, ProgramFolder(s)); }
 
-shell::ExplanationSettings InfoUF() {
-  shell::ExplanationSettings e;
-  e.name = "InfoUF";
-  e.caption = "Basic Usage factor";
-  e.clientTwips = {6090, 3105};
-  e.contentTwips = {45, 90, 6015, 3075};
-  e.picture = shell::DrawBasicUsageFactor;
-  e.backgroundCloses = true;
-  return e;
-}
+shell::ExplanationSettings InfoUF() { return shell::BasicUsageFactorExplanation({6090, 3105}, {45, 90, 6015, 3075}); }
 
 shell::ExplanationSettings infoCONT() {
   shell::ExplanationSettings e;
@@ -136,15 +113,7 @@ shell::ExplanationSettings infoCONT() {
 }
 
 shell::ExplanationSettings InfoSTRESS() {
-  shell::ExplanationSettings e;
-  e.name = "InfoSTRESS";
-  e.caption = "Stresses";
-  e.clientTwips = {4380, 1290};
-  e.contentTwips = {135, 180, 4065, 1005};
-  e.text =
-      "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the "
-      "stiffener ";
-  return e;
+  return shell::StressesExplanation("stiffener", {4380, 1290}, {135, 180, 4065, 1005});
 }
 
 shell::ExplanationSettings InfoKiravel() {
@@ -158,56 +127,26 @@ shell::ExplanationSettings InfoKiravel() {
   return e;
 }
 
-shell::ExplanationSettings Infomoment() {
-  shell::ExplanationSettings e;
-  e.name = "Infomoment";
-  e.caption = "Moment factors DNV-0S-C101, Sec 5, G 604";
-  e.clientTwips = {5265, 6645};
-  e.contentTwips = {45, 90, 5160, 6495};
-  e.picture = shell::DrawMomentFactors;
-  e.backgroundCloses = true;
-  return e;
-}
-
-QString PanelManualPath(const PanelState& s, const QString& fileName) {
-  return shell::ManualPath(ProgramFolder(s), fileName);
-}
+shell::ExplanationSettings Infomoment() { return shell::MomentFactorsExplanation(); }
 
 void ConnectSideWindows(kiravel& w) {
   const PanelState& s = w.state();
-  const auto explain = [&w](QPushButton* button, shell::ExplanationSettings (*settings)()) {
-    QObject::connect(button, &QPushButton::clicked, &w, [&w, settings] { shell::ShowExplanation(&w, settings()); });
-  };
-  explain(w.cmd_uf, InfoUF);
-  explain(w.Command1, infoCONT);
-  explain(w.Command2, infoCONT);
-  explain(w.glasses2, InfoSTRESS);
-  explain(w.glasses5, Infomoment);
-  explain(w.picfig, InfoKiravel);
-  QObject::connect(w.Command5, &QPushButton::clicked, &w,
-                   [&w, &s] { shell::ShowDetailedResults(&w, PanelDetailedResults(s)); });
-  QObject::connect(w.chart1, &QPushButton::clicked, &w,
-                   [&w, &s] { shell::ShowUsageFactorChart(&w, PanelUsageFactorChart(s)); });
+  shell::SideWindowButtons buttons;
+  buttons.explanations = {{w.cmd_uf, InfoUF},         {w.Command1, infoCONT},  {w.Command2, infoCONT},
+                          {w.glasses2, InfoSTRESS},   {w.glasses5, Infomoment}, {w.picfig, InfoKiravel}};
+  buttons.moreResults = w.Command5;
+  buttons.detailedResults = [&s] { return PanelDetailedResults(s); };
+  buttons.chart = w.chart1;
+  buttons.usageFactorChart = [&s] { return PanelUsageFactorChart(s); };
+  shell::ConnectSideWindowButtons(&w, buttons);
   // Menu commands run with the value typed into the focused field committed.
-  shell::HelpMenuSettings help;
-  help.commit = [&w] { return w.CommitFocusedField(); };
-  help.about = [&s] { return PanelAbout(s); };
-  help.help = [&s] { return PanelHelp(s); };
-  help.programFolder = [&s] { return ProgramFolder(s); };
-  help.theoryManual = "Kiravel Theory Manual.pdf";
-  help.databaseManual = "Kiravel Database File.pdf";
-  shell::ConnectHelpMenu(&w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, help);
+  shell::ConnectProgramHelpMenu(
+      &w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, kTexts,
+      [&s] { return ProgramFolder(s); }, [&s] { return s.run.brandColour; }, [&w] { return w.CommitFocusedField(); });
 }
 
-void RefillPanelChart(kiravel& window) {
-  if (auto* chart = shell::VisibleUsageFactorChart(&window)) {
-    chart->FillUsageFactorChart();
-    chart->MSChart1->viewport()->update();
-  }
-}
+void RefillPanelChart(kiravel& window) { shell::RefillUsageFactorChart(&window); }
 
-void RedrawPanelChart(kiravel& window) {
-  if (auto* chart = shell::VisibleUsageFactorChart(&window)) chart->MSChart1->viewport()->update();
-}
+void RedrawPanelChart(kiravel& window) { shell::RedrawUsageFactorChart(&window); }
 
 }  // namespace kiravel

@@ -7,11 +7,7 @@
 #include <vector>
 
 #include "kiravel/engine/panel_state.h"
-#include "shell/qt/about_window.h"
-#include "shell/qt/detailed_results_window.h"
-#include "shell/qt/explanation_window.h"
-#include "shell/qt/help_window.h"
-#include "shell/qt/usage_factor_chart.h"
+#include "shell/qt/stiffener_side_windows.h"
 
 namespace kiravel {
 
@@ -34,9 +30,6 @@ shell::ExplanationSettings infoCONT();
 shell::ExplanationSettings InfoSTRESS();
 shell::ExplanationSettings InfoKiravel();
 shell::ExplanationSettings Infomoment();
-
-// The manuals of the Help menu, in the program folder's "Documentation".
-QString PanelManualPath(const PanelState& s, const QString& fileName);
 
 // Connects cmd_uf, Command1, Command2, glasses2, glasses5, picfig, Command5,
 // chart1 and the Help menu items to their windows.

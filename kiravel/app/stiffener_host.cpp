@@ -39,54 +39,22 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
   }
 }
 
+float PanelStiffenerMember::ParseNumber(PanelState& s, std::string& text) {
+  return shell::ParseNumber(text, s.run.decimalProbe);
+}
+
+void PanelStiffenerMember::MakeCurrent(PanelState& s, int16_t typeCode) { SetCurrentPanelStiffener(s, typeCode); }
+
+void PanelStiffenerMember::Recalculate(PanelState& s) { RecalculatePanel(s); }
+
+void PanelStiffenerMember::ShowFigure(PanelState& s, section::StiffenerDialogs& dialogs,
+                                      section::StiffenerDialog& /*dialog*/) {
+  // The figure of the current type's dialog, which is the caller after its own change.
+  ShowStiffenerProfileFigure(s, dialogs.Loaded(s.panel.stiffenerType));
+}
+
 PanelStiffenerHost::PanelStiffenerHost(QWidget* owner, PanelState& state,
                                        std::function<void(const std::exception&)> reportFailure)
-    : owner_(owner),
-      state_(state),
-      reportFailure_(std::move(reportFailure)),
-      variant_(section::PanelStiffenerDialogVariant()),
-      dialogs_(*this) {}
-
-int16_t& PanelStiffenerHost::tableRow(int16_t typeCode) {
-  PanelCase& c = state_.panel;
-  switch (typeCode) {
-    case section::TTable: return c.stiffenerTRow;
-    case section::FlatbarTable: return c.stiffenerFbRow;
-    case section::BulbFlat: return c.stiffenerBfRow;
-    default: return c.stiffenerLRow;
-  }
-}
-
-BuiltUpDims& PanelStiffenerHost::builtUpDims(int16_t typeCode) {
-  PanelCase& c = state_.panel;
-  switch (typeCode) {
-    case section::TBuiltUp: return c.stiffenerTbDims;
-    case section::FlatbarBuiltUp: return c.stiffenerFbDims;
-    case section::Rhs: return c.stiffenerRhsDims;
-    case section::Trapez: return c.stiffenerUspDims;
-    case section::IBuiltUp: return c.stiffenerIbDims;
-    default: return c.stiffenerLbDims;
-  }
-}
-
-float PanelStiffenerHost::ParseNumber(std::string& text) {
-  return shell::ParseNumber(text, state_.run.decimalProbe);
-}
-
-void PanelStiffenerHost::MakeCurrent(int16_t typeCode) { SetCurrentPanelStiffener(state_, typeCode); }
-
-void PanelStiffenerHost::Recalculate() {
-  ++recalculations_;
-  RecalculatePanel(state_);
-}
-
-void PanelStiffenerHost::ShowProperties(section::StiffenerDialog& dialog) { ShowStiffenerProperties(state_, dialog); }
-
-void PanelStiffenerHost::ShowFigure(section::StiffenerDialog& /*dialog*/) {
-  // The figure of the current type's dialog, which is the caller after its own change.
-  ShowStiffenerProfileFigure(state_, dialogs_.Loaded(state_.panel.stiffenerType));
-}
-
-void PanelStiffenerHost::ReportFailure(const std::exception& error) { reportFailure_(error); }
+    : ProgramDialogHost(owner, state, section::PanelStiffenerDialogVariant(), std::move(reportFailure)) {}
 
 }  // namespace kiravel

@@ -4,19 +4,11 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "platform/run_error.h"
-#include "section/material_table.h"
 #include "section/profile_tables.h"
 
 namespace kiravel {
 
-void ReadPanelTables(PanelState& s) {
-  const std::string& folder = s.run.appPath;
-  section::ReadBulbFlatTable(s.tables, folder);
-  section::ReadAngleTable(s.tables, folder);
-  section::ReadTeeTable(s.tables, folder);
-  section::ReadFlatBarTable(s.tables, folder);
-  section::ReadMaterialTable(s.materials, folder);
-}
+void ReadPanelTables(PanelState& s) { section::ReadStiffenerTables(s.tables, s.materials, s.run.appPath); }
 
 void ResolveMaterialsAndStiffener(PanelState& s) {
   // The stiffener's governing thickness must be known before fys is looked up.

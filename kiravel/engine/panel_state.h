@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "section/case_choices.h"
 #include "section/material_table.h"
 #include "section/profile_outline.h"
 #include "section/profile_tables.h"
@@ -28,12 +29,10 @@ using section::ProfileTables;
 using section::ProfileTypeCode;
 using section::StiffenerProfile;
 
-enum CheckMode : int16_t { Buckling = 0, Yield = 1, BucklingAndYield = 2 };
-enum SafetyFormat : int16_t { Lrfd = 0, Wsd = 1 };
-enum SupportCondition : int16_t { Continuous = 0, Sniped = 1 };
-enum LkKmChoice : int16_t { Recommended = 0, UserValues = 1 };
+// The case choices, as both stiffener programs code them.
+using namespace section::choices;
+
 enum WebStiffenerDirection : int16_t { Longitudinal = 0, Transverse = 1 };
-enum FigureMode : int16_t { ToScale = 0, StoredPicture = 1 };
 enum ReportKind : int16_t {
   BucklingReport = 0,
   YieldReport = 1,

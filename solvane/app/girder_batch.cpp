@@ -19,7 +19,7 @@
 #include "platform/text_file.h"
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
-#include "shell/batch_lines.h"
+#include "shell/batch_database.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "solvane/engine/girder_engine.h"
@@ -71,32 +71,21 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
   db.dbRowKind[n] = GirderBatchData;
   db.dbIdent[n] = std::string(row.Text(1));
   db.dbDesignMethod[n] = row.Integer(2);
-  db.dbUfa[n] = row.Number(3);
-  db.dbFyp[n] = row.Number(4);
-  db.dbFys[n] = row.Number(5);
-  db.dbE[n] = row.Number(6);
-  db.dbGm[n] = row.Number(7);
-  db.dbOptimizeZstar[n] = row.Number(8);
+  shell::ReadBatchMaterialColumns(db, n, row);
   db.dbWidthMethod[n] = row.Number(9);
   // Column 10 is decided here, once: continuous exactly when it reads 0; any
   // other value is a sniped girder, also one that would round to 0.
   const float support = row.Number(10);
   const int16_t rounded = platform::ToInt16(support);
   db.dbSupportCondition[n] = support == 0 ? int16_t{Continuous} : (rounded == 0 ? int16_t{Sniped} : rounded);
+  // The continuous choice is kept as typed: a value near but not equal to 1
+  // reads no values, and the row is refused.
   if (db.dbSupportCondition[n] == Continuous) {
     db.dbContUserValues[n] = row.Number(11);
-    if (db.dbContUserValues[n] == 1.0f) {
-      db.dbLk[n] = row.Number(12);
-      db.dbMcf[n] = row.Number(13);
-      db.dbMcs[n] = row.Number(14);
-    }
   } else {
     db.dbSnipedUserValues[n] = row.Integer(11);
-    if (db.dbSnipedUserValues[n] == 1) {
-      db.dbLk[n] = row.Number(12);
-      db.dbMsf[n] = row.Number(13);
-    }
   }
+  shell::ReadBatchBucklingValues(db, n, row, 11);
   db.dbStiffContinuous[n] = row.Integer(15);
   db.dbConsiderShear[n] = row.Integer(16);
   db.dbOnlyPoint2[n] = row.Integer(17);
@@ -200,16 +189,8 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   // A fresh record: nothing of an earlier file reaches a row of this one, and
   // a failed read leaves the loaded file as it was.
   auto read = std::make_unique<GirderBatchDatabase>();
-  const size_t end = shell::ReadBatchLines(
-      path, GirderBatchDatabase::kMaxIndex,
-      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-        read->dbProject[n] = std::string(fields[0]);
-        if (kind == shell::BatchLineKind::End) return;
-        if (kind == shell::BatchLineKind::Comment) {
-          read->dbRowKind[n] = GirderBatchComment;
-          return;
-        }
-        shell::RequireFields(fields, kDataFields);
+  const size_t end = shell::ReadBatchDatabaseLines(
+      path, *read, kDataFields, GirderBatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
         ReadDataRow(s, *read, n, BatchRowFields(fields, s.run.decimalProbe));
       });
   read->dbRowCount = static_cast<int16_t>(end);
@@ -218,12 +199,7 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   s.run.batchFile = path;
 }
 
-int FirstGirderDataRow(const GirderBatchDatabase& db) {
-  for (int i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] == GirderBatchData) return i;
-  }
-  return -1;
-}
+int FirstGirderDataRow(const GirderBatchDatabase& db) { return shell::FirstDataRow(db); }
 
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
   const std::string& what = db.dbProfileNotFound[static_cast<size_t>(i)];
@@ -234,11 +210,9 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
   if (!db.dbProfileNotFound[n].empty()) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
-  const auto positive = [&](float value, std::string_view name) { check.Positive(value, name); };
-  check.Choice(db.dbDesignMethod[n], "Design-method");
-  shell::CheckBatchMaterials(check, db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n]);
   // The choices as the loader rounds them.
-  check.Choice(shell::BatchChoice(db.dbOptimizeZstar[n]), "z*-optimize");
+  shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
+                               db.dbGm[n], shell::BatchChoice(db.dbOptimizeZstar[n]));
   check.Choice(shell::BatchChoice(db.dbWidthMethod[n]), "Effective width of plate");
   const bool continuous = db.dbSupportCondition[n] == Continuous;
   // Typed values that the reader did not read (a continuous choice near but
@@ -254,13 +228,8 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
                            {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
                             db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
                            "Stiffener");
-  positive(db.dbL1[n], "L1");
-  positive(db.dbL2[n], "L2");
-  positive(db.dbLg[n], "Lg");
-  positive(db.dbLpp[n], "Lp");
-  positive(db.dbLt[n], "Lt");
-  positive(db.dbS1[n], "s");
-  positive(db.dbT[n], "t");
+  check.Positive({{db.dbL1[n], "L1"}, {db.dbL2[n], "L2"}, {db.dbLg[n], "Lg"}, {db.dbLpp[n], "Lp"}, {db.dbLt[n], "Lt"},
+                  {db.dbS1[n], "s"}, {db.dbT[n], "t"}});
   return check.Comment();
 }
 
@@ -274,15 +243,8 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   // refused below, before anything is calculated.
   GirderCase& c = s.girder;
   s.run.caseFromBatch = true;
-  c.proj = db.dbProject[n];
-  c.ident = db.dbIdent[n];
+  shell::CopyBatchLeadColumns(c, db, n, s.materials);
   c.safetyFormat = db.dbDesignMethod[n];
-  c.fyp = db.dbFyp[n];
-  c.fys = db.dbFys[n];
-  c.e = db.dbE[n];
-  c.gm = db.dbGm[n];
-  c.optimizeZstar = shell::BatchChoice(db.dbOptimizeZstar[n]);
-  c.ufa = db.dbUfa[n];
   c.widthMethod = shell::BatchChoice(db.dbWidthMethod[n]);
   c.supportCondition = db.dbSupportCondition[n];
   c.contUserValues = shell::BatchChoice(db.dbContUserValues[n]);
@@ -297,8 +259,6 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   c.lt = db.dbLt[n];
   c.s1 = db.dbS1[n];
   c.t = db.dbT[n];
-  c.fypMatIndex = s.materials.matLast[0];
-  c.fysMatIndex = s.materials.matLast[1];
   c.sigx1 = db.dbSigx1[n];
   c.sigx3 = db.dbSigx3[n];
   c.sigy1 = db.dbSigy1[n];
@@ -307,19 +267,7 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   c.extraM1Sd = 0;
   c.extraM2Sd = 0;
   c.extraVSd = 0;
-  if (c.supportCondition == Continuous) {
-    if (c.contUserValues == 1) {
-      c.lkc = db.dbLk[n];
-      c.mcf = db.dbMcf[n];
-      c.mcs = db.dbMcs[n];
-    }
-  } else {
-    if (c.snipedUserValues != 0) {
-      c.lks = db.dbLk[n];
-      c.msf = db.dbMsf[n];
-    }
-    c.mcs = 0;
-  }
+  shell::CopyBatchBucklingValues(c, db, n);
 
   c.girderType = db.dbGirderType[n];
   switch (c.girderType) {
@@ -392,22 +340,8 @@ std::string FormatGirderResultLine(const GirderState& s) {
   const ScantlingResults& r = s.scantling;
   const bool continuous = c.supportCondition == Continuous;
   shell::ResultLineBuilder line;
-  const auto ifContinuous = [&](auto value, std::string_view pattern) {
-    if (continuous) {
-      line.Number(value, pattern);
-    } else {
-      line.Add(kNoValue);
-    }
-  };
-  line.Add(c.proj);
-  line.Add(c.ident);
-  line.Add(c.safetyFormat == Lrfd ? "LRFD" : "WSD");
-  line.Number(c.ufa, "0.##");
-  line.Number(c.fyp, "0.##");
-  line.Number(c.fys, "0.00");
-  line.Number(c.e, "0.00E+0");
-  line.Number(c.gm, "0.00");
-  line.YesNo(c.optimizeZstar != 0);
+  shell::AddCaseLeadColumns(line, c.proj, c.ident, c.safetyFormat == Lrfd, c.ufa, c.fyp, c.fys, c.e, c.gm,
+                            c.optimizeZstar != 0);
   line.Add(c.widthMethod == Method1 ? "Method 1" : "Method 2");
   line.YesNo(continuous);
   line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == 0);
@@ -417,7 +351,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
   } else {
     line.Number(c.msf, "0.0");
   }
-  ifContinuous(c.mcs, "0.0");
+  line.NumberWhere(continuous, c.mcs, "0.0");
   line.YesNo(c.stiffContinuous != 0);
   line.YesNo(c.considerShear != 0);
   if (continuous) {
@@ -435,29 +369,13 @@ std::string FormatGirderResultLine(const GirderState& s) {
   line.Number(b.p0, "0.000");
   line.Number(1000 * b.zstar, "0.0");
   line.Number(s.width.Sigxsd, "00.0");
-  line.Number(b.NSd, "00.0");
-  line.Number(b.NRd1, "00.0");
-  line.Number(b.NRd2, "00.0");
-  line.Number(b.NksRd1, "0.0");
-  line.Number(b.NksRd2, "0.0");
-  line.Number(b.NkpRd1, "0.0");
-  line.Number(b.NkpRd2, "0.0");
-  line.Number(b.Ne, "0.0");
-  ifContinuous(b.M1Sdmax, "0.0");
-  ifContinuous(b.M1Sdmin, "0.0");
-  line.Number(b.M2Sdmax, "0.0");
-  line.Number(b.M2Sdmin, "0.0");
-  ifContinuous(b.Ms1Rd, "0.0");
-  line.Number(b.Ms2Rd, "0.0");
-  ifContinuous(b.Mst1Rd, "0.0");
+  shell::AddBeamColumnForceColumns(line, b, continuous);
+  line.NumberWhere(continuous, b.Mst1Rd, "0.0");
   line.Number(b.Mst2Rd, "0.0");
-  ifContinuous(b.Mp1Rd, "0.0");
+  line.NumberWhere(continuous, b.Mp1Rd, "0.0");
   line.Number(b.Mp2Rd, "0.0");
   line.Number(b.u, "0.000");
-  ifContinuous(b.UF1g, "0.00");
-  ifContinuous(b.UF1p, "0.00");
-  line.Number(b.UF2g, "0.00");
-  line.Number(b.UF2p, "0.00");
+  shell::AddInteractionColumns(line, continuous, b.UF1g, b.UF1p, b.UF2g, b.UF2p);
   line.Number(b.UFlv, "0.00");
   line.Add(kGirderYieldMark);
   line.Number(r.UFyp, "0.00");
@@ -481,15 +399,8 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   const auto n = static_cast<size_t>(i);
   const bool continuous = db.dbSupportCondition[n] == Continuous;
   shell::ResultLineBuilder line;
-  line.Add(db.dbProject[n]);
-  line.Add(db.dbIdent[n]);
-  line.Add(db.dbDesignMethod[n] == Lrfd ? "LRFD" : "WSD");
-  line.Number(db.dbUfa[n], "0.##");
-  line.Number(db.dbFyp[n], "0.##");
-  line.Number(db.dbFys[n], "0.00");
-  line.Number(db.dbE[n], "0.00E+0");
-  line.Number(db.dbGm[n], "0.00");
-  line.YesNo(db.dbOptimizeZstar[n] != 0);
+  shell::AddCaseLeadColumns(line, db.dbProject[n], db.dbIdent[n], db.dbDesignMethod[n] == Lrfd, db.dbUfa[n],
+                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0);
   line.Add(db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2");
   line.YesNo(continuous);
   line.YesNo((continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0);
@@ -514,10 +425,7 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   return line.Take();
 }
 
-std::string GirderResultFileName(const std::string& batchFile) {
-  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
-  return batchFile.substr(0, keep) + "solvo";
-}
+std::string GirderResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "solvo"); }
 
 namespace {
 

@@ -24,95 +24,58 @@ void ShowStiffenerAsIs(const GirderState& s, section::StiffenerDialog& dialog) {
   section::StiffenerDialog::SetLabel(dialog.stiy, StiffenerIsText(s.stiffener));
 }
 
-// ---------------------------------------------------------------- both hosts
+namespace {
 
-GirderHostBase::GirderHostBase(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report,
-                               section::StiffenerDialogVariant variant)
-    : owner_(owner), state_(state), report_(report), variant_(std::move(variant)), dialogs_(*this) {}
-
-float GirderHostBase::ParseNumber(std::string& text) { return shell::ParseNumber(text, state_.run.decimalProbe); }
-
-void GirderHostBase::Recalculate() {
-  ++recalculations_;
-  RecalculateGirder(state_);
+// The owner's reporter as it is when a failure comes.
+std::function<void(const std::exception&)> Reporter(const GirderDialogFailureReporter& report) {
+  return [&report](const std::exception& error) {
+    if (report) report(error);
+  };
 }
 
-void GirderHostBase::ReportFailure(const std::exception& error) {
-  if (report_) report_(error);
-}
+}  // namespace
 
 // -------------------------------------------------------------- girder dialogs
 
-GirderProfileHost::GirderProfileHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
-    : GirderHostBase(owner, state, report, section::GirderProfileDialogVariant()) {}
-
-int16_t& GirderProfileHost::tableRow(int16_t typeCode) {
-  GirderCase& c = state_.girder;
-  switch (typeCode) {
-    case section::TTable: return c.girderTRow;
-    case section::FlatbarTable: return c.girderFbRow;
-    case section::BulbFlat: return c.girderBfRow;
-    default: return c.girderLRow;
-  }
+section::ProfileRecords GirderMember::Records(GirderState& s) {
+  GirderCase& c = s.girder;
+  return {c.girderType,   c.girderLRow,   c.girderTRow,   c.girderFbRow,   c.girderBfRow,
+          c.girderLbDims, c.girderTbDims, c.girderFbDims, c.girderRhsDims, c.girderUspDims};
 }
 
-BuiltUpDims& GirderProfileHost::builtUpDims(int16_t typeCode) {
-  GirderCase& c = state_.girder;
-  switch (typeCode) {
-    case section::TBuiltUp: return c.girderTbDims;
-    case section::FlatbarBuiltUp: return c.girderFbDims;
-    case section::Rhs: return c.girderRhsDims;
-    case section::Trapez: return c.girderUspDims;
-    default: return c.girderLbDims;
-  }
-}
-
-section::OutlineDims GirderProfileHost::currentDims() const {
-  const GirderProfile& g = state_.profile;
+section::OutlineDims GirderMember::CurrentDims(const GirderState& s) {
+  const GirderProfile& g = s.profile;
   return {g.H, g.B, g.tw, g.tf, g.a, g.c, g.r};
 }
 
-void GirderProfileHost::MakeCurrent(int16_t typeCode) { SetCurrentGirder(state_, typeCode); }
-
-void GirderProfileHost::ShowFigure(section::StiffenerDialog& dialog) {
-  // The figure of the current type's dialog, which is the caller after its own change.
-  const int16_t type = state_.girder.girderType;
-  ShowGirderProfileFigure(state_, dialog.typeCode() == type ? &dialog : dialogs_.Loaded(type));
+float GirderMember::ParseNumber(GirderState& s, std::string& text) {
+  return shell::ParseNumber(text, s.run.decimalProbe);
 }
+
+void GirderMember::MakeCurrent(GirderState& s, int16_t typeCode) { SetCurrentGirder(s, typeCode); }
+
+void GirderMember::Recalculate(GirderState& s) { RecalculateGirder(s); }
+
+void GirderMember::ShowFigure(GirderState& s, section::StiffenerDialogs& dialogs, section::StiffenerDialog& dialog) {
+  // The figure of the current type's dialog, which is the caller after its own change.
+  const int16_t type = s.girder.girderType;
+  ShowGirderProfileFigure(s, dialog.typeCode() == type ? &dialog : dialogs.Loaded(type));
+}
+
+GirderProfileHost::GirderProfileHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
+    : ProgramDialogHost(owner, state, section::GirderProfileDialogVariant(), Reporter(report)) {}
 
 // ----------------------------------------------------------- stiffener dialogs
 
-GirderStiffenerHost::GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
-    : GirderHostBase(owner, state, report, section::GirderStiffenerDialogVariant()) {}
-
-int16_t& GirderStiffenerHost::tableRow(int16_t typeCode) {
-  GirderCase& c = state_.girder;
-  switch (typeCode) {
-    case section::TTable: return c.stiffenerTRow;
-    case section::FlatbarTable: return c.stiffenerFbRow;
-    case section::BulbFlat: return c.stiffenerBfRow;
-    default: return c.stiffenerLRow;
-  }
-}
-
-BuiltUpDims& GirderStiffenerHost::builtUpDims(int16_t typeCode) {
-  GirderCase& c = state_.girder;
-  switch (typeCode) {
-    case section::TBuiltUp: return c.stiffenerTbDims;
-    case section::FlatbarBuiltUp: return c.stiffenerFbDims;
-    case section::Rhs: return c.stiffenerRhsDims;
-    case section::Trapez: return c.stiffenerUspDims;
-    case section::IBuiltUp: return c.stiffenerIbDims;
-    default: return c.stiffenerLbDims;
-  }
-}
-
-section::OutlineDims GirderStiffenerHost::currentDims() const {
+section::OutlineDims GirderStiffenerMember::CurrentDims(const GirderState& s) {
   // The girder's stiffener has no flange offset: its L dialog has no box for it.
-  const StiffenerProfile& p = state_.stiffener;
+  const StiffenerProfile& p = s.stiffener;
   return {p.H, p.B, p.tw, p.tf, 0, p.c, p.r};
 }
 
-void GirderStiffenerHost::MakeCurrent(int16_t typeCode) { SetCurrentStiffener(state_, typeCode); }
+void GirderStiffenerMember::MakeCurrent(GirderState& s, int16_t typeCode) { SetCurrentStiffener(s, typeCode); }
+
+GirderStiffenerHost::GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
+    : ProgramDialogHost(owner, state, section::GirderStiffenerDialogVariant(), Reporter(report)) {}
 
 }  // namespace solvane

@@ -7,11 +7,10 @@
 // Both recalculate with RecalculateGirder and report failures through the
 // main window's reporter. girder_dialogs.h is the main window's way in.
 
-#include <QPointer>
+#include <string>
 
-#include "section/qt/stiffener_dialog.h"
+#include "section/qt/program_dialog_host.h"
 #include "solvane/app/girder_dialogs.h"
-#include "section/qt/stiffener_dialog_host.h"
 #include "solvane/engine/girder_state.h"
 
 class QWidget;
@@ -24,60 +23,45 @@ void ShowGirderProperties(const GirderState& s, section::StiffenerDialog& dialog
 // The labels sta and stiy of a stiffener dialog (ShowStifflAsIs ... ShowStiffibAsIs).
 void ShowStiffenerAsIs(const GirderState& s, section::StiffenerDialog& dialog);
 
-// What both hosts share: the owner, the state, recalculation and reporting.
-class GirderHostBase : public section::StiffenerDialogHost {
- public:
-  GirderHostBase(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report,
-                 section::StiffenerDialogVariant variant);
-
-  section::StiffenerDialogs& dialogs() { return dialogs_; }
-  // How many recalculations the dialogs have started.
-  int recalculations() const { return recalculations_; }
-
-  QWidget* ownerWindow() override { return owner_; }
-  const section::StiffenerDialogVariant& variant() const override { return variant_; }
-  const ProfileTables& tables() const override { return state_.tables; }
-  int16_t& figureMode() override { return state_.run.figureMode; }
-  float ParseNumber(std::string& text) override;
-  void Recalculate() override;
-  void ReportFailure(const std::exception& error) override;
-
- protected:
-  QPointer<QWidget> owner_;
-  GirderState& state_;
-  const GirderDialogFailureReporter& report_;
-  section::StiffenerDialogVariant variant_;
-  section::StiffenerDialogs dialogs_;
-  int recalculations_ = 0;
+// The girder program's side of its nine girder dialogs girderl ... girderusp.
+struct GirderMember {
+  using State = GirderState;
+  static section::ProfileRecords Records(GirderState& s);
+  static section::OutlineDims CurrentDims(const GirderState& s);
+  static int16_t* WebClassOption(GirderState& s) { return &s.girder.ignoreWebClass4; }
+  static float ParseNumber(GirderState& s, std::string& text);
+  static void MakeCurrent(GirderState& s, int16_t typeCode);
+  static void Recalculate(GirderState& s);
+  static void ShowProperties(GirderState& s, section::StiffenerDialog& dialog) { ShowGirderProperties(s, dialog); }
+  static void ShowFigure(GirderState& s, section::StiffenerDialogs& dialogs, section::StiffenerDialog& dialog);
 };
 
-// The nine girder dialogs girderl ... girderusp.
-class GirderProfileHost : public GirderHostBase {
+// The girder program's side of its ten stiffener dialogs stiffl ... stiffib.
+struct GirderStiffenerMember {
+  using State = GirderState;
+  static section::ProfileRecords Records(GirderState& s) { return section::StiffenerRecordsOf(s.girder); }
+  static section::OutlineDims CurrentDims(const GirderState& s);
+  static int16_t* WebClassOption(GirderState& /*s*/) { return nullptr; }
+  static float ParseNumber(GirderState& s, std::string& text) { return GirderMember::ParseNumber(s, text); }
+  static void MakeCurrent(GirderState& s, int16_t typeCode);
+  static void Recalculate(GirderState& s) { GirderMember::Recalculate(s); }
+  static void ShowProperties(GirderState& s, section::StiffenerDialog& dialog) { ShowStiffenerAsIs(s, dialog); }
+  static void ShowFigure(GirderState& /*s*/, section::StiffenerDialogs& /*dialogs*/,
+                         section::StiffenerDialog& dialog) {
+    section::ShowStoredStiffenerFigure(dialog);
+  }
+};
+
+// Both recalculate with RecalculateGirder and report failures through the
+// owner's reporter, which may be set after the hosts are made.
+class GirderProfileHost : public section::ProgramDialogHost<GirderMember> {
  public:
   GirderProfileHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report);
-
-  int16_t& stiffenerType() override { return state_.girder.girderType; }
-  int16_t& tableRow(int16_t typeCode) override;
-  BuiltUpDims& builtUpDims(int16_t typeCode) override;
-  section::OutlineDims currentDims() const override;
-  int16_t* webClassOption() override { return &state_.girder.ignoreWebClass4; }
-  void MakeCurrent(int16_t typeCode) override;
-  void ShowProperties(section::StiffenerDialog& dialog) override { ShowGirderProperties(state_, dialog); }
-  void ShowFigure(section::StiffenerDialog& dialog) override;
 };
 
-// The girder program's ten stiffener dialogs stiffl ... stiffib.
-class GirderStiffenerHost : public GirderHostBase {
+class GirderStiffenerHost : public section::ProgramDialogHost<GirderStiffenerMember> {
  public:
   GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report);
-
-  int16_t& stiffenerType() override { return state_.girder.stiffenerType; }
-  int16_t& tableRow(int16_t typeCode) override;
-  BuiltUpDims& builtUpDims(int16_t typeCode) override;
-  section::OutlineDims currentDims() const override;
-  void MakeCurrent(int16_t typeCode) override;
-  void ShowProperties(section::StiffenerDialog& dialog) override { ShowStiffenerAsIs(state_, dialog); }
-  void ShowFigure(section::StiffenerDialog& dialog) override { section::ShowStoredStiffenerFigure(dialog); }
 };
 
 }  // namespace solvane

@@ -1,27 +1,21 @@
 #include "solvane/app/girder_side_windows.h"
 
-#include <QAction>
-#include <QChartView>
-#include <QPushButton>
 #include <string_view>
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
-#include "shell/qt/explanation_drawings.h"
-#include "shell/qt/help_menu.h"
-#include "shell/qt/shell_open.h"
+#include "shell/qt/stiffener_side_windows.h"
 #include "solvane/app/girder_main_window.h"
 
 namespace solvane {
 namespace {
 
-constexpr auto kProductWord = "Solvane";
+const shell::ProgramTexts kTexts{"Solvane", "Girder check based on DNV-RP-C201", "Version 2.2.1"};
 
 QString ProgramFolder(const GirderState& s) { return platform::FromCp1252(s.run.appPath); }
 
 using shell::GridSection;
 using shell::GridValue;
-
 
 }  // namespace
 
@@ -91,53 +85,23 @@ shell::UsageFactorChartSettings GirderUsageFactorChart(const GirderState& s) {
 }
 
 shell::AboutSettings GirderAbout(const GirderState& s) {
-  shell::AboutSettings about;
-  about.productWord = kProductWord;
-  about.subject = "Girder check based on DNV-RP-C201";
-  about.version = "Version 2.2.1";
-  about.titleColour = shell::BrandColour(s.run.brandColour);
-  about.helpContents = shell::HelpFolder(ProgramFolder(s), kProductWord) + "/index.html";
-  return about;
+  return shell::ProgramAbout(kTexts, ProgramFolder(s), s.run.brandColour);
 }
 
-shell::HelpSettings GirderHelp(const GirderState& s) {
-  return {shell::HelpFolder(ProgramFolder(s), kProductWord), "Solvane Help"};
-}
+shell::HelpSettings GirderHelp(const GirderState& s) { return shell::ProgramHelp(kTexts, ProgramFolder(s)); }
 
 shell::ExplanationSettings GirderInfoUF() {
-  shell::ExplanationSettings e;
-  e.name = "InfoUF";
-  e.caption = "Basic Usage factor";
-  e.clientTwips = {7365, 2535};
+  shell::ExplanationSettings e = shell::BasicUsageFactorExplanation({7365, 2535}, {45, 675, 7245, 1725});
   e.heading = "DNV-OS-C201, Sec 2, E201";
   e.headingTwips = {90, 135, 3480, 420};
-  e.contentTwips = {45, 675, 7245, 1725};
-  e.picture = shell::DrawBasicUsageFactor;
-  e.backgroundCloses = true;
   return e;
 }
 
 shell::ExplanationSettings GirderInfoSTRESS() {
-  shell::ExplanationSettings e;
-  e.name = "InfoSTRESS";
-  e.caption = "Stresses";
-  e.clientTwips = {4380, 1350};
-  e.contentTwips = {135, 180, 4065, 1050};
-  e.text =
-      "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral bending of the girder ";
-  return e;
+  return shell::StressesExplanation("girder", {4380, 1350}, {135, 180, 4065, 1050});
 }
 
-shell::ExplanationSettings GirderInfomoment() {
-  shell::ExplanationSettings e;
-  e.name = "Infomoment";
-  e.caption = "Moment factors DNV-0S-C101, Sec 5, G 604";
-  e.clientTwips = {5265, 6645};
-  e.contentTwips = {45, 90, 5160, 6495};
-  e.picture = shell::DrawMomentFactors;
-  e.backgroundCloses = true;
-  return e;
-}
+shell::ExplanationSettings GirderInfomoment() { return shell::MomentFactorsExplanation(); }
 
 shell::ExplanationSettings Infolgt(const GirderState& s) {
   shell::ExplanationSettings e;
@@ -173,44 +137,24 @@ shell::ExplanationSettings InfoMETHOD() {
   return e;
 }
 
-QString GirderManualPath(const GirderState& s, const QString& fileName) {
-  return shell::ManualPath(ProgramFolder(s), fileName);
-}
-
 void ConnectGirderSideWindows(GirderMainWindow& w) {
   const GirderState& s = w.state();
-  const auto explain = [&w](QPushButton* button, shell::ExplanationSettings (*settings)()) {
-    QObject::connect(button, &QPushButton::clicked, &w, [&w, settings] { shell::ShowExplanation(&w, settings()); });
-  };
-  explain(w.cmd_uf, GirderInfoUF);
-  explain(w.glasses2, GirderInfoSTRESS);
-  explain(w.glasses3, InfoMETHOD);
-  explain(w.glasses5, GirderInfomoment);
-  explain(w.glasses6, GirderInfomoment);
-  QObject::connect(w.glasses4, &QPushButton::clicked, &w, [&w, &s] { shell::ShowExplanation(&w, Infolgt(s)); });
-  QObject::connect(w.CmdResult, &QPushButton::clicked, &w,
-                   [&w, &s] { shell::ShowDetailedResults(&w, GirderDetailedResults(s)); });
-  QObject::connect(w.chart1, &QPushButton::clicked, &w,
-                   [&w, &s] { shell::ShowUsageFactorChart(&w, GirderUsageFactorChart(s)); });
-  shell::HelpMenuSettings help;
-  help.commit = [&w] { return w.CommitFocusedField(); };
-  help.about = [&s] { return GirderAbout(s); };
-  help.help = [&s] { return GirderHelp(s); };
-  help.programFolder = [&s] { return ProgramFolder(s); };
-  help.theoryManual = "Solvane Theory Manual.pdf";
-  help.databaseManual = "Solvane Database File.pdf";
-  shell::ConnectHelpMenu(&w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, help);
+  shell::SideWindowButtons buttons;
+  buttons.explanations = {{w.cmd_uf, GirderInfoUF},         {w.glasses2, GirderInfoSTRESS},
+                          {w.glasses3, InfoMETHOD},         {w.glasses5, GirderInfomoment},
+                          {w.glasses6, GirderInfomoment},   {w.glasses4, [&s] { return Infolgt(s); }}};
+  buttons.moreResults = w.CmdResult;
+  buttons.detailedResults = [&s] { return GirderDetailedResults(s); };
+  buttons.chart = w.chart1;
+  buttons.usageFactorChart = [&s] { return GirderUsageFactorChart(s); };
+  shell::ConnectSideWindowButtons(&w, buttons);
+  shell::ConnectProgramHelpMenu(
+      &w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, kTexts,
+      [&s] { return ProgramFolder(s); }, [&s] { return s.run.brandColour; }, [&w] { return w.CommitFocusedField(); });
 }
 
-void RefillGirderChart(GirderMainWindow& window) {
-  if (auto* chart = shell::VisibleUsageFactorChart(&window)) {
-    chart->FillUsageFactorChart();
-    chart->MSChart1->viewport()->update();
-  }
-}
+void RefillGirderChart(GirderMainWindow& window) { shell::RefillUsageFactorChart(&window); }
 
-void CloseGirderChart(GirderMainWindow& window) {
-  if (auto* chart = shell::VisibleUsageFactorChart(&window)) chart->close();
-}
+void CloseGirderChart(GirderMainWindow& window) { shell::CloseUsageFactorChart(&window); }
 
 }  // namespace solvane

@@ -6,11 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "shell/qt/about_window.h"
-#include "shell/qt/detailed_results_window.h"
-#include "shell/qt/explanation_window.h"
-#include "shell/qt/help_window.h"
-#include "shell/qt/usage_factor_chart.h"
+#include "shell/qt/stiffener_side_windows.h"
 #include "solvane/engine/girder_state.h"
 
 namespace solvane {
@@ -34,8 +30,6 @@ shell::ExplanationSettings GirderInfoSTRESS();
 shell::ExplanationSettings GirderInfomoment();
 shell::ExplanationSettings Infolgt(const GirderState& s);
 shell::ExplanationSettings InfoMETHOD();
-
-QString GirderManualPath(const GirderState& s, const QString& fileName);
 
 // Connects the buttons cmd_uf, glasses2 to glasses6, CmdResult, chart1 and
 // the Help menu to their windows.

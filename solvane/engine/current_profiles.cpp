@@ -27,14 +27,7 @@ ProfileSource StiffenerSourceOf(const GirderCase& c) {
           c.stiffenerUspDims, c.stiffenerIbDims};
 }
 
-void ReadGirderTables(GirderState& s) {
-  const std::string& folder = s.run.appPath;
-  section::ReadBulbFlatTable(s.tables, folder);
-  section::ReadAngleTable(s.tables, folder);
-  section::ReadTeeTable(s.tables, folder);
-  section::ReadFlatBarTable(s.tables, folder);
-  section::ReadMaterialTable(s.materials, folder);
-}
+void ReadGirderTables(GirderState& s) { section::ReadStiffenerTables(s.tables, s.materials, s.run.appPath); }
 
 void LookUpFyp(GirderState& s, double materialRow) {
   section::LookUpYieldStrength(s.materials, 0, materialRow, s.girder.t, s.girder.fyp);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "section/case_choices.h"
 #include "section/material_table.h"
 #include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
@@ -27,12 +28,10 @@ class GirderView;
 
 using section::MaterialTable;
 
-enum CheckMode : int16_t { Buckling = 0, Yield = 1, BucklingAndYield = 2 };
-enum SafetyFormat : int16_t { Lrfd = 0, Wsd = 1 };
-enum SupportCondition : int16_t { Continuous = 0, Sniped = 1 };
-enum LkKmChoice : int16_t { Recommended = 0, UserValues = 1 };
+// The case choices, as both stiffener programs code them.
+using namespace section::choices;
+
 enum EffectiveWidthMethod : int16_t { Method1 = 0, Method2 = 1 };
-enum FigureMode : int16_t { ToScale = 0, StoredPicture = 1 };
 enum ReportKind : int16_t { BucklingReport = 0, YieldReport = 1, BucklingAndYieldReport = 2 };
 
 // One girder case: every input that the input file saves and a batch row sets.

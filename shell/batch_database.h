@@ -1,0 +1,113 @@
+#pragma once
+// What every program's batch database does alike with the columns they all
+// have: dbRowKind (0 for a data row), dbProject (the first field of each
+// line, a comment row's "%" text), dbRowCount (the End row's index) and
+// kMaxIndex.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "section/material_table.h"
+#include "shell/batch_lines.h"
+#include "shell/batch_row.h"
+
+namespace shell {
+
+// Reads the lines of a batch file (a path or an opened platform::InputFile)
+// into read: the first field of every line into dbProject, commentKind into
+// dbRowKind for a comment row, and a data row, which needs at least
+// dataFields fields, to readRow(n, fields). Returns the End row's index;
+// raises as ReadBatchLines does.
+template <typename Source, typename Database, typename ReadRow>
+size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields, int16_t commentKind,
+                              const ReadRow& readRow) {
+  return ReadBatchLines(source, Database::kMaxIndex,
+                        [&](size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields) {
+                          read.dbProject[n] = std::string(fields[0]);
+                          if (kind == BatchLineKind::End) return;
+                          if (kind == BatchLineKind::Comment) {
+                            read.dbRowKind[n] = commentKind;
+                            return;
+                          }
+                          RequireFields(fields, dataFields);
+                          readRow(n, fields);
+                        });
+}
+
+// The typed buckling length and moment factors of data row n, in the columns
+// after its choice column: Lk and mf, and ms for a continuous member (support
+// condition 0). They are read only where the choice, as the caller stored it
+// in dbContUserValues or dbSnipedUserValues, is 1.
+template <typename Database>
+void ReadBatchBucklingValues(Database& db, size_t n, const BatchRowFields& row, size_t choiceField) {
+  const bool continuous = db.dbSupportCondition[n] == 0;
+  if (continuous ? db.dbContUserValues[n] != 1.0f : db.dbSnipedUserValues[n] != 1) return;
+  db.dbLk[n] = row.Number(choiceField + 1);
+  if (continuous) {
+    db.dbMcf[n] = row.Number(choiceField + 2);
+    db.dbMcs[n] = row.Number(choiceField + 3);
+  } else {
+    db.dbMsf[n] = row.Number(choiceField + 2);
+  }
+}
+
+// Copies what the panel's and the girder's data rows share into the case:
+// project, identification, the usage factor, the yield strengths, E, the
+// material factor and the z* choice (rounded as BatchChoice rounds it), with
+// the user-defined material of each list (its yield strength is the typed
+// one). The design method is each program's own.
+template <typename Case, typename Database>
+void CopyBatchLeadColumns(Case& c, const Database& db, size_t n, const section::MaterialTable& materials) {
+  c.proj = db.dbProject[n];
+  c.ident = db.dbIdent[n];
+  c.ufa = db.dbUfa[n];
+  c.fyp = db.dbFyp[n];
+  c.fys = db.dbFys[n];
+  c.e = db.dbE[n];
+  c.gm = db.dbGm[n];
+  c.optimizeZstar = BatchChoice(db.dbOptimizeZstar[n]);
+  c.fypMatIndex = materials.matLast[0];
+  c.fysMatIndex = materials.matLast[1];
+}
+
+// Copies the typed buckling length and moment factors of data row n where the
+// case's choice asks for them (its support condition and choices copied
+// first); a sniped member has no support moment factor ms.
+template <typename Case, typename Database>
+void CopyBatchBucklingValues(Case& c, const Database& db, size_t n) {
+  if (c.supportCondition == 0) {
+    if (c.contUserValues == 1) {
+      c.lkc = db.dbLk[n];
+      c.mcf = db.dbMcf[n];
+      c.mcs = db.dbMcs[n];
+    }
+  } else {
+    if (c.snipedUserValues != 0) {
+      c.lks = db.dbLk[n];
+      c.msf = db.dbMsf[n];
+    }
+    c.mcs = 0;
+  }
+}
+
+// The first data row of the rows read, or -1. Only the rows read count: the
+// entries behind them belong to no row of the file.
+template <typename Database>
+int FirstDataRow(const Database& db) {
+  for (int i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] == 0) return i;
+  }
+  return -1;
+}
+
+// The result file of a batch file: its path with the last five characters
+// (the input extension "kirvi") replaced by resultExtension ("kirvo").
+inline std::string BatchResultPath(const std::string& batchFile, std::string_view resultExtension) {
+  const size_t keep = batchFile.size() >= 5 ? batchFile.size() - 5 : 0;
+  return batchFile.substr(0, keep) + std::string(resultExtension);
+}
+
+}  // namespace shell
