@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/number_format.h"
+#include "platform/run_error.h"
 #include "platform/text_file.h"
 
 namespace shell {
@@ -25,9 +26,18 @@ float ReadFileReal(platform::InputFile& in);
 // the same float, "." as separator whatever the locale ("1.15", "-30", "1E-05").
 std::string FormatFileReal(float value);
 
+// A material row below the list that a file holds: an IndexOutOfRange whose
+// text names the row and the list's rows, "Material row -3 out of range 0 to
+// 17", so that the file commands can tell it apart from a file of another
+// format.
+class MaterialRowOutOfRange : public platform::RunError {
+ public:
+  MaterialRowOutOfRange(int16_t row, int16_t matLast);
+};
+
 // A material row read from a file: a negative row lies outside the list
-// (IndexOutOfRange); one above matLast reads as matLast, the user-defined row,
-// so that the file's fy is kept.
+// (MaterialRowOutOfRange); one above matLast reads as matLast, the
+// user-defined row, so that the file's fy is kept.
 int16_t ReadMaterialRow(platform::InputFile& in, int16_t matLast);
 
 // The first five items of the older plate programs' files, into a case with
