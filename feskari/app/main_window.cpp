@@ -36,15 +36,8 @@ namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-QRect PixelRect(double left, double top, double width, double height) {
-  return shell::TwipsRect(left, top, width, height);
-}
-
-QRect PixelRect(const OutstandRect& r) { return PixelRect(r.left, r.top, r.width, r.height); }
-
-// A size read back from a control as whole twips.
-int16_t Twips(int pixels) { return static_cast<int16_t>(pixels * 15); }
-
+using shell::TwipsRect;
+using shell::WholeTwips;
 using shell::TwipsField;
 using shell::TwipsFrame;
 
@@ -59,7 +52,7 @@ QLabel* Label(QWidget* parent, const QString& text, double left, double top, dou
     font.setPointSizeF(pointSize);
     label->setFont(font);
   }
-  QRect place = PixelRect(left, top, width, height);
+  QRect place = TwipsRect(left, top, width, height);
   place.setWidth(std::max(place.width(), label->fontMetrics().horizontalAdvance(text) + 2));
   label->setGeometry(place);
   return label;
@@ -114,25 +107,25 @@ feskari::~feskari() { state_.view = &SilentOutstandView(); }
 
 void feskari::BuildControls() {
   QWidget* central = BuildClientArea();
-  test->setGeometry(PixelRect(0, 240, 825, 255));
+  test->setGeometry(TwipsRect(0, 240, 825, 255));
 
   BuildInput(central);
 
   QFont frameFont("Arial");
   frameFont.setPointSizeF(9.75);
   BuildFigureAndOutput(central, frameFont);
-  fr2->setGeometry(PixelRect(6390, 405, 5175, 3975));
-  fr3->setGeometry(PixelRect(720, 5400, 9495, 3495));
-  buckling_chbox->setGeometry(PixelRect(1350, 765, 2490, 285));
+  fr2->setGeometry(TwipsRect(6390, 405, 5175, 3975));
+  fr3->setGeometry(TwipsRect(720, 5400, 9495, 3495));
+  buckling_chbox->setGeometry(TwipsRect(1350, 765, 2490, 285));
   buckling_chbox->setVisible(false);
-  connect(buckling_chbox, &QCheckBox::clicked, this, &feskari::BucklingClick);
+  ConnectChoices();
 }
 
 void feskari::BuildInput(QWidget* central) {
   fr1 = TwipsFrame(central, "fr1", "Input", 450, 225, kFr1Width, kFr1Height);
   pic1 = new QWidget(fr1);
   pic1->setObjectName("pic1");
-  pic1->setGeometry(PixelRect(135, 270, 5535, 5055));
+  pic1->setGeometry(TwipsRect(135, 270, 5535, 5055));
   pic1->setFont(font());
 
   Label(pic1, "Project name:", 0, 0, 2055, 255);
@@ -150,7 +143,7 @@ void feskari::BuildInput(QWidget* central) {
   QLabel* lrfd = Label(Frame1, "LRFD: gm = 1.15  UF = 1.0", 3015, 240, 2400, 210);
   lrfd->setToolTip("Load and Resistance Factor Design");
   auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
-  wsd->setGeometry(PixelRect(3060, 540, 2310, 435));
+  wsd->setGeometry(TwipsRect(3060, 540, 2310, 435));
   wsd->setToolTip("Working Stress Design");
   wsd->setWordWrap(true);
   wsd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -161,7 +154,7 @@ void feskari::BuildInput(QWidget* central) {
   fr11 = TwipsFrame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
   cbofyk = new QComboBox(fr11);
   cbofyk->setObjectName("cbofyk");
-  cbofyk->setGeometry(PixelRect(135, 270, 1665, 345));
+  cbofyk->setGeometry(TwipsRect(135, 270, 1665, 345));
   // "fy =" ends just before its field, which would cover its "=" at the
   // label's own place.
   QLabel* fyLabel = Label(fr11, "fy =", 2025, 315, 600, 255);
@@ -173,9 +166,6 @@ void feskari::BuildInput(QWidget* central) {
   Label(fr11, "Youngs modulus:", 135, 675, 1470, 210);
   Label(fr11, "E =", 1980, 675, 300, 255);
   ie = TwipsField(fr11, "ie", 2340, 630, 915);
-  connect(cbofyk, &QComboBox::currentIndexChanged, this, [this](int row) {
-    if (row >= 0) MaterialClick(row);
-  });
 
   fr12 = TwipsFrame(pic1, "fr12", "Geometry (mm)", 0, 3240, 1590, 1725);
   Label(fr12, "s =", 75, 315, 375, 255);
@@ -200,9 +190,7 @@ void feskari::InstallInputFields() {
   table.enterChain = {{"iproj", "iident"}, {"iident", "igm"},    {"igm", "iuf"},       {"iuf", "cbofyk"},
                       {"cbofyk", "ie"},    {"ifyk", "ie"},       {"ie", "ib"},         {"ib", "it"},
                       {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "iproj"}};
-  const char* ring[] = {"ib", "it", "isigx1", "isigx2"};
-  constexpr size_t n = std::size(ring);
-  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+  AddArrowRing(table, {"ib", "it", "isigx1", "isigx2"});
   inputFields_ = new shell::InputFields(this, std::move(table));
 }
 
@@ -214,14 +202,7 @@ void feskari::BuildMenus() {
 // ------------------------------------------------------------------ load step
 
 void feskari::LoadStep(const QString& programFolder) {
-  StartLoadStep(programFolder, state_.run.decimalProbe, state_.run.appPath, state_.run.lastDir);
-
-  LoadRecentFiles();
-  NewOutstandFileDefaults(state_);
-  section::ReadFykMaterialTable(state_.materials, state_.run.appPath);
-  LookUpFyk(state_, state_.plate.fykMatIndex);
-  ApplyLayout();
-  RefreshOutstandMainForm();
+  StartLoadStep(programFolder);
   ShowCaption("FESKARI: " + state_.run.currentFile);
 }
 
@@ -230,19 +211,19 @@ void feskari::ApplyLayout() {
   const float W = static_cast<float>(outer.width() * 15.0);
   const float H = static_cast<float>(outer.height() * 15.0);
   RunState& run = state_.run;
-  run.fr1Width = Twips(fr1->width());
-  run.fr1Height = Twips(fr1->height());
-  fr1->setGeometry(PixelRect(LayOutFr1(W, run.fr1Width, run.fr1Height)));
-  fr2->setGeometry(PixelRect(LayOutFr2(W, run.fr1Width, run.fr1Height)));
-  run.fr2Width = Twips(fr2->width());
-  run.fr2Height = Twips(fr2->height());
+  run.fr1Width = WholeTwips(fr1->width());
+  run.fr1Height = WholeTwips(fr1->height());
+  fr1->setGeometry(TwipsRect(LayOutFr1(W, run.fr1Width, run.fr1Height)));
+  fr2->setGeometry(TwipsRect(LayOutFr2(W, run.fr1Width, run.fr1Height)));
+  run.fr2Width = WholeTwips(fr2->width());
+  run.fr2Height = WholeTwips(fr2->height());
   const OutstandRect p2 = LayOutPic2(run.fr2Width, run.fr2Height);
-  pic2->setGeometry(PixelRect(p2));
+  pic2->setGeometry(TwipsRect(p2));
   pic2->canvas().SetScale(0, 100 * pic2->height() / static_cast<double>(pic2->width()), 100, 0);
-  fr3->setGeometry(PixelRect(LayOutFr3(W, H, run.fr1Height, run.fr2Height)));
-  run.fr3Width = Twips(fr3->width());
-  run.fr3Height = Twips(fr3->height());
-  pic3->setGeometry(PixelRect(LayOutPic3(run.fr3Width, run.fr3Height)));
+  fr3->setGeometry(TwipsRect(LayOutFr3(W, H, run.fr1Height, run.fr2Height)));
+  run.fr3Width = WholeTwips(fr3->width());
+  run.fr3Height = WholeTwips(fr3->height());
+  pic3->setGeometry(TwipsRect(LayOutPic3(run.fr3Width, run.fr3Height)));
   pic3->canvas().SetScale(0, 0, 110, 14);
   test->setVisible(false);
 }

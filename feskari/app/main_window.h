@@ -50,7 +50,7 @@ class feskari : public shell::PlateProgramWindow<OutstandState>, public Outstand
   void FileSave() override;
 
   // The handler of the material list.
-  void MaterialClick(int row);
+  void MaterialClick(int row) override;
 
   // OutstandView.
   void ClearOutstandResults() override;
@@ -71,10 +71,10 @@ class feskari : public shell::PlateProgramWindow<OutstandState>, public Outstand
   void BuildMenus() override;
   void InstallInputFields() override;
   void LoadStep(const QString& programFolder) override;
+  void ApplyLayout() override;
 
  private:
   void BuildInput(QWidget* central);
-  void ApplyLayout();
 };
 
 // Builds the window; a material table that cannot be read is told in a

@@ -144,6 +144,11 @@ void PlateMainWindow::BuildFigureAndOutput(QWidget* central, const QFont& frameF
   buckling_chbox->setFont(frameFont);
 }
 
+void PlateMainWindow::AddArrowRing(InputFieldTable& table, const std::vector<const char*>& ring) {
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+}
+
 InputFieldTable PlateMainWindow::PlateFieldTable(float& gm, float& uf, int16_t& fyk, int32_t& e, float& b, float& t,
                                                  float& sigx1, float& sigx2) {
   constexpr double kNoLimit = HUGE_VAL;

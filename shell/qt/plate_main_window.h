@@ -8,6 +8,8 @@
 // texts (PlateProgramTexts) and its steps: its readers and writer, the
 // refresh of its form, its recalculation and its report.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -30,9 +32,7 @@
 #include "shell/qt/window_place.h"
 
 class QAction;
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +46,14 @@ namespace shell {
 
 class InputFields;
 struct ReportPage;
+
+// A place {left, top, width, height} in twips, in pixels.
+template <class Rect>
+QRect TwipsRect(const Rect& r) {
+  return TwipsRect(r.left, r.top, r.width, r.height);
+}
+// A size read back from a control, in whole twips.
+inline int16_t WholeTwips(int pixels) { return static_cast<int16_t>(pixels * 15); }
 
 // An input box of the height the plate forms give every box (285 twips).
 QLineEdit* TwipsField(QWidget* parent, const char* name, double left, double top, double width);
@@ -182,6 +190,10 @@ class PlateMainWindow : public QMainWindow {
   virtual void BuildMenus() = 0;
   virtual void InstallInputFields() = 0;
   virtual void LoadStep(const QString& programFolder) = 0;
+  // Lays out the frames and picture boxes for the window's size.
+  virtual void ApplyLayout() = 0;
+  // The material list's choice of row.
+  virtual void MaterialClick(int row) = 0;
   // The client area, with the probe label test ("22") in it.
   QWidget* BuildClientArea();
   // The window system's frame is known once the window is shown: the first
@@ -216,6 +228,9 @@ class PlateMainWindow : public QMainWindow {
     ShowSharedFields(c.e, c.gm, c.uf, c.t, c.b, c.sigx1, c.sigx2);
   }
   void ShowSharedFields(int32_t e, float gm, float uf, float t, float b, float sigx1, float sigx2);
+
+  // The Up and Down arrows step through the fields of a ring.
+  static void AddArrowRing(InputFieldTable& table, const std::vector<const char*>& ring);
 
   // The input fields both plate programs have (project, identification,
   // gm, UF, fy, E, s, t, SigxA, SigxB); a new thickness looks up fy of a
@@ -280,6 +295,27 @@ class PlateProgramWindow : public PlateMainWindow {
   // fy of the case's material row for its thickness.
   void LookUpFy() override {
     section::LookUpFyk(state_.materials, state_.plate.fykMatIndex, state_.plate.t, state_.plate.fyk);
+  }
+
+  // The load step up to the case shown: window size, decimal-separator
+  // probe, program folder, recent-file menu, New-file defaults, material
+  // table, fy look-up, layout and the case in the controls.
+  void StartLoadStep(const QString& programFolder) {
+    PlateMainWindow::StartLoadStep(programFolder, state_.run.decimalProbe, state_.run.appPath, state_.run.lastDir);
+    LoadRecentFiles();
+    NewCase();
+    section::ReadFykMaterialTable(state_.materials, state_.run.appPath);
+    LookUpFy();
+    ApplyLayout();
+    RefreshMainForm();
+  }
+
+  // The material list and the check box run their handlers when chosen.
+  void ConnectChoices() {
+    QObject::connect(cbofyk, &QComboBox::currentIndexChanged, this, [this](int row) {
+      if (row >= 0) MaterialClick(row);
+    });
+    QObject::connect(buckling_chbox, &QCheckBox::clicked, this, [this](bool checked) { BucklingClick(checked); });
   }
 
   State state_;

@@ -39,15 +39,8 @@ namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-QRect PixelRect(double left, double top, double width, double height) {
-  return shell::TwipsRect(left, top, width, height);
-}
-
-QRect PixelRect(const PlateRect& r) { return PixelRect(r.left, r.top, r.width, r.height); }
-
-// A size read back from a control as whole twips.
-int16_t Twips(int pixels) { return static_cast<int16_t>(pixels * 15); }
-
+using shell::TwipsRect;
+using shell::WholeTwips;
 using shell::TwipsField;
 using shell::TwipsFrame;
 
@@ -55,7 +48,7 @@ using shell::TwipsFrame;
 QLabel* Caption(QWidget* parent, const QString& text, double right, double top, double width = 0) {
   auto* label = new QLabel(text, parent);
   const double wide = width > 0 ? width : 15.0 * (label->fontMetrics().horizontalAdvance(text) + 4);
-  label->setGeometry(PixelRect(right - wide - 45, top, wide, 285));
+  label->setGeometry(TwipsRect(right - wide - 45, top, wide, 285));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
@@ -114,21 +107,21 @@ void ulmeno::BuildControls() {
   BuildFigureAndOutput(central, frameFont);
   buckling_chbox->adjustSize();
   buckling_chbox->setVisible(false);
-  connect(buckling_chbox, &QCheckBox::clicked, this, &ulmeno::BucklingClick);
+  ConnectChoices();
 }
 
 void ulmeno::BuildInput(QWidget* central) {
   fr1 = TwipsFrame(central, "fr1", "Input", 0, 0, kFr1Width, kFr1Height);
   pic1 = new QWidget(fr1);
   pic1->setObjectName("pic1");
-  pic1->setGeometry(PixelRect(135, 270, 5535, 5055));
+  pic1->setGeometry(TwipsRect(135, 270, 5535, 5055));
   pic1->setFont(font());
 
   auto* projLabel = new QLabel("Project name:", pic1);
-  projLabel->setGeometry(PixelRect(0, 0, 2000, 225));
+  projLabel->setGeometry(TwipsRect(0, 0, 2000, 225));
   iproj = TwipsField(pic1, "iproj", 0, 225, 5445);
   auto* identLabel = new QLabel("Identification:", pic1);
-  identLabel->setGeometry(PixelRect(0, 540, 2000, 225));
+  identLabel->setGeometry(TwipsRect(0, 540, 2000, 225));
   iident = TwipsField(pic1, "iident", 0, 765, 5460);
 
   Frame1 = TwipsFrame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
@@ -141,10 +134,10 @@ void ulmeno::BuildInput(QWidget* central) {
   QLabel* ufLabel = Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2205);
   iuf = TwipsField(Frame1, "iuf", 2250, 585, 600);
   auto* lrfd = new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1);
-  lrfd->setGeometry(PixelRect(2925, 225, 2490, 285));
+  lrfd->setGeometry(TwipsRect(2925, 225, 2490, 285));
   FitTexts({gmLabel, ufLabel, lrfd});
   auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
-  wsd->setGeometry(PixelRect(2925, 540, 2490, 420));
+  wsd->setGeometry(TwipsRect(2925, 540, 2490, 420));
   wsd->setWordWrap(true);
   wsd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont small = wsd->font();
@@ -154,17 +147,14 @@ void ulmeno::BuildInput(QWidget* central) {
   fr11 = TwipsFrame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
   cbofyk = new QComboBox(fr11);
   cbofyk->setObjectName("cbofyk");
-  cbofyk->setGeometry(PixelRect(90, 270, 1815, 345));
+  cbofyk->setGeometry(TwipsRect(90, 270, 1815, 345));
   Caption(fr11, "fy =", 2520, 270);
   ifyk = TwipsField(fr11, "ifyk", 2520, 270, 735);
   ifyk->setEnabled(false);
   auto* youngs = new QLabel("Youngs modulus:", fr11);
-  youngs->setGeometry(PixelRect(90, 630, 1600, 285));
+  youngs->setGeometry(TwipsRect(90, 630, 1600, 285));
   Caption(fr11, "E =", 2520, 630);
   ie = TwipsField(fr11, "ie", 2520, 630, 1050);
-  connect(cbofyk, &QComboBox::currentIndexChanged, this, [this](int row) {
-    if (row >= 0) MaterialClick(row);
-  });
 
   fr12 = TwipsFrame(pic1, "fr12", "Geometry (mm)", 0, 3240, 1590, 1725);
   Caption(fr12, "L =", 585, 315);
@@ -188,7 +178,7 @@ void ulmeno::BuildInput(QWidget* central) {
   Caption(fr13, "p =", 2520, 645);
   ip = TwipsField(fr13, "ip", 2520, 645, 855);
   auto* note = new QLabel("Note: p=0.10 MPa is about 10m water pressure", fr13);
-  note->setGeometry(PixelRect(1800, 990, 1950, 660));
+  note->setGeometry(TwipsRect(1800, 990, 1950, 660));
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -210,9 +200,7 @@ void ulmeno::InstallInputFields() {
                       {"cbofyk", "ie"},    {"ifyk", "ie"},      {"ie", "ia"},         {"ia", "ib"},
                       {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
                       {"isigy1", "isigy3"}, {"isigy3", "itau"}, {"itau", "ip"},       {"ip", "iproj"}};
-  const char* ring[] = {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"};
-  constexpr size_t n = std::size(ring);
-  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+  AddArrowRing(table, {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"});
   table.arrows.push_back({"ie", "ia", "", "", ""});
   inputFields_ = new shell::InputFields(this, std::move(table));
 }
@@ -228,38 +216,31 @@ void ulmeno::BuildMenus() {
 // ------------------------------------------------------------------ load step
 
 void ulmeno::LoadStep(const QString& programFolder) {
-  StartLoadStep(programFolder, state_.run.decimalProbe, state_.run.appPath, state_.run.lastDir);
-
-  LoadRecentFiles();
-  NewPlateFileDefaults(state_);
-  section::ReadFykMaterialTable(state_.materials, state_.run.appPath);
-  LookUpFyk(state_, state_.plate.fykMatIndex);
-  ApplyLayout();
-  RefreshPlateMainForm();
+  StartLoadStep(programFolder);
 
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {
   const QSize outer = frameGeometry().size();
-  state_.run.fr1Width = Twips(fr1->width());
-  state_.run.fr1Height = Twips(fr1->height());
+  state_.run.fr1Width = WholeTwips(fr1->width());
+  state_.run.fr1Height = WholeTwips(fr1->height());
   const PlateLayout f =
       LayOutPlateFrames(outer.width() * 15.0, outer.height() * 15.0, state_.run.fr1Width, state_.run.fr1Height);
-  fr1->setGeometry(PixelRect(f.fr1));
-  fr2->setGeometry(PixelRect(f.fr2));
-  state_.run.fr2Width = Twips(fr2->width());
-  state_.run.fr2Height = Twips(fr2->height());
+  fr1->setGeometry(TwipsRect(f.fr1));
+  fr2->setGeometry(TwipsRect(f.fr2));
+  state_.run.fr2Width = WholeTwips(fr2->width());
+  state_.run.fr2Height = WholeTwips(fr2->height());
   const double w2 = 0.96f * state_.run.fr2Width;
   const double h2 = 0.92f * state_.run.fr2Height;
-  pic2->setGeometry(PixelRect((state_.run.fr2Width - w2) / 2, 1.3 * (state_.run.fr2Height - h2) / 2, w2, h2));
+  pic2->setGeometry(TwipsRect((state_.run.fr2Width - w2) / 2, 1.3 * (state_.run.fr2Height - h2) / 2, w2, h2));
   pic2->canvas().SetScale(0, 70, 100, 0);
-  fr3->setGeometry(PixelRect(f.fr3));
-  state_.run.fr3Width = Twips(fr3->width());
-  state_.run.fr3Height = Twips(fr3->height());
+  fr3->setGeometry(TwipsRect(f.fr3));
+  state_.run.fr3Width = WholeTwips(fr3->width());
+  state_.run.fr3Height = WholeTwips(fr3->height());
   const double w3 = 0.98 * state_.run.fr3Width;
   const double h3 = 0.9 * state_.run.fr3Height;
-  pic3->setGeometry(PixelRect((state_.run.fr3Width - w3) / 2, 1.3 * (state_.run.fr3Height - h3) / 2, w3, h3));
+  pic3->setGeometry(TwipsRect((state_.run.fr3Width - w3) / 2, 1.3 * (state_.run.fr3Height - h3) / 2, w3, h3));
   pic3->canvas().SetScale(0, 0, 110, 14);
   test->setVisible(false);
 }

@@ -62,7 +62,7 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void OpenDatabase();
 
   // The handler of the material list.
-  void MaterialClick(int row);
+  void MaterialClick(int row) override;
 
   // PlateView.
   void ShowMessage(const std::string& text, MessageIcon icon) override;
@@ -98,10 +98,10 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void BuildMenus() override;
   void InstallInputFields() override;
   void LoadStep(const QString& programFolder) override;
+  void ApplyLayout() override;
 
  private:
   void BuildInput(QWidget* central);
-  void ApplyLayout();
   QWidget* Control(std::string_view name) const;
 
   BatchDatabase batch_;
