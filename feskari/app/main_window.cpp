@@ -105,20 +105,11 @@ feskari::feskari(const QString& programFolder)
 
 feskari::~feskari() { state_.view = &SilentOutstandView(); }
 
-void feskari::BuildControls() {
-  QWidget* central = BuildClientArea();
+void feskari::PlaceFigureAndOutput() {
   test->setGeometry(TwipsRect(0, 240, 825, 255));
-
-  BuildInput(central);
-
-  QFont frameFont("Arial");
-  frameFont.setPointSizeF(9.75);
-  BuildFigureAndOutput(central, frameFont);
   fr2->setGeometry(TwipsRect(6390, 405, 5175, 3975));
   fr3->setGeometry(TwipsRect(720, 5400, 9495, 3495));
   buckling_chbox->setGeometry(TwipsRect(1350, 765, 2490, 285));
-  buckling_chbox->setVisible(false);
-  ConnectChoices();
 }
 
 void feskari::BuildInput(QWidget* central) {

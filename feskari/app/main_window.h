@@ -67,14 +67,12 @@ class feskari : public shell::PlateProgramWindow<OutstandState>, public Outstand
   void RefreshMainForm() override { RefreshOutstandMainForm(); }
   void PrintReport(shell::ReportPage& page) override;
   bool showsBeforeRecalculating() const override { return true; }
-  void BuildControls() override;
+  void BuildInput(QWidget* central) override;
+  void PlaceFigureAndOutput() override;
   void BuildMenus() override;
   void InstallInputFields() override;
   void LoadStep(const QString& programFolder) override;
   void ApplyLayout() override;
-
- private:
-  void BuildInput(QWidget* central);
 };
 
 // Builds the window; a material table that cannot be read is told in a

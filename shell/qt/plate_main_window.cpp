@@ -61,7 +61,12 @@ void PlateMainWindow::Build(const QString& programFolder) {
   setWindowFlags(platform::FixedBorderFlags(Qt::Window, texts_.minimise));
   setFont(QFont("Arial", 9));
   setWindowTitle("  ");
-  BuildControls();
+  QWidget* central = BuildClientArea();
+  BuildInput(central);
+  BuildFigureAndOutput(central);
+  PlaceFigureAndOutput();
+  buckling_chbox->setVisible(false);
+  ConnectChoices();
   BuildMenus();
   InstallInputFields();
   LoadStep(programFolder);
@@ -119,7 +124,9 @@ std::vector<QAction*> PlateMainWindow::BuildHelpMenus() {
   return manuals;
 }
 
-void PlateMainWindow::BuildFigureAndOutput(QWidget* central, const QFont& frameFont) {
+void PlateMainWindow::BuildFigureAndOutput(QWidget* central) {
+  QFont frameFont("Arial");
+  frameFont.setPointSizeF(9.75);
   fr2 = new QGroupBox("Geometry && Stresses", central);
   fr2->setObjectName("fr2");
   pic2 = new platform::PictureBox(fr2);

@@ -186,7 +186,12 @@ class PlateMainWindow : public QMainWindow {
   // Arial 9, the program's controls, menus and input fields. An unreadable
   // material table raises the platform::RunError naming the file.
   void Build(const QString& programFolder);
-  virtual void BuildControls() = 0;
+  // The controls: the client area with the probe label, the program's input
+  // frame fr1 (BuildInput), the frames of figure and output, the program's
+  // places for them (PlaceFigureAndOutput), the handlers of the choices.
+  virtual void BuildInput(QWidget* central) = 0;
+  virtual void PlaceFigureAndOutput() = 0;
+  virtual void ConnectChoices() = 0;
   virtual void BuildMenus() = 0;
   virtual void InstallInputFields() = 0;
   virtual void LoadStep(const QString& programFolder) = 0;
@@ -194,8 +199,6 @@ class PlateMainWindow : public QMainWindow {
   virtual void ApplyLayout() = 0;
   // The material list's choice of row.
   virtual void MaterialClick(int row) = 0;
-  // The client area, with the probe label test ("22") in it.
-  QWidget* BuildClientArea();
   // The window system's frame is known once the window is shown: the first
   // activation sizes the window again.
   void FitOnFirstActivation();
@@ -208,11 +211,6 @@ class PlateMainWindow : public QMainWindow {
   void BuildFileMenu();
   std::vector<QAction*> BuildHelpMenus();
   QAction* Command(QWidget* menu, const QString& text, std::function<void()> work);
-
-  // The outer frames of figure and output with their picture boxes and the
-  // check box "Perform buckling check:" (hidden), in the frame font given;
-  // fr1 must exist.
-  void BuildFigureAndOutput(QWidget* central, const QFont& frameFont);
 
   // The first steps of the load step: the window's size, the decimal
   // separator probed on the label test, the program folder (no trailing
@@ -257,6 +255,11 @@ class PlateMainWindow : public QMainWindow {
   int recalculations_ = 0;
 
  private:
+  // The client area, with the probe label test ("22") in it.
+  QWidget* BuildClientArea();
+  // The outer frames of figure and output with their picture boxes and the
+  // check box "Perform buckling check:", in the frames' font; fr1 exists.
+  void BuildFigureAndOutput(QWidget* central);
   // Shows and recalculates a case read, in the program's order.
   void ShowCaseRead();
 
@@ -311,7 +314,7 @@ class PlateProgramWindow : public PlateMainWindow {
   }
 
   // The material list and the check box run their handlers when chosen.
-  void ConnectChoices() {
+  void ConnectChoices() override {
     QObject::connect(cbofyk, &QComboBox::currentIndexChanged, this, [this](int row) {
       if (row >= 0) MaterialClick(row);
     });

@@ -97,17 +97,9 @@ ulmeno::ulmeno(const QString& programFolder)
 
 ulmeno::~ulmeno() { state_.view = &SilentPlateView(); }
 
-void ulmeno::BuildControls() {
-  QWidget* central = BuildClientArea();
-
-  BuildInput(central);
-
-  QFont frameFont("Arial");
-  frameFont.setPointSizeF(9.75);
-  BuildFigureAndOutput(central, frameFont);
+void ulmeno::PlaceFigureAndOutput() {
+  // The frames are placed at every activation.
   buckling_chbox->adjustSize();
-  buckling_chbox->setVisible(false);
-  ConnectChoices();
 }
 
 void ulmeno::BuildInput(QWidget* central) {

@@ -94,14 +94,14 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void RefreshMainForm() override { RefreshPlateMainForm(); }
   void PrintReport(shell::ReportPage& page) override;
   bool showsBeforeRecalculating() const override { return false; }
-  void BuildControls() override;
+  void BuildInput(QWidget* central) override;
+  void PlaceFigureAndOutput() override;
   void BuildMenus() override;
   void InstallInputFields() override;
   void LoadStep(const QString& programFolder) override;
   void ApplyLayout() override;
 
  private:
-  void BuildInput(QWidget* central);
   QWidget* Control(std::string_view name) const;
 
   BatchDatabase batch_;
