@@ -251,18 +251,9 @@ void feskari::RefreshOutstandMainForm() {
   }
 }
 
-void feskari::MaterialClick(int row) {
-  OutstandCase& c = state_.plate;
-  c.fykMatIndex = static_cast<int16_t>(row);
-  if (row == state_.materials.matLast) {
-    ifyk->setEnabled(true);
-    ifyk->setFocus(Qt::OtherFocusReason);
-  } else {
-    LookUpFyk(state_, c.fykMatIndex);
-    ifyk->setText(QString::number(c.fyk));
-    ifyk->setEnabled(false);
-  }
-  Recalculate();
+void feskari::TypedMaterialChosen() {
+  // fy is typed next.
+  ifyk->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------------------ OutstandView

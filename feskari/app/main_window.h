@@ -49,9 +49,6 @@ class feskari : public shell::PlateProgramWindow<OutstandState>, public Outstand
   // File > Save: a case without a file asks for a name.
   void FileSave() override;
 
-  // The handler of the material list.
-  void MaterialClick(int row) override;
-
   // OutstandView.
   void ClearOutstandResults() override;
   void PrintOutstandResults() override;
@@ -73,6 +70,7 @@ class feskari : public shell::PlateProgramWindow<OutstandState>, public Outstand
   void InstallInputFields() override;
   void LoadStep(const QString& programFolder) override;
   void ApplyLayout() override;
+  void TypedMaterialChosen() override;
 };
 
 // Builds the window; a material table that cannot be read is told in a

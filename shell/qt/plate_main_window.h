@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -35,7 +36,6 @@ class QAction;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 
 namespace platform {
 class ActivationWatcher;
@@ -311,6 +311,30 @@ class PlateProgramWindow : public PlateMainWindow {
     LookUpFy();
     ApplyLayout();
     RefreshMainForm();
+  }
+
+  // The material list's choice: the typed row (matLast) opens fy for typing,
+  // a table row looks fy up for the thickness and shows it; then the
+  // recalculation.
+  void MaterialClick(int row) override {
+    auto& c = state_.plate;
+    c.fykMatIndex = static_cast<int16_t>(row);
+    if (row == state_.materials.matLast) {
+      ifyk->setEnabled(true);
+      TypedMaterialChosen();
+    } else {
+      if (!LookUpChosenFy()) return;
+      ifyk->setText(QString::number(c.fyk));
+      ifyk->setEnabled(false);
+    }
+    Recalculate();
+  }
+  // What else the choice of the typed row does.
+  virtual void TypedMaterialChosen() {}
+  // The look-up of a table row's fy; false stops the choice there.
+  virtual bool LookUpChosenFy() {
+    LookUpFy();
+    return true;
   }
 
   // The material list and the check box run their handlers when chosen.

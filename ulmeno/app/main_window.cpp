@@ -289,22 +289,15 @@ void ulmeno::RefreshPlateMainForm() {
   platform::SetCheckValue(buckling_chbox, ticked);
 }
 
-void ulmeno::MaterialClick(int row) {
-  PlateCase& c = state_.plate;
-  c.fykMatIndex = static_cast<int16_t>(row);
-  if (row == state_.materials.matLast) {
-    ifyk->setEnabled(true);
-  } else {
-    try {
-      LookUpFyk(state_, c.fykMatIndex);
-    } catch (const std::exception& e) {
-      platform::ShowRunTimeError(this, e);
-      return;
-    }
-    ifyk->setText(QString::number(c.fyk));
-    ifyk->setEnabled(false);
+bool ulmeno::LookUpChosenFy() {
+  // A failed look-up is told and leaves fy, its box and the results as they were.
+  try {
+    LookUpFy();
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    return false;
   }
-  Recalculate();
+  return true;
 }
 
 // ------------------------------------------------------------------ PlateView

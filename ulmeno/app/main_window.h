@@ -61,9 +61,6 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   // Database > Open Database.
   void OpenDatabase();
 
-  // The handler of the material list.
-  void MaterialClick(int row) override;
-
   // PlateView.
   void ShowMessage(const std::string& text, MessageIcon icon) override;
   void ShowText(std::string_view control, const std::string& text) override;
@@ -100,6 +97,7 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void InstallInputFields() override;
   void LoadStep(const QString& programFolder) override;
   void ApplyLayout() override;
+  bool LookUpChosenFy() override;
 
  private:
   QWidget* Control(std::string_view name) const;
