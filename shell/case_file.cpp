@@ -30,11 +30,13 @@ void ReplaceOlderExtension(std::string& path, std::string_view first, std::strin
 
 float ReadFileReal(platform::InputFile& in) { return platform::ToSingle(in.ReadNumber()); }
 
+MaterialRowOutOfRange::MaterialRowOutOfRange(int16_t row, int16_t matLast)
+    : platform::RunError(platform::ErrorCode::IndexOutOfRange, "Material row " + std::to_string(row) +
+                                                                   " out of range 0 to " + std::to_string(matLast)) {}
+
 int16_t ReadMaterialRow(platform::InputFile& in, int16_t matLast) {
   const int16_t row = platform::ToInt16(in.ReadNumber());
-  if (row < 0) {
-    throw platform::RunError(platform::ErrorCode::IndexOutOfRange, "Index out of range: material row");
-  }
+  if (row < 0) throw MaterialRowOutOfRange(row, matLast);
   return row > matLast ? matLast : row;
 }
 

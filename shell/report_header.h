@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/run_error.h"
 #include "shell/report_grid.h"
 #include "shell/report_time.h"
 
@@ -80,5 +81,44 @@ void PrintAt(platform::Canvas& t, double column, double row, const std::string& 
 
 // A section title: bold, italic and underlined, switched off after it.
 void PrintReportTitle(platform::Canvas& t, double column, double row, const std::string& text);
+
+// Steps 1 to 4 of a plate program's report, for a state with the case plate,
+// the run state run and the material list materials: the line widths, the
+// header in the 11-point grid with the spaced product word (the plate
+// programs' subtitle and version), then in the 10-point grid the material
+// block. reportRow, the report's running row, is 2 while the header is
+// printed, 8 from the material block on. Returns the 10-point grid's margin
+// column m; a material row outside the list raises IndexOutOfRange.
+template <class State>
+double PrintPlateReportHead(platform::Canvas& t, PlateReportGrids& grids, const std::string& spacedWord, State& s,
+                            float& reportRow, const ReportTime& now) {
+  const auto& c = s.plate;
+  auto& run = s.run;
+  t.SetDrawWidth(run.reportLineWidth + 2);
+  double m = grids.Select(11);
+  reportRow = 2;
+  t.SetFillStyle(platform::FillStyle::Transparent);
+
+  ReportHeader header;
+  header.spacedWord = spacedWord;
+  header.subtitle = "Plate buckling based on DNV-RP-C201";
+  header.version = "Version 2.2";
+  header.proj = c.proj;
+  header.ident = c.ident;
+  header.currentFile = run.currentFile;
+  header.now = now;
+  PrintReportHeader(t, m, grids.Of(11).columns, run.printFontSize, header);
+
+  m = grids.Select(10);
+  t.SetDrawWidth(run.reportLineWidth);
+  reportRow = 2 + 6;
+  t.SetFontSize(run.printFontSize);
+  if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
+    throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
+  }
+  PrintPlateMaterialBlock(t, m, grids.Of(10).columns,
+                          {s.materials.matNames[static_cast<size_t>(c.fykMatIndex)], c.uf, c.fyk, c.gm, c.e});
+  return m;
+}
 
 }  // namespace shell

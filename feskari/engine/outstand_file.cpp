@@ -22,11 +22,7 @@ namespace {
 using platform::InputFile;
 using shell::FormatFileReal;
 
-void SetCurrentFile(OutstandState& s, const std::string& path) {
-  s.run.currentFile = path;
-  s.view->ShowCaption("FESKARI: " + path);
-}
-
+void SetCurrentFile(OutstandState& s, const std::string& path) { shell::SetCaseFile(s, "FESKARI: ", path); }
 
 }  // namespace
 
@@ -36,13 +32,8 @@ void SaveOutstandFile(OutstandState& s, std::string& path) {
 
   const OutstandCase& c = s.plate;
   platform::OutputFile out(path);
-  out.WriteLine(std::to_string(shell::kCaseFileVersion));
-  out.WriteLine(c.proj);
-  out.WriteLine(c.ident);
-  out.WriteLine(std::to_string(c.fykMatIndex));
-  out.WriteLine(std::to_string(c.fyk));
-  out.WriteLine(std::to_string(c.e));
-  for (const float value : {c.gm, c.uf, c.b, c.t, c.sigx1, c.sigx2}) out.WriteLine(FormatFileReal(value));
+  shell::WriteCaseFileHead(out, c);
+  for (const float value : {c.b, c.t, c.sigx1, c.sigx2}) out.WriteLine(FormatFileReal(value));
   out.Commit();
   SetCurrentFile(s, path);
 }
@@ -50,14 +41,7 @@ void SaveOutstandFile(OutstandState& s, std::string& path) {
 void ReadOutstandFile(OutstandState& s, const std::string& path) {
   InputFile in(path);
   OutstandCase c = s.plate;
-  in.ReadLine();  // the version: any first line is accepted
-  c.proj = in.ReadLine();
-  c.ident = in.ReadLine();
-  c.fykMatIndex = shell::ReadMaterialRow(in, s.materials.matLast);
-  c.fyk = platform::ToInt16(in.ReadNumber());
-  c.e = platform::ToInt32(in.ReadNumber());
-  c.gm = shell::ReadFileReal(in);
-  c.uf = shell::ReadFileReal(in);
+  shell::ReadCaseFileHead(in, s.materials.matLast, c);
   c.b = shell::ReadFileReal(in);
   c.t = shell::ReadFileReal(in);
   c.sigx1 = shell::ReadFileReal(in);

@@ -24,36 +24,12 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   const OutstandCase& c = s.plate;
   RunState& run = s.run;
 
-  // 1. Set-up and grid calibration, in twips.
+  // 1. Set-up and grid calibration, in twips; 2 to 4, the header and the
+  // material block.
   run.reportLineWidth = 4;
   shell::PlateReportGrids grids(t, paperWidth, paperHeight, "F E S K A R I ", run.printFontSize);
-  t.SetDrawWidth(run.reportLineWidth + 2);
-  double m = grids.Select(11);
-  run.reportRow = 2;
-  t.SetFillStyle(platform::FillStyle::Transparent);
-
-  // 2, 3. Header frame and texts.
-  shell::ReportHeader header;
-  header.spacedWord = "F E S K A R I ";
-  header.subtitle = "Plate buckling based on DNV-RP-C201";
-  header.version = "Version 2.2";
-  header.proj = c.proj;
-  header.ident = c.ident;
-  header.currentFile = run.currentFile;
-  header.now = now;
-  shell::PrintReportHeader(t, m, grids.Of(11).columns, run.printFontSize, header);
-
-  // 4. Material block.
-  m = grids.Select(10);
+  const double m = shell::PrintPlateReportHead(t, grids, "F E S K A R I ", s, run.reportRow, now);
   const double columns10 = grids.Of(10).columns;
-  t.SetDrawWidth(run.reportLineWidth);
-  run.reportRow = 2 + 6;
-  t.SetFontSize(run.printFontSize);
-  if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
-    throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
-  }
-  shell::PrintPlateMaterialBlock(
-      t, m, columns10, {s.materials.matNames[static_cast<size_t>(c.fykMatIndex)], c.uf, c.fyk, c.gm, c.e});
 
   // 5. Room for the figure: the plate length, 2 s once drawn, sizes it.
   const bool wide = platform::ToSingle(0.65 * c.a) >= c.b;

@@ -11,6 +11,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/case_file.h"
 #include "shell/qt/about_window.h"
 
 namespace shell {
@@ -43,9 +44,13 @@ std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu,
 void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path) {
   const auto* run = dynamic_cast<const platform::RunError*>(&error);
   if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
-  const QString text = run != nullptr && run->code() == platform::ErrorCode::FileNotFound
-                           ? "can't find file - " + platform::FromCp1252(path)
-                           : QString("Input file not compatible with this version ");
+  QString text("Input file not compatible with this version ");
+  if (run != nullptr && run->code() == platform::ErrorCode::FileNotFound) {
+    text = "can't find file - " + platform::FromCp1252(path);
+  } else if (dynamic_cast<const MaterialRowOutOfRange*>(&error) != nullptr) {
+    // A file of this program whose material row lies below the list.
+    text = QString::fromLatin1(error.what());
+  }
   platform::ShowMessage(owner, text, platform::MessageStyle::Exclamation);
 }
 

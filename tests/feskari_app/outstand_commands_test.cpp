@@ -119,13 +119,14 @@ TEST_F(OutstandCommandsTest, FailedOpenLeavesTheCaseTheFileAndTheCaption) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"can't find file - " + Scratch("missing.fesk")});
   EXPECT_EQ(Caption(), "FESKARI: New File");
 
-  // A negative material row is no file of this program.
+  // A negative material row is told as such.
   messages.clear();
   const std::string badRow = Scratch("row.fesk");
   std::ofstream(badRow, std::ios::binary) << "220\r\nP\r\nI\r\n-2\r\n355\r\n210000\r\n1.15\r\n1\r\n400\r\n10\r\n-30\r\n-30\r\n";
   Answer(badRow);
   window->mnuopen->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Input file not compatible with this version "});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Material row -2 out of range 0 to " +
+                                                 std::to_string(window->state().materials.matLast)});
   EXPECT_EQ(Case().fykMatIndex, 2);
 
   // Cancel: nothing, no message.

@@ -59,10 +59,12 @@ struct Program {
   std::function<void(const std::string& path)> addRecentFile;
   // Saves the case on screen to path (the program's own format).
   std::function<void(std::string& path)> save;
+  int matLast;  // the last row of the material list (plate programs)
 };
 
 const QString kPanelAndGirderError = "Error in input file";  // followed directly by the path
 const QString kPlateError = "Input file not compatible with this version ";
+const char* const kRowMessage = "Material row -3 out of range 0 to %1";
 
 struct FailedOpenCase {
   const char* name;
@@ -72,6 +74,9 @@ struct FailedOpenCase {
   // The bytes of the file, from the lines of the case on screen saved in the
   // program's own format.
   std::function<std::string(const Lines& own)> bytes;
+  // The message where it is not the program's failed-read message; %1 stands
+  // for the last row of the material list.
+  const char* message = nullptr;
 };
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<FailedOpenCase>& param) { return param.param.name; }
@@ -102,7 +107,7 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
   // Keeps the window and describes it.
   template <typename Window, typename State>
   Program Adopt(std::unique_ptr<Window> started, std::string& (*proj)(State&),
-                void (*save)(State&, std::string&)) {
+                void (*save)(State&, std::string&), int matLast = -1) {
     Window& w = *started;
     window.reset(started.release());
     State& s = w.state();
@@ -111,7 +116,7 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
               w.recentFiles().Saved(path);
               w.LoadRecentFiles();
             },
-            [&s, save](std::string& path) { save(s, path); }};
+            [&s, save](std::string& path) { save(s, path); }, matLast};
   }
 
   Program Start(const std::string& name) {
@@ -125,11 +130,15 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
                    +[](solvane::GirderState& s) -> std::string& { return s.girder.proj; }, solvane::SaveGirderFile);
     }
     if (name == "Ulmeno") {
-      return Adopt(ulmeno::StartPlateProgram(path), +[](ulmeno::PlateState& s) -> std::string& { return s.plate.proj; },
-                   ulmeno::SavePlateFile);
+      auto w = ulmeno::StartPlateProgram(path);
+      const int matLast = w ? w->state().materials.matLast : -1;
+      return Adopt(std::move(w), +[](ulmeno::PlateState& s) -> std::string& { return s.plate.proj; },
+                   ulmeno::SavePlateFile, matLast);
     }
-    return Adopt(feskari::StartOutstandProgram(path),
-                 +[](feskari::OutstandState& s) -> std::string& { return s.plate.proj; }, feskari::SaveOutstandFile);
+    auto w = feskari::StartOutstandProgram(path);
+    const int matLast = w ? w->state().materials.matLast : -1;
+    return Adopt(std::move(w), +[](feskari::OutstandState& s) -> std::string& { return s.plate.proj; },
+                 feskari::SaveOutstandFile, matLast);
   }
 
   std::string Case(const std::string& name) const { return cases.filePath(QString::fromStdString(name)).toStdString(); }
@@ -179,9 +188,9 @@ TEST_P(FailedOpen, KeepsTheCaseOnScreenItsFileAndTheCaption) {
     p.open->trigger();
   }
 
-  const QString expected = program == "Kiravel" || program == "Solvane"
-                               ? kPanelAndGirderError + QString::fromStdString(path)
-                               : kPlateError;
+  const QString expected = c.message != nullptr                           ? QString(c.message).arg(p.matLast)
+                           : program == "Kiravel" || program == "Solvane" ? kPanelAndGirderError + QString::fromStdString(path)
+                                                                          : kPlateError;
   EXPECT_EQ(messages.texts(), QStringList({expected}));
   EXPECT_EQ(p.proj, "Mine, edited and not saved");
   EXPECT_EQ(p.currentFile, mine);
@@ -216,7 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"FeskTruncated", "Feskari", 1, "short.fesk", Truncated(11)},
         FailedOpenCase{"FeskRecentEntry", "Feskari", 0, "short.fesk", Truncated(4)},
         FailedOpenCase{"TovaShort", "Feskari", 2, "bad.tova", Bytes("\"Bad\",\"I\",2,355,210000\r\n")},
-        FailedOpenCase{"BresShort", "Feskari", 3, "bad.bres", Bytes("\"Bad\",\"I\"\r\n")}),
+        FailedOpenCase{"BresShort", "Feskari", 3, "bad.bres", Bytes("\"Bad\",\"I\"\r\n")},
+        // A material row below the list is no file of another format: the
+        // message names the row (formerly "not compatible with this version").
+        FailedOpenCase{"UlmoMaterialRowBelowList", "Ulmeno", 1, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"UlmoMaterialRowRecentEntry", "Ulmeno", 0, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"RavoMaterialRowBelowList", "Ulmeno", 2, "row.ravo",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,1000,10,-30,-30,0,0,0,0\r\n"), kRowMessage},
+        FailedOpenCase{"JundMaterialRowBelowList", "Ulmeno", 3, "row.jund",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,2000,1000,10,-30,-30,0,0,0,0\r\n"), kRowMessage},
+        FailedOpenCase{"FeskMaterialRowBelowList", "Feskari", 1, "row.fesk", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"FeskMaterialRowRecentEntry", "Feskari", 0, "row.fesk", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"TovaMaterialRowBelowList", "Feskari", 2, "row.tova",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,400,10,-30\r\n"), kRowMessage},
+        FailedOpenCase{"BresMaterialRowBelowList", "Feskari", 3, "row.bres",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage}),
     CaseName);
 
 }  // namespace

@@ -37,8 +37,9 @@ constexpr int kDotsPerInch = 150;  // the rendering: a 2-dot line of the report 
 // A program started in a folder, and the Print command of one report kind.
 using StartWithItem = std::function<std::unique_ptr<QWidget>(const QString& folder, QAction*& item)>;
 
-template <typename Window>
-StartWithItem Item(std::unique_ptr<Window> (*start)(const QString&), QAction* Window::*item) {
+// The item may be a member of a window's shared base.
+template <typename Window, typename Owner>
+StartWithItem Item(std::unique_ptr<Window> (*start)(const QString&), QAction* Owner::*item) {
   return [start, item](const QString& folder, QAction*& action) {
     std::unique_ptr<Window> w = start(folder);
     if (w) action = w.get()->*item;

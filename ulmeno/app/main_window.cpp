@@ -39,38 +39,18 @@ namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
-QRect PixelRect(double left, double top, double width, double height) {
-  return {platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
-          platform::TwipsToPixels(height)};
-}
-
-QRect PixelRect(const PlateRect& r) { return PixelRect(r.left, r.top, r.width, r.height); }
-
-// A size read back from a control as whole twips.
-int16_t Twips(int pixels) { return static_cast<int16_t>(pixels * 15); }
-
-QLineEdit* Field(QWidget* parent, const char* name, double left, double top, double width) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setGeometry(PixelRect(left, top, width, 285));
-  return e;
-}
+using shell::TwipsRect;
+using shell::WholeTwips;
+using shell::TwipsField;
+using shell::TwipsFrame;
 
 // A caption on the line of the field to its right, ending just before it.
 QLabel* Caption(QWidget* parent, const QString& text, double right, double top, double width = 0) {
   auto* label = new QLabel(text, parent);
   const double wide = width > 0 ? width : 15.0 * (label->fontMetrics().horizontalAdvance(text) + 4);
-  label->setGeometry(PixelRect(right - wide - 45, top, wide, 285));
+  label->setGeometry(TwipsRect(right - wide - 45, top, wide, 285));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, double left, double top,
-                 double width, double height) {
-  auto* g = new QGroupBox(title, parent);
-  g->setObjectName(name);
-  g->setGeometry(PixelRect(left, top, width, height));
-  return g;
 }
 
 // Lowers the font of one-line labels that stand side by side, all to the same
@@ -100,136 +80,97 @@ PlateLayout LayOutPlateFrames(double W, double H, int16_t fr1Width, int16_t fr1H
 
 // ------------------------------------------------------------------ building
 
-ulmeno::ulmeno(const QString& programFolder) : QMainWindow(nullptr) {
-  setObjectName("ulmeno");
+ulmeno::ulmeno(const QString& programFolder)
+    : PlateProgramWindow({"Ulmeno",
+                          "ulmeno",
+                          "ULMENO: ",
+                          "ulmo",
+                          {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}},
+                          {{"Theory Manual", "ULMENO Theory Manual.pdf"},
+                           {"Database File", "ULMENO Database File.pdf"}},
+                          "&About ULMENO",
+                          // no minimise or maximise button
+                          platform::MinimiseBox::None}) {
   state_.view = this;
-  // Fixed single border, no minimise or maximise button.
-  setWindowFlags(platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None));
-  setFont(QFont("Arial", 9));
-  setWindowTitle("  ");
-  BuildControls();
-  BuildMenus();
-  InstallInputFields();
-  LoadStep(programFolder);
-  activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
+  Build(programFolder);
 }
 
 ulmeno::~ulmeno() { state_.view = &SilentPlateView(); }
 
-void ulmeno::BuildControls() {
-  auto* central = new QWidget(this);
-  central->setObjectName("ulmenoClientArea");
-  setCentralWidget(central);
-
-  test = new QLabel("22", central);
-  test->setObjectName("test");
-
-  BuildInput(central);
-
-  QFont frameFont("Arial");
-  frameFont.setPointSizeF(9.75);
-  fr2 = new QGroupBox("Geometry && Stresses", central);
-  fr2->setObjectName("fr2");
-  pic2 = new platform::PictureBox(fr2);
-  pic2->setObjectName("pic2");
-
-  fr3 = new QGroupBox("Output", central);
-  fr3->setObjectName("fr3");
-  pic3 = new platform::PictureBox(fr3);
-  pic3->setObjectName("pic3");
-  // The captions of the three outer frames are blue, a little larger.
-  for (QGroupBox* g : {fr1, fr2, fr3}) {
-    g->setFont(frameFont);
-    platform::SetFrameCaptionColour(g, Qt::blue);
-  }
-  for (platform::PictureBox* pic : {pic2, pic3}) {
-    pic->SetBorder(platform::PictureBox::Border::None);
-    pic->setFont(font());
-  }
-
-  buckling_chbox = new QCheckBox("Perform buckling check:", pic3);
-  buckling_chbox->setObjectName("buckling_chbox");
-  buckling_chbox->setLayoutDirection(Qt::RightToLeft);  // the caption left of the box
-  buckling_chbox->setFont(frameFont);
+void ulmeno::PlaceFigureAndOutput() {
+  // The frames are placed at every activation.
   buckling_chbox->adjustSize();
-  buckling_chbox->setVisible(false);
-  connect(buckling_chbox, &QCheckBox::clicked, this, &ulmeno::BucklingClick);
 }
 
 void ulmeno::BuildInput(QWidget* central) {
-  fr1 = new QGroupBox("Input", central);
-  fr1->setObjectName("fr1");
-  fr1->setGeometry(PixelRect(0, 0, kFr1Width, kFr1Height));
+  fr1 = TwipsFrame(central, "fr1", "Input", 0, 0, kFr1Width, kFr1Height);
   pic1 = new QWidget(fr1);
   pic1->setObjectName("pic1");
-  pic1->setGeometry(PixelRect(135, 270, 5535, 5055));
+  pic1->setGeometry(TwipsRect(135, 270, 5535, 5055));
   pic1->setFont(font());
 
   auto* projLabel = new QLabel("Project name:", pic1);
-  projLabel->setGeometry(PixelRect(0, 0, 2000, 225));
-  iproj = Field(pic1, "iproj", 0, 225, 5445);
+  projLabel->setGeometry(TwipsRect(0, 0, 2000, 225));
+  iproj = TwipsField(pic1, "iproj", 0, 225, 5445);
   auto* identLabel = new QLabel("Identification:", pic1);
-  identLabel->setGeometry(PixelRect(0, 540, 2000, 225));
-  iident = Field(pic1, "iident", 0, 765, 5460);
+  identLabel->setGeometry(TwipsRect(0, 540, 2000, 225));
+  iident = TwipsField(pic1, "iident", 0, 765, 5460);
 
-  Frame1 = Frame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
+  Frame1 = TwipsFrame(pic1, "Frame1", "Safety format", 0, 1170, 5460, 1005);
   // The safety format's captions and note are long for their places: the
   // captions take the room from the frame's edge to their fields, and the
   // three the largest size up to the window's font that shows each whole, one
   // size for the three.
   QLabel* gmLabel = Caption(Frame1, "Material Factor gm =", 2250, 225, 2205);
-  igm = Field(Frame1, "igm", 2250, 225, 600);
+  igm = TwipsField(Frame1, "igm", 2250, 225, 600);
   QLabel* ufLabel = Caption(Frame1, "Allowable Usage Factor UF =", 2250, 585, 2205);
-  iuf = Field(Frame1, "iuf", 2250, 585, 600);
+  iuf = TwipsField(Frame1, "iuf", 2250, 585, 600);
   auto* lrfd = new QLabel("LRFD: gm = 1.15  UF = 1.0", Frame1);
-  lrfd->setGeometry(PixelRect(2925, 225, 2490, 285));
+  lrfd->setGeometry(TwipsRect(2925, 225, 2490, 285));
   FitTexts({gmLabel, ufLabel, lrfd});
   auto* wsd = new QLabel("WSD:  gm = 1.0  UF according  to WSD standard", Frame1);
-  wsd->setGeometry(PixelRect(2925, 540, 2490, 420));
+  wsd->setGeometry(TwipsRect(2925, 540, 2490, 420));
   wsd->setWordWrap(true);
   wsd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont small = wsd->font();
   small.setPointSizeF(8);
   wsd->setFont(small);
 
-  fr11 = Frame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
+  fr11 = TwipsFrame(pic1, "fr11", "Material (MPa)", 0, 2160, 5490, 1065);
   cbofyk = new QComboBox(fr11);
   cbofyk->setObjectName("cbofyk");
-  cbofyk->setGeometry(PixelRect(90, 270, 1815, 345));
+  cbofyk->setGeometry(TwipsRect(90, 270, 1815, 345));
   Caption(fr11, "fy =", 2520, 270);
-  ifyk = Field(fr11, "ifyk", 2520, 270, 735);
+  ifyk = TwipsField(fr11, "ifyk", 2520, 270, 735);
   ifyk->setEnabled(false);
   auto* youngs = new QLabel("Youngs modulus:", fr11);
-  youngs->setGeometry(PixelRect(90, 630, 1600, 285));
+  youngs->setGeometry(TwipsRect(90, 630, 1600, 285));
   Caption(fr11, "E =", 2520, 630);
-  ie = Field(fr11, "ie", 2520, 630, 1050);
-  connect(cbofyk, &QComboBox::currentIndexChanged, this, [this](int row) {
-    if (row >= 0) MaterialClick(row);
-  });
+  ie = TwipsField(fr11, "ie", 2520, 630, 1050);
 
-  fr12 = Frame(pic1, "fr12", "Geometry (mm)", 0, 3240, 1590, 1725);
+  fr12 = TwipsFrame(pic1, "fr12", "Geometry (mm)", 0, 3240, 1590, 1725);
   Caption(fr12, "L =", 585, 315);
-  ia = Field(fr12, "ia", 585, 315, 735);
+  ia = TwipsField(fr12, "ia", 585, 315, 735);
   Caption(fr12, "s =", 585, 630);
-  ib = Field(fr12, "ib", 585, 630, 735);
+  ib = TwipsField(fr12, "ib", 585, 630, 735);
   Caption(fr12, "t =", 585, 990);
-  it = Field(fr12, "it", 585, 990, 735);
+  it = TwipsField(fr12, "it", 585, 990, 735);
 
-  fr13 = Frame(pic1, "fr13", "Stresses (MPa)", 1665, 3240, 3810, 1725);
+  fr13 = TwipsFrame(pic1, "fr13", "Stresses (MPa)", 1665, 3240, 3810, 1725);
   Caption(fr13, "SigxA =", 855, 270);
-  isigx1 = Field(fr13, "isigx1", 855, 270, 855);
+  isigx1 = TwipsField(fr13, "isigx1", 855, 270, 855);
   Caption(fr13, "SigxB =", 855, 630);
-  isigx2 = Field(fr13, "isigx2", 855, 630, 855);
+  isigx2 = TwipsField(fr13, "isigx2", 855, 630, 855);
   Caption(fr13, "SigyA =", 855, 960);
-  isigy1 = Field(fr13, "isigy1", 855, 960, 855);
+  isigy1 = TwipsField(fr13, "isigy1", 855, 960, 855);
   Caption(fr13, "SigyC =", 855, 1320);
-  isigy3 = Field(fr13, "isigy3", 855, 1320, 855);
+  isigy3 = TwipsField(fr13, "isigy3", 855, 1320, 855);
   Caption(fr13, "Tau =", 2520, 285);
-  itau = Field(fr13, "itau", 2520, 285, 855);
+  itau = TwipsField(fr13, "itau", 2520, 285, 855);
   Caption(fr13, "p =", 2520, 645);
-  ip = Field(fr13, "ip", 2520, 645, 855);
+  ip = TwipsField(fr13, "ip", 2520, 645, 855);
   auto* note = new QLabel("Note: p=0.10 MPa is about 10m water pressure", fr13);
-  note->setGeometry(PixelRect(1800, 990, 1950, 660));
+  note->setGeometry(TwipsRect(1800, 990, 1950, 660));
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -241,145 +182,68 @@ void ulmeno::BuildInput(QWidget* central) {
 void ulmeno::InstallInputFields() {
   PlateCase& c = state_.plate;
   constexpr double kNoLimit = HUGE_VAL;
-  shell::InputFieldTable table;
-  table.numeric = {
-      shell::SingleField("igm", c.gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
-      shell::SingleField("iuf", c.uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
-      shell::FykField(c.fyk),
-      shell::EModulusField(c.e, [this] { return state_.run.decimalProbe; }),
-      shell::SingleField("ia", c.a, "#00", 50, kNoLimit, " 50 <= a "),
-      shell::SingleField("ib", c.b, "#00", 50, kNoLimit, " 50 <= b "),
-      // The 32-bit float nearest 0.1 passes.
-      shell::SingleField("it", c.t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
-      shell::SingleField("isigx1", c.sigx1, "##0.0", 0, 0, ""),
-      shell::SingleField("isigx2", c.sigx2, "##0.0", 0, 0, ""),
-      shell::SingleField("isigy1", c.sigy1, "##0.0", 0, 0, ""),
-      shell::SingleField("isigy3", c.sigy3, "##0.0", 0, 0, ""),
-      shell::SingleField("itau", c.tau, "##0.0", 0, 0, ""),
-      shell::SingleField("ip", c.p, "##0.000", 0, kNoLimit, " 0 <= p "),
-  };
-  table.textFields = {"iproj", "iident"};
-  table.storeText = [this](const QString& name, const std::string& text) {
-    (name == "iproj" ? state_.plate.proj : state_.plate.ident) = text;
-  };
+  shell::InputFieldTable table = PlateFieldTable(c.gm, c.uf, c.fyk, c.e, c.b, c.t, c.sigx1, c.sigx2);
+  table.numeric.insert(table.numeric.begin() + 4, shell::SingleField("ia", c.a, "#00", 50, kNoLimit, " 50 <= a "));
+  table.numeric.push_back(shell::SingleField("isigy1", c.sigy1, "##0.0", 0, 0, ""));
+  table.numeric.push_back(shell::SingleField("isigy3", c.sigy3, "##0.0", 0, 0, ""));
+  table.numeric.push_back(shell::SingleField("itau", c.tau, "##0.0", 0, 0, ""));
+  table.numeric.push_back(shell::SingleField("ip", c.p, "##0.000", 0, kNoLimit, " 0 <= p "));
   table.enterChain = {{"iproj", "iident"}, {"iident", "igm"},   {"igm", "iuf"},       {"iuf", "cbofyk"},
                       {"cbofyk", "ie"},    {"ifyk", "ie"},      {"ie", "ia"},         {"ia", "ib"},
                       {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
                       {"isigy1", "isigy3"}, {"isigy3", "itau"}, {"itau", "ip"},       {"ip", "iproj"}};
-  table.listsTakeEnter = true;
-  const char* ring[] = {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"};
-  constexpr size_t n = std::size(ring);
-  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+  AddArrowRing(table, {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"});
   table.arrows.push_back({"ie", "ia", "", "", ""});
-  table.decimalProbe = [this] { return state_.run.decimalProbe; };
-  table.calculate = [this](const QString& field) {
-    if (field == "it") {
-      // A new thickness looks up fy of a table material first.
-      LookUpFyk(state_, state_.plate.fykMatIndex);
-      ifyk->setText(QString::number(state_.plate.fyk));
-    }
-    Recalculate();
-  };
   inputFields_ = new shell::InputFields(this, std::move(table));
 }
 
 void ulmeno::BuildMenus() {
-  // Every command runs with the values typed committed first, and not at all
-  // when a field refuses its value.
-  const auto Command = [this](QWidget* menu, const QString& text, std::function<void()> work) {
-    return platform::AddCommand(menu, text, this, std::move(work));
-  };
-  QMenu* mnufile = menuBar()->addMenu("&File");
-  mnunew = Command(mnufile, "&New", [this] { FileNew(); });
-  mnuopen = Command(mnufile, "&Open", [this] { FileOpen(); });
-  mnusave = Command(mnufile, "&Save", [this] { FileSave(); });
-  mnusaveas = Command(mnufile, "Save &As", [this] { FileSaveAs(); });
-  mnufile->addSeparator();
-  mnuprint1 = Command(mnufile, "Print", [this] { FilePrint(); });
-  mnurecentfile = shell::AddRecentFileItems(mnufile, [this](int k) {
-    if (platform::EntryBoxes::CommitPendingBoxes(this)) RecentFile(k);
-  });
-  mnufile->addSeparator();
-  mnuexit = Command(mnufile, "&Exit", [this] { close(); });
-
+  BuildFileMenu();
   QMenu* mnudb = menuBar()->addMenu("&Database");
   mnuDatabase = Command(mnudb, "Open Database", [this] { OpenDatabase(); });
-
-  mnuprint = Command(menuBar(), "&Print", [this] { FilePrint(); });
-
-  QMenu* mnuhelp = menuBar()->addMenu("&Help");
-  mnuhelpcont = Command(mnuhelp, "&Contents", [this] { HelpContents(); });
-  mnuhelpsearch = Command(mnuhelp, "&Search for Help On ...", [this] { HelpSearch(); });
-  mnuTheory = Command(mnuhelp, "Theory Manual", [this] { OpenDocument("ULMENO Theory Manual.pdf"); });
-  mnuDatabaseDoc = Command(mnuhelp, "Database File", [this] { OpenDocument("ULMENO Database File.pdf"); });
-  mnuhelp->addSeparator();
-  mnuabout = Command(mnuhelp, "&About ULMENO", [this] { About(); });
+  const std::vector<QAction*> manuals = BuildHelpMenus();
+  mnuDatabaseDoc = manuals.at(1);
 }
 
 // ------------------------------------------------------------------ load step
 
 void ulmeno::LoadStep(const QString& programFolder) {
-  shell::FitProgramWindow(this);
-
-  test->setText(Text(platform::FormatNumber(1.1, "0.0")));
-  state_.run.decimalProbe = shell::DecimalProbeOf(platform::ToCp1252(test->text()));
-
-  QString folder = programFolder;
-  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
-  state_.run.appPath = platform::ToCp1252(folder);
-  state_.run.lastDir = state_.run.appPath;
-
-  LoadRecentFiles();
-  NewPlateFileDefaults(state_);
-  section::ReadFykMaterialTable(state_.materials, state_.run.appPath);
-  LookUpFyk(state_, state_.plate.fykMatIndex);
-  ApplyLayout();
-  RefreshPlateMainForm();
+  StartLoadStep(programFolder);
 
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {
   const QSize outer = frameGeometry().size();
-  state_.run.fr1Width = Twips(fr1->width());
-  state_.run.fr1Height = Twips(fr1->height());
+  state_.run.fr1Width = WholeTwips(fr1->width());
+  state_.run.fr1Height = WholeTwips(fr1->height());
   const PlateLayout f =
       LayOutPlateFrames(outer.width() * 15.0, outer.height() * 15.0, state_.run.fr1Width, state_.run.fr1Height);
-  fr1->setGeometry(PixelRect(f.fr1));
-  fr2->setGeometry(PixelRect(f.fr2));
-  state_.run.fr2Width = Twips(fr2->width());
-  state_.run.fr2Height = Twips(fr2->height());
+  fr1->setGeometry(TwipsRect(f.fr1));
+  fr2->setGeometry(TwipsRect(f.fr2));
+  state_.run.fr2Width = WholeTwips(fr2->width());
+  state_.run.fr2Height = WholeTwips(fr2->height());
   const double w2 = 0.96f * state_.run.fr2Width;
   const double h2 = 0.92f * state_.run.fr2Height;
-  pic2->setGeometry(PixelRect((state_.run.fr2Width - w2) / 2, 1.3 * (state_.run.fr2Height - h2) / 2, w2, h2));
+  pic2->setGeometry(TwipsRect((state_.run.fr2Width - w2) / 2, 1.3 * (state_.run.fr2Height - h2) / 2, w2, h2));
   pic2->canvas().SetScale(0, 70, 100, 0);
-  fr3->setGeometry(PixelRect(f.fr3));
-  state_.run.fr3Width = Twips(fr3->width());
-  state_.run.fr3Height = Twips(fr3->height());
+  fr3->setGeometry(TwipsRect(f.fr3));
+  state_.run.fr3Width = WholeTwips(fr3->width());
+  state_.run.fr3Height = WholeTwips(fr3->height());
   const double w3 = 0.98 * state_.run.fr3Width;
   const double h3 = 0.9 * state_.run.fr3Height;
-  pic3->setGeometry(PixelRect((state_.run.fr3Width - w3) / 2, 1.3 * (state_.run.fr3Height - h3) / 2, w3, h3));
+  pic3->setGeometry(TwipsRect((state_.run.fr3Width - w3) / 2, 1.3 * (state_.run.fr3Height - h3) / 2, w3, h3));
   pic3->canvas().SetScale(0, 0, 110, 14);
   test->setVisible(false);
 }
 
 void ulmeno::Activated() {
-  // The window system's frame is known once the window is shown.
-  if (!shownOnce_) {
-    shownOnce_ = true;
-    shell::FitProgramWindow(this);
-  }
+  FitOnFirstActivation();
   shell::RunActivation(this, [this] {
     ApplyLayout();
     Recalculate();
     LoadRecentFiles();
   });
-}
-
-void ulmeno::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program; nothing is asked or saved.
-  event->accept();
-  QCoreApplication::quit();
 }
 
 void ulmeno::Recalculate() {
@@ -402,8 +266,6 @@ void ulmeno::ShowCalcError(const std::exception& error) {
   shell::PrintCalculationFailure(canvas, 1, 1, state_.run.lastCalculation.FailureLine());
 }
 
-void ulmeno::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
-
 // ------------------------------------------------------------------ refresh
 
 void ulmeno::RefreshPlateMainForm() {
@@ -414,24 +276,12 @@ void ulmeno::RefreshPlateMainForm() {
   const bool ticked = state_.run.bucklingCheck != 0;
   iproj->setText(Text(c.proj));
   iident->setText(Text(c.ident));
-  {
-    // Emptying and filling the list is no choice; the choice below is one.
-    const QSignalBlocker block(cbofyk);
-    cbofyk->clear();
-    for (int i = 0; i <= state_.materials.matLast; ++i) cbofyk->addItem(Text(state_.materials.matNames[static_cast<size_t>(i)]));
-    cbofyk->setCurrentIndex(-1);
-  }
+  FillMaterialList(state_.materials);
   ifyk->setText(Text(platform::FormatNumber(c.fyk, "#000")));
   cbofyk->setCurrentIndex(c.fykMatIndex);
   const PlateCase& d = state_.plate;  // the list's handling may have changed fyk
-  ie->setText(Text(platform::FormatNumber(d.e, "0.00E+0")));
-  igm->setText(Text(platform::FormatNumber(d.gm, "0.00")));
-  iuf->setText(Text(platform::FormatNumber(d.uf, "0.00")));
-  it->setText(Text(platform::FormatNumber(d.t, "#0.0")));
+  ShowSharedFields(d);
   ia->setText(Text(platform::FormatNumber(d.a, "#00")));
-  ib->setText(Text(platform::FormatNumber(d.b, "#00")));
-  isigx1->setText(Text(platform::FormatNumber(d.sigx1, "##0.0")));
-  isigx2->setText(Text(platform::FormatNumber(d.sigx2, "##0.0")));
   isigy1->setText(Text(platform::FormatNumber(d.sigy1, "##0.0")));
   isigy3->setText(Text(platform::FormatNumber(d.sigy3, "##0.0")));
   itau->setText(Text(platform::FormatNumber(d.tau, "##0.0")));
@@ -439,27 +289,15 @@ void ulmeno::RefreshPlateMainForm() {
   platform::SetCheckValue(buckling_chbox, ticked);
 }
 
-void ulmeno::MaterialClick(int row) {
-  PlateCase& c = state_.plate;
-  c.fykMatIndex = static_cast<int16_t>(row);
-  if (row == state_.materials.matLast) {
-    ifyk->setEnabled(true);
-  } else {
-    try {
-      LookUpFyk(state_, c.fykMatIndex);
-    } catch (const std::exception& e) {
-      platform::ShowRunTimeError(this, e);
-      return;
-    }
-    ifyk->setText(QString::number(c.fyk));
-    ifyk->setEnabled(false);
+bool ulmeno::LookUpChosenFy() {
+  // A failed look-up is told and leaves fy, its box and the results as they were.
+  try {
+    LookUpFy();
+  } catch (const std::exception& e) {
+    platform::ShowRunTimeError(this, e);
+    return false;
   }
-  Recalculate();
-}
-
-void ulmeno::BucklingClick(bool checked) {
-  state_.run.bucklingCheck = checked ? 1.0f : 0.0f;
-  Recalculate();
+  return true;
 }
 
 // ------------------------------------------------------------------ PlateView
@@ -471,7 +309,7 @@ QWidget* ulmeno::Control(std::string_view name) const {
 void ulmeno::ShowMessage(const std::string& text, MessageIcon icon) {
   platform::ShowMessage(this, Text(text),
                         icon == MessageIcon::Exclamation ? platform::MessageStyle::Exclamation
-                                                         : platform::MessageStyle::Plain);
+                                                     : platform::MessageStyle::Plain);
 }
 
 void ulmeno::ShowText(std::string_view control, const std::string& text) {
@@ -520,12 +358,7 @@ void ulmeno::DrawPlateFigure(int16_t& figureOffsetY) {
 // ------------------------------------------------------------------ start-up
 
 std::unique_ptr<ulmeno> StartPlateProgram(const QString& programFolder) {
-  try {
-    return std::make_unique<ulmeno>(programFolder);
-  } catch (const platform::RunError& e) {
-    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
-    return nullptr;
-  }
+  return shell::StartPlateWindow<ulmeno>(programFolder);
 }
 
 }  // namespace ulmeno

@@ -5,34 +5,19 @@
 // Controls carry the names of the form as members and object names, so that
 // the engine and the input fields address them by name ("ib", "ifyk", ...).
 
-#include <QMainWindow>
 #include <QString>
-#include <array>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "shell/qt/help_window.h"
-#include "shell/qt/recent_files.h"
+#include "shell/qt/plate_main_window.h"
 #include "ulmeno/engine/plate_database.h"
 #include "ulmeno/engine/plate_state.h"
 #include "ulmeno/engine/plate_view.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-
-namespace platform {
-class ActivationWatcher;
-class PictureBox;
-}
-namespace shell {
-class InputFields;
-}
 
 namespace ulmeno {
 
@@ -48,11 +33,10 @@ struct PlateLayout {
 };
 PlateLayout LayOutPlateFrames(double W, double H, int16_t fr1Width, int16_t fr1Height);
 
-// The design size of fr1, in twips.
-inline constexpr int16_t kFr1Width = 5775;
-inline constexpr int16_t kFr1Height = 5385;
+using shell::kFr1Height;
+using shell::kFr1Width;
 
-class ulmeno : public QMainWindow, public PlateView {
+class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   Q_OBJECT
 
  public:
@@ -61,43 +45,21 @@ class ulmeno : public QMainWindow, public PlateView {
   explicit ulmeno(const QString& programFolder);
   ~ulmeno() override;
 
-  PlateState& state() { return state_; }
   BatchDatabase& batch() { return batch_; }
-  shell::RecentFiles& recentFiles() { return recentFiles_; }
 
-  // Layout, recalculation and recent files: what every activation runs.
-  void Activated();
+  void Activated() override;
   // The one guarded recalculation of every path: a failing check leaves the
   // figure empty and prints its failure line in red in "Output".
-  void Recalculate();
-  void LoadRecentFiles();
+  void Recalculate() override;
   // A failed check: the case has no results, the figure box stays empty and
   // "Output" shows the failure line ("Calculation failed, no results - " and
   // the error) in red.
   void ShowCalcError(const std::exception& error);
 
-  // The failure line of the last recalculation when it failed; empty after
-  // one that succeeded.
-  std::string calculationFailure() const { return state_.run.lastCalculation.FailureLine(); }
-  // Recalculations run since the window was built (tests count them).
-  int recalculations() const { return recalculations_; }
-
-  // Menu commands (File, Database, Help).
-  void FileNew();
-  void FileOpen();
-  void FileSave();
-  void FileSaveAs();
-  void RecentFile(int n);
-  void FilePrint();
+  // File > Save: a case without a file, or a batch row, asks for a name.
+  void FileSave() override;
+  // Database > Open Database.
   void OpenDatabase();
-  void HelpContents();
-  void HelpSearch();
-  void OpenDocument(const QString& fileName);
-  void About();
-
-  // The handlers of the material list and the check box.
-  void MaterialClick(int row);
-  void BucklingClick(bool checked);
 
   // PlateView.
   void ShowMessage(const std::string& text, MessageIcon icon) override;
@@ -110,77 +72,37 @@ class ulmeno : public QMainWindow, public PlateView {
   void DrawPlateFigure(int16_t& figureOffsetY) override;
   void ShowCaption(const std::string& text) override;
 
-  // Controls (names of the form).
-  QLabel* test = nullptr;
-  QGroupBox* fr1 = nullptr;
-  QWidget* pic1 = nullptr;
-  QLineEdit* iproj = nullptr;
-  QLineEdit* iident = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QLineEdit* igm = nullptr;
-  QLineEdit* iuf = nullptr;
-  QGroupBox* fr11 = nullptr;
-  QComboBox* cbofyk = nullptr;
-  QLineEdit* ifyk = nullptr;
-  QLineEdit* ie = nullptr;
-  QGroupBox* fr12 = nullptr;
+  // Controls of this form beside the shared ones (names of the form).
   QLineEdit* ia = nullptr;
-  QLineEdit* ib = nullptr;
-  QLineEdit* it = nullptr;
-  QGroupBox* fr13 = nullptr;
-  QLineEdit* isigx1 = nullptr;
-  QLineEdit* isigx2 = nullptr;
   QLineEdit* isigy1 = nullptr;
   QLineEdit* isigy3 = nullptr;
   QLineEdit* itau = nullptr;
   QLineEdit* ip = nullptr;
-  QGroupBox* fr2 = nullptr;
-  platform::PictureBox* pic2 = nullptr;
-  QGroupBox* fr3 = nullptr;
-  platform::PictureBox* pic3 = nullptr;
-  QCheckBox* buckling_chbox = nullptr;
 
-  QAction* mnunew = nullptr;
-  QAction* mnuopen = nullptr;
-  QAction* mnusave = nullptr;
-  QAction* mnusaveas = nullptr;
-  QAction* mnuprint1 = nullptr;
-  std::array<QAction*, shell::RecentFiles::kEntries + 1> mnurecentfile{};
-  QAction* mnuexit = nullptr;
   QAction* mnuDatabase = nullptr;
-  QAction* mnuprint = nullptr;
-  QAction* mnuhelpcont = nullptr;
-  QAction* mnuhelpsearch = nullptr;
-  QAction* mnuTheory = nullptr;
   QAction* mnuDatabaseDoc = nullptr;
-  QAction* mnuabout = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void NewCase() override;
+  void ReadCase(int filterEntry, const std::string& fileSystemPath) override;
+  void WriteCase(std::string& fileSystemPath) override;
+  // A case read or written is no longer a batch row.
+  void CaseMatchesFile() override { state_.run.caseFromBatch = false; }
+  void RefreshMainForm() override { RefreshPlateMainForm(); }
+  void PrintReport(shell::ReportPage& page) override;
+  bool showsBeforeRecalculating() const override { return false; }
+  void BuildInput(QWidget* central) override;
+  void PlaceFigureAndOutput() override;
+  void BuildMenus() override;
+  void InstallInputFields() override;
+  void LoadStep(const QString& programFolder) override;
+  void ApplyLayout() override;
+  bool LookUpChosenFy() override;
 
  private:
-  void BuildControls();
-  void BuildInput(QWidget* central);
-  void BuildMenus();
-  void InstallInputFields();
-  void LoadStep(const QString& programFolder);
-  void ApplyLayout();
-  // Reads an input file of the chosen kind into the case (the Open command's
-  // and a recent file's read); the case, currentFile and the caption change
-  // only when the read succeeds.
-  void ReadCaseFile(const std::string& path, int kind);
-  // Save to a path; a failure shows "can't save file - " and the path.
-  bool SaveCase(std::string path);
   QWidget* Control(std::string_view name) const;
-  shell::HelpSettings Help() const;
 
-  PlateState state_;
   BatchDatabase batch_;
-  shell::RecentFiles recentFiles_{"ulmeno"};
-  shell::InputFields* inputFields_ = nullptr;
-  platform::ActivationWatcher* activation_ = nullptr;
-  int recalculations_ = 0;
-  bool shownOnce_ = false;
 };
 
 // Builds the window; a material table that cannot be read is told in a

@@ -21,14 +21,7 @@ namespace {
 
 using platform::InputFile;
 
-void SetCurrentFile(PlateState& s, const std::string& path) {
-  s.run.currentFile = path;
-  s.view->ShowCaption("ULMENO: " + path);
-}
-
-int16_t ReadInt16(InputFile& in) { return platform::ToInt16(in.ReadNumber()); }
-
-int16_t ReadMaterialRow(const PlateState& s, InputFile& in) { return shell::ReadMaterialRow(in, s.materials.matLast); }
+void SetCurrentFile(PlateState& s, const std::string& path) { shell::SetCaseFile(s, "ULMENO: ", path); }
 
 // L, s, t, the stresses and the pressure: the last items of all three formats.
 void ReadFieldAndLoads(InputFile& in, PlateCase& c) {
@@ -51,13 +44,8 @@ void SavePlateFile(PlateState& s, std::string& path) {
 
   const PlateCase& c = s.plate;
   platform::OutputFile out(path);
-  out.WriteLine(std::to_string(shell::kCaseFileVersion));
-  out.WriteLine(c.proj);
-  out.WriteLine(c.ident);
-  out.WriteLine(std::to_string(c.fykMatIndex));
-  out.WriteLine(std::to_string(c.fyk));
-  out.WriteLine(std::to_string(c.e));
-  for (const float value : {c.gm, c.uf, c.a, c.b, c.t, c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau, c.p}) {
+  shell::WriteCaseFileHead(out, c);
+  for (const float value : {c.a, c.b, c.t, c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau, c.p}) {
     out.WriteLine(FormatFileReal(value));
   }
   out.Commit();
@@ -67,14 +55,7 @@ void SavePlateFile(PlateState& s, std::string& path) {
 void ReadPlateFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
-  in.ReadLine();  // the version: any first line is accepted
-  c.proj = in.ReadLine();
-  c.ident = in.ReadLine();
-  c.fykMatIndex = ReadMaterialRow(s, in);
-  c.fyk = ReadInt16(in);
-  c.e = platform::ToInt32(in.ReadNumber());
-  c.gm = shell::ReadFileReal(in);
-  c.uf = shell::ReadFileReal(in);
+  shell::ReadCaseFileHead(in, s.materials.matLast, c);
   ReadFieldAndLoads(in, c);
   s.plate = c;
   SetCurrentFile(s, path);

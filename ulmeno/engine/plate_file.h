@@ -4,8 +4,9 @@
 // platform::RunError and pass to the file commands, which report them: a
 // missing file FileNotFound, a file that ends early InputPastEndOfFile, an item
 // that is no number TypeMismatch, one that does not fit its member Overflow, a
-// negative material row IndexOutOfRange. The case changes only when the whole
-// file has been read; the file is closed in every case.
+// negative material row IndexOutOfRange (shell::MaterialRowOutOfRange, which
+// names the row). The case changes only when the whole file has been read; the
+// file is closed in every case.
 
 #include <string>
 

@@ -24,36 +24,13 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   const PlateCase& c = s.plate;
   RunState& run = s.run;
 
-  // 1. Set-up and grid calibration, in twips.
+  // 1. Set-up and grid calibration, in twips; 2 to 4, the header and the
+  // material block.
   run.reportLineWidth = 4;
   shell::PlateReportGrids grids(t, paperWidth, paperHeight, "U L M E N O ", run.printFontSize);
-  t.SetDrawWidth(run.reportLineWidth + 2);
-  double m = grids.Select(11);
-  double reportRow = 2;
-  t.SetFillStyle(platform::FillStyle::Transparent);
-
-  // 2, 3. Header frame and texts.
-  shell::ReportHeader header;
-  header.spacedWord = "U L M E N O ";
-  header.subtitle = "Plate buckling based on DNV-RP-C201";
-  header.version = "Version 2.2";
-  header.proj = c.proj;
-  header.ident = c.ident;
-  header.currentFile = run.currentFile;
-  header.now = now;
-  shell::PrintReportHeader(t, m, grids.Of(11).columns, run.printFontSize, header);
-
-  // 4. Material block.
-  m = grids.Select(10);
+  float headRow = 0;  // this report keeps no running row
+  const double m = shell::PrintPlateReportHead(t, grids, "U L M E N O ", s, headRow, now);
   const double columns10 = grids.Of(10).columns;
-  t.SetDrawWidth(run.reportLineWidth);
-  reportRow = 2 + 6;
-  t.SetFontSize(run.printFontSize);
-  if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
-    throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
-  }
-  shell::PrintPlateMaterialBlock(
-      t, m, columns10, {s.materials.matNames[static_cast<size_t>(c.fykMatIndex)], c.uf, c.fyk, c.gm, c.e});
 
   // 5. Room for the figure.
   const bool tall = c.sigy3 != 0 || (c.sigy1 != 0 && platform::ToSingle(0.65 * c.a) < c.b);
@@ -81,7 +58,7 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   }
 
   // 7. Results.
-  reportRow = lastRow + 1.5;
+  double reportRow = lastRow + 1.5;
   t.Line(m, reportRow, columns10 - 0.5 * m, reportRow);
   reportRow += 2;
   const bool failed = run.lastCalculation.failed();

@@ -1,0 +1,343 @@
+#include "shell/qt/plate_main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "platform/number_format.h"
+#include "platform/qt/entry_boxes.h"
+#include "platform/qt/picture_box.h"
+#include "platform/qt/window_kit.h"
+#include "shell/number_parsing.h"
+#include "shell/qt/plate_fields.h"
+#include "shell/qt/print_driver.h"
+#include "shell/qt/program_window.h"
+#include "shell/qt/shell_open.h"
+
+namespace shell {
+namespace {
+
+const std::string kNewFile = "New File";
+
+QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
+
+}  // namespace
+
+QLineEdit* TwipsField(QWidget* parent, const char* name, double left, double top, double width) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setGeometry(TwipsRect(left, top, width, 285));
+  return e;
+}
+
+QGroupBox* TwipsFrame(QWidget* parent, const char* name, const QString& title, double left, double top, double width,
+                      double height) {
+  auto* g = new QGroupBox(title, parent);
+  g->setObjectName(name);
+  g->setGeometry(TwipsRect(left, top, width, height));
+  return g;
+}
+
+PlateMainWindow::PlateMainWindow(PlateProgramTexts texts)
+    : QMainWindow(nullptr), texts_(std::move(texts)), recentFiles_(texts_.settingsName) {}
+
+PlateMainWindow::~PlateMainWindow() = default;
+
+// ------------------------------------------------------------------ building
+
+void PlateMainWindow::Build(const QString& programFolder) {
+  setObjectName(QString::fromStdString(texts_.settingsName));
+  setWindowFlags(platform::FixedBorderFlags(Qt::Window, texts_.minimise));
+  setFont(QFont("Arial", 9));
+  setWindowTitle("  ");
+  QWidget* central = BuildClientArea();
+  BuildInput(central);
+  BuildFigureAndOutput(central);
+  PlaceFigureAndOutput();
+  buckling_chbox->setVisible(false);
+  ConnectChoices();
+  BuildMenus();
+  InstallInputFields();
+  LoadStep(programFolder);
+  activation_ = new platform::ActivationWatcher(this, [this] { Activated(); });
+}
+
+QWidget* PlateMainWindow::BuildClientArea() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QString::fromStdString(texts_.settingsName) + "ClientArea");
+  setCentralWidget(central);
+
+  test = new QLabel("22", central);
+  test->setObjectName("test");
+  return central;
+}
+
+void PlateMainWindow::FitOnFirstActivation() {
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  FitProgramWindow(this);
+}
+
+QAction* PlateMainWindow::Command(QWidget* menu, const QString& text, std::function<void()> work) {
+  return platform::AddCommand(menu, text, this, std::move(work));
+}
+
+void PlateMainWindow::BuildFileMenu() {
+  QMenu* mnufile = menuBar()->addMenu("&File");
+  mnunew = Command(mnufile, "&New", [this] { FileNew(); });
+  mnuopen = Command(mnufile, "&Open", [this] { FileOpen(); });
+  mnusave = Command(mnufile, "&Save", [this] { FileSave(); });
+  mnusaveas = Command(mnufile, "Save &As", [this] { FileSaveAs(); });
+  mnufile->addSeparator();
+  mnuprint1 = Command(mnufile, "Print", [this] { FilePrint(); });
+  mnurecentfile = AddRecentFileItems(mnufile, [this](int k) {
+    if (platform::EntryBoxes::CommitPendingBoxes(this)) RecentFile(k);
+  });
+  mnufile->addSeparator();
+  mnuexit = Command(mnufile, "&Exit", [this] { close(); });
+}
+
+std::vector<QAction*> PlateMainWindow::BuildHelpMenus() {
+  mnuprint = Command(menuBar(), "&Print", [this] { FilePrint(); });
+
+  QMenu* mnuhelp = menuBar()->addMenu("&Help");
+  mnuhelpcont = Command(mnuhelp, "&Contents", [this] { HelpContents(); });
+  mnuhelpsearch = Command(mnuhelp, "&Search for Help On ...", [this] { HelpSearch(); });
+  std::vector<QAction*> manuals;
+  for (const auto& [caption, file] : texts_.manuals) {
+    manuals.push_back(Command(mnuhelp, caption, [this, file] { OpenDocument(file); }));
+  }
+  mnuTheory = manuals.empty() ? nullptr : manuals.front();
+  mnuhelp->addSeparator();
+  mnuabout = Command(mnuhelp, texts_.aboutItem, [this] { About(); });
+  return manuals;
+}
+
+void PlateMainWindow::BuildFigureAndOutput(QWidget* central) {
+  QFont frameFont("Arial");
+  frameFont.setPointSizeF(9.75);
+  fr2 = new QGroupBox("Geometry && Stresses", central);
+  fr2->setObjectName("fr2");
+  pic2 = new platform::PictureBox(fr2);
+  pic2->setObjectName("pic2");
+  fr3 = new QGroupBox("Output", central);
+  fr3->setObjectName("fr3");
+  pic3 = new platform::PictureBox(fr3);
+  pic3->setObjectName("pic3");
+  // The captions of the three outer frames are blue, a little larger.
+  for (QGroupBox* g : {fr1, fr2, fr3}) {
+    g->setFont(frameFont);
+    platform::SetFrameCaptionColour(g, Qt::blue);
+  }
+  for (platform::PictureBox* pic : {pic2, pic3}) {
+    pic->SetBorder(platform::PictureBox::Border::None);
+    pic->setFont(font());
+  }
+
+  buckling_chbox = new QCheckBox("Perform buckling check:", pic3);
+  buckling_chbox->setObjectName("buckling_chbox");
+  buckling_chbox->setLayoutDirection(Qt::RightToLeft);  // the caption left of the box
+  buckling_chbox->setFont(frameFont);
+}
+
+void PlateMainWindow::AddArrowRing(InputFieldTable& table, const std::vector<const char*>& ring) {
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) table.arrows.push_back({ring[i], ring[(i + 1) % n], ring[(i + n - 1) % n], "", ""});
+}
+
+InputFieldTable PlateMainWindow::PlateFieldTable(float& gm, float& uf, int16_t& fyk, int32_t& e, float& b, float& t,
+                                                 float& sigx1, float& sigx2) {
+  constexpr double kNoLimit = HUGE_VAL;
+  InputFieldTable table;
+  table.numeric = {
+      SingleField("igm", gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
+      SingleField("iuf", uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
+      FykField(fyk),
+      EModulusField(e, [this] { return decimalProbe(); }),
+      SingleField("ib", b, "#00", 50, kNoLimit, " 50 <= b "),
+      // The 32-bit float nearest 0.1 passes.
+      SingleField("it", t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
+      SingleField("isigx1", sigx1, "##0.0", 0, 0, ""),
+      SingleField("isigx2", sigx2, "##0.0", 0, 0, ""),
+  };
+  table.textFields = {"iproj", "iident"};
+  table.storeText = [this](const QString& name, const std::string& text) {
+    (name == "iproj" ? proj() : ident()) = text;
+  };
+  table.listsTakeEnter = true;
+  table.decimalProbe = [this] { return decimalProbe(); };
+  table.calculate = [this, &fyk](const QString& field) {
+    if (field == "it") {
+      // A new thickness looks up fy of a table material first.
+      LookUpFy();
+      ifyk->setText(QString::number(fyk));
+    }
+    Recalculate();
+  };
+  return table;
+}
+
+// ------------------------------------------------------------------ load step
+
+void PlateMainWindow::StartLoadStep(const QString& programFolder, int16_t& probe, std::string& appPathOut,
+                                    std::string& lastDirOut) {
+  FitProgramWindow(this);
+
+  test->setText(Text(platform::FormatNumber(1.1, "0.0")));
+  probe = DecimalProbeOf(platform::ToCp1252(test->text()));
+
+  QString folder = programFolder;
+  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  appPathOut = platform::ToCp1252(folder);
+  lastDirOut = appPathOut;
+}
+
+void PlateMainWindow::FillMaterialList(const section::FykMaterialTable& materials) {
+  // Emptying and filling the list is no choice; the choice that follows is one.
+  const QSignalBlocker block(cbofyk);
+  cbofyk->clear();
+  for (int i = 0; i <= materials.matLast; ++i) cbofyk->addItem(Text(materials.matNames[static_cast<size_t>(i)]));
+  cbofyk->setCurrentIndex(-1);
+}
+
+void PlateMainWindow::ShowSharedFields(int32_t e, float gm, float uf, float t, float b, float sigx1, float sigx2) {
+  ie->setText(Text(platform::FormatNumber(e, "0.00E+0")));
+  igm->setText(Text(platform::FormatNumber(gm, "0.00")));
+  iuf->setText(Text(platform::FormatNumber(uf, "0.00")));
+  it->setText(Text(platform::FormatNumber(t, "#0.0")));
+  ib->setText(Text(platform::FormatNumber(b, "#00")));
+  isigx1->setText(Text(platform::FormatNumber(sigx1, "##0.0")));
+  isigx2->setText(Text(platform::FormatNumber(sigx2, "##0.0")));
+}
+
+void PlateMainWindow::LoadRecentFiles() { LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
+
+void PlateMainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+// ------------------------------------------------------------------ commands
+
+void PlateMainWindow::FileNew() {
+  // The caption keeps the name of the file shown before.
+  NewCase();
+  RefreshMainForm();
+  Recalculate();
+}
+
+void PlateMainWindow::ShowCaseRead() {
+  if (showsBeforeRecalculating()) {
+    RefreshMainForm();
+    Recalculate();
+  } else {
+    Recalculate();
+    RefreshMainForm();
+  }
+}
+
+void PlateMainWindow::ReadCaseFile(const std::string& path, int kind) {
+  // The readers change the case only once the whole file has been read.
+  ReadCase(kind, FileSystemPath(path));
+  currentFile() = path;
+  CaseMatchesFile();
+  setWindowTitle(Text(texts_.captionPrefix + path));
+}
+
+void PlateMainWindow::FileOpen() {
+  if (!OpenCaseFile(
+          this, lastDir(), currentFile(), texts_.extension, texts_.openFilters,
+          [this](const std::string& path, int kind) { ReadCaseFile(path, kind); },
+          [this](const std::string& path) {
+            recentFiles_.Opened(path);
+            LoadRecentFiles();
+          })) {
+    return;
+  }
+  ShowCaseRead();
+}
+
+bool PlateMainWindow::SaveCase(std::string path) {
+  if (!SaveCaseFile(this, path, [this](std::string& written) { WriteCase(written); })) return false;
+  currentFile() = path;
+  CaseMatchesFile();
+  setWindowTitle(Text(texts_.captionPrefix + path));
+  return true;
+}
+
+void PlateMainWindow::TakeNames() {
+  ident() = platform::ToCp1252(iident->text());
+  proj() = platform::ToCp1252(iproj->text());
+}
+
+void PlateMainWindow::FileSaveAs() {
+  TakeNames();
+  std::string path;
+  try {
+    path = AskCaseFileToSave(this, lastDir(), texts_.extension);
+  } catch (const std::exception&) {
+    return;  // cancelled
+  }
+  const bool wasCurrent = path == currentFile();
+  if (!SaveCase(path)) return;
+  lastDir() = FolderOf(currentFile());
+  if (!wasCurrent) {
+    recentFiles_.Saved(currentFile());
+    LoadRecentFiles();
+  }
+}
+
+void PlateMainWindow::RecentFile(int n) {
+  const std::optional<std::string>& entry = recentFiles_.entry(n);
+  if (!entry) return;
+  const std::string path = *entry;
+  try {
+    // The entry moves first even when its file cannot be read.
+    if (path != currentFile()) {
+      recentFiles_.Chosen(path, n);
+      LoadRecentFiles();
+    }
+    ReadCaseFile(path, 1);
+    lastDir() = FolderOf(path);
+  } catch (const std::exception& e) {
+    ShowCaseFileError(this, e, path);
+    return;
+  }
+  ShowCaseRead();
+}
+
+void PlateMainWindow::FilePrint() {
+  PrintReportCopies(this, [this](ReportPage& page) { PrintReport(page); });
+}
+
+HelpSettings PlateMainWindow::Help() const {
+  // The help of the program folder, whatever the current directory.
+  return {HelpFolder(Text(appPath()), texts_.productWord), texts_.productWord + " Help"};
+}
+
+void PlateMainWindow::HelpContents() { ShowHelpContents(this, Help()); }
+
+void PlateMainWindow::HelpSearch() { ShowHelpSearch(this, Help()); }
+
+void PlateMainWindow::OpenDocument(const QString& fileName) {
+  OpenProgramFile(this, Text(appPath()) + "/Documentation/" + fileName);
+}
+
+void PlateMainWindow::TheoryManual() {
+  if (!texts_.manuals.empty()) OpenDocument(texts_.manuals.front().second);
+}
+
+void PlateMainWindow::About() { ShowPlateAbout(this, texts_.productWord, brandColour(), Help().folder); }
+
+}  // namespace shell
