@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/plate_fields.h"
 #include "shell/qt/print_driver.h"
 #include "shell/qt/program_window.h"
@@ -194,12 +194,8 @@ void PlateMainWindow::StartLoadStep(const QString& programFolder, int16_t& probe
                                     std::string& lastDirOut) {
   FitProgramWindow(this);
 
-  test->setText(Text(platform::FormatNumber(1.1, "0.0")));
-  probe = DecimalProbeOf(platform::ToCp1252(test->text()));
-
-  QString folder = programFolder;
-  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
-  appPathOut = platform::ToCp1252(folder);
+  probe = ProbeDecimalSeparatorWith(test);
+  appPathOut = ProgramFolderOf(programFolder);
   lastDirOut = appPathOut;
 }
 
@@ -223,10 +219,7 @@ void PlateMainWindow::ShowSharedFields(int32_t e, float gm, float uf, float t, f
 
 void PlateMainWindow::LoadRecentFiles() { LoadRecentFilesMenu(recentFiles_, mnurecentfile); }
 
-void PlateMainWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  QCoreApplication::quit();
-}
+void PlateMainWindow::closeEvent(QCloseEvent* event) { EndProgramOnClose(event); }
 
 // ------------------------------------------------------------------ commands
 
