@@ -194,7 +194,9 @@ void PlateMainWindow::StartLoadStep(const QString& programFolder, int16_t& probe
                                     std::string& lastDirOut) {
   FitProgramWindow(this);
 
-  probe = ProbeDecimalSeparatorWith(test);
+  // The probe is a label here; the check windows' probe is a box.
+  test->setText(Text(platform::FormatNumber(1.1, "0.0")));
+  probe = DecimalProbeOf(platform::ToCp1252(test->text()));
   appPathOut = ProgramFolderOf(programFolder);
   lastDirOut = appPathOut;
 }
