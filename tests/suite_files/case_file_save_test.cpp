@@ -16,7 +16,7 @@
 
 #include "feskari/app/main_window.h"
 #include "kiravel/app/main_window.h"
-#include "kiravel_app/program_folder.h"
+#include "kiravel_app/programs_test.h"
 #include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/file_dialog.h"
@@ -47,15 +47,9 @@ SaveProgram Program(const char* name, const char* extension, std::unique_ptr<Win
           [](QMainWindow& w) { return static_cast<Window&>(w).mnusaveas; }};
 }
 
-class CaseFileSave : public ::testing::TestWithParam<SaveProgram> {
+class CaseFileSave : public kiravel::testing::ProgramsTest<SaveProgram> {
  protected:
-  void SetUp() override {
-    kiravel::testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-  }
-  kiravel::testing::TemporarySettings settings;
-  kiravel::testing::ProgramFolder folder;  // the tables of all four programs
-  platform::MessageLog startMessages;       // no start-up batch: "Error in databasefile"
+  platform::MessageLog startMessages;  // no start-up batch: "Error in databasefile"
 };
 
 // A failed save said "can't save file - " and the path alone, whatever the cause.

@@ -46,6 +46,7 @@
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/engine/panel_file.h"
 #include "kiravel_app/program_folder.h"
+#include "kiravel_app/programs_test.h"
 #include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/entry_boxes.h"
@@ -843,14 +844,8 @@ const ColourCase kColourCases[] = {
     {"feskari", [](const QString& f) -> std::unique_ptr<QMainWindow> { return feskari::StartOutstandProgram(f); }, "it"},
 };
 
-class BoxColour : public ::testing::TestWithParam<ColourCase> {
+class BoxColour : public kiravel::testing::ProgramsTest<ColourCase> {
  protected:
-  void SetUp() override {
-    kiravel::testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-  }
-  kiravel::testing::TemporarySettings settings;
-  kiravel::testing::ProgramFolder folder;  // the tables of all four programs
   platform::MessageLog messages;
 };
 
