@@ -29,6 +29,7 @@
 #include "shell/number_parsing.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/program_window.h"
 
 namespace feskari {
@@ -286,7 +287,7 @@ void feskari::ShowCalculationFailure(const std::string& line) {
 // ------------------------------------------------------------------ start-up
 
 std::unique_ptr<feskari> StartOutstandProgram(const QString& programFolder) {
-  return shell::StartPlateWindow<feskari>(programFolder);
+  return shell::StartProgram<feskari>("Feskari", programFolder);
 }
 
 }  // namespace feskari

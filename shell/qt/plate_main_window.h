@@ -22,10 +22,7 @@
 #include <vector>
 
 #include "platform/qt/file_dialog.h"
-#include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
-#include "platform/qt/codepage.h"
-#include "platform/run_error.h"
 #include "section/material_table.h"
 #include "shell/qt/help_window.h"
 #include "shell/qt/input_fields.h"
@@ -347,17 +344,5 @@ class PlateProgramWindow : public PlateMainWindow {
 
   State state_;
 };
-
-// Builds a plate program's window; a material table that cannot be read is
-// told in a message box naming the file, and nothing is returned.
-template <class Window>
-std::unique_ptr<Window> StartPlateWindow(const QString& programFolder) {
-  try {
-    return std::make_unique<Window>(programFolder);
-  } catch (const platform::RunError& e) {
-    platform::ShowMessage(nullptr, platform::FromCp1252(e.what()), platform::MessageStyle::Exclamation);
-    return nullptr;
-  }
-}
 
 }  // namespace shell

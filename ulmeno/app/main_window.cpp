@@ -29,6 +29,7 @@
 #include "shell/qt/unattended_batch.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/plate_fields.h"
+#include "shell/qt/check_window.h"
 #include "shell/qt/program_window.h"
 #include "platform/qt/picture_box.h"
 #include "ulmeno/engine/plate_engine.h"
@@ -358,7 +359,7 @@ void ulmeno::DrawPlateFigure(int16_t& figureOffsetY) {
 // ------------------------------------------------------------------ start-up
 
 std::unique_ptr<ulmeno> StartPlateProgram(const QString& programFolder) {
-  return shell::StartPlateWindow<ulmeno>(programFolder);
+  return shell::StartProgram<ulmeno>("Ulmeno", programFolder);
 }
 
 }  // namespace ulmeno
