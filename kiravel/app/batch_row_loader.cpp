@@ -15,6 +15,7 @@
 #include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
+#include "shell/calculation_outcome.h"
 
 namespace kiravel {
 namespace {
@@ -191,8 +192,12 @@ std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t
   s.run.caseFromBatch = true;
   std::string refused = BatchRowInputError(db, n);
   if (!refused.empty()) {
-    // Impossible input is shown as it stands and never calculated.
+    // Impossible input is shown as it stands and never calculated: the
+    // results of the case before are not this row's. A calculation that the
+    // refresh's handlers run tells its own outcome.
+    s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
     s.view->RefreshMainForm();
+    s.view->ListResults(s.run.checkMode);
     return refused;
   }
   CorrectRowInput(s);
@@ -203,7 +208,15 @@ std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t
   // The controls show the row; handlers of controls that change may
   // recalculate, and the checks below start from the inputs as they are then.
   s.view->RefreshMainForm();
-  RunBatchRowChecks(s);
+  // The row's checks are its calculation: the list shows their outcome, a
+  // failure's too.
+  try {
+    shell::RunCalculation(s.run.lastCalculation, [&s] { RunBatchRowChecks(s); });
+  } catch (...) {
+    s.view->ListResults(s.run.checkMode);
+    throw;
+  }
+  s.view->ListResults(s.run.checkMode);
   return {};
 }
 

@@ -25,6 +25,7 @@
 #include "shell/qt/check_window.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
+#include "shell/qt/result_list.h"
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/report/panel_sketch.h"
 #include "shell/qt/side_window_results.h"
@@ -527,10 +528,14 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
-  switch (checkMode) {
-    case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
-    case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
-    default: ::kiravel::ListAllResults(state_, *this); break;
+  if (state_.run.lastCalculation.failed()) {
+    shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+  } else {
+    switch (checkMode) {
+      case Buckling: ::kiravel::ListBucklingResults(state_, *this); break;
+      case Yield: ::kiravel::ListScantlingResults(state_, *this); break;
+      default: ::kiravel::ListAllResults(state_, *this); break;
+    }
   }
   shell::FollowLastCalculation(this);
 }

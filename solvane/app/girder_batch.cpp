@@ -22,6 +22,7 @@
 #include "shell/batch_database.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
+#include "shell/batch_run.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -307,8 +308,12 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
 
   std::string refused = GirderRowInputError(db, i);
   if (!refused.empty()) {
-    // Impossible input is shown as it stands and never calculated.
+    // Impossible input is shown as it stands and never calculated: the
+    // results of the case before are not this row's. A calculation that the
+    // refresh's handlers run tells its own outcome.
+    s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
     s.view->RefreshMainForm();
+    s.view->ListResults(s.run.checkMode);
     return refused;
   }
   SetCurrentGirder(s, c.girderType);

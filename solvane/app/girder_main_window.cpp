@@ -443,6 +443,11 @@ void GirderMainWindow::ShowStiffenerProfile(const std::string& text, std::string
 
 void GirderMainWindow::ListResults(int16_t checkMode) {
   ++resultListFills_;
+  if (state_.run.lastCalculation.failed()) {
+    shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
+    shell::FollowLastCalculation(this);
+    return;
+  }
   const GirderResultView view = GirderResultRows(state_, checkMode);
   shell::PrepareResultList(*ListView1, view.ratioWidth);
   for (const shell::ResultRow& row : view.rows) shell::AddResultRow(*ListView1, row);

@@ -317,6 +317,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.warningRow = Row({{1, "B-8"}, {21, "5000"}, {26, "-900"}, {27, "-900"}});
   p.warningBoxes = {" s1 <= l, Program corrects the value  ", " Lg >= (s1 + s2), Program corrects the value ",
                     "Error:  Neg root for plate 2 , ref eq 5.3 "};
+  p.goodRow = Row({{1, "B-1"}});
+  p.refusedRow = Row({{1, "B-2"}, {20, "0"}});  // t
+  p.shownFailure = [](QWidget* w) { return shell::testing::ListedFailure(*static_cast<kiravel*>(w)->ListView1); };
   return p;
 }
 
@@ -329,6 +332,10 @@ TEST(PanelBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // Choosing a row whose calculation warns showed each warning two to six times.
 TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+  shell::testing::RunRefusedRowCase(PanelBatchRowProgram());
 }
 
 }  // namespace

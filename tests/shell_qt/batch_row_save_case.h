@@ -43,6 +43,12 @@ struct BatchRowProgram {
   // A data row whose calculation warns, and the boxes its choice shows.
   std::string warningRow;
   std::vector<std::string> warningBoxes;
+  // A data row that calculates, one that the range check refuses, and the
+  // failure line the window shows in place of results (empty while it shows
+  // results).
+  std::string goodRow;
+  std::string refusedRow;
+  std::function<std::string(QWidget* window)> shownFailure;
 };
 
 inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
@@ -140,6 +146,36 @@ inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
   std::sort(again.begin(), again.end());
   again.erase(std::unique(again.begin(), again.end()), again.end());
   EXPECT_EQ(again.size(), boxes) << "chosen";
+
+  database->close();
+  SetBatchOpenDialogHook(previousBatch);
+}
+
+// A refused row is never calculated: chosen after a row that calculated, the
+// window showed that row's results beside the refused row's input.
+inline void RunRefusedRowCase(const BatchRowProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  StartupFolder folder;
+  platform::MessageLog messages;
+  const std::string batch = folder.Path(program.batchFile);
+  folder.Write(program.batchFile, CrLfLines({"% rows", program.goodRow, program.refusedRow, "End"}));
+  const BatchOpenDialogHook previousBatch =
+      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  program.actions(window.get()).database->trigger();
+  auto* database = window->findChild<DatabaseWindow*>();
+  ASSERT_NE(database, nullptr);
+  database->mnfileopen->trigger();  // loads the first data row
+  EXPECT_EQ(program.shownFailure(window.get()), "");
+  database->ChooseRow(2);
+  EXPECT_EQ(program.shownFailure(window.get()).rfind("Calculation failed, no results - ", 0), 0u)
+      << program.shownFailure(window.get());
+  database->ChooseRow(1);
+  EXPECT_EQ(program.shownFailure(window.get()), "");
 
   database->close();
   SetBatchOpenDialogHook(previousBatch);

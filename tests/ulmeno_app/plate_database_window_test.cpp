@@ -202,6 +202,9 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   // A plate field wider than it is long.
   p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
   p.warningBoxes = {" l >= s "};
+  p.goodRow = "Batch deck\tP-1" + kRow.substr(0, kRow.size() - 2);
+  p.refusedRow = "Batch deck\tP-2\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0";  // t
+  p.shownFailure = [](QWidget* w) { return static_cast<ulmeno*>(w)->calculationFailure(); };
   return p;
 }
 
@@ -214,6 +217,10 @@ TEST(PlateBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // The correction of a chosen row is told once.
 TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+  shell::testing::RunRefusedRowCase(PlateBatchRowProgram());
 }
 
 }  // namespace

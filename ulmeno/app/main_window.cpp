@@ -259,6 +259,10 @@ void ulmeno::Recalculate() {
 void ulmeno::ShowCalcError(const std::exception& error) {
   // No modal box: the program runs on.
   state_.run.lastCalculation.SetFailed(error);
+  ShowCalculationFailure();
+}
+
+void ulmeno::ShowCalculationFailure() {
   pic2->canvas().Clear();
   pic3->canvas().Clear();
   buckling_chbox->setVisible(false);
@@ -332,6 +336,10 @@ void ulmeno::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); 
 void ulmeno::ClearPlateResults() { pic3->canvas().Clear(); }
 
 void ulmeno::PrintPlateResults() {
+  if (state_.run.lastCalculation.failed()) {
+    ShowCalculationFailure();
+    return;
+  }
   platform::Canvas& canvas = pic3->canvas();
   canvas.SetFontName("Arial");
   canvas.SetForeColor(0);

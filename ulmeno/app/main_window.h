@@ -55,6 +55,9 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   // "Output" shows the failure line ("Calculation failed, no results - " and
   // the error) in red.
   void ShowCalcError(const std::exception& error);
+  // The latest calculation's failure: the figure box empty, its failure line
+  // in "Output".
+  void ShowCalculationFailure();
 
   // File > Save: a case without a file, or a batch row, asks for a name.
   void FileSave() override;

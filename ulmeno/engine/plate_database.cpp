@@ -55,11 +55,17 @@ void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view
   db.dbP[n] = number(14);
 }
 
-// Shows the case once after the rows ran silently. The check of a failed last
-// row fails again here: its result line says so already.
+// Shows the case once after the rows ran silently. A last row that was
+// refused or failed is shown with its failure, not calculated again: its
+// result line says so already.
 void ShowBatchCase(PlateState& s) {
+  const bool failed = s.run.lastCalculation.failed();
   s.view->RefreshPlateMainForm();
-  RecalculatePlate(s);
+  if (failed) {
+    s.view->PrintPlateResults();
+  } else {
+    RecalculatePlate(s);
+  }
 }
 
 // Columns 1 to 15 of a result line.
@@ -205,10 +211,17 @@ std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t
   c.p = db.dbP[n];
   s.plate = c;
   s.run.caseFromBatch = true;
-  s.view->RefreshPlateMainForm();
   std::string refused = PlateRowInputError(db, i);
-  // Impossible input is shown as it stands and never calculated.
-  if (refused.empty()) RecalculatePlate(s);
+  // Impossible input is shown as it stands and never calculated: the results
+  // of the case before are not this row's. A calculation that the refresh's
+  // material list runs tells its own outcome.
+  if (!refused.empty()) s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
+  s.view->RefreshPlateMainForm();
+  if (refused.empty()) {
+    RecalculatePlate(s);
+  } else {
+    s.view->PrintPlateResults();
+  }
   return refused;
 }
 

@@ -28,7 +28,8 @@ class PlateView {
   virtual void RefreshPlateMainForm() {}
   // Clears the result box pic3.
   virtual void ClearPlateResults() {}
-  // Prints the result panel on pic3 (PrintPlateResults, screen mode).
+  // Prints the result panel on pic3 (PrintPlateResults, screen mode); a case
+  // whose calculation failed shows its failure line there instead.
   virtual void PrintPlateResults() {}
   // Clears the figure box pic2 and draws the plate (DrawPlateFigure, screen
   // mode); the figure may move its vertical offset.
