@@ -5,9 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -171,7 +169,7 @@ void kiravel::InstallProfilePopup() {
 // ---------------------------------------------------------------- load step
 
 void kiravel::LoadStep(const QString& programFolder) {
-  ProbeDecimalSeparatorWithTest();
+  state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(Test);
 
   state_.run.appPath = shell::ProgramFolderOf(programFolder);
   state_.run.lastDir = state_.run.appPath;
@@ -196,8 +194,6 @@ void kiravel::LoadStep(const QString& programFolder) {
 
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
 }
-
-void kiravel::ProbeDecimalSeparatorWithTest() { state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(Test); }
 
 // ------------------------------------------------------------- life events
 
@@ -245,8 +241,6 @@ void kiravel::Recalculate(bool again) {
 void kiravel::ListCalculationFailure(const std::exception& error) {
   shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
 }
-
-bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
 
 template <typename Work>
 void kiravel::OnCommand(QAction* action, Work&& work) {
@@ -424,12 +418,10 @@ void kiravel::ShearClick(bool ticked) {
 }
 
 void kiravel::ZstarClick(bool ticked) {
+  // The diagram shows the scan of the former choice.
+  shell::CloseUsageFactorChart(this);
   state_.panel.optimizeZstar = ticked ? 1 : 0;
   Recalculate();
-  // The diagram shows the scan of the former choice.
-  if (auto* diagram = findChild<QWidget*>("chart", Qt::FindDirectChildrenOnly)) {
-    if (diagram->isVisible()) diagram->close();
-  }
 }
 
 void kiravel::MaterialClick(int list, int row) {
@@ -513,7 +505,7 @@ void kiravel::RedrawPanelSketch() {
   DrawPanelSketch(canvas, state_.panel, 0, 2);
 }
 
-void kiravel::RefreshUsageFactorChart() { RefillPanelChart(*this); }
+void kiravel::RefreshUsageFactorChart() { shell::RefillUsageFactorChart(this); }
 
 void kiravel::SetWaitCursor(bool busy) {
   if (busy) {
@@ -548,7 +540,7 @@ void kiravel::ShowCalcWarning(const std::string& text) {
   platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
 }
 
-void kiravel::RedrawUsageFactorChart() { RedrawPanelChart(*this); }
+void kiravel::RedrawUsageFactorChart() { shell::RedrawUsageFactorChart(this); }
 
 // ------------------------------------------------------------------ start-up
 
