@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dev     # OpenGL headers that Qt6Gui's CMake package looks for
   fonts-liberation    # Arial and Times New Roman stand-ins for windows and reports
   fonts-dejavu-core   # the desktop's sans-serif, the windows' default font (else fontconfig picks a monospace one)
-  poppler-utils       # pdftotext and pdftoppm, for the tests that read and render printed reports
+  poppler-utils       # pdftotext, pdftoppm and pdfinfo, for the tests that read and render printed reports
   libgtest-dev        # find_package(GTest)
   libgmock-dev        # GoogleMock, beside GTest
   libbenchmark-dev    # find_package(benchmark)

@@ -4,14 +4,8 @@
 
 namespace shell {
 
-std::string CalculationFailureLine(std::string_view reason) {
-  std::string line(kCalculationFailedLead);
-  line += reason;
-  return line;
-}
-
 std::string CalculationOutcome::FailureLine() const {
-  return failed_ ? CalculationFailureLine(reason_) : std::string();
+  return failed_ ? std::string(kCalculationFailedLead) + reason_ : std::string();
 }
 
 void CalculationOutcome::SetFailed(const std::exception& error) {

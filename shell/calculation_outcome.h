@@ -16,14 +16,9 @@ namespace shell {
 
 inline constexpr std::string_view kCalculationFailedLead = "Calculation failed, no results - ";
 
-// The failure line for an error named by reason.
-std::string CalculationFailureLine(std::string_view reason);
-
 class CalculationOutcome {
  public:
   bool failed() const { return failed_; }
-  // The error as a run-time error line; empty while the results are valid.
-  const std::string& reason() const { return reason_; }
   // The failure line; empty while the results are valid.
   std::string FailureLine() const;
 
@@ -32,7 +27,7 @@ class CalculationOutcome {
 
  private:
   bool failed_ = false;
-  std::string reason_;
+  std::string reason_;  // the error as a run-time error line
 };
 
 // Runs a recalculation chain. Its outcome is valid while it runs and failed

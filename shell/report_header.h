@@ -86,17 +86,15 @@ void PrintReportTitle(platform::Canvas& t, double column, double row, const std:
 // the run state run and the material list materials: the line widths, the
 // header in the 11-point grid with the spaced product word (the plate
 // programs' subtitle and version), then in the 10-point grid the material
-// block. reportRow, the report's running row, is 2 while the header is
-// printed, 8 from the material block on. Returns the 10-point grid's margin
-// column m; a material row outside the list raises IndexOutOfRange.
+// block. Returns the 10-point grid's margin column m; a material row outside
+// the list raises IndexOutOfRange.
 template <class State>
 double PrintPlateReportHead(platform::Canvas& t, PlateReportGrids& grids, const std::string& spacedWord, State& s,
-                            float& reportRow, const ReportTime& now) {
+                            const ReportTime& now) {
   const auto& c = s.plate;
   auto& run = s.run;
   t.SetDrawWidth(run.reportLineWidth + 2);
   double m = grids.Select(11);
-  reportRow = 2;
   t.SetFillStyle(platform::FillStyle::Transparent);
 
   ReportHeader header;
@@ -111,7 +109,6 @@ double PrintPlateReportHead(platform::Canvas& t, PlateReportGrids& grids, const 
 
   m = grids.Select(10);
   t.SetDrawWidth(run.reportLineWidth);
-  reportRow = 2 + 6;
   t.SetFontSize(run.printFontSize);
   if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
     throw platform::RunError(platform::ErrorCode::IndexOutOfRange);

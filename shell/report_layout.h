@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "section/case_choices.h"
 
 namespace shell {
 
@@ -58,6 +59,15 @@ void PrintWithin(platform::Canvas& target, double x, double y, std::string_view 
 // blank and the unit when there is one.
 void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_view label, std::string_view symbol,
                    const std::string& value, std::string_view unit = {});
+
+// The buckling length an echo shows: the calculation's, or after a failed one
+// the case's own, as its field shows it (lkc of a continuous member, lks of a
+// sniped one).
+template <class State, class Case>
+double EchoedBucklingLength(const State& s, const Case& c) {
+  if (!s.run.lastCalculation.failed()) return s.buckling.Lk;
+  return c.supportCondition == section::choices::Continuous ? c.lkc : c.lks;
+}
 
 // A stress line at column c: the symbol at c, "=" at c + equalsOffset (7),
 // the value ending at c + valueOffset (17), a blank and the unit.

@@ -195,7 +195,7 @@ void feskari::BuildMenus() {
 
 void feskari::LoadStep(const QString& programFolder) {
   StartLoadStep(programFolder);
-  ShowCaption("FESKARI: " + state_.run.currentFile);
+  ShowCaption(texts_.captionPrefix + state_.run.currentFile);
 }
 
 void feskari::ApplyLayout() {

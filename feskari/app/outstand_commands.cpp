@@ -16,8 +16,6 @@
 namespace feskari {
 namespace {
 
-const std::string kNewFile = "New File";
-
 // The kinds of file that the open dialog's filter entries stand for.
 enum OpenFilter : int { FeskariEntry = 1, TovalkEntry = 2, BresimEntry = 3 };
 
@@ -37,21 +35,12 @@ void feskari::WriteCase(std::string& fileSystemPath) { SaveOutstandFile(state_, 
 
 void feskari::FileSave() {
   TakeNames();
-  if (state_.run.currentFile != kNewFile) {
+  if (state_.run.currentFile != shell::kNewFile) {
     SaveCase(state_.run.currentFile);
     return;
   }
   // A case without a file: the dialog opens where it chooses.
-  std::string path;
-  try {
-    path = shell::AskCaseFileToSave(this, std::string(), "fesk");
-  } catch (const std::exception&) {
-    return;  // cancelled
-  }
-  if (!SaveCase(path)) return;
-  state_.run.lastDir = shell::FolderOf(state_.run.currentFile);
-  recentFiles_.Saved(state_.run.currentFile);
-  LoadRecentFiles();
+  SaveAsFrom(std::string());
 }
 
 

@@ -28,7 +28,7 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   // material block.
   run.reportLineWidth = 4;
   shell::PlateReportGrids grids(t, paperWidth, paperHeight, "F E S K A R I ", run.printFontSize);
-  const double m = shell::PrintPlateReportHead(t, grids, "F E S K A R I ", s, run.reportRow, now);
+  const double m = shell::PrintPlateReportHead(t, grids, "F E S K A R I ", s, now);
   const double columns10 = grids.Of(10).columns;
 
   // 5. Room for the figure: the plate length, 2 s once drawn, sizes it.

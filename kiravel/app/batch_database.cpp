@@ -81,7 +81,7 @@ void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
       // The case's row, as after the message of the look-up; the messages
       // of a file are gathered and shown in one box (ShowBatchProfileNotes).
       db.dbStiffenerBfRow[n] = s.panel.stiffenerBfRow;
-      db.dbProfileNotes.push_back(LineName(n, row.Text(1)) + ": " + std::string(row.Text(16)) +
+      db.dbProfileNotes.push_back(shell::LineName(n, row.Text(1)) + ": " + std::string(row.Text(16)) +
                                   std::string(row.Text(17)));
     }
   }
@@ -170,8 +170,6 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
   if (db.dbProfileNotes.empty()) return;
   s.view->ShowMessage(ProfileNotesText(db), MessageIcon::None);
 }
-
-int FirstBatchDataRow(const BatchDatabase& db) { return shell::FirstDataRow(db); }
 
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 

@@ -37,7 +37,7 @@ enum BatchDesignMethod : int16_t { BatchLrfd = 0, BatchWsd = 1 };
 // only the entries of the lines it reads and only the members those lines set;
 // everything else keeps the values of an earlier file or its start value.
 struct BatchDatabase {
-  static constexpr int kMaxIndex = 10000;
+  static constexpr int kMaxIndex = static_cast<int>(shell::BatchColumn<int16_t>::kMaxIndex);
 
   shell::BatchColumn<int16_t> dbRowKind;
   shell::BatchColumn<std::string> dbProject;  // comment rows: the "%" text
@@ -93,9 +93,6 @@ struct BatchDatabase {
   std::vector<std::string> dbProfileNotes;
 };
 
-using shell::BatchLineFailure;
-using shell::LineName;
-
 // The mark of a result line between its buckling and its yield usage factors.
 inline constexpr std::string_view kBatchYieldMark = "Yield";
 
@@ -106,7 +103,7 @@ inline constexpr const char* kProfileNotFound = " Profile not found, program cho
 enum class ProfileNotes { ShowAfterRead, Keep };
 
 // Reads a batch file into db. A failure raises platform::RunError with its
-// kind (FileNotFound for a missing file; a BatchLineFailure naming the line
+// kind (FileNotFound for a missing file; a shell::BatchLineFailure naming the line
 // for a failure within the file) and leaves db as it was. The bulb flats not
 // found are gathered in dbProfileNotes and, unless kept, shown in one box.
 void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path,
@@ -124,9 +121,6 @@ int16_t FindAngleRow(const PanelState& s, float h, float b, float tw);
 int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw);
 // The same look-up without a default: -1 when no row matches.
 int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
-
-// Index of the first data row of the rows read, -1 when the file has none.
-int FirstBatchDataRow(const BatchDatabase& db);
 
 // Why data row i cannot be calculated: "Calc Error, profile not found" for an
 // unknown profile code, "Calc Error, input out of range: " with the names of

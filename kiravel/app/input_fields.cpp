@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"

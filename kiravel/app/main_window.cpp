@@ -5,9 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,7 +170,7 @@ void kiravel::InstallProfilePopup() {
 // ---------------------------------------------------------------- load step
 
 void kiravel::LoadStep(const QString& programFolder) {
-  ProbeDecimalSeparatorWithTest();
+  state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(Test);
 
   state_.run.appPath = shell::ProgramFolderOf(programFolder);
   state_.run.lastDir = state_.run.appPath;
@@ -197,8 +195,6 @@ void kiravel::LoadStep(const QString& programFolder) {
 
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
 }
-
-void kiravel::ProbeDecimalSeparatorWithTest() { state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(Test); }
 
 // ------------------------------------------------------------- life events
 
@@ -246,8 +242,6 @@ void kiravel::Recalculate(bool again) {
 void kiravel::ListCalculationFailure(const std::exception& error) {
   shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
 }
-
-bool kiravel::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
 
 template <typename Work>
 void kiravel::OnCommand(QAction* action, Work&& work) {
@@ -425,12 +419,10 @@ void kiravel::ShearClick(bool ticked) {
 }
 
 void kiravel::ZstarClick(bool ticked) {
+  // The diagram shows the scan of the former choice.
+  shell::CloseUsageFactorChart(this);
   state_.panel.optimizeZstar = ticked ? 1 : 0;
   Recalculate();
-  // The diagram shows the scan of the former choice.
-  if (auto* diagram = findChild<QWidget*>("chart", Qt::FindDirectChildrenOnly)) {
-    if (diagram->isVisible()) diagram->close();
-  }
 }
 
 void kiravel::MaterialClick(int list, int row) {
@@ -514,7 +506,7 @@ void kiravel::RedrawPanelSketch() {
   DrawPanelSketch(canvas, state_.panel, 0, 2);
 }
 
-void kiravel::RefreshUsageFactorChart() { RefillPanelChart(*this); }
+void kiravel::RefreshUsageFactorChart() { shell::RefillUsageFactorChart(this); }
 
 void kiravel::SetWaitCursor(bool busy) {
   if (busy) {
@@ -553,7 +545,7 @@ void kiravel::ShowCalcWarning(const std::string& text) {
   platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
 }
 
-void kiravel::RedrawUsageFactorChart() { RedrawPanelChart(*this); }
+void kiravel::RedrawUsageFactorChart() { shell::RedrawUsageFactorChart(this); }
 
 // ------------------------------------------------------------------ start-up
 

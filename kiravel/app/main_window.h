@@ -104,11 +104,6 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   // side windows and the report show the failure instead.
   bool calculationFailed() const { return state_.run.lastCalculation.failed(); }
 
-  // Commits the values typed and not yet committed (the focused field, the
-  // boxes of the dialogs) before a command runs; false when one refused its
-  // value (the command does not run).
-  bool CommitFocusedField();
-
   // Recent-file entries of the File menu from the settings store.
   void LoadRecentFiles();
 
@@ -304,7 +299,6 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
 
   // Load step.
   void LoadStep(const QString& programFolder);
-  void ProbeDecimalSeparatorWithTest();
 
   // Runs a handler's work; a run-time error is shown and the window goes on.
   template <typename Work>

@@ -94,12 +94,6 @@ shell::UsageFactorChartSettings PanelUsageFactorChart(const PanelState& s) {
   return settings;
 }
 
-shell::AboutSettings PanelAbout(const PanelState& s) {
-  return shell::ProgramAbout(kTexts, ProgramFolder(s), s.run.brandColour);
-}
-
-shell::HelpSettings PanelHelp(const PanelState& s) { return shell::ProgramHelp(kTexts, ProgramFolder(s)); }
-
 shell::ExplanationSettings InfoUF() { return shell::BasicUsageFactorExplanation({6090, 3105}, {45, 90, 6015, 3075}); }
 
 shell::ExplanationSettings infoCONT() {
@@ -127,26 +121,19 @@ shell::ExplanationSettings InfoKiravel() {
   return e;
 }
 
-shell::ExplanationSettings Infomoment() { return shell::MomentFactorsExplanation(); }
-
 void ConnectSideWindows(kiravel& w) {
   const PanelState& s = w.state();
   shell::SideWindowButtons buttons;
   buttons.explanations = {{w.cmd_uf, InfoUF},         {w.Command1, infoCONT},  {w.Command2, infoCONT},
-                          {w.glasses2, InfoSTRESS},   {w.glasses5, Infomoment}, {w.picfig, InfoKiravel}};
+                          {w.glasses2, InfoSTRESS},   {w.glasses5, shell::MomentFactorsExplanation}, {w.picfig, InfoKiravel}};
   buttons.moreResults = w.Command5;
   buttons.detailedResults = [&s] { return PanelDetailedResults(s); };
   buttons.chart = w.chart1;
   buttons.usageFactorChart = [&s] { return PanelUsageFactorChart(s); };
   shell::ConnectSideWindowButtons(&w, buttons);
-  // Menu commands run with the value typed into the focused field committed.
   shell::ConnectProgramHelpMenu(
       &w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, kTexts,
-      [&s] { return ProgramFolder(s); }, [&s] { return s.run.brandColour; }, [&w] { return w.CommitFocusedField(); });
+      [&s] { return ProgramFolder(s); }, [&s] { return s.run.brandColour; });
 }
-
-void RefillPanelChart(kiravel& window) { shell::RefillUsageFactorChart(&window); }
-
-void RedrawPanelChart(kiravel& window) { shell::RedrawUsageFactorChart(&window); }
 
 }  // namespace kiravel

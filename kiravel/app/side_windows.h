@@ -21,23 +21,14 @@ shell::DetailedResultsSettings PanelDetailedResults(const PanelState& s);
 shell::UsageFactorCurves PanelUsageFactorCurves(const PanelState& s);
 shell::UsageFactorChartSettings PanelUsageFactorChart(const PanelState& s);
 
-shell::AboutSettings PanelAbout(const PanelState& s);
-shell::HelpSettings PanelHelp(const PanelState& s);
-
 // The explanation windows of the panel program.
 shell::ExplanationSettings InfoUF();
 shell::ExplanationSettings infoCONT();
 shell::ExplanationSettings InfoSTRESS();
 shell::ExplanationSettings InfoKiravel();
-shell::ExplanationSettings Infomoment();
 
 // Connects cmd_uf, Command1, Command2, glasses2, glasses5, picfig, Command5,
 // chart1 and the Help menu items to their windows.
 void ConnectSideWindows(kiravel& window);
-
-// A visible diagram: refilled and redrawn (after a buckling-view calculation),
-// or only redrawn.
-void RefillPanelChart(kiravel& window);
-void RedrawPanelChart(kiravel& window);
 
 }  // namespace kiravel

@@ -176,7 +176,7 @@ class PanelReport {
     double& b = blockRow_;
     Heading(rightCol_, echoTopRow_, "General:");
     if (kind() != YieldReport) {
-      EchoLine(rightCol_, ++b, "Buckling length", "Lk", FormatNumber(BucklingLength(), "###"), "mm");
+      EchoLine(rightCol_, ++b, "Buckling length", "Lk", FormatNumber(shell::EchoedBucklingLength(s_, c_), "###"), "mm");
     }
     const bool sniped = c_.supportCondition != Continuous;
     EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", FormatNumber(sniped ? c_.msf : c_.mcf, "###.0"));
@@ -287,13 +287,6 @@ class PanelReport {
     effRow_ = static_cast<float>(row + 1);
     double checksRow = effRow_;
     PrintProportionChecks(g_, checksRow, effCol_, 1, s_.proportions);
-  }
-
-  // The buckling length of the calculation, or after a failed one the
-  // case's own, as its field shows it.
-  double BucklingLength() const {
-    if (!failed()) return s_.buckling.Lk;
-    return c_.supportCondition != Continuous ? c_.lks : c_.lkc;
   }
 
   // In place of the result sections, in the input echo's size.

@@ -263,7 +263,7 @@ void EntryBoxes::FocusBack(QLineEdit* box) {
 
 // ------------------------------------------------------------ commands
 
-bool EntryBoxes::CommitPending() {
+bool EntryBoxes::CommitFocusedBox() {
   // Only text the user typed is pending: a value the program showed, or one
   // that was committed (and warned of or refused) already, is in the case.
   QLineEdit* box = entered_;
@@ -276,14 +276,12 @@ bool EntryBoxes::CommitPending() {
   return !refused;
 }
 
-bool EntryBoxes::CommitFocusedBox() { return CommitPending(); }
-
 bool EntryBoxes::CommitPendingBoxes(QWidget* window) {
   for (EntryBoxes* boxes : std::vector<EntryBoxes*>(Instances())) {
-    if (boxes->window_ == window && !boxes->CommitPending()) return false;
+    if (boxes->window_ == window && !boxes->CommitFocusedBox()) return false;
   }
   for (EntryBoxes* boxes : std::vector<EntryBoxes*>(Instances())) {
-    if (boxes->window_ != window && !boxes->CommitPending()) return false;
+    if (boxes->window_ != window && !boxes->CommitFocusedBox()) return false;
   }
   return true;
 }
@@ -357,9 +355,9 @@ bool EntryBoxes::MousePressed(QWidget* target, const QMouseEvent& press) {
     const int shown = MessagesShown();
     const DistinctMessages once(messages);
     bool committed = true;
-    if (!left) committed = CommitPending();
+    if (!left) committed = CommitFocusedBox();
     for (EntryBoxes* other : std::vector<EntryBoxes*>(Instances())) {
-      if (committed && other != this) committed = other->CommitPending();
+      if (committed && other != this) committed = other->CommitFocusedBox();
     }
     if (!committed) return Swallow(target);
     boxShown = boxShown || MessagesShown() != shown;

@@ -97,7 +97,6 @@ class EntryBoxes : public QObject {
   void FocusOut(QLineEdit* box, Qt::FocusReason reason);
   void Enter(QLineEdit* box);
   void Leave(QLineEdit* box, Qt::FocusReason reason);
-  bool CommitPending();
   bool RunCommit(QLineEdit* box);
   void SelectWhenDone(QLineEdit* box);
   bool KeyPressed(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers);

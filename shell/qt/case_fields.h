@@ -26,8 +26,6 @@ enum class FieldRule {
   ShownAtLeast,  // the text shown, read back, >= low (Young's modulus)
 };
 
-inline constexpr double kNoLimit = HUGE_VAL;
-
 template <typename Case>
 using CaseMember = std::variant<float Case::*, double Case::*>;
 

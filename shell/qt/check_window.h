@@ -1,9 +1,10 @@
 #pragma once
-// What the main windows of the stiffened-panel programs (panel and girder)
-// do alike, given their own controls, texts and types: the start of the
-// program, the controls built by name, the safety-format choice, the guarded
-// recalculation with its failure listed, the profile context menu and the
-// view of the engine by control name.
+// What the check programs' main windows do alike, given their own controls,
+// texts and types: the start and the end of the program and its folder, and
+// an engine message in a box (every program); for the stiffened-panel
+// programs (panel and girder) also the controls built by name, the
+// safety-format choice, the guarded recalculation with its failure listed,
+// the profile context menu and the view of the engine by control name.
 
 #include <QString>
 #include <cstdint>

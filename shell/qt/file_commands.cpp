@@ -15,8 +15,6 @@
 namespace shell {
 namespace {
 
-const std::string kNewFile = "New File";
-
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
 void Warn(CaseFileProgram& p, const QString& text) {

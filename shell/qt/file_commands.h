@@ -20,6 +20,9 @@ class QWidget;
 
 namespace shell {
 
+// The current file of a case that has none.
+inline const std::string kNewFile = "New File";
+
 class RecentFiles;
 
 class CaseFileProgram {

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QWidget>
+#include <utility>
 
+#include "platform/qt/entry_boxes.h"
 #include "shell/qt/shell_open.h"
 
 namespace shell {
@@ -12,10 +14,8 @@ QString ManualPath(const QString& programFolder, const QString& fileName) {
 }
 
 void ConnectHelpMenu(QWidget* window, const HelpMenu& menu, const HelpMenuSettings& settings) {
-  const auto command = [window, settings](QAction* action, std::function<void()> work) {
-    QObject::connect(action, &QAction::triggered, window, [settings, work] {
-      if (!settings.commit || settings.commit()) work();
-    });
+  const auto command = [window](QAction* action, std::function<void()> work) {
+    platform::ConnectCommand(action, window, std::move(work));
   };
   command(menu.about, [window, settings] { ShowAboutWindow(window, settings.about()); });
   command(menu.contents, [window, settings] { ShowHelpContents(window, settings.help()); });

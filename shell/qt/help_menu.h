@@ -1,7 +1,7 @@
 #pragma once
 // The Help menu of a check program's main window: About, Contents, Search and
 // the two manuals of the program folder's "Documentation". Each command runs
-// with the value typed into the focused field committed (commit() true).
+// as every other command does, once the typed values are committed.
 
 #include <QString>
 #include <functional>
@@ -23,7 +23,6 @@ struct HelpMenu {
 };
 
 struct HelpMenuSettings {
-  std::function<bool()> commit;
   std::function<AboutSettings()> about;
   std::function<HelpSettings()> help;
   std::function<QString()> programFolder;

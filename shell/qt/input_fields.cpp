@@ -20,8 +20,6 @@ QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
 }  // namespace
 
-void SetFieldBackground(QLineEdit* field, const QColor& colour) { platform::EntryBoxes::SetBackground(field, colour); }
-
 InputFields::InputFields(QWidget* window, InputFieldTable table)
     : QObject(window), window_(window), table_(std::move(table)) {
   std::vector<QLineEdit*> fields;
@@ -79,15 +77,13 @@ bool InputFields::Commit(QLineEdit* field) {
   return refused_;
 }
 
-bool InputFields::CommitFocusedField() { return platform::EntryBoxes::CommitPendingBoxes(window_); }
-
 void InputFields::StoreText(QLineEdit* field) {
   if (table_.storeText) table_.storeText(field->objectName(), platform::ToCp1252(field->text()));
 }
 
 void InputFields::CommitText(QLineEdit* field) {
   StoreText(field);
-  SetFieldBackground(field, kLeftColour);
+  platform::EntryBoxes::SetBackground(field, platform::EntryBoxes::kLeftColour);
 }
 
 void InputFields::Refuse(QLineEdit* field) {
@@ -123,7 +119,7 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
   }
   try {
     field->setText(Text(f.shown()));
-    if (f.whiteBeforeTest) SetFieldBackground(field, kLeftColour);
+    if (f.whiteBeforeTest) platform::EntryBoxes::SetBackground(field, platform::EntryBoxes::kLeftColour);
     if (f.test) {
       if (const std::optional<std::string> warning = f.test(platform::ToCp1252(field->text()))) {
         Warn(*warning);
@@ -138,7 +134,7 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
     }
     // A field set white before its test keeps, after a warning, the focus
     // colour it got back with the focus.
-    if (!f.whiteBeforeTest) SetFieldBackground(field, kLeftColour);
+    if (!f.whiteBeforeTest) platform::EntryBoxes::SetBackground(field, platform::EntryBoxes::kLeftColour);
   } catch (const platform::RunError& e) {
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -28,6 +29,9 @@ class QLineEdit;
 class QWidget;
 
 namespace shell {
+
+// The high end of a range that has none.
+inline constexpr double kNoLimit = HUGE_VAL;
 
 // One numeric field of the table.
 struct NumericField {
@@ -81,17 +85,7 @@ class InputFields : public QObject {
   Q_OBJECT
 
  public:
-  // The background of the field that has the focus, and of a field left.
-  static constexpr QColor kFocusColour = platform::EntryBoxes::kFocusColour;
-  static constexpr QColor kLeftColour = platform::EntryBoxes::kLeftColour;
-
   InputFields(QWidget* window, InputFieldTable table);
-
-  // Commits the values typed and not yet committed, before a command of the
-  // window runs: its field that has the focus as leaving it would (the field
-  // keeps the focus), and what is typed in the boxes of its dialogs. False
-  // when a field refused its value: the command must not run.
-  bool CommitFocusedField();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,8 +110,5 @@ class InputFields : public QObject {
   platform::EntryBoxes* boxes_ = nullptr;
   bool refused_ = false;  // the latest commit refused its value
 };
-
-// Sets the background colour of a text box.
-void SetFieldBackground(QLineEdit* field, const QColor& colour);
 
 }  // namespace shell

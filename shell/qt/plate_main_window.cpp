@@ -24,11 +24,10 @@
 #include "shell/qt/print_driver.h"
 #include "shell/qt/program_window.h"
 #include "shell/qt/shell_open.h"
+#include "shell/qt/stiffener_side_windows.h"
 
 namespace shell {
 namespace {
-
-const std::string kNewFile = "New File";
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
 
@@ -158,7 +157,6 @@ void PlateMainWindow::AddArrowRing(InputFieldTable& table, const std::vector<con
 
 InputFieldTable PlateMainWindow::PlateFieldTable(float& gm, float& uf, int16_t& fyk, int32_t& e, float& b, float& t,
                                                  float& sigx1, float& sigx2) {
-  constexpr double kNoLimit = HUGE_VAL;
   InputFieldTable table;
   table.numeric = {
       SingleField("igm", gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
@@ -276,11 +274,13 @@ void PlateMainWindow::TakeNames() {
   proj() = platform::ToCp1252(iproj->text());
 }
 
-void PlateMainWindow::FileSaveAs() {
+void PlateMainWindow::FileSaveAs() { SaveAsFrom(lastDir()); }
+
+void PlateMainWindow::SaveAsFrom(const std::string& folder) {
   TakeNames();
   std::string path;
   try {
-    path = AskCaseFileToSave(this, lastDir(), texts_.extension);
+    path = AskCaseFileToSave(this, folder, texts_.extension);
   } catch (const std::exception&) {
     return;  // cancelled
   }
@@ -317,8 +317,7 @@ void PlateMainWindow::FilePrint() {
 }
 
 HelpSettings PlateMainWindow::Help() const {
-  // The help of the program folder, whatever the current directory.
-  return {HelpFolder(Text(appPath()), texts_.productWord), texts_.productWord + " Help"};
+  return ProgramHelp(texts_.productWord, Text(appPath()));
 }
 
 void PlateMainWindow::HelpContents() { ShowHelpContents(this, Help()); }

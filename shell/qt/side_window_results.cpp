@@ -1,8 +1,7 @@
 #include "shell/qt/side_window_results.h"
 
-#include <QChartView>
-
 #include "shell/qt/detailed_results_window.h"
+#include "shell/qt/stiffener_side_windows.h"
 #include "shell/qt/usage_factor_chart.h"
 #include "shell/qt/window_place.h"
 
@@ -13,10 +12,7 @@ void FollowLastCalculation(QWidget* owner) {
     if (grid->lastCalculationFailed() || grid->showsFailure()) grid->FillGrid();
   }
   if (auto* chart = VisibleUsageFactorChart(owner)) {
-    if (chart->lastCalculationFailed() || chart->showsFailure()) {
-      chart->FillUsageFactorChart();
-      chart->MSChart1->viewport()->update();
-    }
+    if (chart->lastCalculationFailed() || chart->showsFailure()) RefillUsageFactorChart(owner);
   }
 }
 

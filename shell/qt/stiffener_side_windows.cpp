@@ -17,17 +17,15 @@ AboutSettings ProgramAbout(const ProgramTexts& texts, const QString& programFold
   return about;
 }
 
-HelpSettings ProgramHelp(const ProgramTexts& texts, const QString& programFolder) {
-  return {HelpFolder(programFolder, texts.productWord), texts.productWord + " Help"};
+HelpSettings ProgramHelp(const QString& productWord, const QString& programFolder) {
+  return {HelpFolder(programFolder, productWord), productWord + " Help"};
 }
 
 void ConnectProgramHelpMenu(QWidget* window, const HelpMenu& menu, const ProgramTexts& texts,
-                            std::function<QString()> programFolder, std::function<uint32_t()> brandColour,
-                            std::function<bool()> commit) {
+                            std::function<QString()> programFolder, std::function<uint32_t()> brandColour) {
   HelpMenuSettings help;
-  help.commit = std::move(commit);
   help.about = [texts, programFolder, brandColour] { return ProgramAbout(texts, programFolder(), brandColour()); };
-  help.help = [texts, programFolder] { return ProgramHelp(texts, programFolder()); };
+  help.help = [texts, programFolder] { return ProgramHelp(texts.productWord, programFolder()); };
   help.programFolder = programFolder;
   help.theoryManual = texts.productWord + " Theory Manual.pdf";
   help.databaseManual = texts.productWord + " Database File.pdf";

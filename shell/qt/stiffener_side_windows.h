@@ -36,13 +36,13 @@ struct ProgramTexts {
 };
 
 AboutSettings ProgramAbout(const ProgramTexts& texts, const QString& programFolder, uint32_t brandColour);
-HelpSettings ProgramHelp(const ProgramTexts& texts, const QString& programFolder);
+// The help of a program folder, whatever the current directory.
+HelpSettings ProgramHelp(const QString& productWord, const QString& programFolder);
 
 // The Help menu of such a program; the folder and the brand colour are read
-// at each command, commit() commits the focused field first.
+// at each command.
 void ConnectProgramHelpMenu(QWidget* window, const HelpMenu& menu, const ProgramTexts& texts,
-                            std::function<QString()> programFolder, std::function<uint32_t()> brandColour,
-                            std::function<bool()> commit);
+                            std::function<QString()> programFolder, std::function<uint32_t()> brandColour);
 
 // "Basic Usage factor" (InfoUF): the usage-factor drawing, closed also by a
 // click on its background; the program gives the sizes (and a heading).

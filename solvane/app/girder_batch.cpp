@@ -200,8 +200,6 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   s.run.batchFile = path;
 }
 
-int FirstGirderDataRow(const GirderBatchDatabase& db) { return shell::FirstDataRow(db); }
-
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
   const std::string& what = db.dbProfileNotFound[static_cast<size_t>(i)];
   return what.empty() ? std::string() : std::string(kProfileNotFoundNote) + what;

@@ -28,7 +28,7 @@ enum GirderBatchRowKind : int16_t { GirderBatchData = 0, GirderBatchComment = -1
 // (comment rows included), indexes 0 to kMaxIndex. A read fills a fresh record
 // and replaces the loaded one only when it reached the End row.
 struct GirderBatchDatabase {
-  static constexpr int kMaxIndex = 10000;
+  static constexpr int kMaxIndex = static_cast<int>(shell::BatchColumn<int16_t>::kMaxIndex);
   template <typename T>
   using Column = shell::BatchColumn<T>;
 
@@ -71,9 +71,6 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
 
 // The girder bulb-flat search (section::FindBulbFlatRow of the state's tables).
 std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw);
-
-// Index of the first data row, -1 when the file has none.
-int FirstGirderDataRow(const GirderBatchDatabase& db);
 
 // The texts of a result line of its own: the mark between the buckling and
 // the yield usage factors, and the comment of a row whose effective width of

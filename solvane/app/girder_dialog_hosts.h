@@ -52,8 +52,7 @@ struct GirderStiffenerMember {
   }
 };
 
-// Both recalculate with RecalculateGirder and report failures through the
-// owner's reporter, which may be set after the hosts are made.
+// The owner's reporter may be set after the hosts are made.
 class GirderProfileHost : public section::ProgramDialogHost<GirderMember> {
  public:
   GirderProfileHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report);

@@ -3,14 +3,10 @@
 #include <QFrame>
 #include <QWidget>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 
-#include "platform/number_format.h"
-#include "shell/number_parsing.h"
 #include "shell/qt/case_fields.h"
 
 namespace solvane {

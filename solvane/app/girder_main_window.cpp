@@ -6,10 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,8 +160,6 @@ void GirderMainWindow::Recalculate(bool again) {
       this, again, [this] { RecalculateGirder(state_); }, [this](const std::exception& e) { ListCalculationFailure(e); });
 }
 
-bool GirderMainWindow::CommitFocusedField() { return inputFields_ == nullptr || inputFields_->CommitFocusedField(); }
-
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
   shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
 }
@@ -252,7 +248,7 @@ void GirderMainWindow::ConnectHandlers() {
   connect(yield_chbox, &QCheckBox::clicked, this,
           [this](bool ticked) { CheckBoxClick(&GirderCase::onlyPoint2, ticked); });
   connect(z_chbox, &QCheckBox::clicked, this, [this](bool ticked) {
-    CloseGirderChart(*this);
+    shell::CloseUsageFactorChart(this);
     CheckBoxClick(&GirderCase::optimizeZstar, ticked);
   });
   connect(cbofyp, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(0, row); });
@@ -467,7 +463,7 @@ void GirderMainWindow::ListResults(int16_t checkMode) {
 
 void GirderMainWindow::RedrawGirderSketch() { DrawGirderSketchBox(pic21->canvas(), state_); }
 
-void GirderMainWindow::RefreshUsageFactorChart() { RefillGirderChart(*this); }
+void GirderMainWindow::RefreshUsageFactorChart() { shell::RefillUsageFactorChart(this); }
 
 void GirderMainWindow::RefreshMainForm() {
   ShowTrippingInfoButton();

@@ -69,11 +69,6 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   // error box and listed in place of the results. again: no input started
   // it (an activation), and a failure told already is not told again.
   void Recalculate(bool again = false);
-  // Commits the values typed and not yet committed (the focused field, the
-  // boxes of the dialogs) before a command runs; false when one refused its
-  // value (the command does not run).
-  bool CommitFocusedField();
-
   // RefreshGirderMainForm and RefreshGirderCheckBoxes: the whole case in the
   // controls; the controls set run their handlers, as a user's choice would.
   void RefreshGirderMainForm();

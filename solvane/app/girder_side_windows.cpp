@@ -88,8 +88,6 @@ shell::AboutSettings GirderAbout(const GirderState& s) {
   return shell::ProgramAbout(kTexts, ProgramFolder(s), s.run.brandColour);
 }
 
-shell::HelpSettings GirderHelp(const GirderState& s) { return shell::ProgramHelp(kTexts, ProgramFolder(s)); }
-
 shell::ExplanationSettings GirderInfoUF() {
   shell::ExplanationSettings e = shell::BasicUsageFactorExplanation({7365, 2535}, {45, 675, 7245, 1725});
   e.heading = "DNV-OS-C201, Sec 2, E201";
@@ -100,8 +98,6 @@ shell::ExplanationSettings GirderInfoUF() {
 shell::ExplanationSettings GirderInfoSTRESS() {
   return shell::StressesExplanation("girder", {4380, 1350}, {135, 180, 4065, 1050});
 }
-
-shell::ExplanationSettings GirderInfomoment() { return shell::MomentFactorsExplanation(); }
 
 shell::ExplanationSettings Infolgt(const GirderState& s) {
   shell::ExplanationSettings e;
@@ -141,8 +137,8 @@ void ConnectGirderSideWindows(GirderMainWindow& w) {
   const GirderState& s = w.state();
   shell::SideWindowButtons buttons;
   buttons.explanations = {{w.cmd_uf, GirderInfoUF},         {w.glasses2, GirderInfoSTRESS},
-                          {w.glasses3, InfoMETHOD},         {w.glasses5, GirderInfomoment},
-                          {w.glasses6, GirderInfomoment},   {w.glasses4, [&s] { return Infolgt(s); }}};
+                          {w.glasses3, InfoMETHOD},         {w.glasses5, shell::MomentFactorsExplanation},
+                          {w.glasses6, shell::MomentFactorsExplanation},   {w.glasses4, [&s] { return Infolgt(s); }}};
   buttons.moreResults = w.CmdResult;
   buttons.detailedResults = [&s] { return GirderDetailedResults(s); };
   buttons.chart = w.chart1;
@@ -150,11 +146,7 @@ void ConnectGirderSideWindows(GirderMainWindow& w) {
   shell::ConnectSideWindowButtons(&w, buttons);
   shell::ConnectProgramHelpMenu(
       &w, {w.mnuabout, w.mnuhelpcont, w.mnuhelpsearch, w.mnuTheory, w.mnuDatabaseDoc}, kTexts,
-      [&s] { return ProgramFolder(s); }, [&s] { return s.run.brandColour; }, [&w] { return w.CommitFocusedField(); });
+      [&s] { return ProgramFolder(s); }, [&s] { return s.run.brandColour; });
 }
-
-void RefillGirderChart(GirderMainWindow& window) { shell::RefillUsageFactorChart(&window); }
-
-void CloseGirderChart(GirderMainWindow& window) { shell::CloseUsageFactorChart(&window); }
 
 }  // namespace solvane

@@ -22,22 +22,15 @@ shell::UsageFactorCurves GirderUsageFactorCurves(const GirderState& s);
 shell::UsageFactorChartSettings GirderUsageFactorChart(const GirderState& s);
 
 shell::AboutSettings GirderAbout(const GirderState& s);
-shell::HelpSettings GirderHelp(const GirderState& s);
 
 // The explanation windows of the girder program.
 shell::ExplanationSettings GirderInfoUF();
 shell::ExplanationSettings GirderInfoSTRESS();
-shell::ExplanationSettings GirderInfomoment();
 shell::ExplanationSettings Infolgt(const GirderState& s);
 shell::ExplanationSettings InfoMETHOD();
 
 // Connects the buttons cmd_uf, glasses2 to glasses6, CmdResult, chart1 and
 // the Help menu to their windows.
 void ConnectGirderSideWindows(GirderMainWindow& window);
-
-// A visible diagram refilled and redrawn (after a buckling-view calculation);
-// closed (the z* check box).
-void RefillGirderChart(GirderMainWindow& window);
-void CloseGirderChart(GirderMainWindow& window);
 
 }  // namespace solvane

@@ -158,9 +158,8 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   // General.
   const bool continuous = c.supportCondition == Continuous;
   shell::PrintReportHeading(t, rightCol, rightRow, "General:");
-  // After a failed calculation the case's own buckling length, as its field shows it.
-  const double lk = !s.run.lastCalculation.failed() ? s.buckling.Lk : continuous ? c.lkc : c.lks;
-  shell::PrintEchoLine(t, rightCol, ++rightRow, "Buckling length", "Lk", FormatNumber(lk, "###"), "mm");
+  shell::PrintEchoLine(t, rightCol, ++rightRow, "Buckling length", "Lk",
+                       FormatNumber(shell::EchoedBucklingLength(s, c), "###"), "mm");
   shell::PrintEchoLine(t, rightCol, ++rightRow, "Mom fact - Field", "km2",
            FormatNumber(continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
   if (continuous) {

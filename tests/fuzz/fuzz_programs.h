@@ -22,6 +22,7 @@
 #include "platform/number_format.h"
 #include "platform/recording_canvas.h"
 #include "section/material_table.h"
+#include "shell/batch_database.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/engine/girder_engine.h"
@@ -313,7 +314,7 @@ inline const CaseFiles<ulmeno::PlateState> kPlateFiles{
     LookUpPlateFyk,
     ulmeno::RecalculatePlate,
     ulmeno::SavePlateFile};
-// The outstand's recalculation shows its own failure ("Calc Error: ").
+// The outstand's recalculation catches its own failure and shows the failure line.
 inline const CaseFiles<feskari::OutstandState> kOutstandFiles{
     StartedOutstand,
     {"case.fesk", "case.tova", "case.bres"},
@@ -399,13 +400,13 @@ inline shell::BatchRunNotes SavePlateDatabaseResults(ulmeno::PlateState& s, ulme
 }
 
 inline const BatchFiles<kiravel::PanelState, kiravel::BatchDatabase> kPanelBatch{
-    StartedPanel,           "case.kirvi",         "case.kirvo", ReadPanelDatabase, kiravel::FirstBatchDataRow,
+    StartedPanel,           "case.kirvi",         "case.kirvo", ReadPanelDatabase, shell::FirstDataRow<kiravel::BatchDatabase>,
     kiravel::LoadPanelDatabaseRow, kiravel::SavePanelDatabaseResults};
 inline const BatchFiles<solvane::GirderState, solvane::GirderBatchDatabase> kGirderBatch{
     StartedGirder,          "case.solvi",          "case.solvo", solvane::ReadGirderDatabase,
-    solvane::FirstGirderDataRow, solvane::LoadGirderDatabaseRow, solvane::SaveGirderDatabaseResults};
+    shell::FirstDataRow<solvane::GirderBatchDatabase>, solvane::LoadGirderDatabaseRow, solvane::SaveGirderDatabaseResults};
 inline const BatchFiles<ulmeno::PlateState, ulmeno::BatchDatabase> kPlateBatch{
     StartedPlate,           "case.ulmodi",        "case.ulmodo", ulmeno::ReadPlateDatabase,
-    ulmeno::FirstPlateDataRow, ulmeno::LoadPlateDatabaseRow, SavePlateDatabaseResults};
+    shell::FirstDataRow<ulmeno::BatchDatabase>, ulmeno::LoadPlateDatabaseRow, SavePlateDatabaseResults};
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch_test_support.h"
+#include "shell/batch_database.h"
 
 namespace kiravel::testing {
 namespace {
@@ -293,15 +294,15 @@ TEST_F(BatchTest, EndRowFirstGivesAnEmptyDatabase) {
   ReadBatch(CrLfLines({Row(), "End"}), "one.kirvi");
   ReadBatch(CrLfLines({"END"}));
   EXPECT_EQ(db.dbRowCount, 0);
-  EXPECT_EQ(FirstBatchDataRow(db), -1);
+  EXPECT_EQ(shell::FirstDataRow(db), -1);
 }
 
 TEST_F(BatchTest, FirstDataRowIsSoughtAmongTheRowsReadOnly) {
   ReadBatch(CrLfLines({"% a", "% b", Row(), "End"}));
-  EXPECT_EQ(FirstBatchDataRow(db), 2);
+  EXPECT_EQ(shell::FirstDataRow(db), 2);
   // The End row's entry and those behind it were data in no row of this file.
   ReadBatch(CrLfLines({"% only comments", "End"}));
-  EXPECT_EQ(FirstBatchDataRow(db), -1);
+  EXPECT_EQ(shell::FirstDataRow(db), -1);
 }
 
 }  // namespace

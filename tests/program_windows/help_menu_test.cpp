@@ -70,7 +70,7 @@ TEST_P(HelpMenu, NamesTheProgramsOwnAboutHelpAndManuals) {
                                            "can't find file - " + documentation + " Database File.pdf",
                                            "can't find file - " + folder.path() + "/" + c.helpFolder +
                                                "/index.html"}));
-  EXPECT_EQ(shell::ProgramHelp(c.texts, folder.path()).title, c.texts.productWord + " Help");
+  EXPECT_EQ(shell::ProgramHelp(c.texts.productWord, folder.path()).title, c.texts.productWord + " Help");
 
   menu.about->trigger();
   auto* about = window->findChild<shell::AboutWindow*>();

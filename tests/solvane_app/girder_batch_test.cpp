@@ -16,6 +16,7 @@
 #include "platform/run_error.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/engine/girder_engine.h"
+#include "shell/batch_database.h"
 #include "shell/text_lines.h"
 #include "solvane_app/girder_test_support.h"
 
@@ -89,7 +90,7 @@ TEST_F(GirderBatchTest, FourGirderSampleReadsFiveRowsAndLoadsTheFirstDataRow) {
   EXPECT_EQ(kinds, (std::vector<int16_t>{-1, 0, 0, 0, 0}));
   EXPECT_EQ(db.dbProject[0], "% Bottom");
   EXPECT_EQ(db.dbIdent[4], "G1 D");
-  EXPECT_EQ(FirstGirderDataRow(db), 1);
+  EXPECT_EQ(shell::FirstDataRow(db), 1);
   // BF 370x14 is a row of the bulb-flat table.
   EXPECT_EQ(db.dbStiffenerType[1], section::BulbFlat);
   EXPECT_EQ(db.dbStiffenerBfRow[1], *FindBulbFlatRow(s, 370, 14));

@@ -8,6 +8,7 @@
 
 #include "plate_fixture.h"
 #include "platform/run_error.h"
+#include "shell/batch_database.h"
 #include "platform/text_file.h"
 #include "section/table_files.h"
 #include "ulmeno/engine/plate_database.h"
@@ -68,7 +69,7 @@ TEST_F(PlateDatabaseTest, RowsCommentsAndFields) {
   EXPECT_EQ(db.dbP[1], 0.0f);  // field 15 of a row of 20
   EXPECT_EQ(db.dbFyk[2], 354.5f);
   EXPECT_EQ(db.dbP[2], 0.05f);
-  EXPECT_EQ(FirstPlateDataRow(db), 1);
+  EXPECT_EQ(shell::FirstDataRow(db), 1);
 
   LoadPlateDatabaseRow(s, db, 2);
   EXPECT_EQ(s.plate.fyk, 354);  // halves to even

@@ -28,6 +28,7 @@
 #include "shell/number_parsing.h"
 #include "shell/qt/unattended_batch.h"
 #include "shell/qt/input_fields.h"
+#include "shell/qt/named_controls.h"
 #include "shell/qt/plate_fields.h"
 #include "shell/qt/check_window.h"
 #include "shell/qt/program_window.h"
@@ -182,13 +183,12 @@ void ulmeno::BuildInput(QWidget* central) {
 
 void ulmeno::InstallInputFields() {
   PlateCase& c = state_.plate;
-  constexpr double kNoLimit = HUGE_VAL;
   shell::InputFieldTable table = PlateFieldTable(c.gm, c.uf, c.fyk, c.e, c.b, c.t, c.sigx1, c.sigx2);
-  table.numeric.insert(table.numeric.begin() + 4, shell::SingleField("ia", c.a, "#00", 50, kNoLimit, " 50 <= a "));
+  table.numeric.insert(table.numeric.begin() + 4, shell::SingleField("ia", c.a, "#00", 50, shell::kNoLimit, " 50 <= a "));
   table.numeric.push_back(shell::SingleField("isigy1", c.sigy1, "##0.0", 0, 0, ""));
   table.numeric.push_back(shell::SingleField("isigy3", c.sigy3, "##0.0", 0, 0, ""));
   table.numeric.push_back(shell::SingleField("itau", c.tau, "##0.0", 0, 0, ""));
-  table.numeric.push_back(shell::SingleField("ip", c.p, "##0.000", 0, kNoLimit, " 0 <= p "));
+  table.numeric.push_back(shell::SingleField("ip", c.p, "##0.000", 0, shell::kNoLimit, " 0 <= p "));
   table.enterChain = {{"iproj", "iident"}, {"iident", "igm"},   {"igm", "iuf"},       {"iuf", "cbofyk"},
                       {"cbofyk", "ie"},    {"ifyk", "ie"},      {"ie", "ia"},         {"ia", "ib"},
                       {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
@@ -307,27 +307,21 @@ bool ulmeno::LookUpChosenFy() {
 
 // ------------------------------------------------------------------ PlateView
 
-QWidget* ulmeno::Control(std::string_view name) const {
-  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
-
 void ulmeno::ShowMessage(const std::string& text, MessageIcon icon) {
-  platform::ShowMessage(this, Text(text),
-                        icon == MessageIcon::Exclamation ? platform::MessageStyle::Exclamation
-                                                     : platform::MessageStyle::Plain);
+  shell::ShowViewMessage(this, text, icon == MessageIcon::Exclamation);
 }
 
 void ulmeno::ShowText(std::string_view control, const std::string& text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) edit->setText(Text(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(shell::NamedControl(this, control))) edit->setText(Text(text));
 }
 
 void ulmeno::SetFocus(std::string_view control) {
-  if (QWidget* w = Control(control)) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget* w = shell::NamedControl(this, control)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void ulmeno::SetBackColour(std::string_view control, uint32_t rgb) {
-  if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) {
-    shell::SetFieldBackground(edit, QColor::fromRgb(static_cast<QRgb>(rgb)));
+  if (auto* edit = qobject_cast<QLineEdit*>(shell::NamedControl(this, control))) {
+    platform::EntryBoxes::SetBackground(edit, QColor::fromRgb(static_cast<QRgb>(rgb)));
   }
 }
 

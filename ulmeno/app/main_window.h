@@ -103,8 +103,6 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   bool LookUpChosenFy() override;
 
  private:
-  QWidget* Control(std::string_view name) const;
-
   BatchDatabase batch_;
 };
 

@@ -17,8 +17,6 @@
 namespace ulmeno {
 namespace {
 
-const std::string kNewFile = "New File";
-
 // The kinds of file that the open dialog's filter entries stand for.
 enum OpenFilter : int { UlmenoEntry = 1, RavostEntry = 2, JundraEntry = 3 };
 
@@ -39,7 +37,7 @@ void ulmeno::WriteCase(std::string& fileSystemPath) { SavePlateFile(state_, file
 void ulmeno::FileSave() {
   TakeNames();
   // A batch row is never written over the file it did not come from unasked.
-  if (state_.run.currentFile != kNewFile && !state_.run.caseFromBatch) {
+  if (state_.run.currentFile != shell::kNewFile && !state_.run.caseFromBatch) {
     SaveCase(state_.run.currentFile);
     return;
   }

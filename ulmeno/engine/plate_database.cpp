@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "shell/batch_database.h"
 #include "shell/batch_lines.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_run.h"
@@ -152,29 +153,13 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read leaves the earlier file's rows as they were.
   BatchDatabase read = db;
-  const size_t end = shell::ReadBatchLines(
-      path, BatchDatabase::kMaxIndex,
-      [&](size_t n, shell::BatchLineKind kind, const std::vector<std::string_view>& fields) {
-        read.dbProject[n].assign(fields[0]);
-        if (kind == shell::BatchLineKind::End) return;
-        if (kind == shell::BatchLineKind::Comment) {
-          read.dbRowKind[n] = BatchComment;
-          return;
-        }
-        shell::RequireFields(fields, kDataFields);
+  const size_t end = shell::ReadBatchDatabaseLines(
+      path, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
         ReadDataRow(read, n, fields, s.run.decimalProbe);
       });
   read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);
-}
-
-int FirstPlateDataRow(const BatchDatabase& db) {
-  // Only the rows read count: the entries behind them belong to no row of the file.
-  for (int i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] == BatchData) return i;
-  }
-  return -1;
 }
 
 std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {

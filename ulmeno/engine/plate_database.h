@@ -30,7 +30,7 @@ inline constexpr std::string_view kPlateNotOk = " NOK";
 // only the entries of the lines it reads; the entries behind them keep what an
 // earlier file left there.
 struct BatchDatabase {
-  static constexpr int kMaxIndex = 10000;
+  static constexpr int kMaxIndex = static_cast<int>(shell::BatchColumn<int16_t>::kMaxIndex);
 
   shell::BatchColumn<int16_t> dbRowKind;
   shell::BatchColumn<std::string> dbProject;  // comment rows: the "%" text
@@ -61,9 +61,6 @@ struct BatchDatabase {
 // empty line or a data row of fewer than 15 fields, more than 10 000 lines
 // before the End row, a number field ParseNumber refuses.
 void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path);
-
-// Index of the first data row of the rows read, -1 when the file has none.
-int FirstPlateDataRow(const BatchDatabase& db);
 
 // Why data row i cannot be checked: "Calc Error, input out of range: " with
 // the names of the columns whose values are zero or negative (the usage

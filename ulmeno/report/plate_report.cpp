@@ -28,8 +28,7 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   // material block.
   run.reportLineWidth = 4;
   shell::PlateReportGrids grids(t, paperWidth, paperHeight, "U L M E N O ", run.printFontSize);
-  float headRow = 0;  // this report keeps no running row
-  const double m = shell::PrintPlateReportHead(t, grids, "U L M E N O ", s, headRow, now);
+  const double m = shell::PrintPlateReportHead(t, grids, "U L M E N O ", s, now);
   const double columns10 = grids.Of(10).columns;
 
   // 5. Room for the figure.
