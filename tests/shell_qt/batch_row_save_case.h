@@ -111,17 +111,19 @@ inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
   platform::SetFileDialogHook(previous);
 }
 
-// The database window loads its first data row when it opens a file, and a
-// row when it is chosen: the loader calculates it, and the refresh of the
-// main window that shows it calculates again.
-inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
+// Starts the program in a folder that holds a batch file of the given lines,
+// opens its database window (the file not yet read, the file dialog answering
+// with it) and hands the main window, the database window and the message log
+// to check.
+template <typename Check>
+void WithDatabaseWindow(const BatchRowProgram& program, const std::vector<std::string>& lines, Check check) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   platform::SetDecimalSeparator('.');
   StartupFolder folder;
   platform::MessageLog messages;
   const std::string batch = folder.Path(program.batchFile);
-  folder.Write(program.batchFile, CrLfLines({"% a row that warns", program.warningRow, "End"}));
+  folder.Write(program.batchFile, CrLfLines(lines));
   const BatchOpenDialogHook previousBatch =
       SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
 
@@ -130,55 +132,50 @@ inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
   program.actions(window.get()).database->trigger();
   auto* database = window->findChild<DatabaseWindow*>();
   ASSERT_NE(database, nullptr);
-  const auto shown = [&] {
-    std::vector<std::string> texts;
-    for (const QString& text : messages.texts()) texts.push_back(text.toStdString());
-    messages.clear();
-    return texts;
-  };
-  shown();  // the start's
-  database->mnfileopen->trigger();
-  EXPECT_EQ(shown(), program.warningBoxes) << "opened";
-  // Chosen again, the refresh finds its options set already.
-  database->ChooseRow(1);
-  std::vector<std::string> again = shown();
-  const size_t boxes = again.size();
-  std::sort(again.begin(), again.end());
-  again.erase(std::unique(again.begin(), again.end()), again.end());
-  EXPECT_EQ(again.size(), boxes) << "chosen";
+  check(*window, *database, messages);
 
   database->close();
   SetBatchOpenDialogHook(previousBatch);
 }
 
+// The database window loads its first data row when it opens a file, and a
+// row when it is chosen: the loader calculates it, and the refresh of the
+// main window that shows it calculates again.
+inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
+  WithDatabaseWindow(program, {"% a row that warns", program.warningRow, "End"},
+                     [&](QWidget&, DatabaseWindow& database, platform::MessageLog& messages) {
+                       const auto shown = [&] {
+                         std::vector<std::string> texts;
+                         for (const QString& text : messages.texts()) texts.push_back(text.toStdString());
+                         messages.clear();
+                         return texts;
+                       };
+                       shown();  // the start's
+                       database.mnfileopen->trigger();
+                       EXPECT_EQ(shown(), program.warningBoxes) << "opened";
+                       // Chosen again, the refresh finds its options set already.
+                       database.ChooseRow(1);
+                       std::vector<std::string> again = shown();
+                       const size_t boxes = again.size();
+                       std::sort(again.begin(), again.end());
+                       again.erase(std::unique(again.begin(), again.end()), again.end());
+                       EXPECT_EQ(again.size(), boxes) << "chosen";
+                     });
+}
+
 // A refused row is never calculated: chosen after a row that calculated, the
 // window showed that row's results beside the refused row's input.
 inline void RunRefusedRowCase(const BatchRowProgram& program) {
-  kiravel::testing::TestApplication();
-  kiravel::testing::TemporarySettings settings;
-  platform::SetDecimalSeparator('.');
-  StartupFolder folder;
-  platform::MessageLog messages;
-  const std::string batch = folder.Path(program.batchFile);
-  folder.Write(program.batchFile, CrLfLines({"% rows", program.goodRow, program.refusedRow, "End"}));
-  const BatchOpenDialogHook previousBatch =
-      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
-
-  const std::shared_ptr<QWidget> window = program.start(folder.path());
-  ASSERT_NE(window, nullptr);
-  program.actions(window.get()).database->trigger();
-  auto* database = window->findChild<DatabaseWindow*>();
-  ASSERT_NE(database, nullptr);
-  database->mnfileopen->trigger();  // loads the first data row
-  EXPECT_EQ(program.shownFailure(window.get()), "");
-  database->ChooseRow(2);
-  EXPECT_EQ(program.shownFailure(window.get()).rfind("Calculation failed, no results - ", 0), 0u)
-      << program.shownFailure(window.get());
-  database->ChooseRow(1);
-  EXPECT_EQ(program.shownFailure(window.get()), "");
-
-  database->close();
-  SetBatchOpenDialogHook(previousBatch);
+  WithDatabaseWindow(program, {"% rows", program.goodRow, program.refusedRow, "End"},
+                     [&](QWidget& window, DatabaseWindow& database, platform::MessageLog&) {
+                       database.mnfileopen->trigger();  // loads the first data row
+                       EXPECT_EQ(program.shownFailure(&window), "");
+                       database.ChooseRow(2);
+                       EXPECT_EQ(program.shownFailure(&window).rfind("Calculation failed, no results - ", 0), 0u)
+                           << program.shownFailure(&window);
+                       database.ChooseRow(1);
+                       EXPECT_EQ(program.shownFailure(&window), "");
+                     });
 }
 
 }  // namespace shell::testing
