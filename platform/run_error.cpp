@@ -26,6 +26,7 @@ std::string RunError::DefaultMessage(ErrorCode code) {
 
 std::string RunTimeErrorText(const std::exception& error, std::string_view separator) {
   std::string text = error.what();
+  if (dynamic_cast<const NamedCause*>(&error) != nullptr) return text;
   if (const auto* runError = dynamic_cast<const RunError*>(&error)) {
     text = "Run-time error '" + std::to_string(runError->number()) + "':" + std::string(separator) + text;
   }

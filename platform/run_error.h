@@ -41,9 +41,19 @@ class RunError : public std::runtime_error {
   ErrorCode code_;
 };
 
+// A calculation stopped by an input or a state that its engine recognises and
+// names in the user's words ("the plate thickness t = 0.0 mm is zero or
+// negative"): it keeps the code of the operation it spares (a division by
+// zero, a root of a negative number), so that traps treat it as they treat
+// that error, and it is told by its cause alone, without the number.
+class NamedCause : public RunError {
+ public:
+  NamedCause(ErrorCode code, const std::string& cause) : RunError(code, cause) {}
+};
+
 // A failure as the programs name it: a run-time error as "Run-time error 'N':",
 // the separator and its text ("Run-time error '11': Division by zero" with
-// one blank); anything else by its text.
+// one blank); a named cause and anything else by its text.
 std::string RunTimeErrorText(const std::exception& error, std::string_view separator);
 
 // Checked arithmetic: the engines use these where a square root or a division

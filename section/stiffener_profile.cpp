@@ -147,6 +147,9 @@ void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const Profile
     default:
       break;
   }
+  // The set-up step of every program: a built-up section that cannot exist
+  // gives no section, and no check is made with it.
+  CheckBuiltUpDimensions(typeCode, source);
 }
 
 void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode) {
@@ -226,32 +229,66 @@ void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode) {
   p.weight = p.As * kSteelDensity / 1000000;
 }
 
-void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source) {
-  struct Used {
-    const BuiltUpDims* dims;
-    bool b, tf;  // H and tw every built-up type uses
-  };
-  Used used{nullptr, false, false};
+const BuiltUpDims* BuiltUpDimsOf(int16_t typeCode, const StiffenerSource& source) {
   switch (typeCode) {
-    case LBuiltUp: used = {&source.lbDims, true, true}; break;
-    case TBuiltUp: used = {&source.tbDims, true, true}; break;
-    case FlatbarBuiltUp: used = {&source.fbDims, false, false}; break;
-    case Rhs: used = {&source.rhsDims, true, false}; break;
-    case Trapez: used = {&source.uspDims, true, false}; break;
-    case IBuiltUp: used = {&source.ibDims, true, true}; break;
-    default: return;
+    case LBuiltUp: return &source.lbDims;
+    case TBuiltUp: return &source.tbDims;
+    case FlatbarBuiltUp: return &source.fbDims;
+    case Rhs: return &source.rhsDims;
+    case Trapez: return &source.uspDims;
+    case IBuiltUp: return &source.ibDims;
+    default: return nullptr;
   }
-  const auto require = [](double value, const char* name) {
-    // Also refuses NaN, which no comparison holds.
-    if (!(value > 0)) {
-      throw platform::RunError(platform::ErrorCode::InvalidCall,
-                               std::string("Invalid procedure call or argument: profile dimension ") + name);
-    }
+}
+
+std::string ImpossibleBuiltUpSection(int16_t typeCode, const BuiltUpDims& d) {
+  const char* name = nullptr;
+  bool b = true, tf = false;  // H and tw every built-up type uses
+  switch (typeCode) {
+    case LBuiltUp: name = "built-up L"; tf = true; break;
+    case TBuiltUp: name = "built-up T"; tf = true; break;
+    case FlatbarBuiltUp: name = "built-up flat bar"; b = false; break;
+    case Rhs: name = "RHS"; break;
+    case Trapez: name = "trapezoid"; break;
+    case IBuiltUp: name = "built-up I"; tf = true; break;
+    default: return {};
+  }
+  const auto cause = [name](const char* what, double value) {
+    // A value that is no number has no text of its own.
+    const std::string shown = std::isnan(value) ? "not a number" : platform::FormatNumber(value, "0.0");
+    return std::string(name) + ": " + what + " = " + shown + " mm is zero or negative";
   };
-  require(used.dims->H, "H");
-  if (used.b) require(used.dims->B, "B");
-  require(used.dims->tw, "tw");
-  if (used.tf) require(used.dims->tf, "tf");
+  // Also refuses NaN, which no comparison holds.
+  if (!(d.H > 0)) return cause("H", d.H);
+  if (b && !(d.B > 0)) return cause("B", d.B);
+  if (!(d.tw > 0)) return cause("tw", d.tw);
+  if (tf && !(d.tf > 0)) return cause("tf", d.tf);
+  switch (typeCode) {
+    case LBuiltUp:
+    case TBuiltUp:
+      if (!(d.H - d.tf > 0)) return cause("web height H - tf", d.H - d.tf);
+      break;
+    case IBuiltUp:
+      if (!(d.H - 2 * d.tf > 0)) return cause("web height H - 2*tf", d.H - 2 * d.tf);
+      break;
+    case Rhs:
+      if (!(d.H - 2 * d.tw > 0)) return cause("web height H - 2*tw", d.H - 2 * d.tw);
+      if (!(d.B - 2 * d.tw > 0)) return cause("inner width B - 2*tw", d.B - 2 * d.tw);
+      break;
+    case Trapez:
+      if (!(d.H - d.tw > 0)) return cause("web height H - tw", d.H - d.tw);
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source) {
+  const BuiltUpDims* dims = BuiltUpDimsOf(typeCode, source);
+  if (dims == nullptr) return;
+  const std::string cause = ImpossibleBuiltUpSection(typeCode, *dims);
+  if (!cause.empty()) throw platform::NamedCause(platform::ErrorCode::InvalidCall, cause);
 }
 
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,

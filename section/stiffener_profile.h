@@ -60,7 +60,8 @@ struct StiffenerSource {
 // built-up dimensions and sets the web height hw (for the bulb flat hw follows
 // in ComputeStiffenerSectionProperties). Members the type does not use keep
 // their values. A row outside the rows read, or a code outside 0 to 9, raises
-// a RunError.
+// a RunError; a built-up section that cannot exist raises after its
+// dimensions are taken (CheckBuiltUpDimensions).
 void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                             const StiffenerSource& source);
 
@@ -69,10 +70,21 @@ void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const Profile
 // as they were). A zero divisor raises a RunError.
 void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode);
 
-// A built-up profile of type typeCode can be set up only with positive
-// dimensions: a zero or negative H, B, tw or tf among those its type uses
-// raises InvalidCall, naming the dimension. Table types and the offsets (a of
-// the L, a of the trapezoid) are not checked.
+// Why a built-up profile of type typeCode with these dimensions cannot exist:
+// a dimension its type uses (H, B, tw, tf) of zero or less (or not a number),
+// or, once the flanges or walls are taken off, a web without height (L and T:
+// H - tf; I: H - 2*tf; RHS: H - 2*tw; trapezoid: H - tw) or a box without inner
+// width (RHS: B - 2*tw). Empty when it can exist, and for the table types; the
+// offsets (a of the L, a of the trapezoid) are not checked.
+std::string ImpossibleBuiltUpSection(int16_t typeCode, const BuiltUpDims& dims);
+
+// The dimensions of source for a built-up type typeCode (the table types have
+// none: an empty instance).
+const BuiltUpDims* BuiltUpDimsOf(int16_t typeCode, const StiffenerSource& source);
+
+// A built-up profile of type typeCode is set up only when it can exist:
+// otherwise raises a platform::NamedCause (InvalidCall) with the text of
+// ImpossibleBuiltUpSection.
 void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source);
 
 // Both steps.

@@ -122,8 +122,11 @@ void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::strin
       break;
   }
   // std::min keeps a NaN only in its first place.
-  check.Positive(std::isnan(p.H) || std::isnan(p.B) || std::isnan(p.Tw) || std::isnan(p.Tf) ? 0.0f : smallest,
-                 column);
+  const bool positive = !(std::isnan(p.H) || std::isnan(p.B) || std::isnan(p.Tw) || std::isnan(p.Tf)) && smallest > 0;
+  // A built-up section that cannot exist, by the rule of the programs' set-up.
+  const section::BuiltUpDims dims{p.H, p.B, p.Tw, p.Tf, p.type == section::Trapez ? p.A : p.Ecc};
+  const bool possible = section::ImpossibleBuiltUpSection(p.type, dims).empty();
+  check.Positive(positive && possible ? 1.0 : 0.0, column);
 }
 
 }  // namespace shell

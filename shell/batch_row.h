@@ -74,7 +74,8 @@ void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuou
 
 // Checks the dimensions a profile's code gives (for "LR" and "BF" the table's
 // keys) under the column's name: each must be positive, but for the flange
-// offset of "LW" and the a of "TPZ", which may be 0.
+// offset of "LW" and the a of "TPZ", which may be 0, and a built-up section
+// must be able to exist (section::ImpossibleBuiltUpSection).
 void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column);
 
 // Collects the columns of one result line, a tab after each but the last.
@@ -101,6 +102,12 @@ class ResultLineBuilder {
     } else {
       Add(kNoValue);
     }
+  }
+  // A usage factor ("0.00"), or " - " while a condition of the calculation
+  // leaves every usage factor in doubt (shown false).
+  template <typename T>
+  void Usage(bool shown, T value) {
+    NumberWhere(shown, value, "0.00");
   }
   int count() const { return count_; }
   std::string Take() { return std::move(line_); }
@@ -152,14 +159,15 @@ void AddBeamColumnForceColumns(ResultLineBuilder& line, const Results& b, bool c
 }
 
 // The interaction usage factors of the beam-column check ("0.00"): the two at
-// the support (" - " for a sniped member), then the two in the field.
+// the support (" - " for a sniped member), then the two in the field; all
+// " - " while a condition leaves every usage factor in doubt (shown false).
 template <typename Support, typename SupportPlate, typename Field, typename FieldPlate>
 void AddInteractionColumns(ResultLineBuilder& line, bool continuous, Support uf1, SupportPlate uf1p, Field uf2,
-                           FieldPlate uf2p) {
-  line.NumberWhere(continuous, uf1, "0.00");
-  line.NumberWhere(continuous, uf1p, "0.00");
-  line.Number(uf2, "0.00");
-  line.Number(uf2p, "0.00");
+                           FieldPlate uf2p, bool shown = true) {
+  line.Usage(continuous && shown, uf1);
+  line.Usage(continuous && shown, uf1p);
+  line.Usage(shown, uf2);
+  line.Usage(shown, uf2p);
 }
 
 }  // namespace shell

@@ -16,6 +16,11 @@ std::string LineName(size_t index, std::string_view ident) {
 
 std::string CalcErrorComment(const std::exception& failure) { return std::string(kCalcErrorLead) + failure.what(); }
 
+void RequireEveryCheckMade(const CalculationOutcome& outcome) {
+  if (outcome.unmadeChecks().empty() || !outcome.conditions().empty()) return;
+  throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
+}
+
 int16_t BatchChoice(float value) {
   return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
 }

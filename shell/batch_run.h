@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
 
 namespace shell {
 
@@ -51,6 +52,14 @@ class BatchLineFailure : public platform::RunError {
 // The comment of a row whose calculation failed: "Calc Error, " and the
 // failure's text.
 std::string CalcErrorComment(const std::exception& failure);
+
+// A row whose calculation ran to its end but could not make every check (the
+// axial force at the Euler load) is a failing row: raises a
+// platform::NamedCause with the first such cause, so that the row is written
+// with "Calc Error, " and the cause and " - " in its result columns. A row
+// whose calculation met a condition of its engine keeps the condition's
+// comment instead, and its writer writes no usage factor.
+void RequireEveryCheckMade(const CalculationOutcome& outcome);
 
 // The input columns of a row whose values no calculation can take, named as
 // the result file's header names them (without the colon).

@@ -1,8 +1,21 @@
 #include "shell/calculation_outcome.h"
 
 #include "platform/run_error.h"
+#include "shell/report_layout.h"
 
 namespace shell {
+namespace {
+
+// Each text once, in the order set: a check that runs twice in a
+// calculation (before and after the z* scan) tells its cause once.
+void AddNotice(std::vector<std::string>& notices, const std::string& text) {
+  for (const std::string& known : notices) {
+    if (known == text) return;
+  }
+  notices.push_back(text);
+}
+
+}  // namespace
 
 std::string CalculationOutcome::FailureLine() const {
   return failed_ ? std::string(kCalculationFailedLead) + reason_ : std::string();
@@ -16,7 +29,25 @@ void CalculationOutcome::SetFailed(const std::exception& error) {
 void CalculationOutcome::SetSucceeded() {
   failed_ = false;
   reason_.clear();
+  ClearNotices();
 }
+
+void CalculationOutcome::AddUnmadeCheck(const std::string& cause) { AddNotice(unmadeChecks_, cause); }
+
+void CalculationOutcome::AddCondition(const std::string& text) { AddNotice(conditions_, text); }
+
+std::vector<std::string> CalculationOutcome::Notices() const {
+  if (failed_) return {};
+  std::vector<std::string> notices = conditions_;
+  for (const std::string& cause : unmadeChecks_) AddNotice(notices, cause);
+  return notices;
+}
+
+void CalculationOutcome::ClearNotices() {
+  unmadeChecks_.clear();
+  conditions_.clear();
+}
+
 
 void PrintCalculationFailure(platform::Canvas& target, double x, double y, std::string_view line) {
   target.SetBold(false);
@@ -24,6 +55,20 @@ void PrintCalculationFailure(platform::Canvas& target, double x, double y, std::
   target.SetCurrentPosition(x, y);
   target.Print(line);
   target.SetForeColor(platform::QbColor(0));
+}
+
+double PrintCalculationNotices(platform::Canvas& target, double x, double y, const CalculationOutcome& outcome,
+                               double rightEdge) {
+  const std::vector<std::string> notices = outcome.Notices();
+  if (notices.empty()) return y;
+  target.SetBold(false);
+  target.SetForeColor(platform::QbColor(4));
+  for (const std::string& notice : notices) {
+    PrintWithin(target, x, y, notice, rightEdge);
+    y += 1;
+  }
+  target.SetForeColor(platform::QbColor(0));
+  return y;
 }
 
 }  // namespace shell

@@ -1,9 +1,11 @@
 #include "shell/result_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/number_format.h"
+#include "platform/run_error.h"
 
 namespace shell {
 
@@ -21,6 +23,40 @@ uint32_t ResultColourRgb(int16_t colour) {
   };
   if (colour < 0 || colour >= static_cast<int16_t>(kPalette.size())) return 0x000000;
   return kPalette[static_cast<std::size_t>(colour)];
+}
+
+std::string CapacityCause(std::initializer_list<Capacity> capacities) {
+  for (const Capacity& c : capacities) {
+    if (c.value > 0) continue;
+    // A value that is no number has no text: the failure the original met.
+    if (std::isnan(c.value)) throw platform::RunError(platform::ErrorCode::Overflow);
+    std::string cause(c.symbol);
+    cause += " = ";
+    cause += platform::FormatNumber(c.value, c.pattern);
+    cause += c.unit;
+    cause += " is zero or negative: no usage factor";
+    return cause;
+  }
+  return {};
+}
+
+void SetFailedLine(CalculationOutcome& outcome, ResultLine& line, std::string_view text, std::string_view cause,
+                   std::string_view clause) {
+  line.text.assign(text);
+  line.valueText.assign(cause);
+  line.ratioText.assign(kNoRatio);
+  line.reference.assign(clause);
+  line.colour = ResultColour::Red;
+  line.failed = true;
+  outcome.AddUnmadeCheck(std::string(cause));
+}
+
+void WithholdUsageFactors(std::initializer_list<ResultLine*> lines) {
+  for (ResultLine* line : lines) {
+    if (!line->present() || line->failed || line->colour == ResultColour::Black) continue;
+    line->ratioText.assign(kNoRatio);
+    line->colour = ResultColour::Red;
+  }
 }
 
 void ClearResultLines(std::initializer_list<ResultLine*> lines) {

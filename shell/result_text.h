@@ -10,6 +10,13 @@
 //              allowable value; equality is Green.
 // A check empties every line it owns when it starts (ClearResultLines); the
 // colour of an emptied line is left as it was.
+//
+// A usage factor promises that its check was made. One taken against a
+// capacity of zero or less is no result, and a check that cannot be made (the
+// axial force at the Euler load) neither: its line is a failed one that says
+// why (SetUsageLine, SetFailedLine), and the calculation's outcome keeps the
+// cause. While a condition of the engine leaves every usage factor in doubt,
+// none is shown (WithholdUsageFactors).
 
 #include <concepts>
 #include <cstdint>
@@ -18,6 +25,7 @@
 #include <string_view>
 
 #include "platform/number_format.h"
+#include "shell/calculation_outcome.h"
 
 namespace shell {
 
@@ -32,10 +40,22 @@ struct ResultLine {
   std::string ratioText;
   std::string reference;
   int16_t colour = 0;
+  // The check could not be made: valueText says why (shown in red), the
+  // ratio is kNoRatio, the colour Red.
+  bool failed = false;
 
   bool present() const { return !text.empty(); }
-  void Clear() { text.clear(); valueText.clear(); ratioText.clear(); reference.clear(); }
+  void Clear() {
+    text.clear();
+    valueText.clear();
+    ratioText.clear();
+    reference.clear();
+    failed = false;
+  }
 };
+
+// The ratio of a line that shows no usage factor.
+inline constexpr std::string_view kNoRatio = " - ";
 
 
 // Leads of the reference: one blank (plate buckling, stiffness, scantling
@@ -62,18 +82,53 @@ std::string RefText(std::string_view lead, T allowable, std::string_view clause 
   return out;
 }
 
+// A capacity that a usage factor is taken against (a resistance, a strength,
+// a thickness, a section modulus), as the line's formula names it: its symbol,
+// its value and how the value is shown (pattern, unit with its leading blank).
+struct Capacity {
+  std::string_view symbol;
+  double value = 0;
+  std::string_view pattern = "0.0";
+  std::string_view unit = {};
+};
+
+// The last guard of every usage factor: why one taken against these
+// capacities is no result, naming the first that is zero or negative
+// ("Vrd = -16.5 kN is zero or negative: no usage factor"); empty when all are
+// positive. A capacity that is not a number raises Overflow.
+std::string CapacityCause(std::initializer_list<Capacity> capacities);
+
+// A check that could not be made: its text, the cause as its value text,
+// kNoRatio, the clause alone as its reference (with its leading blanks), Red;
+// the outcome of the calculation keeps the cause (AddUnmadeCheck).
+void SetFailedLine(CalculationOutcome& outcome, ResultLine& line, std::string_view text, std::string_view cause,
+                   std::string_view clause);
+
 // Fills all five members of a line: text, valueText, ratioText from usage,
-// reference = RefText(lead, allowable, clause), colour = UsageColour(usage, allowable).
-// A 32-bit usage factor keeps its width for the ratio text.
+// reference = RefText(lead, allowable, clause), colour = UsageColour(usage,
+// allowable). A usage factor taken against a capacity of zero or less is no
+// result: the line is a failed one instead (CapacityCause, SetFailedLine). A
+// 32-bit usage factor keeps its width for the ratio text.
 template <std::floating_point U, std::floating_point T>
-void SetUsageLine(ResultLine& line, std::string_view text, std::string_view valueText, U usage,
-                  T allowable, std::string_view lead, std::string_view clause = {}) {
+void SetUsageLine(CalculationOutcome& outcome, ResultLine& line, std::string_view text, std::string_view valueText,
+                  U usage, std::initializer_list<Capacity> capacities, T allowable, std::string_view lead,
+                  std::string_view clause = {}) {
+  if (const std::string cause = CapacityCause(capacities); !cause.empty()) {
+    SetFailedLine(outcome, line, text, cause, clause);
+    return;
+  }
   line.text.assign(text);
   line.valueText.assign(valueText);
   line.ratioText = RatioText(usage);
   line.reference = RefText(lead, allowable, clause);
   line.colour = UsageColour(usage, allowable);
+  line.failed = false;
 }
+
+// While a condition of the engine leaves every usage factor of a calculation
+// in doubt: each present line with a usage factor (Green or Red, not failed)
+// shows kNoRatio in Red; its formula and reference stay.
+void WithholdUsageFactors(std::initializer_list<ResultLine*> lines);
 
 // The colour of a ResultColour number in the classic 16-colour palette, as
 // 0xRRGGBB (2 -> 0x008000, 4 -> 0x800000); black outside the palette.

@@ -155,19 +155,22 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(b.Mp1Rd, "0.0");
   line.Number(b.Mp2Rd, "0.0");
   line.Number(b.u, "0.000");
-  line.Number(b.UFp1, "0.00");
-  line.Number(b.UFp2, "0.00");
-  shell::AddInteractionColumns(line, continuous, b.UF1s, b.UF1p, b.UF2s, b.UF2p);
-  line.Number(b.UFv, "0.00");
+  // A condition of the calculation (calcError) leaves every usage factor in
+  // doubt: the row keeps its other numbers and says why in its comment.
+  const bool shown = s.run.calcError.empty();
+  line.Usage(shown, b.UFp1);
+  line.Usage(shown, b.UFp2);
+  shell::AddInteractionColumns(line, continuous, b.UF1s, b.UF1p, b.UF2s, b.UF2p, shown);
+  line.Usage(shown, b.UFv);
   line.Add(kBatchYieldMark);
-  line.Number(y.UFpyield, "0.00");
-  line.Number(y.UFplat, "0.00");
-  line.Number(y.UFt, "0.00");
-  line.Number(y.UFyp, "0.00");
-  line.Number(y.UFys, "0.00");
-  line.Number(y.UFzp, "0.00");
-  line.Number(y.UFzs, "0.00");
-  line.Add(s.run.calcError.empty() ? shell::kCalcOk : shell::kSigyStressTooHigh);
+  line.Usage(shown, y.UFpyield);
+  line.Usage(shown, y.UFplat);
+  line.Usage(shown, y.UFt);
+  line.Usage(shown, y.UFyp);
+  line.Usage(shown, y.UFys);
+  line.Usage(shown, y.UFzp);
+  line.Usage(shown, y.UFzs);
+  line.Add(shown ? shell::kCalcOk : shell::kSigyStressTooHigh);
   return line.Take();
 }
 
@@ -181,6 +184,7 @@ class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
     ClearUntouchedResults(s_.buckling);
     const std::string refused = LoadPanelDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    shell::RequireEveryCheckMade(s_.run.lastCalculation);
     return FormatBatchResultLine(s_);
   }
   std::string FailedLine(size_t i, const std::string& comment) override {

@@ -142,6 +142,7 @@ void CorrectRowInput(PanelState& s) {
 
 // The loader's chain of checks, from the design stresses to the scantling checks.
 void RunBatchRowChecks(PanelState& s) {
+  RequirePositivePanelInputs(s.panel);
   ComputePanelDesignStresses(s);
   s.run.calcError.clear();
   ComputeStiffenerEffectiveWidths(s);
@@ -160,6 +161,7 @@ void RunBatchRowChecks(PanelState& s) {
   s.buckling.zstar = zstar;
   CheckPlateScantling(s);
   CheckStiffenerScantling(s);
+  WithholdAfterCondition(s);
 }
 
 }  // namespace

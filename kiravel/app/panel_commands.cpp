@@ -35,13 +35,10 @@ bool kiravel::ComputeCurve(bool plate) {
     }
     return true;
   } catch (const platform::RunError& e) {
-    // The plate checks divide by zero where the equivalent stress equals the
-    // yield stress exactly (Eq 5.1, 5.2): a point that the curve's steps can meet.
-    const std::string why = plate && e.code() == platform::ErrorCode::DivisionByZero
-                                ? "on the way the equivalent stress equals the yield stress exactly, "
-                                  "where the plate checks have no value."
-                                : std::string(e.what());
-    ShowMessage(std::string(plate ? kNoPlateCurve : kNoStiffenerCurve) + why, MessageIcon::Exclamation);
+    // The cause as the engine names it (the equivalent stress at the yield
+    // stress on the way, a thickness of 0), else the run-time error.
+    ShowMessage(std::string(plate ? kNoPlateCurve : kNoStiffenerCurve) + platform::RunTimeErrorText(e, " "),
+                MessageIcon::Exclamation);
   } catch (const std::exception& e) {
     platform::ShowRunTimeError(this, e);
   }

@@ -22,10 +22,13 @@ class FillBuilder {
  public:
   void Heading(std::string text) { fill_.rows.push_back({ResultRowKind::Heading, std::move(text), {}, {}, 0}); }
   void Note(std::string text) { fill_.rows.push_back({ResultRowKind::Note, std::move(text), {}, {}, 0}); }
+  // The notices of the calculation, in red at the head of the list.
+  void Notices(const RunState& run) {
+    for (shell::ResultRow& row : shell::NoticeRows(run.lastCalculation)) fill_.rows.push_back(std::move(row));
+  }
   // A check row; the list shows the line whether or not its text is empty.
   void Check(const ResultLine& line, const std::string& suffix = std::string()) {
-    fill_.rows.push_back(
-        {ResultRowKind::Check, line.text + line.valueText + suffix, line.ratioText, line.reference, line.colour});
+    fill_.rows.push_back(shell::CheckRow(line, suffix));
   }
   void CheckIfPresent(const ResultLine& line, const std::string& suffix = std::string()) {
     if (line.present()) Check(line, suffix);
@@ -39,6 +42,13 @@ class FillBuilder {
 };
 
 bool IsContinuous(const PanelCase& c) { return c.supportCondition == Continuous; }
+
+// The line a combined view lists of two: a check that could not be made
+// before any usage factor, else the one chosen by the usage factors.
+const ResultLine& Listed(bool firstGoverns, const ResultLine& first, const ResultLine& second) {
+  if (first.failed != second.failed) return first.failed ? first : second;
+  return firstGoverns ? first : second;
+}
 bool IsSniped(const PanelCase& c) { return c.supportCondition == Sniped; }
 
 // z_chbox and chart1 follow the case: both disabled for a sniped stiffener
@@ -149,6 +159,10 @@ const ResultLine& GoverningInteractionLine(const PanelState& s) {
       {r.UF2s, &l.uf2sLine},
       {r.UF2p, &l.uf2pLine},
   }};
+  // A check that could not be made comes before any usage factor.
+  for (const auto& candidate : candidates) {
+    if (candidate.second->failed) return *candidate.second;
+  }
   const auto* governing = &candidates[0];
   for (const auto& candidate : candidates) {
     if (candidate.first > governing->first) governing = &candidate;
@@ -190,6 +204,7 @@ ResultListFill BucklingResultRows(const PanelState& s) {
   const PanelCase& c = s.panel;
   const ResultLines& l = s.lines;
   FillBuilder b;
+  b.Notices(s.run);
   if (l.pl1BucklingLine.present() || l.pl2BucklingLine.present()) {
     b.Heading("PLATE BUCKLING CHECK (DNV-RP-C201):");
     b.CheckIfPresent(l.pl1BucklingLine);
@@ -218,6 +233,7 @@ ResultListFill ScantlingResultRows(const PanelState& s) {
   const PanelCase& c = s.panel;
   const ResultLines& l = s.lines;
   FillBuilder b;
+  b.Notices(s.run);
   b.Heading(PlateYieldHeading(c));
   b.CheckIfPresent(l.plateYieldLine);
   b.CheckIfPresent(l.plateLateralLine);
@@ -240,10 +256,11 @@ ResultListFill AllResultRows(const PanelState& s) {
   const BucklingResults& br = s.buckling;
   const ScantlingResults& sr = s.scantling;
   FillBuilder b;
+  b.Notices(s.run);
   if (l.pl1BucklingLine.present() || l.pl2BucklingLine.present()) {
     b.Heading("PLATE BUCKLING CHECK (DNV-RP-C201): ");
     // With equal spacings the PL1 line is worded for both fields.
-    b.Check(c.s1 == c.s2 || br.UFp1 > br.UFp2 ? l.pl1BucklingLine : l.pl2BucklingLine);
+    b.Check(c.s1 == c.s2 ? l.pl1BucklingLine : Listed(br.UFp1 > br.UFp2, l.pl1BucklingLine, l.pl2BucklingLine));
   }
   SyncZstar(b, c);
   b.Heading("STIFFENER BUCKLING CHECK (DNV-RP-C201): " + StiffenerBucklingPoints(c));
@@ -251,15 +268,15 @@ ResultListFill AllResultRows(const PanelState& s) {
   AddShearRow(b, s);
   WarnIfAny(b, s.run);
   b.Heading(PlateYieldHeading(c));
-  b.CheckIfPresent(sr.UFpyield > sr.UFplat ? l.plateYieldLine : l.plateLateralLine);
+  b.CheckIfPresent(Listed(sr.UFpyield > sr.UFplat, l.plateYieldLine, l.plateLateralLine));
   AddPlateThicknessBlock(b, s);
   b.Heading("STIFFENER YIELD CHECK:" + YieldPoints(c) + ". Effective width se = " + LeYieldText(s));
-  b.Check(sr.UFyp > sr.UFys ? l.yieldPLine : l.yieldSLine);
+  b.Check(Listed(sr.UFyp > sr.UFys, l.yieldPLine, l.yieldSLine));
   if (c.p1 != 0) {
     b.Heading(SectionModulusHeading(c) + YieldPoints(c));
     b.Note("Effective width se = " + LeYieldText(s) + " mm calculated according to " +
            (c.safetyFormat == Lrfd ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
-    b.CheckIfPresent(sr.UFzp > sr.UFzs ? l.modulusPLine : l.modulusSLine);
+    b.CheckIfPresent(Listed(sr.UFzp > sr.UFzs, l.modulusPLine, l.modulusSLine));
   }
   AddStiffnessBlock(b, s);
   return std::move(b.fill());

@@ -7,6 +7,7 @@
 // compression (x = 10 i at level i, y = -sigy reached).
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "kiravel/engine/panel_engine.h"
@@ -71,7 +72,7 @@ double SearchStressBound(const PanelCase& c) {
 }
 
 [[noreturn]] void ThrowSearchWithoutEnd(const std::string& where, double allowable) {
-  throw platform::RunError(
+  throw platform::NamedCause(
       platform::ErrorCode::Overflow,
       "Capacity curve stopped: the usage factor stays below the allowable value " +
           platform::FormatNumber(allowable, "0.00") + " " + where + ".");
@@ -207,6 +208,9 @@ void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, Cu
 void ComputeStiffenerCapacityCurve(PanelState& s) {
   auto evaluate = [&s] {
     RecalculatePanelQuietly(s);
+    // A check that cannot be made at a point (the axial force at the Euler
+    // load) is no pass: the point is beyond the capacity.
+    if (!s.run.lastCalculation.unmadeChecks().empty()) return std::numeric_limits<double>::infinity();
     switch (s.run.checkMode) {
       case Buckling:
         return s.buckling.ufStiffener;

@@ -20,38 +20,38 @@ InteractionTerm ContinuousEquationTerm(const BucklingResults& b, bool plateSide,
     switch (j) {
       case 0:  // Eq 7.50
         t = {b.NksRd1, 0, false, b.M1Sdmax, MomentForm::MinusNz, b.Ms1Rd,
-             "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.50)"};
+             "UF1s=Nsd/Nks1Rd+(M1Sd-NSd*z)/(Ms1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.50)", "NksRd1", "", "Ms1Rd"};
         break;
       case 1:  // Eq 7.51; its label reads "Nsd*z*"
         t = {b.NkpRd1, nRd1, true, b.M1Sdmax, MomentForm::MinusNz, b.Mp1Rd,
-             "UF1p=Nsd/Nkp1Rd-2*NSd/N1Rd+(M1Sd-Nsd*z*)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.51)"};
+             "UF1p=Nsd/Nkp1Rd-2*NSd/N1Rd+(M1Sd-Nsd*z*)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.51)", "NkpRd1", "NRd1", "Mp1Rd"};
         break;
       case 2:  // Eq 7.52
         t = {b.NksRd2, b.NRd2, true, b.M2Sdmax, MomentForm::PlusNz, b.Mst2Rd,
-             "UF2s=Nsd/Nks2Rd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.52)"};
+             "UF2s=Nsd/Nks2Rd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.52)", "NksRd2", "NRd2", "Mst2Rd"};
         break;
       default:  // Eq 7.53
         t = {b.NkpRd2, 0, false, b.M2Sdmax, MomentForm::PlusNz, b.Mp2Rd,
-             "UF2p=Nsd/Nkp2Rd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.53)"};
+             "UF2p=Nsd/Nkp2Rd+(M2Sd+NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.53)", "NkpRd2", "", "Mp2Rd"};
         break;
     }
   } else {
     switch (j) {
       case 0:  // Eq 7.54
         t = {b.NksRd1, nRd1, true, b.M1Sdmin, MomentForm::PlusNz, b.Mst1Rd,
-             "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.54)"};
+             "UF1s=Nsd/Nks1Rd-2*NSd/N1Rd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.54)", "NksRd1", "NRd1", "Mst1Rd"};
         break;
       case 1:  // Eq 7.55
         t = {b.NkpRd1, 0, false, b.M1Sdmin, MomentForm::PlusNz, b.Mp1Rd,
-             "UF1p=Nsd/Nkp1Rd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.55)"};
+             "UF1p=Nsd/Nkp1Rd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))+u = ", " (Eq 7.55)", "NkpRd1", "", "Mp1Rd"};
         break;
       case 2:  // Eq 7.56
         t = {b.NksRd2, 0, false, m2Min, MomentForm::MinusNz, b.Ms2Rd,
-             "UF2s=Nsd/Nks2Rd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.56)"};
+             "UF2s=Nsd/Nks2Rd+(M2Sd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.56)", "NksRd2", "", "Ms2Rd"};
         break;
       default:  // Eq 7.57
         t = {b.NkpRd2, b.NRd2, true, m2Min, MomentForm::MinusNz, b.Mp2Rd,
-             "UF2p=Nsd/Nkp2Rd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.57)"};
+             "UF2p=Nsd/Nkp2Rd-2*NSd/NRd+(M2Sd-NSd*z)/(Mp2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.57)", "NkpRd2", "NRd2", "Mp2Rd"};
         break;
     }
   }

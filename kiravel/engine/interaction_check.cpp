@@ -8,8 +8,10 @@
 //   reference  "  < " + ufa "0.00" + " (Eq 7.xx)"; red only above ufa
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "shell/check_causes.h"
 #include "shell/result_text.h"
 #include "kiravel/engine/stiffener_equations.h"
 #include "platform/number_format.h"
@@ -66,22 +68,28 @@ std::string Formatted(float value, const char* pattern) {
   return out;
 }
 
-template <std::floating_point T>
-void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, T allowable,
-                       std::string_view lead, std::string_view clause) {
-  line.text.assign(text);
-  line.ratioText = RatioText(usage);
-  line.reference = RefText(lead, allowable, clause);
-  line.colour = UsageColour(usage, allowable);
-}
-template void CompleteUsageLine(ResultLine&, std::string_view, double, double, std::string_view,
-                                std::string_view);
-template void CompleteUsageLine(ResultLine&, std::string_view, double, float, std::string_view,
-                                std::string_view);
-
 int FamilySize(Family f) {
   if (f == Family::None) return 0;
   return IsContinuous(f) ? 4 : 2;
+}
+
+std::string EquationCause(const BucklingResults& b, const InteractionTerm& t) {
+  std::string cause = shell::CapacityCause({{"Ne", b.Ne, "0.0", " kN"}});
+  if (!cause.empty()) return cause;
+  if (shell::ReachesEulerLoad(b.NSd, b.Ne)) return shell::EulerLoadCause(Formatted(b.NSd, "0.0"), Formatted(b.Ne, "0.0"));
+  if (t.withNr) {
+    return shell::CapacityCause(
+        {{t.nkName, t.nk, "0.0", " kN"}, {t.nrName, t.nr, "0.0", " kN"}, {t.mrName, t.mr, "0.0", " kNm"}});
+  }
+  return shell::CapacityCause({{t.nkName, t.nk, "0.0", " kN"}, {t.mrName, t.mr, "0.0", " kNm"}});
+}
+
+std::string FamilyCause(const BucklingResults& b, Family f, double z) {
+  for (int j = 0; j < FamilySize(f); ++j) {
+    std::string cause = EquationCause(b, EquationTerm(b, f, j, z));
+    if (!cause.empty()) return cause;
+  }
+  return {};
 }
 
 InteractionTerm EquationTerm(const BucklingResults& b, Family f, int j, double z) {
@@ -109,13 +117,22 @@ float EvaluateFamily(PanelState& s, Family f, int& done) {
   BucklingResults& b = s.buckling;
   const CheckedDivision div;
   const double z = b.zstar;
-  const double a = Amplification(b, div);
+  // At or beyond the Euler load (or with Ne of zero or less) the equations
+  // have no amplification: EquationCause tells so, and nothing is divided by it.
+  const double a = b.Ne > 0 ? Amplification(b, div) : 0.0;
   const int count = FamilySize(f);
+  bool unmade = false;
   for (int j = 0; j < count; ++j) {
     const InteractionTerm t = EquationTerm(b, f, j, z);
-    UsageField(b, f, j) = platform::CheckFinite(Usage(t, b.NSd, a, z, b.u, div));
+    if (!EquationCause(b, t).empty()) {
+      UsageField(b, f, j) = -2;
+      unmade = true;
+    } else {
+      UsageField(b, f, j) = platform::CheckFinite(Usage(t, b.NSd, a, z, b.u, div));
+    }
     ++done;
   }
+  if (unmade) return std::numeric_limits<float>::infinity();
   // The largest, each compared as a 32-bit float; the first wins ties.
   float largest = 0;
   for (int j = 0; j < count; ++j) {
@@ -143,8 +160,11 @@ void WriteInteractionLines(PanelState& s, Family f, int from, int to,
   for (int j = from; j < to; ++j) {
     const InteractionTerm t = EquationTerm(b, f, j, z);
     ResultLine& line = InteractionLine(s.lines, f, j);
-    std::string& value = line.valueText;
-    value.clear();
+    if (const std::string cause = EquationCause(b, t); !cause.empty()) {
+      shell::SetFailedLine(s.run.lastCalculation, line, t.text, cause, t.clause);
+      continue;
+    }
+    std::string value;
     value += n;
     value += '/';
     AppendFormatted(value, t.nk, "0.0");
@@ -175,8 +195,16 @@ void WriteInteractionLines(PanelState& s, Family f, int from, int to,
     value += ")/(";
     AppendFormatted(value, t.mr, "0.0");
     value += tail;
-    CompleteUsageLine(line, t.text, usage[static_cast<size_t>(j)], s.panel.ufa, kRefLeadWide,
-                      t.clause);
+    const double uf = usage[static_cast<size_t>(j)];
+    const shell::Capacity nk{t.nkName, t.nk, "0.0", " kN"};
+    const shell::Capacity mr{t.mrName, t.mr, "0.0", " kNm"};
+    if (t.withNr) {
+      SetUsageLine(s.run.lastCalculation, line, t.text, value, uf, {nk, {t.nrName, t.nr, "0.0", " kN"}, mr},
+                   s.panel.ufa, kRefLeadWide, t.clause);
+    } else {
+      SetUsageLine(s.run.lastCalculation, line, t.text, value, uf, {nk, mr}, s.panel.ufa, kRefLeadWide,
+                   t.clause);
+    }
   }
 }
 

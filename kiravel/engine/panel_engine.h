@@ -54,5 +54,13 @@ void ComputePlateCapacityCurve(PanelState& s);
 // The recalculation driver.
 void RecalculatePanel(PanelState& s);
 void RecalculatePanelQuietly(PanelState& s);
+// Every chain, once the stiffener and the yield stresses are set: the plate
+// thickness, E, the two yield stresses and the material factor must be
+// positive, or the calculation stops naming the input (a platform::NamedCause).
+void RequirePositivePanelInputs(const PanelCase& c);
+// Every chain that lists, after its checks: a condition in calcError (no
+// positive root of Eq 7.16, 5.2 or 5.3) is kept by the outcome as a condition
+// and no usage factor is shown (shell::WithholdUsageFactors).
+void WithholdAfterCondition(PanelState& s);
 
 }  // namespace kiravel

@@ -12,6 +12,7 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/von_mises.h"
+#include "shell/check_causes.h"
 #include "shell/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -65,7 +66,7 @@ PlateField BucklePlateField(const PanelCase& p, double b, double sigxSd, double 
   f.eta = ToSingle(CheckedDiv(sigj, f.fep));
 
   const double rt = CheckedDiv(std::fabs(tau), fy);
-  f.ksp = CheckedSqrt(1 - 3 * rt * rt);
+  f.ksp = shell::ShearReductionRoot(1 - 3 * rt * rt, tau, fy);
   return f;
 }
 
@@ -76,15 +77,16 @@ double PlateBucklingUsage(double sigySd, double ksp, double sigyRd) {
   return uf == 0 ? 0.0 : uf;  // no transverse stress: +0, never -0
 }
 
-void WritePlateBucklingLine(ResultLine& line, std::string_view text, double sigySd, double ksp,
-                            double sigyRd, double uf, float ufa) {
+void WritePlateBucklingLine(shell::CalculationOutcome& outcome, ResultLine& line, std::string_view text,
+                            double sigySd, double ksp, double sigyRd, double uf, float ufa) {
   std::string value = platform::FormatNumber(sigySd, "0.0");
   value += "/(";
   value += platform::FormatNumber(ksp, "0.00");
   value += "*";
   value += platform::FormatNumber(sigyRd, "0.0");
   value += ") = ";
-  SetUsageLine(line, text, value, uf, ufa, kRefLead, "  (Ch 7.4)");
+  SetUsageLine(outcome, line, text, value, uf, {{"ksp", ksp, "0.00"}, {"SigyRd", sigyRd, "0.0", " MPa"}}, ufa,
+               kRefLead, "  (Ch 7.4)");
 }
 
 }  // namespace
@@ -113,7 +115,7 @@ void CheckPlateBuckling(PanelState& s) {
   if (r.UFp1 != 0) {
     const std::string_view text = p.s1 != p.s2 ? "PL1: Buckling - UF = Sigy/(ksp*SigyRd) = "
                                                : "PL1/PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ";
-    WritePlateBucklingLine(s.lines.pl1BucklingLine, text, r.Sigysd1, f1.ksp, r.SigyRd1, r.UFp1, ufa);
+    WritePlateBucklingLine(s.run.lastCalculation, s.lines.pl1BucklingLine, text, r.Sigysd1, f1.ksp, r.SigyRd1, r.UFp1, ufa);
   }
 
   // Plate field PL2; with equal spacings the PL1/PL2 line stands for both.
@@ -124,7 +126,7 @@ void CheckPlateBuckling(PanelState& s) {
   r.SigyRd2 = ToSingle(CheckedDiv(w.SigyR2, gm));
   r.UFp2 = PlateBucklingUsage(r.Sigysd2, f2.ksp, r.SigyRd2);
   if (r.UFp2 != 0 && p.s1 != p.s2) {
-    WritePlateBucklingLine(s.lines.pl2BucklingLine, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", r.Sigysd2,
+    WritePlateBucklingLine(s.run.lastCalculation, s.lines.pl2BucklingLine, "PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", r.Sigysd2,
                            f2.ksp, r.SigyRd2, r.UFp2, ufa);
   }
 

@@ -44,25 +44,21 @@ std::string Show(double value, bool single, std::string_view pattern) {
   return single ? FormatNumber(static_cast<float>(value), pattern) : FormatNumber(value, pattern);
 }
 
-// Fills a line, its colour by the shared rule; the usage factor and the
-// allowable value (ufa, a 32-bit float) are shown from the digits of their own
-// widths.
-template <class Usage>
-void SetLine(ResultLine& line, std::string text, std::string value, Usage usage, float allowable) {
-  line.text = std::move(text);
-  line.valueText = std::move(value);
-  line.ratioText = FormatNumber(usage, "0.00");
-  line.reference = std::string(kRefLead) + FormatNumber(allowable, "0.00");
-  line.colour = UsageColour(usage, allowable);
-}
-
 // Plate fixation parameter kpp: clamped edges 1.0, simply supported 0.5.
 float PlateFixationFactor(float plateFixation) { return plateFixation != 0 ? 0.5f : 1.0f; }
 
 // Required thickness at one point, DNV-OS-C101 Eq 5.1 / DNV-OS-C201 Eq 6.1:
-// t = 15.8 ka s sqrt(psd) / sqrt(sigpd1 kpp), s in m and psd in kN/m2.
-double RequiredThickness(double f, double sigj, double s, double l, double p, float kpp) {
+// t = 15.8 ka s sqrt(psd) / sqrt(sigpd1 kpp), s in m and psd in kN/m2. Where
+// the equivalent stress equals f exactly, sigpd1 is 0 and the requirement has
+// no value: a named cause.
+double RequiredThickness(double f, double sigj, double s, double l, double p, float kpp, char point) {
   double sigpd1 = 1.3 * (f - sigj);
+  if (sigpd1 == 0) {
+    throw platform::NamedCause(platform::ErrorCode::DivisionByZero,
+                               std::string("point ") + point + ": the equivalent stress Sigj = " +
+                                   FormatNumber(sigj, "0.0") + " MPa equals f = " + FormatNumber(f, "0.0") +
+                                   " MPa, no required thickness");
+  }
   if (sigpd1 > f) {
     sigpd1 = f;
   } else if (sigpd1 < 0) {
@@ -119,7 +115,8 @@ void CheckPlateScantling(PanelState& s) {
     text += lrfd ? "UF = Sigjd/fyd = " : "UF = Sigj/fy = ";
     const std::string value =
         Show(sigj[gov], gov == 3, "0.0") + "/" + FormatNumber(fyd, "0.0") + " = ";
-    SetLine(lines.plateYieldLine, text, value, r.UFpyield, c.ufa);
+    SetUsageLine(s.run.lastCalculation, lines.plateYieldLine, text, value, r.UFpyield,
+                 {{lrfd ? "fyd" : "fy", fyd, "0.0", " MPa"}}, c.ufa, kRefLead);
   }
 
   // 3. Lateral pressure on PL1 and PL2 (Eq 5.1-5.3).
@@ -167,7 +164,11 @@ void CheckPlateScantling(PanelState& s) {
     text += lrfd ? "p/pRd = " : "p/pR = ";
     const std::string value =
         FormatNumber(c.p1, "0.000") + "/" + Show(pRd[shown], shown == 1, "0.000") + " = ";
-    SetLine(lines.plateLateralLine, text, value, uf[shown], c.ufa);
+    // Both fields count in UFplat: each pRd is a capacity of the check.
+    SetUsageLine(s.run.lastCalculation, lines.plateLateralLine, text, value, uf[shown],
+                 {{lrfd ? "pRd (PL1)" : "pR (PL1)", pRd[0], "0.000", " MPa"},
+                  {lrfd ? "pRd (PL2)" : "pR (PL2)", pRd[1], "0.000", " MPa"}},
+                 c.ufa, kRefLead);
     r.UFplat = r.UFlat1 > r.UFlat2 ? r.UFlat1 : r.UFlat2;
   }
 
@@ -178,7 +179,7 @@ void CheckPlateScantling(PanelState& s) {
   const float f = lrfd ? fyd : ToSingle(static_cast<double>(c.ufa) * c.fyp);
   std::array<double, 4> tReq{};
   for (int i = 0; i < 4; ++i) {
-    tReq[i] = RequiredThickness(f, sigj[i], spacing[i], c.l, c.p1, c.kpp);
+    tReq[i] = RequiredThickness(f, sigj[i], spacing[i], c.l, c.p1, c.kpp, letter[static_cast<size_t>(i)]);
   }
   tReq[3] = ToSingle(tReq[3]);
   int tGov = 0;
@@ -206,7 +207,8 @@ void CheckPlateScantling(PanelState& s) {
   const bool singleTmin = c.p1 != 0 && tGov == 3;
   const std::string value =
       Show(tmin, singleTmin, "0.00") + "/" + FormatNumber(c.t, "0.00") + " = ";
-  SetLine(lines.plateThicknessLine, text, value, r.UFt, lrfd ? c.ufa : 1.0f);
+  SetUsageLine(s.run.lastCalculation, lines.plateThicknessLine, text, value, r.UFt, {{"t", c.t, "0.00", " mm"}},
+               lrfd ? c.ufa : 1.0f, kRefLead);
 }
 
 }  // namespace kiravel

@@ -4,6 +4,7 @@
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "kiravel/engine/panel_view.h"
+#include "shell/check_causes.h"
 
 namespace kiravel {
 namespace {
@@ -14,6 +15,7 @@ void RunPanelChain(PanelState& s) {
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
   LookUpFys(s, s.panel.fysMatIndex);
+  RequirePositivePanelInputs(s.panel);
   ComputePanelDesignStresses(s);
   ComputeStiffenerEffectiveWidths(s);
   SetYieldPlateWidth(s);
@@ -32,6 +34,7 @@ void RunPanelChain(PanelState& s) {
   }
   CheckPlateScantling(s);
   CheckStiffenerScantling(s);
+  WithholdAfterCondition(s);
 
   switch (s.run.checkMode) {
     case Buckling:
@@ -51,6 +54,24 @@ void RunPanelChain(PanelState& s) {
 
 }  // namespace
 
+void RequirePositivePanelInputs(const PanelCase& c) {
+  shell::RequirePositiveInputs({{"plate thickness t", c.t, "0.0", " mm"},
+                                {"E-modulus E", c.e, "0", " MPa"},
+                                {"yield stress of the plate fyp", c.fyp, "0", " MPa"},
+                                {"yield stress of the stiffener fys", c.fys, "0", " MPa"},
+                                {"material factor gm", c.gm, "0.00"}});
+}
+
+void WithholdAfterCondition(PanelState& s) {
+  if (s.run.calcError.empty()) return;
+  s.run.lastCalculation.AddCondition(s.run.calcError);
+  ResultLines& l = s.lines;
+  shell::WithholdUsageFactors({&l.plateYieldLine, &l.plateLateralLine, &l.pl1BucklingLine, &l.pl2BucklingLine,
+                               &l.uf1sLine, &l.uf2sLine, &l.uf1pLine, &l.uf2pLine, &l.shearLine, &l.stiffnessLine,
+                               &l.plateThicknessLine, &l.yieldSLine, &l.yieldPLine, &l.modulusPLine,
+                               &l.modulusSLine});
+}
+
 void RecalculatePanel(PanelState& s) {
   // A failure ends the chain with no results of the case.
   shell::RunCalculation(s.run.lastCalculation, [&s] { RunPanelChain(s); });
@@ -58,10 +79,12 @@ void RecalculatePanel(PanelState& s) {
 
 void RecalculatePanelQuietly(PanelState& s) {
   s.run.calcError.clear();
+  s.run.lastCalculation.ClearNotices();
   CorrectPanelInput(s);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
   LookUpFys(s, s.panel.fysMatIndex);
+  RequirePositivePanelInputs(s.panel);
   ComputePanelDesignStresses(s);
   const int16_t mode = s.run.checkMode;
   if (mode == Buckling || mode == BucklingAndYield) {

@@ -17,26 +17,26 @@ InteractionTerm SnipedEquationTerm(const BucklingResults& b, bool plateSide, int
   if (plateSide) {
     if (j == 0) {  // Eq 7.59
       t = {b.NksRd2, b.NRd2, true, b.M2Sdmax, MomentForm::PlusNz, b.Mst2Rd,
-           "UF2s=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.59)"};
+           "UF2s=Nsd/NksRd-2*NSd/NRd+(MSd+NSd*z)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.59)", "NksRd2", "NRd2", "Mst2Rd"};
     } else {  // Eq 7.60
       t = {b.NkpRd2, 0, false, b.M2Sdmax, MomentForm::PlusNz, b.Mp2Rd,
-           "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.60)"};
+           "UF2p=Nsd/NkpRd+(MSd+NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.60)", "NkpRd2", "", "Mp2Rd"};
     }
   } else if (m2Min >= b.NSd * z) {
     if (j == 0) {  // Eq 7.61
       t = {b.NksRd2, 0, false, m2Min, MomentForm::MinusNz, b.Ms2Rd,
-           "UF2s=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.61)"};
+           "UF2s=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))+u = ", " (Eq 7.61)", "NksRd2", "", "Ms2Rd"};
     } else {  // Eq 7.62
       t = {b.NkpRd2, b.NRd2, true, m2Min, MomentForm::MinusNz, b.Mp2Rd,
-           "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.62)"};
+           "UF2p=Nsd/NkpRd-2*NSd/NRd+(MSd-NSd*z)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.62)", "NkpRd2", "NRd2", "Mp2Rd"};
     }
   } else {
     if (j == 0) {  // Eq 7.63
       t = {b.NksRd2, b.NRd2, true, m2Min, MomentForm::NzMinusM, b.Mst2Rd,
-           "UF2s=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.63)"};
+           "UF2s=Nsd/NksRd-2*NSd/NRd+(NSd*z-MSd)/(MstRd*(1-Nsd/Ne))+u = ", " (Eq 7.63)", "NksRd2", "NRd2", "Mst2Rd"};
     } else {  // Eq 7.64
       t = {b.NkpRd2, 0, false, m2Min, MomentForm::NzMinusM, b.Mp2Rd,
-           "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)"};
+           "UF2p=Nsd/NkpRd+(NSd*z-MSd)/(MpRd*(1-Nsd/Ne))+u = ", " (Eq 7.64)", "NkpRd2", "", "Mp2Rd"};
     }
   }
   t.mSingle = !plateSide;  // M2Sdmin is a 32-bit float

@@ -246,18 +246,19 @@ void WriteShearAndDeformation(PanelState& s) {
   s.view->SetEnabled("shear_chbox", b.UFv > 0.5);
   if (b.UFv != 0) {
     ResultLine& line = lines.shearLine;
-    line.valueText.clear();
-    AppendFormatted(line.valueText, b.Vsd, "0.0");
-    line.valueText += '/';
-    AppendFormatted(line.valueText, b.Vrd, "0.0");
-    line.valueText += " = ";
+    std::string value;
+    AppendFormatted(value, b.Vsd, "0.0");
+    value += '/';
+    AppendFormatted(value, b.Vrd, "0.0");
+    value += " = ";
     // The allowable value is ufa itself (a 32-bit float) or 0.5 ufa (a 64-bit number).
     const std::string_view text = "Shear check:  Vsd/Vrd = ";
+    const shell::Capacity vrd{"Vrd", b.Vrd, "0.0", " kN"};
     if (c.considerShear != 0) {
-      CompleteUsageLine(line, text, b.UFv, c.ufa, kRefLeadWide, "  (Ch 7.8)");
+      SetUsageLine(s.run.lastCalculation, line, text, value, b.UFv, {vrd}, c.ufa, kRefLeadWide, "  (Ch 7.8)");
     } else {
-      CompleteUsageLine(line, text, b.UFv, 0.5 * static_cast<double>(c.ufa), kRefLeadWide,
-                        "  (Ch 7.8)");
+      SetUsageLine(s.run.lastCalculation, line, text, value, b.UFv, {vrd}, 0.5 * static_cast<double>(c.ufa),
+                   kRefLeadWide, "  (Ch 7.8)");
     }
   }
   if (c.considerShear == 1 && c.supportCondition == Continuous && b.UFv > 0.5) {

@@ -53,6 +53,10 @@ struct InteractionTerm {
   double mr = 0;        // bending resistance
   const char* text = "";    // the formula in symbols
   const char* clause = "";  // " (Eq 7.50)"
+  // The resistances by their names, for the cause of a line without a usage factor.
+  const char* nkName = "";
+  const char* nrName = "";
+  const char* mrName = "";
   // nr or m is a 32-bit float member (NRd1, M2Sdmin), shown from its own digits.
   bool nrSingle = false;
   bool mSingle = false;
@@ -107,6 +111,15 @@ InteractionTerm SnipedEquationTerm(const BucklingResults& b, bool plateSide, int
 // Number of usage factors (and result lines) of a family: 4 continuous, 2 sniped.
 int FamilySize(Family f);
 
+// Why an equation has no usage factor: the Euler force or one of the
+// equation's resistances is zero or negative, or the axial force reaches the
+// Euler force (1 - NSd/Ne is not positive); empty when it has one.
+std::string EquationCause(const BucklingResults& b, const InteractionTerm& t);
+
+// The first cause of the equations of a family at z, empty when each has a
+// usage factor.
+std::string FamilyCause(const BucklingResults& b, Family f, double z);
+
 // The equation j of a family (0 = UF1s, 1 = UF1p, 2 = UF2s, 3 = UF2p for a
 // continuous stiffener; 0 = UF2s, 1 = UF2p for a sniped one) with the values
 // of b. The sniped stiffener-side equations depend on z (the branch
@@ -118,12 +131,16 @@ double& UsageField(BucklingResults& b, Family f, int j);
 
 // Computes the usage factors of a family at z* = b.zstar, storing each in its
 // member before the next one is computed; `done` counts the members written
-// (so that a failure leaves the earlier ones). Returns the largest, each
-// compared as a 32-bit float, the first winning ties.
+// (so that a failure leaves the earlier ones). An equation without a usage
+// factor (EquationCause) keeps -2. Returns the largest, each compared as a
+// 32-bit float, the first winning ties; infinity when an equation has none,
+// so that such a family is the one shown.
 float EvaluateFamily(PanelState& s, Family f, int& done);
 
 // Writes the result lines [from, to) of a family for the given usage factors
-// at z (m); `usage` is indexed like the equations.
+// at z (m); `usage` is indexed like the equations. The line of an equation
+// without a usage factor says why (a failed line, its cause kept by the
+// calculation's outcome).
 void WriteInteractionLines(PanelState& s, Family f, int from, int to,
                            const std::array<double, 4>& usage, float z);
 
@@ -143,12 +160,6 @@ void AppendFormatted(std::string& out, float value, const char* pattern);
 std::string Formatted(double value, const char* pattern);
 std::string Formatted(float value, const char* pattern);
 
-// Fills a usage-factor line as SetUsageLine does (result_text.h); the value
-// text is built by the caller into line.valueText. An allowable value held as
-// a 32-bit float (ufa) is shown from its own digits.
-template <std::floating_point T>
-void CompleteUsageLine(ResultLine& line, std::string_view text, double usage, T allowable,
-                       std::string_view lead, std::string_view clause);
 
 // ---- Pure helpers of the stiffener check, Ch 7.2 and 7.7 ----
 

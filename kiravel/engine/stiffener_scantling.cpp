@@ -48,16 +48,6 @@ std::string Show(double value, bool single, std::string_view pattern) {
   return single ? FormatNumber(static_cast<float>(value), pattern) : FormatNumber(value, pattern);
 }
 
-// Fills a line, its colour by the shared rule; the allowable value (ufa, a
-// 32-bit float, or 1.00) is shown from its own digits.
-void SetLine(ResultLine& line, std::string text, std::string value, double usage, float allowable) {
-  line.text = std::move(text);
-  line.valueText = std::move(value);
-  line.ratioText = FormatNumber(usage, "0.00");
-  line.reference = std::string(kRefLead) + FormatNumber(allowable, "0.00");
-  line.colour = UsageColour(usage, allowable);
-}
-
 std::string PointText(int point, const char* label) {
   return "Point " + std::to_string(point) + label;
 }
@@ -128,14 +118,16 @@ void CheckStiffenerScantling(PanelState& s) {
   // 5. Yield lines.
   const float fydPlate = ToSingle(CheckedDiv(c.fyp, c.gm));
   const float fydStiff = ToSingle(CheckedDiv(c.fys, c.gm));
-  SetLine(lines.yieldPLine,
-          PointText(plateYieldPoint, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = "),
-          FormatNumber(sigjMax, "0.0") + "/" + FormatNumber(fydPlate, "0.0") + " = ", r.UFyp,
-          c.ufa);
-  SetLine(lines.yieldSLine,
-          PointText(stiffYieldPoint, lrfd ? "s: UF = Sigx/fyd  = " : "s: UF = Sigx/fy  = "),
-          Show(sigsMax, stiffYieldPoint == 2, "0.0") + "/" + FormatNumber(fydStiff, "0.0") + " = ",
-          r.UFys, c.ufa);
+  shell::CalculationOutcome& outcome = s.run.lastCalculation;
+  const char* fyd = lrfd ? "fyd" : "fy";
+  SetUsageLine(outcome, lines.yieldPLine,
+               PointText(plateYieldPoint, lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = "),
+               FormatNumber(sigjMax, "0.0") + "/" + FormatNumber(fydPlate, "0.0") + " = ", r.UFyp,
+               {{fyd, fydPlate, "0.0", " MPa"}}, c.ufa, kRefLead);
+  SetUsageLine(outcome, lines.yieldSLine,
+               PointText(stiffYieldPoint, lrfd ? "s: UF = Sigx/fyd  = " : "s: UF = Sigx/fy  = "),
+               Show(sigsMax, stiffYieldPoint == 2, "0.0") + "/" + FormatNumber(fydStiff, "0.0") + " = ", r.UFys,
+               {{fyd, fydStiff, "0.0", " MPa"}}, c.ufa, kRefLead);
 
   // 6. Section-modulus requirement.
   const float kps = continuous ? 1.0f : 0.9f;
@@ -201,17 +193,15 @@ void CheckStiffenerScantling(PanelState& s) {
 
   // 7. Section-modulus lines.
   const float limit = lrfd ? c.ufa : 1.0f;
-  SetLine(lines.modulusPLine,
-          PointText(platePoint, "p: Sigjd = ") + FormatNumber(plateSigj0, "0.0") + " MPa" +
-              "  UF = Zs/Wp  = ",
-          Show(zsPlate, zsPlateSingle, "0.000E+0") + "/" + FormatNumber(wPlate, "0.000E+0") + " = ",
-          r.UFzp, limit);
-  SetLine(
-      lines.modulusSLine,
-      PointText(stiffPoint, "s: Sigxd = ") + FormatNumber(std::fabs(sigxsd), "0.0") + " MPa" +
-          "  UF = Zs/Ws  = ",
-      FormatNumber(zsStiff, "0.000E+0") + "/" + Show(wStiff, stiffPoint == 2, "0.000E+0") + " = ",
-      r.UFzs, limit);
+  SetUsageLine(outcome, lines.modulusPLine,
+               PointText(platePoint, "p: Sigjd = ") + FormatNumber(plateSigj0, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
+               Show(zsPlate, zsPlateSingle, "0.000E+0") + "/" + FormatNumber(wPlate, "0.000E+0") + " = ", r.UFzp,
+               {{"Wp", wPlate, "0.000E+0", " mm3"}}, limit, kRefLead);
+  SetUsageLine(outcome, lines.modulusSLine,
+               PointText(stiffPoint, "s: Sigxd = ") + FormatNumber(std::fabs(sigxsd), "0.0") + " MPa" +
+                   "  UF = Zs/Ws  = ",
+               FormatNumber(zsStiff, "0.000E+0") + "/" + Show(wStiff, stiffPoint == 2, "0.000E+0") + " = ", r.UFzs,
+               {{"Ws", wStiff, "0.000E+0", " mm3"}}, limit, kRefLead);
 
   // 8. The largest of the four usage factors.
   r.ufScantlingMax = r.UFzp;

@@ -54,12 +54,9 @@ void CheckWebStiffenerStiffness(PanelState& s) {
 
   // The usage factor and ufa are 32-bit floats: shown from their own digits.
   const char* clause = transverse ? "  (Eq 9.3)" : "  (Eq 9.4)";
-  line.text = "IsR/Is = ";
-  line.valueText = platform::FormatNumber(isr, "0.000E+0") + "/" +
-                   platform::FormatNumber(is, "0.000E+0") + " = ";
-  line.ratioText = platform::FormatNumber(uf, "0.00");
-  line.reference = std::string(kRefLead) + platform::FormatNumber(c.ufa, "0.00") + clause;
-  line.colour = UsageColour(uf, c.ufa);
+  SetUsageLine(s.run.lastCalculation, line, "IsR/Is = ",
+               platform::FormatNumber(isr, "0.000E+0") + "/" + platform::FormatNumber(is, "0.000E+0") + " = ", uf,
+               {{"Is", is, "0.000E+0", " mm4"}}, c.ufa, kRefLead, clause);
 }
 
 }  // namespace kiravel

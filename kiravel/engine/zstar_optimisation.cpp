@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/stiffener_equations.h"
@@ -128,6 +129,20 @@ double ScanStiffenerZStarStiffenerSide(PanelState& s) {
 void OptimizeStiffenerZStar(PanelState& s) {
   CheckStiffenerBuckling(s);
   const BucklingResults& b = s.buckling;
+  // A family whose usage factors cannot all be formed (the axial force at the
+  // Euler load, a resistance of zero or less) leaves nothing to optimise: the
+  // check's lines say why, z* stays where the section put it, and the scans
+  // and their curves are left alone.
+  const ResultLines& l = s.lines;
+  if (l.uf1sLine.failed || l.uf1pLine.failed || l.uf2sLine.failed || l.uf2pLine.failed) return;
+  for (const auto& [scanned, f] : {std::pair{b.pSdmax >= 0, Family::ContinuousPlateSide},
+                                   std::pair{b.pSdmin <= 0, Family::ContinuousStiffenerSide}}) {
+    if (!scanned) continue;
+    if (const std::string cause = stiffener::FamilyCause(b, f, 0.0); !cause.empty()) {
+      s.run.lastCalculation.AddUnmadeCheck(cause);
+      return;
+    }
+  }
   double a = 0;
   double bs = 0;
   Family lastScanned = Family::None;

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/number_format.h"
+#include "shell/calculation_outcome.h"
+#include "shell/report_layout.h"
 
 namespace kiravel {
 namespace {
@@ -37,11 +39,29 @@ void RatioAndReference(platform::Canvas& g, const ResultLine& line) {
   g.Print(line.reference);
 }
 
+// The line of a check that could not be made: its text, then why in red,
+// on a row of its own ending before the ratio column when it does not fit
+// beside the text.
+void FailedCheckText(platform::Canvas& g, const ResultLine& line, double x, double& y, double ratioCol) {
+  g.SetCurrentPosition(x, y);
+  g.Print(line.text);
+  g.SetForeColor(platform::QbColor(line.colour));
+  if (g.currentX() + g.TextWidth(line.valueText) > ratioCol) {
+    y += 1;
+    shell::PrintWithin(g, x + 20, y, line.valueText, ratioCol - 1);
+  } else {
+    g.Print(line.valueText);
+  }
+  g.SetForeColor(platform::QbColor(0));
+}
+
 void CheckLine(platform::Canvas& g, const ResultLine& line, double x, double& y, double ratioCol,
                bool wrap = false) {
   g.SetCurrentPosition(x, y);
   const std::string whole = line.text + line.valueText;
-  if (wrap && x + g.TextWidth(whole) > ratioCol) {
+  if (line.failed) {
+    FailedCheckText(g, line, x, y, ratioCol);
+  } else if (wrap && x + g.TextWidth(whole) > ratioCol) {
     g.Print(line.text);
     y += 1;
     g.SetCurrentPosition(x + 20, y);
@@ -101,7 +121,11 @@ void PrintBucklingChecks(platform::Canvas& g, const PanelState& s, double& row, 
   for (const ResultLine* line : {&r.uf1sLine, &r.uf1pLine, &r.uf2sLine, &r.uf2pLine}) {
     if (line->present()) CheckLine(g, *line, x, y, ratioCol, true);
   }
-  if (r.shearLine.present()) {
+  if (r.shearLine.failed) {
+    y += 0.2;
+    CheckLine(g, r.shearLine, x, y, ratioCol);
+    y -= 0.2;
+  } else if (r.shearLine.present()) {
     g.SetCurrentPosition(x, y + 0.2);
     g.Print(r.shearLine.text + r.shearLine.valueText);
     if (c.considerShear != 0) g.Print("     " + r.shearNote);
@@ -121,15 +145,12 @@ void PrintBucklingChecks(platform::Canvas& g, const PanelState& s, double& row, 
       y += 1;
     }
   }
-  if (!s.run.calcError.empty()) {
-    g.SetCurrentPosition(x, y);
-    g.SetBold(true);
-    g.SetForeColor(0xFF0000);
-    g.PrintLine(s.run.calcError);
-    g.SetForeColor(platform::QbColor(0));
-    g.SetBold(false);
-    y += 1;
-  }
+}
+
+void PrintCheckNotices(platform::Canvas& g, const PanelState& s, double& row, double& x) {
+  if (s.run.lastCalculation.Notices().empty()) return;
+  StartSection(g);
+  row = shell::PrintCalculationNotices(g, x, row + 0.2, s.run.lastCalculation, g.scaleWidth() - 0.5 * x);
 }
 
 void PrintScantlingChecks(platform::Canvas& g, const PanelState& s, double& row, double& x, int16_t /*mode*/) {
@@ -195,7 +216,9 @@ void PrintStiffnessCheck(platform::Canvas& g, const PanelState& s, double& row, 
           c.webStiffenerDirection == Transverse ? " (Transverse web stiffener) " : " (Longitudinal web stiffener) ");
   y += 1.1;
   const ResultLine& line = s.lines.stiffnessLine;
-  if (line.present()) {
+  if (line.failed) {
+    CheckLine(g, line, x, y, ratioX);
+  } else if (line.present()) {
     g.SetCurrentPosition(x, y);
     g.Print(line.text + line.valueText);
     g.SetCurrentPosition(ratioX, y);

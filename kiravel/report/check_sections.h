@@ -11,6 +11,10 @@
 
 namespace kiravel {
 
+// The notices of the calculation (its conditions and the checks it could not
+// make) in red at the head of the result sections, in 7-point text, ending by
+// the rule; nothing when there is none.
+void PrintCheckNotices(platform::Canvas& target, const PanelState& s, double& row, double& x);
 // Both print in 7-point text (the report's 10-point size less 3).
 void PrintBucklingChecks(platform::Canvas& target, const PanelState& s, double& row, double& x, int16_t mode);
 void PrintScantlingChecks(platform::Canvas& target, const PanelState& s, double& row, double& x, int16_t mode);

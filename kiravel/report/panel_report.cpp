@@ -303,6 +303,7 @@ class PanelReport {
 
   // The result sections of kinds 0, 1 and 2 on grid s, from row on it.
   void PrintSections(platform::Canvas& g, double& row, double& x) {
+    PrintCheckNotices(g, s_, row, x);
     if (kind() != YieldReport) PrintBucklingChecks(g, s_, row, x, 1);
     if (kind() != BucklingReport) PrintScantlingChecks(g, s_, row, x, 1);
     if (kind() != YieldReport) PrintStiffnessCheck(g, s_, row, x);

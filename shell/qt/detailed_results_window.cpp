@@ -105,8 +105,26 @@ void DetailedResultsWindow::FillGrid() {
     g->scrollToTop();
     return;
   }
-  const std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
-  for (int r = 0; r < static_cast<int>(rows.size()) && r < gridRows - 1; ++r) {
+  // The notices of the calculation (a condition, a check it could not make)
+  // in red at the head of the grid, each across the four columns, then the
+  // values; the next calculation fills the grid again.
+  const std::vector<std::string> notices =
+      settings_.lastCalculation != nullptr ? settings_.lastCalculation->Notices() : std::vector<std::string>{};
+  showsFailure_ = !notices.empty();
+  int first = 0;
+  for (const std::string& notice : notices) {
+    if (first >= gridRows - 1) break;
+    auto* item = new QTableWidgetItem(platform::FromCp1252(notice));
+    item->setForeground(QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
+    item->setTextAlignment(kColumnAlignment[0]);
+    g->setItem(first, 0, item);
+    g->setSpan(first, 0, 1, 4);
+    g->resizeRowToContents(first);
+    ++first;
+  }
+  std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
+  rows.insert(rows.begin(), static_cast<size_t>(first), GridRow{});
+  for (int r = first; r < static_cast<int>(rows.size()) && r < gridRows - 1; ++r) {
     const GridRow& row = rows[static_cast<size_t>(r)];
     const QString texts[4] = {row.label, row.value, row.unit, row.reference};
     for (int c = 0; c < 4; ++c) {

@@ -4,7 +4,8 @@
 // own routine each time the window becomes active, scrolled one row per wheel
 // event. The panel and the girder program differ only in the grid's place and
 // in their rows. While the program's last calculation failed the grid holds
-// no value, only the failure line.
+// no value, only the failure line; the notices of a calculation (a condition,
+// a check it could not make) stand in red above the values.
 
 #include <QDialog>
 #include <QPoint>
@@ -53,11 +54,16 @@ class DetailedResultsWindow : public QDialog {
   // Clears the grid, sets its shape and writes the heading and the rows, or
   // after a failed calculation the failure line alone.
   void FillGrid();
-  // Whether the grid shows a failure line in place of the rows.
+  // Whether the grid shows a failure line in place of the rows, or notices
+  // above them.
   bool showsFailure() const { return showsFailure_; }
   // Whether the program's last calculation failed.
   bool lastCalculationFailed() const {
     return settings_.lastCalculation != nullptr && settings_.lastCalculation->failed();
+  }
+  // Whether it failed or left notices.
+  bool lastCalculationNoticed() const {
+    return lastCalculationFailed() || (settings_.lastCalculation != nullptr && !settings_.lastCalculation->Notices().empty());
   }
 
   // A cell by its grid row (0 is the heading row) and column.

@@ -84,10 +84,26 @@ void AddResultRow(QTreeWidget& list, const ResultRow& row) {
     }
     case ResultRowKind::Note:
       break;
+    case ResultRowKind::Notice:
+      item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
+      break;
   }
-  // A heading or a note has nothing in the other columns: its text runs on
-  // over them.
+  // The text of a check that could not be made says why, in red.
+  if (row.failed) item->setForeground(0, QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
+  // A heading, a note or a notice has nothing in the other columns: its text
+  // runs on over them.
   item->setFirstColumnSpanned(row.kind != ResultRowKind::Check);
+}
+
+ResultRow CheckRow(const ResultLine& line, const std::string& suffix) {
+  return {ResultRowKind::Check, line.text + line.valueText + suffix, line.ratioText, line.reference, line.colour,
+          line.failed};
+}
+
+std::vector<ResultRow> NoticeRows(const CalculationOutcome& outcome) {
+  std::vector<ResultRow> rows;
+  for (const std::string& notice : outcome.Notices()) rows.push_back({ResultRowKind::Notice, notice, {}, {}, Red});
+  return rows;
 }
 
 void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome) {

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "shell/result_text.h"
 
 class QTreeWidget;
 
@@ -17,6 +20,7 @@ enum class ResultRowKind : int16_t {
   Heading,  // bold text in the first column
   Check,    // a result line: text and value text, ratio (bold, coloured), reference
   Note,     // regular text in the first column
+  Notice,   // red text across the row: a notice of the calculation at the head
 };
 
 struct ResultRow {
@@ -25,7 +29,16 @@ struct ResultRow {
   std::string ratio;      // column "Interaction Ratio" (check rows only)
   std::string reference;  // column "Reference " (check rows only)
   int16_t colour = 0;     // ResultColour of the ratio (check rows only)
+  bool failed = false;    // a check not made: its text, which says why, in red too
 };
+
+// A check row of a result line (its text and value text, ratio, reference,
+// colour, failed), with suffix after the value text.
+ResultRow CheckRow(const ResultLine& line, const std::string& suffix = {});
+
+// The notices of the latest calculation (CalculationOutcome::Notices), one red
+// row each, for the head of a list.
+std::vector<ResultRow> NoticeRows(const CalculationOutcome& outcome);
 
 // Empties the list and builds its three columns at the list's present width;
 // the ratio column takes ratioWidth of it (0.79 and 0.12 the other two).

@@ -9,10 +9,10 @@ namespace shell {
 
 void FollowLastCalculation(QWidget* owner) {
   if (auto* grid = VisibleSideWindow<DetailedResultsWindow>(owner, "detailedresult")) {
-    if (grid->lastCalculationFailed() || grid->showsFailure()) grid->FillGrid();
+    if (grid->lastCalculationNoticed() || grid->showsFailure()) grid->FillGrid();
   }
   if (auto* chart = VisibleUsageFactorChart(owner)) {
-    if (chart->lastCalculationFailed() || chart->showsFailure()) RefillUsageFactorChart(owner);
+    if (!chart->NoCurvesText().empty() || chart->showsFailure()) RefillUsageFactorChart(owner);
   }
 }
 

@@ -7,8 +7,8 @@ class QWidget;
 namespace shell {
 
 // Called after each calculation of the owner's program, failed or not: an
-// open grid or diagram shows a failure at once, and its results again at the
-// first calculation that succeeds after one. Otherwise they refill as they
+// open grid or diagram shows a failure or the calculation's notices at once,
+// and its plain results again at the first calculation without either. Otherwise they refill as they
 // always do: the grid on activation, the diagram after a buckling-view
 // calculation.
 void FollowLastCalculation(QWidget* owner);

@@ -35,13 +35,23 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, UsageFactorChartS
 
 QChart* UsageFactorChartWindow::chart() const { return MSChart1->chart(); }
 
+std::string UsageFactorChartWindow::NoCurvesText() const {
+  const CalculationOutcome* outcome = settings_.lastCalculation;
+  if (outcome == nullptr) return {};
+  if (outcome->failed()) return outcome->FailureLine();
+  if (!outcome->unmadeChecks().empty()) return "Nothing to optimise: " + outcome->unmadeChecks().front();
+  if (!outcome->conditions().empty()) return outcome->conditions().front();
+  return {};
+}
+
 void UsageFactorChartWindow::FillUsageFactorChart() {
   ++fills_;
-  showsFailure_ = lastCalculationFailed();
+  const std::string noCurves = NoCurvesText();
+  showsFailure_ = !noCurves.empty();
   table_ = showsFailure_ ? std::vector<UsageFactorRow>{}
                          : BuildUsageFactorTable(settings_.curves ? settings_.curves() : UsageFactorCurves{});
   QChart* ch = chart();
-  ch->setTitle(showsFailure_ ? platform::FromCp1252(settings_.lastCalculation->FailureLine()) : QString());
+  ch->setTitle(platform::FromCp1252(noCurves));
   ch->removeAllSeries();
   for (int j = 0; j < 4; ++j) {
     auto* series = new QLineSeries;

@@ -4,7 +4,9 @@
 // The panel and the girder program give their series names, axis step, sizes
 // and curves; a click on the diagram (and, where asked, a double click) closes
 // the window. While the program's last calculation failed the diagram is
-// empty, with the failure line for its title.
+// empty, with the failure line for its title; so it is, with why for its
+// title, while the calculation could not make its checks (nothing to
+// optimise) or a condition leaves its usage factors in doubt.
 
 #include <QDialog>
 #include <QRect>
@@ -46,6 +48,10 @@ class UsageFactorChartWindow : public QDialog {
   bool lastCalculationFailed() const {
     return settings_.lastCalculation != nullptr && settings_.lastCalculation->failed();
   }
+  // Why the diagram shows no curves: the failure line, "Nothing to optimise: "
+  // and the cause of a check not made, or a condition; empty when the curves
+  // stand.
+  std::string NoCurvesText() const;
 
   const std::vector<UsageFactorRow>& table() const { return table_; }
   int fills() const { return fills_; }

@@ -378,14 +378,17 @@ std::string FormatGirderResultLine(const GirderState& s) {
   line.NumberWhere(continuous, b.Mp1Rd, "0.0");
   line.Number(b.Mp2Rd, "0.0");
   line.Number(b.u, "0.000");
-  shell::AddInteractionColumns(line, continuous, b.UF1g, b.UF1p, b.UF2g, b.UF2p);
-  line.Number(b.UFlv, "0.00");
+  // A condition of the calculation (calcError) leaves every usage factor in
+  // doubt: the row keeps its other numbers and says why in its comment.
+  const bool shown = s.run.calcError.empty();
+  shell::AddInteractionColumns(line, continuous, b.UF1g, b.UF1p, b.UF2g, b.UF2p, shown);
+  line.Usage(shown, b.UFlv);
   line.Add(kGirderYieldMark);
-  line.Number(r.UFyp, "0.00");
-  line.Number(r.UFyg, "0.00");
-  line.Number(r.UFzp, "0.00");
-  line.Number(r.UFzg, "0.00");
-  line.Number(r.UFaw, "0.00");
+  line.Usage(shown, r.UFyp);
+  line.Usage(shown, r.UFyg);
+  line.Usage(shown, r.UFzp);
+  line.Usage(shown, r.UFzg);
+  line.Usage(shown, r.UFaw);
   if (s.run.calcFailed) {
     line.Add(kErrorInCalculationComment);
   } else if (!s.run.calcError.empty()) {
@@ -444,6 +447,7 @@ class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
     }
     const std::string refused = LoadGirderDatabaseRow(s_, db_, row);
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    shell::RequireEveryCheckMade(s_.run.lastCalculation);
     return FormatGirderResultLine(s_);
   }
   std::string FailedLine(size_t i, const std::string& comment) override {

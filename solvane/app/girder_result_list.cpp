@@ -16,9 +16,12 @@ class Rows {
   explicit Rows(GirderResultView& view) : view_(view) {}
   void Heading(std::string text) { view_.rows.push_back({ResultRowKind::Heading, std::move(text), {}, {}, 0}); }
   void Note(std::string text) { view_.rows.push_back({ResultRowKind::Note, std::move(text), {}, {}, 0}); }
+  // The notices of the calculation, in red at the head of the list.
+  void Notices(const RunState& run) {
+    for (shell::ResultRow& row : shell::NoticeRows(run.lastCalculation)) view_.rows.push_back(std::move(row));
+  }
   void Check(const ResultLine& line, const std::string& suffix = {}) {
-    view_.rows.push_back(
-        {ResultRowKind::Check, line.text + line.valueText + suffix, line.ratioText, line.reference, line.colour});
+    view_.rows.push_back(shell::CheckRow(line, suffix));
   }
   void CheckIfPresent(const ResultLine& line, const std::string& suffix = {}) {
     if (line.present()) Check(line, suffix);
@@ -30,6 +33,13 @@ class Rows {
 
 bool IsContinuous(const GirderCase& c) { return c.supportCondition == Continuous; }
 
+// The line a combined view lists of two: a check that could not be made
+// before any usage factor, else the one chosen by the usage factors.
+const ResultLine& Listed(bool firstGoverns, const ResultLine& first, const ResultLine& second) {
+  if (first.failed != second.failed) return first.failed ? first : second;
+  return firstGoverns ? first : second;
+}
+
 GirderResultView::Zstar ZstarOf(const GirderCase& c) {
   if (!IsContinuous(c)) return {};
   const bool optimize = c.optimizeZstar == 1;
@@ -38,7 +48,7 @@ GirderResultView::Zstar ZstarOf(const GirderCase& c) {
 
 void YieldBlock(Rows& rows, const GirderState& s) {
   const ScantlingResults& r = s.scantling;
-  rows.Check(r.UFyp > r.UFyg ? s.lines.yieldPLine : s.lines.yieldGLine);
+  rows.Check(Listed(r.UFyp > r.UFyg, s.lines.yieldPLine, s.lines.yieldGLine));
 }
 
 void WebAreaBlock(Rows& rows, const GirderState& s) {
@@ -52,9 +62,13 @@ void WebAreaBlock(Rows& rows, const GirderState& s) {
 const ResultLine& GoverningGirderLine(const GirderState& s) {
   const BucklingResults& b = s.buckling;
   const ResultLines& l = s.lines;
-  if (s.girder.onlyPoint2 == 1) return b.UF2g > b.UF2p ? l.uf2gLine : l.uf2pLine;
+  if (s.girder.onlyPoint2 == 1) return Listed(b.UF2g > b.UF2p, l.uf2gLine, l.uf2pLine);
   const std::array<std::pair<double, const ResultLine*>, 4> lines{{
       {b.UF1g, &l.uf1gLine}, {b.UF1p, &l.uf1pLine}, {b.UF2g, &l.uf2gLine}, {b.UF2p, &l.uf2pLine}}};
+  // A check that could not be made comes before any usage factor.
+  for (const auto& line : lines) {
+    if (line.second->failed) return *line.second;
+  }
   // Of tied largest factors the first in this order is listed.
   const std::pair<double, const ResultLine*>* governing = &lines[0];
   for (const auto& line : lines) {
@@ -70,6 +84,7 @@ GirderResultView GirderBucklingRows(const GirderState& s) {
   view.zstar = ZstarOf(c);
   view.showsError = true;
   Rows rows(view);
+  rows.Notices(s.run);
   rows.Heading("GIRDER BUCKLING CONTROL: " + GirderBucklingLegend(c));
   rows.Note(GirderBucklingInfoLine(s));
   rows.CheckIfPresent(s.lines.uf1gLine);
@@ -88,6 +103,7 @@ GirderResultView GirderSummaryRows(const GirderState& s) {
   view.zstar = ZstarOf(c);
   view.showsError = true;
   Rows rows(view);
+  rows.Notices(s.run);
   rows.Heading("GIRDER BUCKLING CONTROL: " + GirderBucklingLegend(c));
   rows.CheckIfPresent(GoverningGirderLine(s));
   rows.CheckIfPresent(s.lines.shearLine, GirderShearSuffix(s));
@@ -96,7 +112,7 @@ GirderResultView GirderSummaryRows(const GirderState& s) {
   if (c.p1 != 0) {
     rows.Heading(GirderModulusHeading(c) + GirderModulusPoints(c));
     const ScantlingResults& r = s.scantling;
-    rows.CheckIfPresent(r.UFzp > r.UFzg ? s.lines.modulusPLine : s.lines.modulusGLine);
+    rows.CheckIfPresent(Listed(r.UFzp > r.UFzg, s.lines.modulusPLine, s.lines.modulusGLine));
   }
   WebAreaBlock(rows, s);
   return view;
@@ -107,6 +123,7 @@ GirderResultView GirderYieldRows(const GirderState& s) {
   GirderResultView view;
   view.ratioWidth = 0.08;
   Rows rows(view);
+  rows.Notices(s.run);
   rows.Heading("GIRDER YIELD CHECK:");
   rows.Note(GirderYieldPoints(c) + "Effective width Le = " + GirderYieldWidth(s) + GirderYieldReference(c));
   rows.Check(s.lines.yieldPLine);

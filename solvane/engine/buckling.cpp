@@ -243,9 +243,9 @@ void CheckGirderBuckling(GirderState& s, bool writeFamilyLines) {
   // 16. Shear line (Ch 7.8).
   if (b.UFlv != 0) {
     const double k = c.considerShear == 0 ? 0.5 : 1;
-    shell::SetUsageLine(l.shearLine, "Shear control  Vsd/Vrd = ",
-                        FormatNumber(b.Vsd, "0.0") + "/" + FormatNumber(b.Vrd, "0.0") + " = ",
-                        b.UFlv, k * c.ufa, shell::kRefLeadWide, "  (Ch 7.8)");
+    shell::SetUsageLine(s.run.lastCalculation, l.shearLine, "Shear control  Vsd/Vrd = ",
+                        FormatNumber(b.Vsd, "0.0") + "/" + FormatNumber(b.Vrd, "0.0") + " = ", b.UFlv,
+                        {{"Vrd", b.Vrd, "0.0", " kN"}}, k * c.ufa, shell::kRefLeadWide, "  (Ch 7.8)");
   }
   // 17. The note of the web reduced for shear.
   if (b.UFlv > 0.5f && c.considerShear == 1 && continuous) {

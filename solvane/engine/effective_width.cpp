@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/run_error.h"
+#include "shell/check_causes.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_equations.h"
 #include "solvane/engine/girder_view.h"
@@ -51,9 +52,10 @@ double EffectiveWidthEq818(const GirderCase& c, const EffectiveWidth& w) {
   return w.CxG * w.CtG * (w.CyG1 * c.l1 + w.CyG2 * c.l2) / 2;
 }
 
-// Reduction factor for shear.
+// Reduction factor for shear; a shear stress above fy/sqrt(3) leaves it
+// without a value, a named cause.
 double ShearFactor(const GirderCase& c) {
-  return CheckedSqrt(1 - 3 * Square(CheckedDiv(c.tau1, c.fyp)));
+  return shell::ShearReductionRoot(1 - 3 * Square(CheckedDiv(c.tau1, c.fyp)), c.tau1, c.fyp);
 }
 
 void WidthMethod1(GirderState& s) {
@@ -87,8 +89,9 @@ void WidthMethod1(GirderState& s) {
     auto sideFactor = [&](double li, const char* text) {
       const double slender = 1.3 * CheckedDiv(t, li) * CheckedSqrt(E / fy);
       const double sigyR = kp * fy * (slender + kappa * (1 - slender));
+      // Cx fy as step 2 holds it, a 32-bit float.
       const double X = Square(CheckedDiv(w.Sigysd, sigyR)) -
-                       CheckedDiv(cFactor * w.Sigxsd * w.Sigysd, Cx * fy * sigyR);
+                       CheckedDiv(cFactor * w.Sigxsd * w.Sigysd, static_cast<double>(cxfy) * sigyR);
       if (X >= 1) {
         // A negative root: the side carries nothing (never the factor X,
         // which would enlarge the width).
@@ -132,9 +135,15 @@ void ComputeGirderEffectiveWidthMethod1(GirderState& s) {
   w.CxG = w.CyG1 = w.CyG2 = w.CtG = w.Le = w.LeBending = 0;
   try {
     WidthMethod1(s);
-  } catch (const platform::RunError&) {
+  } catch (const platform::RunError& e) {
     s.run.calcFailed = true;
-    if (s.run.calcError.empty()) s.run.calcError = "Error in calculation";
+    // A cause the method knows (a shear stress above the plate's shear
+    // capacity) is named beside the error.
+    if (s.run.calcError.empty()) {
+      s.run.calcError = dynamic_cast<const platform::NamedCause*>(&e) != nullptr
+                            ? std::string("Error in calculation: ") + e.what()
+                            : std::string("Error in calculation");
+    }
     s.view->ShowMessage("Error in calculation", MessageIcon::None);
   }
 }

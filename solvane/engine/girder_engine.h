@@ -76,5 +76,13 @@ double ScanGirderZStarGirderSide(GirderState& s);
 
 // The recalculate-and-show step that every committed input ends in.
 void RecalculateGirder(GirderState& s);
+// Its steps once the girder and the stiffener are set: the plate thickness,
+// E, the two yield stresses and the material factor must be positive, or the
+// calculation stops naming the input (a platform::NamedCause).
+void RequirePositiveGirderInputs(const GirderCase& c);
+// After its checks: a condition in calcError (a negative root of Eq 7.16, a
+// failure of the first effective-width method) is kept by the outcome as a
+// condition and no usage factor is shown (shell::WithholdUsageFactors).
+void WithholdAfterGirderCondition(GirderState& s);
 
 }  // namespace solvane

@@ -4,6 +4,7 @@
 
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_view.h"
+#include "shell/check_causes.h"
 
 namespace solvane {
 namespace {
@@ -26,6 +27,7 @@ void RunGirderChain(GirderState& s) {
   LookUpFys(s, c.fysMatIndex);
   SetCurrentGirder(s, c.girderType);
   SetCurrentStiffener(s, c.stiffenerType);
+  RequirePositiveGirderInputs(c);
   ComputeGirderDesignStresses(s);
   if (c.widthMethod == Method1) {
     ComputeGirderEffectiveWidthMethod1(s);
@@ -40,6 +42,7 @@ void RunGirderChain(GirderState& s) {
   CheckGirderScantling(s);
   CheckGirderBuckling(s);
   if (c.supportCondition == Continuous && c.optimizeZstar == 1) OptimizeGirderZStar(s);
+  WithholdAfterGirderCondition(s);
 
   switch (s.run.checkMode) {
     case Buckling:
@@ -59,6 +62,22 @@ void RunGirderChain(GirderState& s) {
 }
 
 }  // namespace
+
+void RequirePositiveGirderInputs(const GirderCase& c) {
+  shell::RequirePositiveInputs({{"plate thickness t", c.t, "0.0", " mm"},
+                                {"E-modulus E", c.e, "0", " MPa"},
+                                {"yield stress of the plate fyp", c.fyp, "0", " MPa"},
+                                {"yield stress of the girder fys", c.fys, "0", " MPa"},
+                                {"material factor gm", c.gm, "0.00"}});
+}
+
+void WithholdAfterGirderCondition(GirderState& s) {
+  if (s.run.calcError.empty()) return;
+  s.run.lastCalculation.AddCondition(s.run.calcError);
+  ResultLines& l = s.lines;
+  shell::WithholdUsageFactors({&l.uf1gLine, &l.uf2gLine, &l.uf1pLine, &l.uf2pLine, &l.shearLine, &l.yieldGLine,
+                               &l.yieldPLine, &l.modulusPLine, &l.modulusGLine, &l.webAreaLine});
+}
 
 void RecalculateGirder(GirderState& s) {
   // A failure ends the chain with no results of the case.

@@ -98,14 +98,16 @@ void CheckGirderScantling(GirderState& s) {
   // 2. Yield lines.
   const float fyOverGm = ToSingle(CheckedDiv(fy, gm));
   const float fygOverGm = ToSingle(CheckedDiv(fyg, gm));
-  shell::SetUsageLine(l.yieldPLine,
+  shell::CalculationOutcome& outcome = s.run.lastCalculation;
+  const char* fydName = lrfd ? "fyd" : "fy";
+  shell::SetUsageLine(outcome, l.yieldPLine,
                       PointText(pointP) + (lrfd ? "p: UF = Sigjd/fyd  = " : "p: UF = Sigj/fy  = "),
-                      FormatNumber(sigj, "0.0") + "/" + FormatNumber(fyOverGm, "0.0") + " = ",
-                      r.UFyp, c.ufa, shell::kRefLead);
-  shell::SetUsageLine(l.yieldGLine,
+                      FormatNumber(sigj, "0.0") + "/" + FormatNumber(fyOverGm, "0.0") + " = ", r.UFyp,
+                      {{fydName, fyOverGm, "0.0", " MPa"}}, c.ufa, shell::kRefLead);
+  shell::SetUsageLine(outcome, l.yieldGLine,
                       PointText(pointG) + (lrfd ? "g: UF = Sigy/fyd  = " : "g: UF = Sigy/fy  = "),
-                      FormatHeld(sigg, "0.0") + "/" + FormatNumber(fygOverGm, "0.0") + " = ",
-                      r.UFyg, c.ufa, shell::kRefLead);
+                      FormatHeld(sigg, "0.0") + "/" + FormatNumber(fygOverGm, "0.0") + " = ", r.UFyg,
+                      {{fydName, fygOverGm, "0.0", " MPa"}}, c.ufa, shell::kRefLead);
 
   // 3. Required section modulus. Where the global stresses leave no strength
   // (fyd - σj' or Ag zero or negative) no section meets the rule: that point
@@ -158,16 +160,16 @@ void CheckGirderScantling(GirderState& s) {
 
   // 4. Section-modulus lines: WSD against 1, LRFD against the allowable factor.
   const double allowable = lrfd ? c.ufa : 1.0;
-  shell::SetUsageLine(l.modulusPLine,
-                      PointText(pointZp) + "p: Sigjd = " + FormatNumber(sigjPrime, "0.0") +
-                          " MPa" + "  UF = Zs/Wp  = ",
-                      FormatHeld(zp.Z, "0.000E+0") + "/" + FormatNumber(Wp, "0.000E+0") + " = ",
-                      r.UFzp, allowable, shell::kRefLead);
-  shell::SetUsageLine(l.modulusGLine,
-                      PointText(pointZg) + "g: Sigyd = " + FormatNumber(std::fabs(sigy), "0.0") +
-                          " MPa" + "  UF = Zs/Ws  = ",
-                      FormatHeld(zg.Z, "0.000E+0") + "/" + FormatHeld(Ws, "0.000E+0") + " = ",
-                      r.UFzg, allowable, shell::kRefLead);
+  shell::SetUsageLine(outcome, l.modulusPLine,
+                      PointText(pointZp) + "p: Sigjd = " + FormatNumber(sigjPrime, "0.0") + " MPa" +
+                          "  UF = Zs/Wp  = ",
+                      FormatHeld(zp.Z, "0.000E+0") + "/" + FormatNumber(Wp, "0.000E+0") + " = ", r.UFzp,
+                      {{"Wp", Wp, "0.000E+0", " mm3"}}, allowable, shell::kRefLead);
+  shell::SetUsageLine(outcome, l.modulusGLine,
+                      PointText(pointZg) + "g: Sigyd = " + FormatNumber(std::fabs(sigy), "0.0") + " MPa" +
+                          "  UF = Zs/Ws  = ",
+                      FormatHeld(zg.Z, "0.000E+0") + "/" + FormatHeld(Ws, "0.000E+0") + " = ", r.UFzg,
+                      {{"Ws", Ws.value, "0.000E+0", " mm3"}}, allowable, shell::kRefLead);
 
   // 5. Web area at the support.
   float tauLim;
@@ -183,9 +185,10 @@ void CheckGirderScantling(GirderState& s) {
   const double V = std::fabs(p) * lmean * 0.5 * lg;
   const double twReq = CheckedDiv(CheckedDiv(V, tauLim), s.profile.hw);
   r.UFaw = ToSingle(CheckedDiv(twReq, s.profile.tw));
-  shell::SetUsageLine(l.webAreaLine, "Web area at support: tw/t = ",
-                      FormatNumber(twReq, "0.00") + "/" + FormatNumber(s.profile.tw, "0.0") + " = ",
-                      r.UFaw, 1.0, shell::kRefLead);
+  shell::SetUsageLine(outcome, l.webAreaLine, "Web area at support: tw/t = ",
+                      FormatNumber(twReq, "0.00") + "/" + FormatNumber(s.profile.tw, "0.0") + " = ", r.UFaw,
+                      {{"tw", s.profile.tw, "0.0", " mm"}, {"hw", s.profile.hw, "0.0", " mm"}}, 1.0,
+                      shell::kRefLead);
 
   // 6. The required modulus of the girder, never negative.
   r.Zs = ToSingle(zg.Z.value);

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/run_error.h"
+#include "shell/check_causes.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -79,6 +80,16 @@ double Scan(GirderState& s, const Line (&lines)[4]) {
   return smallest;
 }
 
+// Whether every usage factor of a scan can be formed: the Euler force and
+// every resistance positive, the axial force below the Euler load.
+bool EveryScanFormed(const BucklingResults& b) {
+  for (const double r : {b.Ne, b.NksRd1, b.NkpRd1, static_cast<double>(b.NRd1), b.NksRd2, b.NkpRd2, b.NRd2, b.Ms1Rd,
+                         b.Ms2Rd, b.Mst1Rd, static_cast<double>(b.Mst2Rd), b.Mp1Rd, static_cast<double>(b.Mp2Rd)}) {
+    if (!(r > 0)) return false;
+  }
+  return !shell::ReachesEulerLoad(b.NSd, b.Ne);
+}
+
 }  // namespace
 
 // Eq 7.50 to 7.53.
@@ -108,6 +119,17 @@ void OptimizeGirderZStar(GirderState& s) {
   double a = 0, c = 0;
   const bool plateSide = b.psdMax >= 0;
   const bool girderSide = b.psdMin <= 0;
+  if (!EveryScanFormed(b)) {
+    // A family whose usage factors cannot all be formed (the axial force at
+    // the Euler load, a resistance of zero or less) leaves nothing to
+    // optimise: each family that would be scanned writes its lines once, so
+    // that its cause is kept, then the check writes its own at z* as the
+    // section put it, and the curves are left alone.
+    if (plateSide) CheckGirderContinuousPlateSide(s);
+    if (girderSide) CheckGirderContinuousGirderSide(s);
+    CheckGirderBuckling(s);
+    return;
+  }
   if (plateSide) a = ScanGirderZStarPlateSide(s);
   if (girderSide) c = ScanGirderZStarGirderSide(s);
   if (a > c) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/number_format.h"
+#include "shell/calculation_outcome.h"
+#include "shell/report_layout.h"
 #include "solvane/engine/girder_result_texts.h"
 #include "solvane/report/girder_report.h"
 
@@ -12,8 +14,6 @@ namespace solvane {
 namespace {
 
 using platform::Canvas;
-
-constexpr platform::Rgb kPureRed = 0xFF0000;
 
 void Heading(Canvas& t, double col, double row, const std::string& text) {
   t.SetCurrentPosition(col, row);
@@ -46,7 +46,19 @@ double StartSection(Canvas& t, GirderState& s, double& row) {
 
 void ResultRow(Canvas& t, const ResultLine& line, double& row, double col, double r, bool wrap) {
   t.SetCurrentPosition(col, row);
-  if (wrap && col + t.TextWidth(line.text + line.valueText) > r) {
+  if (line.failed) {
+    // A check that could not be made: its text, then why in red, on a row of
+    // its own ending before the ratio column when it does not fit beside it.
+    t.Print(line.text);
+    t.SetForeColor(shell::ResultColourRgb(line.colour));
+    if (t.currentX() + t.TextWidth(line.valueText) > r) {
+      row += 1;
+      shell::PrintWithin(t, col + 20, row, line.valueText, r - 1);
+    } else {
+      t.Print(line.valueText);
+    }
+    t.SetForeColor(0);
+  } else if (wrap && col + t.TextWidth(line.text + line.valueText) > r) {
     t.Print(line.text);
     row += 1;
     t.SetCurrentPosition(col + 20, row);
@@ -73,7 +85,10 @@ void PrintGirderBucklingChecks(Canvas& t, GirderState& s, double& row, int16_t c
   for (const ResultLine* line : {&l.uf1gLine, &l.uf1pLine, &l.uf2gLine, &l.uf2pLine}) {
     if (line->present()) ResultRow(t, *line, row, col, r, true);
   }
-  if (l.shearLine.present()) {
+  if (l.shearLine.failed) {
+    ResultRow(t, l.shearLine, row, col, r, false);
+    row -= 1;
+  } else if (l.shearLine.present()) {
     t.SetCurrentPosition(col, row);
     t.Print(l.shearLine.text + l.shearLine.valueText + GirderShearSuffix(s));
     const double ratioCol = t.currentX() > r + 2 ? std::nearbyint(t.currentX() + 2) : r;
@@ -83,18 +98,12 @@ void PrintGirderBucklingChecks(Canvas& t, GirderState& s, double& row, int16_t c
   t.SetCurrentPosition(col, row);
   t.Print(GirderTrippingRow(l));
   row += 2;
-  // A failed effective-width calculation is marked like its error text.
-  std::string error = s.run.calcError;
-  if (error.empty() && s.run.calcFailed) error = "Error in calculation";
-  if (!error.empty()) {
-    t.SetForeColor(kPureRed);
-    t.SetBold(true);
-    t.SetCurrentPosition(col, row);
-    t.Print(error);
-    t.SetForeColor(0);
-    t.SetBold(false);
-    row += 1;
-  }
+}
+
+void PrintGirderCheckNotices(Canvas& t, GirderState& s, double& row, int16_t col) {
+  if (s.run.lastCalculation.Notices().empty()) return;
+  StartSection(t, s, row);
+  row = shell::PrintCalculationNotices(t, col, row, s.run.lastCalculation, t.scaleWidth() - 0.5 * col);
 }
 
 void PrintGirderYieldChecks(Canvas& t, GirderState& s, double& row, int16_t col) {

@@ -342,6 +342,7 @@ void PrintSketchAndFigure(GirderState& s, Canvas& t, const GirderPage& page, con
 
 // The check sections of the report kind from row on the grid in force.
 void PrintCheckSections(Canvas& t, GirderState& s, double& row, int16_t col) {
+  PrintGirderCheckNotices(t, s, row, col);
   if (s.run.reportKind != YieldReport) PrintGirderBucklingChecks(t, s, row, col);
   if (s.run.reportKind != BucklingReport) PrintGirderYieldChecks(t, s, row, col);
 }

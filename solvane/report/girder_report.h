@@ -25,6 +25,10 @@ void PrintGirderReport(GirderState& s, platform::Canvas& printer, double paperWi
 // run.reportFontSize to 10 and print at 7 points; they print what the result
 // lines hold and touch no window.
 void PrintGirderBucklingChecks(platform::Canvas& printer, GirderState& s, double& row, int16_t col);
+// The notices of the calculation (its conditions, the checks it could not
+// make) in red at the head of the check sections, at 7 points, each ending by
+// the rule; nothing when there is none.
+void PrintGirderCheckNotices(platform::Canvas& printer, GirderState& s, double& row, int16_t col);
 void PrintGirderYieldChecks(platform::Canvas& printer, GirderState& s, double& row, int16_t col);
 
 }  // namespace solvane

@@ -180,7 +180,7 @@ TEST_F(BatchLoaderTest, RowThatFailsIsCommentedAndTheRunGoesOn) {
     size_t line;
     const char* ident;
     const char* comment;
-  } failed[] = {{3, "shear", "Calc Error, Invalid procedure call or argument"},
+  } failed[] = {{3, "shear", "Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa"},
                 {4, "table", "Calc Error, Subscript out of range"},
                 {5, "gm", "Calc Error, input out of range: Materialfactor"}};
   std::vector<std::string> expectedNotes;

@@ -183,9 +183,14 @@ TEST_F(BatchWriterTest, FloatValuesRoundFromTheirSevenDigits) {
   ExpectColumns({{13, "0.5"}});
 }
 
-TEST_F(BatchWriterTest, CalcErrorBecomesTheCommentWithEveryColumnWritten) {
+// A condition of the calculation leaves every usage factor in doubt: the row
+// keeps its comment and its other numbers, and writes no usage factor (0.46
+// and 0.56 read as passes).
+TEST_F(BatchWriterTest, CalcErrorBecomesTheCommentAndNoUsageFactorIsWritten) {
   s.run.calcError = "any warning of a check";
-  ExpectColumns({{53, "0.46"}, {67, "0.56"}, {68, "Calc Error, Sigy-stress too high"}});
+  std::vector<ColumnText> expected{{30, "12.5"}, {34, "05.3"}, {52, "0.013"}, {68, "Calc Error, Sigy-stress too high"}};
+  for (int column = 53; column <= 67; ++column) expected.push_back({column, column == 60 ? "Yield" : " - "});
+  ExpectColumns(expected);
 }
 
 TEST_F(BatchWriterTest, OptionColumnsFollowTheirFlags) {

@@ -715,8 +715,9 @@ TEST_F(MouseTest, FailedCalculationListsTheFailureInPlaceOfTheResults) {
     const char* failure;
   };
   const Failing cases[] = {
+      // The engine names the cause where it knows it.
       {"itau1", "210", {" Tau < TauRd =173 MPa, ref ch 7.4 in DNV-RP-C201 "},
-       "Run-time error '5': Invalid procedure call or argument"},
+       "the shear stress Tau = 210.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
       {"is1", "abc", {" 10 <= s1  "}, "Run-time error '11': Division by zero"},
       // The span corrects the spacing, and the calculation overflows.
       {"il", "40", {" l >= 50 ", " s1 <= l, Program corrects the value  "}, "Run-time error '6': Overflow"},

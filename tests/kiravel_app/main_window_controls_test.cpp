@@ -345,7 +345,8 @@ TEST_F(ControlsTest, RunTimeErrorOfAHandlersCalculationIsShownAndTheHandlerFinis
   Case().t = 0;
   window->optyield->click();
   ASSERT_EQ(messages.entries().size(), 1u);
-  EXPECT_TRUE(messages.entries()[0].text.startsWith("Run-time error '")) << messages.texts().join('|').toStdString();
+  // The engine names the cause it knows, in place of the run-time error.
+  EXPECT_EQ(messages.entries()[0].text, "the plate thickness t = 0.0 mm is zero or negative");
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
   EXPECT_EQ(Run().checkMode, Yield);
   EXPECT_TRUE(Shown(window->fr23));
@@ -638,11 +639,12 @@ TEST_F(ControlsTest, PlateCurveOfATensionOnlyCaseSaysWhyThereIsNone) {
   Case().p1 = 0.03;
   messages.clear();
   QTest::mouseClick(window->Command6, Qt::LeftButton);
-  // At Sigx = -300 MPa, without shear, the equivalent stress equals the yield stress.
+  // At Sigx = -300 MPa, without shear, the equivalent stress equals the
+  // design yield stress: the engine names where.
   ASSERT_EQ(messages.entries().size(), 1u);
-  EXPECT_EQ(messages.entries()[0].text,
-            "No plate capacity curve for this case: on the way the equivalent stress equals the yield stress "
-            "exactly, where the plate checks have no value.");
+  EXPECT_EQ(messages.entries()[0].text.toStdString(),
+            "No plate capacity curve for this case: point A: the equivalent stress Sigj = 300.0 MPa equals "
+            "f = 300.0 MPa, no required thickness");
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
   EXPECT_EQ(Case().sigx1, 100) << "the case's loads are given back";
 }

@@ -389,8 +389,7 @@ TEST_F(ActivationTest, RunTimeErrorOfACalculationIsShownAndTheWindowGoesOn) {
   window->state().panel.t = 0;
   window->Activated();
   ASSERT_FALSE(messages.entries().empty());
-  EXPECT_TRUE(messages.entries().back().text.startsWith("Run-time error '"))
-      << messages.entries().back().text.toStdString();
+  EXPECT_EQ(messages.entries().back().text, "the plate thickness t = 0.0 mm is zero or negative");
   // The window still works: a sound case recalculates again.
   window->state().panel.s1 = 600;
   window->state().panel.t = 20;

@@ -418,7 +418,8 @@ TEST_F(SideWindowsTest, MoreResultsAndDiagramShowAFailedCalculation) {
   Type("itau1", "210");
   ASSERT_TRUE(window->calculationFailed());
   const QString failure = QString::fromStdString(window->state().run.lastCalculation.FailureLine());
-  EXPECT_TRUE(failure.startsWith("Calculation failed, no results - Run-time error '5'")) << failure.toStdString();
+  EXPECT_EQ(failure.toStdString(), "Calculation failed, no results - the shear stress Tau = 210.0 MPa is above the "
+                                   "shear capacity fy/sqrt(3) = 199.2 MPa");
   const auto shown = [&] {
     EXPECT_EQ(more->CellText(1, 0), failure);
     EXPECT_EQ(shell::GridTopRow(more->MSFlexGrid1), 1) << "the failure line in sight";

@@ -43,7 +43,8 @@ shell::testing::StartupProgram PanelProgram() {
   // no calculation can take.
   p.badRows = {Row({{1, "L-102"}, {28, "9000"}}), Row({{1, "L-103"}, {7, "0"}})};
   p.badRowsBox =
-      "line 3, L-102: Calc Error, Invalid procedure call or argument\n"
+      "line 3, L-102: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = "
+      "205.0 MPa\n"
       "line 4, L-103: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = Row({{1, "L-104"}, {20, "0"}});
   p.impossibleBox = "line 1, L-104: Calc Error, input out of range: t";

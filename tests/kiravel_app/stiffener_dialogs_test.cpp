@@ -299,7 +299,11 @@ TEST_F(StiffenerDialogTest, RangeWarningsKeepOrResetAsEachBoxSays) {
   EXPECT_EQ(s().stiffener.H, 3);
   messages.clear();
   Close(d);
-  EXPECT_EQ(messages.texts(), QStringList{" H >= 5 "}) << "closing warns again and closes";
+  // A tee lower than its flange is thick cannot exist: the dialog says so
+  // (the box of the input above told the range only).
+  EXPECT_EQ(messages.texts(),
+            QStringList({" H >= 5 ", "built-up T: web height H - tf = -9.0 mm is zero or negative"}))
+      << "closing warns again and closes";
   EXPECT_EQ(host().dialogs().Loaded(3), nullptr);
   EXPECT_EQ(dims.H, 3);
 }
@@ -391,11 +395,11 @@ TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndKeepsTheDialogOpenUntilMen
 // ----------------------------------------------------------------- failures
 
 TEST_F(StiffenerDialogTest, EngineFailureIsReportedAndTheDialogStaysUsable) {
-  s().panel.stiffenerFbDims.H = 0;  // the effective section divides by the area
+  s().panel.stiffenerFbDims.H = 0;  // a flat bar without height cannot exist
   StiffenerDialog* d = Open(5);
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(messages.entries().size(), 1u);
-  EXPECT_TRUE(messages.entries()[0].text.startsWith("Run-time error '")) << messages.entries()[0].text.toStdString();
+  EXPECT_EQ(messages.entries()[0].text, "built-up flat bar: H = 0.0 mm is zero or negative");
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
   messages.clear();
   TypeAndLeave(d->isth, "200");
@@ -416,7 +420,7 @@ TEST_F(StiffenerDialogTest, EngineFailureIsReportedAndTheDialogStaysUsable) {
   Close(d);
   EXPECT_EQ(host().dialogs().Loaded(5), nullptr);
   ASSERT_FALSE(messages.entries().empty());
-  EXPECT_TRUE(messages.entries().back().text.startsWith("Run-time error '"));
+  EXPECT_EQ(messages.entries().back().text, "built-up flat bar: H = 0.0 mm is zero or negative");
   EXPECT_TRUE(window->isEnabled());
 }
 

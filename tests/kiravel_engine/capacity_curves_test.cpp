@@ -266,6 +266,10 @@ class ScriptedUsageView : public PanelView {
     const double sigy = s_.panel.sigy1;
     EXPECT_EQ(s_.panel.sigx2, static_cast<float>(sigx));
     EXPECT_EQ(s_.panel.sigy3, static_cast<float>(sigy));
+    // The script is the whole outcome of the point: what the real checks
+    // could not make (far into compression the axial force reaches the
+    // Euler load) does not count.
+    s_.run.lastCalculation.ClearNotices();
     s_.buckling.ufStiffener = usage_(sigx, sigy);
     s_.run.calcError = error_ && error_(sigx, sigy) ? "Error: scripted" : "";
   }

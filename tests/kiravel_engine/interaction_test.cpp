@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
@@ -216,34 +218,81 @@ TEST(InteractionEquations, PositiveZStarMovesTheMomentTerms) {
   }
 }
 
-// The axial force at its limits: none (A = 1, moment terms alone) and above
-// the Euler force (A < 0, the moment terms change sign).
-TEST(InteractionEquations, AxialForceLimits) {
-  struct Case {
+// Without axial force A = 1 and the moment terms stand alone.
+TEST(InteractionEquations, NoAxialForce) {
+  platform::SetDecimalSeparator('.');
+  PanelState s;
+  SetInteractionInputs(s);
+  s.buckling.NSd = 0;
+  CheckStiffenerContinuousPlateSide(s);
+  EXPECT_NEAR(s.buckling.UF1s, 20.0 / 50 + 0.03, 1e-6);
+  EXPECT_EQ(s.lines.uf1sLine.valueText, "0.0/1000.0+(20.0-0.0*0.040)/(50.0*(1-0.0/500.0))+0.030 = ");
+  for (const ResultLine* line : {&s.lines.uf1pLine, &s.lines.uf2sLine, &s.lines.uf2pLine}) {
+    EXPECT_FALSE(line->text.empty());
+  }
+}
+
+// At or beyond the Euler load 1 - NSd/Ne is zero or negative: the equations
+// gave small or negative usage factors in green (-31.93 for NSd 792 > Ne
+// 779.6). No usage factor is formed there: every line of every family says
+// why in red, the family counts as the one shown, and the outcome keeps the
+// cause for the batch row. Just below the load the factors stand.
+TEST(InteractionEquations, NoUsageFactorAtOrBeyondTheEulerLoad) {
+  struct Family {
     const char* name;
-    double nsd;
+    Check check;
+    float m2Sdmin;  // 6 or 3: the two branches of the sniped stiffener side
+    int count;
+    Slot slots[4];
+  };
+  const Family families[] = {
+      {"continuous, plate side", CheckStiffenerContinuousPlateSide, 6, 4, {kUF1s, kUF1p, kUF2s, kUF2p}},
+      {"continuous, stiffener side", CheckStiffenerContinuousStiffenerSide, 6, 4, {kUF1s, kUF1p, kUF2s, kUF2p}},
+      {"sniped, plate side", CheckStiffenerSnipedPlateSide, 6, 2, {kUF2s, kUF2p}},
+      {"sniped, stiffener side, Eq 7.61", CheckStiffenerSnipedStiffenerSide, 6, 2, {kUF2s, kUF2p}},
+      {"sniped, stiffener side, Eq 7.63", CheckStiffenerSnipedStiffenerSide, 3, 2, {kUF2s, kUF2p}},
+  };
+  struct Load {
+    const char* name;
     float ne;
-    double uf1s;
-    const char* valueText;
+    const char* cause;  // empty: the usage factors are formed
   };
-  const Case cases[] = {
-      {"no axial force", 0, 500, 20.0 / 50 + 0.03,
-       "0.0/1000.0+(20.0-0.0*0.040)/(50.0*(1-0.0/500.0))+0.030 = "},
-      {"above the Euler force", 100, 50, 0.1 - 16.0 / 50 + 0.03,
-       "100.0/1000.0+(20.0-100.0*0.040)/(50.0*(1-100.0/50.0))+0.030 = "},
+  const Load loads[] = {
+      {"just below", 100.01f, ""},
+      {"equal", 100, "the axial force NSd = 100.0 kN reaches the Euler load Ne = 100.0 kN"},
+      {"above", 50, "the axial force NSd = 100.0 kN reaches the Euler load Ne = 50.0 kN"},
+      {"Ne of zero", 0, "Ne = 0.0 kN is zero or negative: no usage factor"},
+      {"Ne negative", -500, "Ne = -500.0 kN is zero or negative: no usage factor"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::SetDecimalSeparator('.');
-    PanelState s;
-    SetInteractionInputs(s);
-    s.buckling.NSd = c.nsd;
-    s.buckling.Ne = c.ne;
-    CheckStiffenerContinuousPlateSide(s);
-    EXPECT_NEAR(s.buckling.UF1s, c.uf1s, 1e-6);
-    EXPECT_EQ(s.lines.uf1sLine.valueText, c.valueText);
-    for (const ResultLine* line : {&s.lines.uf1pLine, &s.lines.uf2sLine, &s.lines.uf2pLine}) {
-      EXPECT_FALSE(line->text.empty());
+  platform::SetDecimalSeparator('.');
+  for (const Family& f : families) {
+    for (const Load& load : loads) {
+      SCOPED_TRACE(std::string(f.name) + ", " + load.name);
+      PanelState s;
+      SetInteractionInputs(s);
+      s.buckling.M2Sdmin = f.m2Sdmin;
+      s.buckling.Ne = load.ne;
+      const float largest = f.check(s);
+      const bool formed = *load.cause == 0;
+      EXPECT_EQ(std::isinf(largest), !formed);
+      for (int j = 0; j < f.count; ++j) {
+        const Slot& slot = f.slots[j];
+        const ResultLine& line = s.lines.*slot.line;
+        SCOPED_TRACE(slot.name);
+        EXPECT_EQ(line.failed, !formed);
+        if (formed) {
+          EXPECT_NE(s.buckling.*slot.usage, -2);
+          EXPECT_EQ(line.colour, Red) << "just below the Euler load the factors are large";
+          continue;
+        }
+        EXPECT_EQ(s.buckling.*slot.usage, -2) << "no usage factor is formed";
+        EXPECT_EQ(line.valueText, load.cause);
+        EXPECT_EQ(line.ratioText, " - ");
+        EXPECT_EQ(line.colour, Red);
+        EXPECT_EQ(line.reference.rfind(" (Eq 7.", 0), 0u) << line.reference;
+      }
+      EXPECT_EQ(s.run.lastCalculation.unmadeChecks(),
+                formed ? std::vector<std::string>{} : std::vector<std::string>{load.cause});
     }
   }
 }
@@ -323,56 +372,46 @@ TEST(InteractionEquations, SnipedStiffenerSideBranch) {
   EXPECT_NEAR(s.buckling.UF2s, 100.0 / 1100 + 0.03, 1e-7);
 }
 
-// Each line is complete before the next usage factor is computed: a zero
-// divisor leaves the usage factors and lines found before it and passes the
-// error on.
-TEST(InteractionEquations, ZeroDivisorLeavesTheEarlierLines) {
+// A resistance of zero or less gives no usage factor: its line says which,
+// the others are formed (a zero used to stop the check with "Division by
+// zero", a negative one gave a number).
+TEST(InteractionEquations, ResistanceOfZeroOrLessGivesAFailedLine) {
   struct Case {
     const char* name;
     Check check;
-    double BucklingResults::*divisor;
-    int written;  // usage factors written before the failure
-    Slot slots[4];
+    double BucklingResults::*resistance;
+    double value;
+    Slot failed;
+    const char* cause;
   };
   const Case cases[] = {
-      {"NkpRd1 = 0", CheckStiffenerContinuousPlateSide, &BucklingResults::NkpRd1, 1,
-       {kUF1s, kUF1p, kUF2s, kUF2p}},
-      {"Mst2Rd = 0", CheckStiffenerContinuousPlateSide, &BucklingResults::Mst2Rd, 2,
-       {kUF1s, kUF1p, kUF2s, kUF2p}},
-      {"Mp2Rd = 0, sniped", CheckStiffenerSnipedPlateSide, &BucklingResults::Mp2Rd, 1,
-       {kUF2s, kUF2p, kUF2s, kUF2p}},
+      {"NkpRd1 = 0", CheckStiffenerContinuousPlateSide, &BucklingResults::NkpRd1, 0, kUF1p,
+       "NkpRd1 = 0.0 kN is zero or negative: no usage factor"},
+      {"Mst2Rd < 0", CheckStiffenerContinuousPlateSide, &BucklingResults::Mst2Rd, -5, kUF2s,
+       "Mst2Rd = -5.0 kNm is zero or negative: no usage factor"},
+      {"Mp2Rd = 0, sniped", CheckStiffenerSnipedPlateSide, &BucklingResults::Mp2Rd, 0, kUF2p,
+       "Mp2Rd = 0.0 kNm is zero or negative: no usage factor"},
   };
+  platform::SetDecimalSeparator('.');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PanelState s;
     SetInteractionInputs(s);
-    s.buckling.UF1s = s.buckling.UF1p = s.buckling.UF2s = s.buckling.UF2p = -2;
-    s.buckling.*c.divisor = 0;
-    try {
-      c.check(s);
-      ADD_FAILURE() << "no error";
-    } catch (const platform::RunError& e) {
-      EXPECT_EQ(e.code(), platform::ErrorCode::DivisionByZero);
-    }
+    s.buckling.*c.resistance = c.value;
+    EXPECT_TRUE(std::isinf(c.check(s)));
+    const ResultLine& line = s.lines.*c.failed.line;
+    EXPECT_TRUE(line.failed);
+    EXPECT_EQ(line.valueText, c.cause);
+    EXPECT_EQ(s.buckling.*c.failed.usage, -2);
     const int count = c.check == CheckStiffenerSnipedPlateSide ? 2 : 4;
-    for (int j = 0; j < count; ++j) {
-      const Slot& slot = c.slots[j];
-      SCOPED_TRACE(slot.name);
-      EXPECT_EQ((s.lines.*slot.line).present(), j < c.written);
-      EXPECT_EQ(s.buckling.*slot.usage != -2, j < c.written);
+    for (const Slot& slot : {kUF1s, kUF1p, kUF2s, kUF2p}) {
+      if (count == 2 && (slot.line == kUF1s.line || slot.line == kUF1p.line)) continue;
+      if (slot.line == c.failed.line) continue;
+      EXPECT_FALSE((s.lines.*slot.line).failed) << slot.name;
+      EXPECT_NE(s.buckling.*slot.usage, -2) << slot.name;
     }
+    EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{c.cause});
   }
-}
-
-TEST(InteractionEquations, AxialForceEqualToEulerForceFails) {
-  PanelState s;
-  SetInteractionInputs(s);
-  s.buckling.UF1s = -2;
-  s.buckling.Ne = 100;
-  EXPECT_THROW(CheckStiffenerContinuousStiffenerSide(s), platform::RunError);
-  EXPECT_EQ(s.buckling.UF1s, -2);
-  EXPECT_FALSE(s.lines.uf1sLine.present());
-  EXPECT_THROW(CheckStiffenerSnipedStiffenerSide(s), platform::RunError);
 }
 
 // NRd1, M2Sdmin, Ne, u, z* and ufa are 32-bit floats and are shown from their

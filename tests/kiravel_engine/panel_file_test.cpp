@@ -993,11 +993,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
                       "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,5.5E307,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
                       kOverflow},
-        // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no area.
+        // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no web:
+        // the set-up refuses the section (a named cause).
         BadImportCase{"HuxtaneTeeWithoutArea", true,
                       "\"P\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
                       "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n",
-                      kDivisionByZero},
+                      kInvalidCall},
         BadImportCase{"KirvFileReadAsHuxtane", true, "220\r\nProject\r\nTest\r\n2\r\n2\r\n", kTypeMismatch}),
     CaseName<BadImportCase>);
 

@@ -170,7 +170,8 @@ const PlateCase kPlateCases[] = {
     {"Pl1RootEq52",
      [](PanelState& s) { s.buckling.SigxAbsMax1 = -420; },
      {"Yield, max in point: A:  UF = Sigjd/fyd = ", "112.7/308.7 = ", "0.37", " < 1.00", 2},
-     {"Lateral: PL1 - UF = p/pRd = ", "0.030/-0.019 = ", "1.55", " < 1.00", 4},
+     // A negative resistance gives no usage factor.
+     {"Lateral: PL1 - UF = p/pRd = ", "pRd (PL1) = -0.019 MPa is zero or negative: no usage factor", " - ", "", 4},
      {"Point: B:  Sigjd = 112.7 MPa  UF = tmin/t = ", "3.80/20.00 = ", "0.19", " < 1.00", 2},
      "Error:  Neg root for plate 1 , ref eq 5.2 ",
      {0.365065971, 1.54983598, 0.0298619537, 0.189751193}},
@@ -184,7 +185,8 @@ const PlateCase kPlateCases[] = {
     {"RootEq53",
      [](PanelState& s) { s.buckling.SigyAbsMax = -420; },
      {"Yield, max in point: A:  UF = Sigjd/fyd = ", "112.7/308.7 = ", "0.37", " < 1.00", 2},
-     {"Lateral: PL2 - UF = p/pRd = ", "0.030/-0.195 = ", "0.15", " < 1.00", 2},
+     // 0.15 green against a negative resistance read as a pass: both fields count.
+     {"Lateral: PL2 - UF = p/pRd = ", "pRd (PL1) = -0.266 MPa is zero or negative: no usage factor", " - ", "", 4},
      {"Point: B:  Sigjd = 112.7 MPa  UF = tmin/t = ", "3.80/20.00 = ", "0.19", " < 1.00", 2},
      "Error:  Neg root for plate 2 , ref eq 5.3 ",
      {0.365065971, 0.112956135, 0.153745849, 0.189751193}},

@@ -422,23 +422,42 @@ TEST_F(StiffenerBuckling, DeformationLine) {
 
 // A check that finds a zero divisor leaves the lines of the usage factors it
 // found before it, as the interaction checks write them one by one.
-TEST_F(StiffenerBuckling, FailingInteractionLeavesTheEarlierLines) {
-  s.panel.p1 = 0.2;  // only the plate side runs
-  s.panel.sigy1 = 0;
-  s.panel.sigy3 = 0;
-  RunChainToSection(s);
-  s.section.Wep1 = 0;  // Mp1Rd = 0 in Eq 7.51
-  try {
-    CheckStiffenerBuckling(s);
-    ADD_FAILURE() << "no error";
-  } catch (const platform::RunError& e) {
-    EXPECT_EQ(e.code(), platform::ErrorCode::DivisionByZero);
+// A resistance of zero gives no usage factor: its line says which, and the
+// check goes on (it used to stop with "Division by zero"); the Euler force of
+// a section without area likewise leaves every line without one.
+TEST_F(StiffenerBuckling, ZeroResistanceGivesAFailedLineAndTheCheckGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void(PanelState&)> breakInput;  // applied after the effective section
+    const char* uf1s;                             // the cause of uf1sLine, empty when formed
+    const char* uf1p;
+  };
+  const Case cases[] = {
+      {"Mp1Rd = 0 in Eq 7.51", [](PanelState& t) { t.section.Wep1 = 0; }, "",
+       "Mp1Rd = 0.0 kNm is zero or negative: no usage factor"},
+      {"Euler force 0", [](PanelState& t) { t.section.Ae = 0; }, "Ne = 0.0 kN is zero or negative: no usage factor",
+       "Ne = 0.0 kN is zero or negative: no usage factor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelState t = s;
+    t.view = &view;
+    t.panel.p1 = 0.2;  // only the plate side runs
+    t.panel.sigy1 = 0;
+    t.panel.sigy3 = 0;
+    RunChainToSection(t);
+    c.breakInput(t);
+    CheckStiffenerBuckling(t);
+    EXPECT_NE(t.lines.uf1sLine.reference.find("(Eq 7.50)"), std::string::npos);
+    EXPECT_EQ(t.lines.uf1sLine.failed, *c.uf1s != 0);
+    if (*c.uf1s != 0) EXPECT_EQ(t.lines.uf1sLine.valueText, c.uf1s);
+    EXPECT_TRUE(t.lines.uf1pLine.failed);
+    EXPECT_EQ(t.lines.uf1pLine.valueText, c.uf1p);
+    EXPECT_EQ(t.lines.uf1pLine.ratioText, " - ");
+    EXPECT_EQ(t.buckling.UF1p, -2);
+    EXPECT_FALSE(t.run.lastCalculation.unmadeChecks().empty());
+    ExpectCleanStiffenerResults(t);
   }
-  EXPECT_NE(s.lines.uf1sLine.reference.find("(Eq 7.50)"), std::string::npos);
-  EXPECT_NE(s.buckling.UF1s, -2);
-  EXPECT_FALSE(s.lines.uf1pLine.present());
-  EXPECT_EQ(s.buckling.UF1p, -2);
-  ExpectCleanStiffenerResults(s);
 }
 
 struct LimitCase {
@@ -491,7 +510,6 @@ TEST_F(StiffenerBuckling, LimitsRaiseRunErrors) {
          t.panel.p1 = 0;
        },
        ErrorCode::Overflow},
-      {"Euler force 0", [](PanelState& t) { t.section.Ae = 0; }, ErrorCode::DivisionByZero},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -78,6 +78,7 @@ TEST_F(CheckSectionsTest, NoPlateLineNoHeadingAndTheWarningInRed) {
   s.panel.supportCondition = Sniped;
   s.buckling.Sigysd2 = -20;
   s.run.calcError = "Calculation stopped";
+  s.run.lastCalculation.AddCondition(s.run.calcError);
   PrintBucklingChecks(g, s, row, x, 1);
   EXPECT_EQ(g.FindText("PLATE BUCKLING CHECK (DNV-RP-C201):"), nullptr);
   EXPECT_DOUBLE_EQ(g.FindText(s.lines.pl2BucklingLine.text + s.lines.pl2BucklingLine.valueText)->y1, 47.2);
@@ -85,9 +86,19 @@ TEST_F(CheckSectionsTest, NoPlateLineNoHeadingAndTheWarningInRed) {
   bool both = false;
   for (const Primitive& p : g.Of(Kind::Text)) both |= p.text.find("Sigysd(PL1) = -30.0 MPa    Sigysd(PL2) = -20.0 MPa") != std::string::npos;
   EXPECT_TRUE(both);
-  const Primitive& warning = TextOf("Calculation stopped");
-  EXPECT_EQ(warning.colour, 0xFF0000u);
-  EXPECT_TRUE(warning.bold);
+  // The condition stands in red at the head of the results (the notices
+  // before the sections), not at the foot of the buckling section.
+  EXPECT_EQ(g.FindText("Calculation stopped"), nullptr);
+  RecordingCanvas head;
+  head.SetScale(0, 0, 112, 70);
+  double headRow = 47;
+  PrintCheckNotices(head, s, headRow, x);
+  const Primitive* warning = head.FindText("Calculation stopped");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->colour, platform::QbColor(4));
+  EXPECT_DOUBLE_EQ(warning->y1, 47.2);
+  EXPECT_DOUBLE_EQ(headRow, 48.2);
+  EXPECT_EQ(head.foreColor(), 0u);
 }
 
 struct ThicknessCase {

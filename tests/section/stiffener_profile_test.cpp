@@ -218,8 +218,8 @@ TEST(StiffenerProfile, DegenerateProfilesStopWithARunError) {
   const Case cases[] = {
       {"bulb flat with b = tw", BulbFlat, base, ErrorCode::DivisionByZero},
       {"zero row of the L table", LTable, base, ErrorCode::Overflow},  // 0/0
-      {"built-up L without web", LBuiltUp, base, ErrorCode::DivisionByZero},
-      {"trapezoid of height 0", Trapez, base, ErrorCode::DivisionByZero},
+      {"built-up L without web", LBuiltUp, base, ErrorCode::InvalidCall},
+      {"trapezoid of height 0", Trapez, base, ErrorCode::InvalidCall},
       {"row beyond the last row read", BulbFlat, rowBeyondLast, ErrorCode::IndexOutOfRange},
       {"empty table", TTable, base, ErrorCode::IndexOutOfRange},
       {"negative row", LTable, negativeRow, ErrorCode::IndexOutOfRange},
@@ -233,6 +233,53 @@ TEST(StiffenerProfile, DegenerateProfilesStopWithARunError) {
       ADD_FAILURE() << c.name << ": computed As " << p.As << ", Iz " << p.Iz;
     } catch (const RunError& e) {
       EXPECT_EQ(e.code(), c.error) << c.name;
+    }
+  }
+}
+
+// A built-up section that cannot exist (a web of height zero or less once
+// the flanges are taken off) gave negative areas and usage factors that read
+// as a pass ("hw = -10.0 <= 588.0 OK", UF1s -3.12 green): the set-up step of
+// every program refuses it, naming why; one just able to exist is set up.
+TEST(StiffenerProfile, ImpossibleBuiltUpSectionsAreRefusedNamingWhy) {
+  platform::SetDecimalSeparator('.');
+  struct Case {
+    const char* name;
+    int16_t code;
+    BuiltUpDims dims;
+    const char* cause;  // empty: the section can exist
+  };
+  const Case cases[] = {
+      {"T, H above tf", TBuiltUp, {20.1, 90, 12, 20, 0}, ""},
+      {"T, H = tf", TBuiltUp, {20, 90, 12, 20, 0}, "built-up T: web height H - tf = 0.0 mm is zero or negative"},
+      {"T, H below tf", TBuiltUp, {10, 90, 14, 20, 0}, "built-up T: web height H - tf = -10.0 mm is zero or negative"},
+      {"L, H = tf", LBuiltUp, {12, 90, 9, 12, 0}, "built-up L: web height H - tf = 0.0 mm is zero or negative"},
+      {"I, H above 2 tf", IBuiltUp, {40.1, 90, 12, 20, 0}, ""},
+      {"I, H = 2 tf", IBuiltUp, {40, 90, 12, 20, 0}, "built-up I: web height H - 2*tf = 0.0 mm is zero or negative"},
+      {"I, H below 2 tf", IBuiltUp, {30, 90, 12, 20, 0},
+       "built-up I: web height H - 2*tf = -10.0 mm is zero or negative"},
+      {"RHS, H = 2 tw", Rhs, {20, 90, 10, 0, 0}, "RHS: web height H - 2*tw = 0.0 mm is zero or negative"},
+      {"RHS, B = 2 tw", Rhs, {200, 20, 10, 0, 0}, "RHS: inner width B - 2*tw = 0.0 mm is zero or negative"},
+      {"trapezoid, H = tw", Trapez, {10, 90, 10, 0, 50}, "trapezoid: web height H - tw = 0.0 mm is zero or negative"},
+      {"flat bar, tw = 0", FlatbarBuiltUp, {200, 0, 0, 0, 0}, "built-up flat bar: tw = 0.0 mm is zero or negative"},
+      {"T, B negative", TBuiltUp, {200, -5, 12, 20, 0}, "built-up T: B = -5.0 mm is zero or negative"},
+      {"table L, keys only", LTable, {0, 0, 0, 0, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ImpossibleBuiltUpSection(c.code, c.dims), c.cause);
+    StiffenerSource source;
+    source.lbDims = source.tbDims = source.fbDims = source.rhsDims = source.uspDims = source.ibDims = c.dims;
+    if (*c.cause == 0) {
+      EXPECT_NO_THROW(CheckBuiltUpDimensions(c.code, source));
+      continue;
+    }
+    try {
+      CheckBuiltUpDimensions(c.code, source);
+      ADD_FAILURE() << "set up";
+    } catch (const platform::NamedCause& e) {
+      EXPECT_EQ(e.what(), std::string(c.cause));
+      EXPECT_EQ(platform::RunTimeErrorText(e, " "), c.cause) << "told by its cause alone";
     }
   }
 }

@@ -320,17 +320,21 @@ TEST_F(GirderDialogTest, BoxChecksKeepOrReplaceTheRefusedValueAndRecalculate) {
   StiffenerDialog* d = Open(3);
   ASSERT_NE(d, nullptr);
   int before = view.recalculations;
+  // A tee lower than its 20 mm flange cannot exist: the dialog says so, the
+  // value stays stored, and no check is made with it.
   TypeAndLeave(d->isth, "5");
-  EXPECT_TRUE(messages.entries().empty());
+  EXPECT_EQ(Messages(), QStringList{"built-up T: web height H - tf = -15.0 mm is zero or negative"});
   EXPECT_EQ(s.girder.girderTbDims.H, 5);
+  EXPECT_EQ(failures.size(), 1u);
+  messages.clear();
 
   TypeAndLeave(d->isth, "4");
-  EXPECT_EQ(Messages(), QStringList{" H >= 5 "});
+  EXPECT_EQ(Messages(), QStringList{" H >= 5 "}) << "one slip, one box";
   EXPECT_EQ(s.girder.girderTbDims.H, 4);
-  EXPECT_EQ(s.profile.H, 4);
   EXPECT_TRUE(d->isth->hasFocus());
-  EXPECT_EQ(view.recalculations - before, 2) << "also after the refused value";
+  EXPECT_EQ(view.recalculations - before, 0);
   messages.clear();
+  failures.clear();
 
   TypeAndLeave(d->isth, "600");
   TypeAndLeave(d->isttw, "0");
@@ -470,7 +474,8 @@ TEST_F(GirderDialogTest, StiffenerDialogsShowAsAndIsAndTableClosingDoesNotRecalc
   int before = view.recalculations;
   TypeAndLeave(d->isth, "4");
   EXPECT_EQ(Messages(), QStringList{" H >= 5 "});
-  EXPECT_EQ(view.recalculations - before, 1) << "a refused value recalculates too";
+  // H below the flange thickness: a section that cannot exist is not calculated.
+  EXPECT_EQ(view.recalculations - before, 0);
   Close(d);
   Activate(owner.get());
 

@@ -157,7 +157,7 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
                         Case{"table row", Join(badRow), platform::ErrorCode::IndexOutOfRange},
                         Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange},
                         Case{"girder web thickness 0", Join(webZero), platform::ErrorCode::InvalidCall},
-                        Case{"girder without area", Join(noArea), platform::ErrorCode::DivisionByZero},
+                        Case{"girder without area", Join(noArea), platform::ErrorCode::InvalidCall},
                         Case{"stiffener flange thickness negative", Join(stiffenerFlangeNegative),
                              platform::ErrorCode::InvalidCall}}) {
     EXPECT_EQ(Fails(ReadGirderFile, c.bytes), c.code) << c.name;

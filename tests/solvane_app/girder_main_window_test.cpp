@@ -165,7 +165,8 @@ shell::testing::StartupProgram GirderProgram() {
   // method; a material factor of 0 gave eight "Overflow" boxes and no file.
   p.badRows = {GirderRow("Tau 9000", {{9, "1"}, {33, "9000"}}), GirderRow("gm 0", {{7, "0"}})};
   p.badRowsBox =
-      "line 3, Tau 9000: Calc Error, Invalid procedure call or argument\n"
+      "line 3, Tau 9000: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = "
+      "205.0 MPa\n"
       "line 4, gm 0: Calc Error, input out of range: Materialfactor";
   p.impossibleRow = GirderRow("L1 -3000", {{23, "-3000"}});
   p.impossibleBox = "line 1, L1 -3000: Calc Error, input out of range: L1";

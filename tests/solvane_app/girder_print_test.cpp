@@ -187,6 +187,7 @@ TEST_F(GirderPrintTest, TheFullestKind2PageFitsA4AndLetter) {
     RecalculateGirder(s);
     s.classes.webClass1 = 4;  // layout A with its two notes
     s.run.calcError = "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ";
+    s.run.lastCalculation.AddCondition(s.run.calcError);  // its notice at the head of the results
     const QString text = Print(BucklingAndYieldReport);
     ExpectAll(text, {"Plate in compression:", "Plate in tension:", "Local buckling of web taken into account",
                      "according to Eurocode 3/NS3472", s.run.calcError, GirderModulusHeading(s.girder),
@@ -225,11 +226,11 @@ TEST_F(GirderPrintTest, AfterAFailedCalculationThePageHoldsTheFailureAndNoResult
                                  &l.yieldGLine, &l.yieldPLine, &l.modulusPLine, &l.modulusGLine, &l.webAreaLine}) {
     if (line->present()) former << Packed(line->valueText) << Packed(line->ratioText + line->reference);
   }
-  s.girder.gm = 0;  // no resistance: the calculation divides by zero
+  s.girder.gm = 0;  // no resistance: the calculation names the input
   EXPECT_THROW(RecalculateGirder(s), platform::RunError);
   ASSERT_TRUE(s.run.lastCalculation.failed());
   const QString failure = Packed(s.run.lastCalculation.FailureLine());
-  ASSERT_TRUE(failure.startsWith("Calculationfailed,noresults-Run-timeerror'")) << failure.toStdString();
+  ASSERT_EQ(failure, Packed("Calculation failed, no results - the material factor gm = 0.00 is zero or negative"));
   for (int16_t kind : {BucklingReport, YieldReport, BucklingAndYieldReport}) {
     SCOPED_TRACE(kind);
     const QString text = Print(kind);

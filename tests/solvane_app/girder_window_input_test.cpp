@@ -326,11 +326,13 @@ namespace {
 TEST_F(GirderWindowTest, FailedCalculationIsReportedAndListed) {
   Type("ie", "0");
   Leave();
-  ASSERT_GE(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0], " 1000 <= E-modulus ");
+  // The calculation names the input before any step divides by it: the
+  // field's warning is the one box, the list says why.
+  EXPECT_EQ(Messages(), Vec{" 1000 <= E-modulus "});
   EXPECT_TRUE(window->calculationFailed());
   EXPECT_EQ(window->ListView1->topLevelItemCount(), 1);
-  EXPECT_TRUE(window->ListView1->topLevelItem(0)->text(0).startsWith("Calculation failed, no results - "));
+  EXPECT_EQ(window->ListView1->topLevelItem(0)->text(0).toStdString(),
+            "Calculation failed, no results - the E-modulus E = 0 MPa is zero or negative");
   // The window goes on: a good value lists results again.
   Type("ie", "210000");
   Leave();

@@ -232,8 +232,28 @@ TEST_F(BucklingTest, SnipedGirderSideBranches) {
   EXPECT_EQ(s.lines.uf2pLine.valueText.substr(0, 26), "200.0/4000.0+(200.0*0.500-");
 }
 
-// NSd = Ne, a zero resistance: the run-time error, never an infinite factor.
-TEST_F(BucklingTest, UnguardedDivisorsRaiseTheRunError) {
+// M2Sdmin is a 32-bit member: 2375.75 held as one shows 2375.8 in the value
+// texts of the girder-side family (through a 64-bit number it would show
+// 2375.7).
+TEST_F(BucklingTest, GirderSideMomentShowsItsOwnDigits) {
+  BucklingResults& b = s.buckling;
+  b.NSd = 1000;
+  b.Ne = 20000;
+  b.zstar = 0;
+  b.NksRd1 = b.NkpRd1 = b.NksRd2 = b.NkpRd2 = 4000;
+  b.NRd1 = 5000;
+  b.NRd2 = 5000;
+  b.Mst1Rd = b.Mp1Rd = b.Ms2Rd = b.Mp2Rd = 900;
+  b.M2Sdmin = 2375.75f;
+  CheckGirderContinuousGirderSide(s);
+  EXPECT_EQ(s.lines.uf2gLine.valueText, "1000.0/4000.0+(2375.8-1000.0*0.000)/(900.0*(1-1000.0/20000.0)) = ");
+  EXPECT_EQ(s.lines.uf2pLine.valueText,
+            "1000.0/4000.0-2*1000.0/5000.0+(2375.8-1000.0*0.000)/(900.0*(1-1000.0/20000.0)) = ");
+}
+
+// NSd = Ne, a zero resistance: no usage factor, the line says why; never an
+// infinite or a run-time error's factor.
+TEST_F(BucklingTest, NoUsageFactorAtTheEulerLoadOrAgainstAZeroResistance) {
   BucklingResults& b = s.buckling;
   b.NSd = 250;
   b.Ne = 250;
@@ -241,10 +261,17 @@ TEST_F(BucklingTest, UnguardedDivisorsRaiseTheRunError) {
   b.NRd1 = 5000;
   b.NRd2 = 5000;
   b.Ms1Rd = b.Mp1Rd = b.Mst2Rd = b.Mp2Rd = 900;
-  EXPECT_THROW(CheckGirderContinuousPlateSide(s), platform::RunError);
+  EXPECT_TRUE(std::isinf(CheckGirderContinuousPlateSide(s)));
+  for (const ResultLine* line : {&s.lines.uf1gLine, &s.lines.uf1pLine, &s.lines.uf2gLine, &s.lines.uf2pLine}) {
+    EXPECT_TRUE(line->failed);
+    EXPECT_EQ(line->valueText, "the axial force NSd = 250.0 kN reaches the Euler load Ne = 250.0 kN");
+  }
+  EXPECT_EQ(b.UF1g, -2);
   b.Ne = 20000;
   b.NksRd1 = 0;
-  EXPECT_THROW(CheckGirderContinuousPlateSide(s), platform::RunError);
+  EXPECT_TRUE(std::isinf(CheckGirderContinuousPlateSide(s)));
+  EXPECT_EQ(s.lines.uf1gLine.valueText, "NksRd1 = 0.0 kN is zero or negative: no usage factor");
+  EXPECT_FALSE(s.lines.uf1pLine.failed);
 
   // A box stiffener as wide as the spacing leaves no plate between its webs.
   s.girder.stiffenerType = section::Rhs;

@@ -129,7 +129,9 @@ TEST_F(WidthTest, TrappedFailureOfMethod1LeavesNoStaleWidths) {
   EXPECT_EQ(s.width.Le, 0);
   EXPECT_EQ(s.width.LeBending, 0);
   EXPECT_TRUE(s.run.calcFailed);
-  EXPECT_EQ(s.run.calcError, "Error in calculation");
+  // The cause the method knows stands beside the error; the box says the error.
+  EXPECT_EQ(s.run.calcError,
+            "Error in calculation: the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa");
   EXPECT_EQ(view.Starting("ShowMessage"), std::vector<std::string>{"ShowMessage Error in calculation"});
 
   // A Cy text already set stays.

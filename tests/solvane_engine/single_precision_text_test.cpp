@@ -92,7 +92,7 @@ const char* const kYieldSigmaG =
     "s1=658.0 l1=5192.0 l2=5632.0 lg=8793.0 lpp=30000 lt=8793.0 sigx1=0 sigx3=0 sigy1=0 "
     "tau1=29.0 p1=0.141 lkc=8793.0 lks=8793.0 mcs=12 mcf=12 msf=10 extraM1Sd=0 "
     "extraM2Sd=0 extraVSd=0 optimizeZstar=0 stiffContinuous=1";
-// M2Sdmin 2375.75 (7 digits) of the girder-side family.
+// A girder far beyond its Euler load (NSd 42016.5 kN, Ne 555.6 kN).
 const char* const kGirderSideMoment =
     "girderType=4 stiffenerType=2 girderLRow=8 girderTRow=2 girderFbRow=1 girderBfRow=0 "
     "stiffenerLRow=7 stiffenerTRow=15 stiffenerFbRow=2 stiffenerBfRow=47 gLb.H=1477.0 "
@@ -169,10 +169,11 @@ const char* const kNewFileLoadsNRd1 =
 const TextCase kCases[] = {
     {"yield line, governing sigma g of point 2", kYieldSigmaG, &ResultLines::yieldGLine,
      &ResultLine::valueText, "5518.7/418.2 = "},
-    {"UF2g value, M2Sdmin", kGirderSideMoment, &ResultLines::uf2gLine, &ResultLine::valueText,
-     "42016.5/401.6+(2375.8-42016.5*0.000)/(21.1*(1-42016.5/555.6)) = "},
-    {"UF2p value, M2Sdmin", kGirderSideMoment, &ResultLines::uf2pLine, &ResultLine::valueText,
-     "42016.5/443.4-2*42016.5/7603.6+(2375.8-42016.5*0.000)/(748.3*(1-42016.5/555.6)) = "},
+    // NSd far beyond Ne: no usage factor, the line names both as they show.
+    {"UF2g value, beyond the Euler load", kGirderSideMoment, &ResultLines::uf2gLine, &ResultLine::valueText,
+     "the axial force NSd = 42016.5 kN reaches the Euler load Ne = 555.6 kN"},
+    {"UF2p value, beyond the Euler load", kGirderSideMoment, &ResultLines::uf2pLine, &ResultLine::valueText,
+     "the axial force NSd = 42016.5 kN reaches the Euler load Ne = 555.6 kN"},
     {"UF1p value, NRd1", kPlateSideNRd1, &ResultLines::uf1pLine, &ResultLine::valueText,
      "0.0/9764.4-2*0.0/10815.3+(32723.5-0.0*0.000)/(3671.2*(1-0.0/70717.8)) = "},
     {"UF2g ratio", kUF2gRatio, &ResultLines::uf2gLine, &ResultLine::ratioText, "65537.05"},

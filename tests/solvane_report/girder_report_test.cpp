@@ -306,6 +306,7 @@ TEST_F(GirderReportTest, BucklingSectionWrapsMovesTheShearRatioAndMarksErrors) {
   l.shearLine.valueText = std::string(160, '1') + " = ";
   l.shearLine.ratioText = "0.70";
   s.run.calcError = "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ";
+  s.run.lastCalculation.AddCondition(s.run.calcError);
   TouchedView view;
   s.view = &view;
   Print();
@@ -318,16 +319,20 @@ TEST_F(GirderReportTest, BucklingSectionWrapsMovesTheShearRatioAndMarksErrors) {
   const auto& ratio = Text("0.70");
   EXPECT_GT(ratio.x1, 98 + 2) << "moved right of the ratio column";
   EXPECT_EQ(ratio.y1, shear.y1);
+  // The condition stands in red at the head of the results, not at their foot.
   const auto& error = Text(s.run.calcError);
-  EXPECT_EQ(error.colour, 0xFF0000u);
-  EXPECT_TRUE(error.bold);
+  EXPECT_EQ(error.colour, platform::QbColor(4));
+  EXPECT_LT(error.y1, Text("GIRDER BUCKLING CONTROL:").y1);
   EXPECT_FALSE(view.touched) << "printing leaves the main window alone";
 
-  // A failed Method 1 without its own text is marked as well.
-  s.run.calcError.clear();
+  // A failed Method 1 (the calculation's condition "Error in calculation")
+  // is marked as well.
+  s.run.calcError = "Error in calculation";
   s.run.calcFailed = true;
+  s.run.lastCalculation.SetSucceeded();
+  s.run.lastCalculation.AddCondition(s.run.calcError);
   Print();
-  EXPECT_EQ(Text("Error in calculation").colour, 0xFF0000u);
+  EXPECT_EQ(Text("Error in calculation").colour, platform::QbColor(4));
 }
 
 TEST_F(GirderReportTest, AMissingShearLineLeavesOneEmptyRow) {

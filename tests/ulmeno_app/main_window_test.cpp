@@ -220,8 +220,7 @@ TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {
   Case().fyk = 0;  // a refused fy stays stored
   messages.clear();
   window->Activated();
-  EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - Run-time error '", 0), 0u)
-      << window->calculationFailure();
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative");
   EXPECT_TRUE(Messages().empty());
   Type("ifyk", "355");
   Leave();

@@ -9,6 +9,7 @@
 #include "ulmeno/engine/plate_buckling.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -253,7 +254,22 @@ void CheckPlateBuckling(PlateState& s) {
       break;
     }
   }
-  shell::SetUsageLine(r.bucklingLine, text, valueText, r.UFbuck, c.uf, shell::kRefLead, rule.reference);
+  // The resistances the stress case's usage factor is taken against.
+  const shell::Capacity sigxRd{"SigxRd", r.SigxRd, "0.0", " MPa"};
+  const shell::Capacity sigyRd{"SigyRd", r.SigyRd, "0.0", " MPa"};
+  const shell::Capacity tauRd{"TauRd", r.TauRd, "0.0", " MPa"};
+  const auto write = [&](std::initializer_list<shell::Capacity> resistances) {
+    shell::SetUsageLine(s.run.lastCalculation, r.bucklingLine, text, valueText, r.UFbuck, resistances, c.uf,
+                        shell::kRefLead, rule.reference);
+  };
+  switch (r.stressCase) {
+    case 1:
+    case 5: write({sigxRd}); break;
+    case 2:
+    case 6: write({sigyRd}); break;
+    case 3: write({tauRd}); break;
+    default: write({sigxRd, sigyRd, tauRd}); break;
+  }
   EffectiveWidths(c, r);
 }
 

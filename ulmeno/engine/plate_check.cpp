@@ -14,6 +14,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/check_causes.h"
 #include "shell/result_text.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -39,9 +40,12 @@ float LargerMagnitude(float first, float second) { return std::fabs(first) > std
 // Files, imports and batch rows are not range-checked: values the formulas
 // cannot take end the check with a run-time error instead of NaN.
 void RequirePositiveInput(const PlateCase& c) {
-  if (c.fyk <= 0 || c.e <= 0 || c.t <= 0 || c.b <= 0 || c.a <= 0 || c.gm <= 0) {
-    throw RunError(ErrorCode::InvalidCall);
-  }
+  shell::RequirePositiveInputs({{"yield stress fy", static_cast<double>(c.fyk), "0", " MPa"},
+                                {"E-modulus E", static_cast<double>(c.e), "0", " MPa"},
+                                {"plate thickness t", c.t, "0.0", " mm"},
+                                {"plate width s", c.b, "0", " mm"},
+                                {"plate length L", c.a, "0", " mm"},
+                                {"material factor gm", c.gm, "0.00"}});
 }
 
 // Step 5: the more compressive longitudinal stress and the ratio of the other.
@@ -80,7 +84,7 @@ void DesignTransverseStress(const PlateCase& c, PlateResults& r) {
 }
 
 // Step 7: lateral pressure capacity, Ch 5.
-void CheckLateralPressure(const PlateCase& c, PlateResults& r) {
+void CheckLateralPressure(shell::CalculationOutcome& outcome, const PlateCase& c, PlateResults& r) {
   const double fy = c.fyk;
   const double tau = c.tau;
   r.Sigj = VonMises(r.sigxMax, r.sigyMax, tau);
@@ -114,13 +118,13 @@ void CheckLateralPressure(const PlateCase& c, PlateResults& r) {
   const double sl = static_cast<double>(c.b) / c.a;
   r.pRd = platform::ToSingle(fourFy / static_cast<double>(c.gm) * ts * ts * (psiY + sl * sl * psiX));
   r.UFlat = CheckedDiv(c.p, r.pRd);
-  shell::SetUsageLine(r.lateralLine, "UF = p/pRd = ",
-                        FormatNumber(c.p, "0.000") + "/" + FormatNumber(r.pRd, "0.000") + " = ", r.UFlat, c.uf,
-                        shell::kRefLead, "  (Ch 5)");
+  shell::SetUsageLine(outcome, r.lateralLine, "UF = p/pRd = ",
+                      FormatNumber(c.p, "0.000") + "/" + FormatNumber(r.pRd, "0.000") + " = ", r.UFlat,
+                      {{"pRd", r.pRd, "0.000", " MPa"}}, c.uf, shell::kRefLead, "  (Ch 5)");
 }
 
 // Step 8: von Mises stress at the corners A to D and the middle.
-void CheckStresses(const PlateCase& c, PlateResults& r) {
+void CheckStresses(shell::CalculationOutcome& outcome, const PlateCase& c, PlateResults& r) {
   struct Point {
     const char* name;
     double sigx, sigy;
@@ -143,9 +147,10 @@ void CheckStresses(const PlateCase& c, PlateResults& r) {
   }
   r.UFyield = c.gm * r.SigjMax / c.fyk;
   const float sigRd = static_cast<float>(c.fyk / static_cast<double>(c.gm));
-  shell::SetUsageLine(r.stressLine, "UF = Sigj/SigRd = ",
-                        FormatNumber(r.SigjMax, "0.0") + "/" + FormatNumber(sigRd, "0.0") + " = ", r.UFyield,
-                        c.uf, shell::kRefLead, std::string("  (Point ") + governing + ")");
+  shell::SetUsageLine(outcome, r.stressLine, "UF = Sigj/SigRd = ",
+                      FormatNumber(r.SigjMax, "0.0") + "/" + FormatNumber(sigRd, "0.0") + " = ", r.UFyield,
+                      {{"SigRd", sigRd, "0.0", " MPa"}}, c.uf, shell::kRefLead,
+                      std::string("  (Point ") + governing + ")");
 }
 
 }  // namespace
@@ -161,8 +166,8 @@ void CheckPlate(PlateState& s) {
   r.sigyMax = LargerMagnitude(c.sigy1, c.sigy3);
   LongitudinalStressRatio(c, r);
   DesignTransverseStress(c, r);
-  CheckLateralPressure(c, r);
-  CheckStresses(c, r);
+  CheckLateralPressure(s.run.lastCalculation, c, r);
+  CheckStresses(s.run.lastCalculation, c, r);
   CheckPlateBuckling(s);
 }
 

@@ -139,6 +139,7 @@ class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
   std::string CheckedLine(size_t i) override {
     const std::string refused = LoadPlateDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    shell::RequireEveryCheckMade(s_.run.lastCalculation);
     return CheckedRowLine(s_, db_, i);
   }
   std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
