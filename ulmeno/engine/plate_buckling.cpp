@@ -211,6 +211,19 @@ void CheckPlateBuckling(PlateState& s) {
   CaseCheck check(c, r);
   std::string text;
   std::string valueText;
+  // The resistances the stress case's usage factor is taken against: one of
+  // zero or less (a plate too thin for its buckling resistance to be held)
+  // gives no usage factor, and nothing is divided by it.
+  const auto formed = [&](std::initializer_list<shell::Capacity> resistances) {
+    const std::string cause = shell::CapacityCause(resistances);
+    if (cause.empty()) return true;
+    shell::SetFailedLine(s.run.lastCalculation, r.bucklingLine, text, cause, rule.reference);
+    r.UFbuck = 0;
+    return false;
+  };
+  const auto sigxRd = [&r] { return shell::Capacity{"SigxRd", r.SigxRd, "0.0", " MPa"}; };
+  const auto sigyRd = [&r] { return shell::Capacity{"SigyRd", r.SigyRd, "0.0", " MPa"}; };
+  const auto tauRd = [&r] { return shell::Capacity{"TauRd", r.TauRd, "0.0", " MPa"}; };
   switch (r.stressCase) {
     case 1:
     case 5:
@@ -219,24 +232,33 @@ void CheckPlateBuckling(PlateState& s) {
       } else {
         check.LongitudinalVarying(false);
       }
+      text = "UF = Sigx/SigxRd = ";
+      if (!formed({sigxRd()})) break;
       r.Sigx = std::fabs(r.Sigx);
       r.UFbuck = r.Sigx / r.SigxRd;
-      text = "UF = Sigx/SigxRd = ";
       valueText = F(r.Sigx) + "/" + F(r.SigxRd) + " = ";
+      shell::SetUsageLine(s.run.lastCalculation, r.bucklingLine, text, valueText, r.UFbuck, {sigxRd()}, c.uf,
+                          shell::kRefLead, rule.reference);
       break;
     case 2:
     case 6:
       check.Transverse();
+      text = r.stressCase == 2 ? "UF = Sigy/SigyRd = " : "UF = SigySd/SigyRd = ";
+      if (!formed({sigyRd()})) break;
       r.Sigy = std::fabs(r.Sigy);
       r.UFbuck = platform::CheckedDiv(r.Sigy, r.SigyRd);
-      text = r.stressCase == 2 ? "UF = Sigy/SigyRd = " : "UF = SigySd/SigyRd = ";
       valueText = F(r.Sigy) + "/" + F(r.SigyRd) + " = ";
+      shell::SetUsageLine(s.run.lastCalculation, r.bucklingLine, text, valueText, r.UFbuck, {sigyRd()}, c.uf,
+                          shell::kRefLead, rule.reference);
       break;
     case 3:
       check.Shear(false);
-      r.UFbuck = CheckedDiv(std::fabs(static_cast<double>(c.tau)), r.TauRd);  // in double, as every case
       text = "UF = Tau/TauRd = ";
+      if (!formed({tauRd()})) break;
+      r.UFbuck = CheckedDiv(std::fabs(static_cast<double>(c.tau)), r.TauRd);  // in double, as every case
       valueText = F(std::fabs(c.tau)) + "/" + F(r.TauRd) + " = ";
+      shell::SetUsageLine(s.run.lastCalculation, r.bucklingLine, text, valueText, r.UFbuck, {tauRd()}, c.uf,
+                          shell::kRefLead, rule.reference);
       break;
     default: {
       const bool uniform = r.stressCase == 4;
@@ -249,26 +271,13 @@ void CheckPlateBuckling(PlateState& s) {
       const bool tensileY = uniform ? r.Sigy >= 0 : c.sigy1 >= 0 && c.sigy3 >= 0;
       if (tensileY) r.SigyRd = check.fy() / check.gm();
       check.Shear(r.Sigy < 0);
-      check.Interaction(valueText);
       text = "UF = (Sigx/SigxRd)^2+(Sigy/SigyRd)^2-ci(Sigx/SigxRd)(Sigy/SigyRd)+(Tau/TauRd)^2 = ";
+      if (!formed({sigxRd(), sigyRd(), tauRd()})) break;
+      check.Interaction(valueText);
+      shell::SetUsageLine(s.run.lastCalculation, r.bucklingLine, text, valueText, r.UFbuck,
+                          {sigxRd(), sigyRd(), tauRd()}, c.uf, shell::kRefLead, rule.reference);
       break;
     }
-  }
-  // The resistances the stress case's usage factor is taken against.
-  const shell::Capacity sigxRd{"SigxRd", r.SigxRd, "0.0", " MPa"};
-  const shell::Capacity sigyRd{"SigyRd", r.SigyRd, "0.0", " MPa"};
-  const shell::Capacity tauRd{"TauRd", r.TauRd, "0.0", " MPa"};
-  const auto write = [&](std::initializer_list<shell::Capacity> resistances) {
-    shell::SetUsageLine(s.run.lastCalculation, r.bucklingLine, text, valueText, r.UFbuck, resistances, c.uf,
-                        shell::kRefLead, rule.reference);
-  };
-  switch (r.stressCase) {
-    case 1:
-    case 5: write({sigxRd}); break;
-    case 2:
-    case 6: write({sigyRd}); break;
-    case 3: write({tauRd}); break;
-    default: write({sigxRd, sigyRd, tauRd}); break;
   }
   EffectiveWidths(c, r);
 }

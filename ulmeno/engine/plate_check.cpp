@@ -117,10 +117,18 @@ void CheckLateralPressure(shell::CalculationOutcome& outcome, const PlateCase& c
   const double ts = static_cast<double>(c.t) / c.b;
   const double sl = static_cast<double>(c.b) / c.a;
   r.pRd = platform::ToSingle(fourFy / static_cast<double>(c.gm) * ts * ts * (psiY + sl * sl * psiX));
+  // A resistance of zero or less (a plate too thin for it to be held) gives
+  // no usage factor, and nothing is divided by it.
+  const shell::Capacity pRd{"pRd", r.pRd, "0.000", " MPa"};
+  if (const std::string cause = shell::CapacityCause({pRd}); !cause.empty()) {
+    r.UFlat = 0;
+    shell::SetFailedLine(outcome, r.lateralLine, "UF = p/pRd = ", cause, "  (Ch 5)");
+    return;
+  }
   r.UFlat = CheckedDiv(c.p, r.pRd);
   shell::SetUsageLine(outcome, r.lateralLine, "UF = p/pRd = ",
-                      FormatNumber(c.p, "0.000") + "/" + FormatNumber(r.pRd, "0.000") + " = ", r.UFlat,
-                      {{"pRd", r.pRd, "0.000", " MPa"}}, c.uf, shell::kRefLead, "  (Ch 5)");
+                      FormatNumber(c.p, "0.000") + "/" + FormatNumber(r.pRd, "0.000") + " = ", r.UFlat, {pRd},
+                      c.uf, shell::kRefLead, "  (Ch 5)");
 }
 
 // Step 8: von Mises stress at the corners A to D and the middle.

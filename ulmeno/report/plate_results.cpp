@@ -34,6 +34,15 @@ void Ratio(Canvas& t, const ResultLine& line) {
   t.SetForeColor(QbColor(0));
 }
 
+// The text before the ratio, then the value text: in red where the line is a
+// check that could not be made (its value text says why).
+void LineText(Canvas& t, const std::string& lead, const ResultLine& line) {
+  t.Print(lead);
+  if (line.failed) t.SetForeColor(QbColor(line.colour));
+  t.Print(line.valueText);
+  t.SetForeColor(QbColor(0));
+}
+
 }  // namespace
 
 void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, const BucklingBoxPlace* box) {
@@ -58,7 +67,7 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
   t.SetCurrentPosition(x0, lineY);
   const ResultLine& stress = r.stressLine;
   if (stress.text != " ") {
-    t.Print(stress.text + stress.valueText);
+    LineText(t, stress.text, stress);
     if (ratioColumn > 15) t.SetCurrentPosition(x0 + ratioColumn, lineY);
     Ratio(t, stress);
     t.Print(stress.reference);
@@ -91,12 +100,12 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
     if (!buckling.text.empty()) {
       t.SetCurrentPosition(x0, lineY);
       if (bucklingFits) {
-        t.Print(buckling.text + buckling.valueText);
+        LineText(t, buckling.text, buckling);
       } else {
         t.Print(buckling.text);
         lineY += 1;
         t.SetCurrentPosition(x0 + 3, lineY);
-        t.Print(" = " + buckling.valueText);
+        LineText(t, " = ", buckling);
       }
       t.SetCurrentPosition(x0 + ratioColumn, lineY);
       Ratio(t, buckling);
@@ -114,7 +123,7 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
     t.SetCurrentPosition(x0, lineY);
     t.Print(r.lateralNote);
     t.SetCurrentPosition(x0, lineY + 1);
-    t.Print(lateral.text + lateral.valueText);
+    LineText(t, lateral.text, lateral);
     if (ratioColumn > 15) t.SetCurrentPosition(x0 + ratioColumn, lineY + 1);
     Ratio(t, lateral);
     t.Print(lateral.reference);
