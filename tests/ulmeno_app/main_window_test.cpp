@@ -92,13 +92,18 @@ shell::testing::StartupProgram PlateProgram() {
   p.input = "dummy.ulmodi";
   p.output = "dummy.ulmodo";
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
-  p.listedFailure = [](QWidget& w) { return static_cast<ulmeno&>(w).calculationFailure(); };
+  // A failed calculation, or a check it could not make (its line says why).
+  p.listedFailure = [](QWidget& w) {
+    ulmeno& window = static_cast<ulmeno&>(w);
+    const std::vector<std::string>& unmade = window.state().run.lastCalculation.unmadeChecks();
+    return !window.calculationFailure().empty() || unmade.empty() ? window.calculationFailure() : unmade.front();
+  };
   p.goodRow = PlateRow("P-1", "1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
-  // A pressure that leaves no buckling coefficient, and a plate of no thickness.
+  // A pressure that leaves no buckling resistance, and a plate of no thickness.
   p.badRows = {PlateRow("kp zero", "1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90"),
                PlateRow("t 0", "1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0")};
   p.badRowsBox =
-      "line 3, kp zero: Calc Error, Division by zero\n"
+      "line 3, kp zero: Calc Error, SigyRd = 0.0 MPa is zero or negative: no usage factor\n"
       "line 4, t 0: Calc Error, input out of range: t";
   p.impossibleRow = PlateRow("UF -1", "-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
   p.impossibleBox = "line 1, UF -1: Calc Error, input out of range: Allow/Basic Usage Factor";

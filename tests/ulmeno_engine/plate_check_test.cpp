@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "plate_fixture.h"
 #include "platform/run_error.h"
@@ -319,17 +320,20 @@ TEST_F(PlateTest, InputsOutsideTheFormulasRaiseARunError) {
   EXPECT_NO_THROW(RecalculatePlate(s));
 }
 
-TEST_F(PlateTest, ZeroTransverseResistanceRaisesARunError) {
+// A resistance of zero gives no usage factor: the line names it (the check
+// used to stop with "Division by zero"), and nothing is divided by it.
+TEST_F(PlateTest, ZeroTransverseResistanceGivesNoUsageFactor) {
   // s/t = 100: halpha = 4.25; kp = 0 from p >= fy (1/halpha + 2 (t/s)^2) = 83.6.
   s.plate.sigx1 = s.plate.sigx2 = 0;
   s.plate.sigy1 = s.plate.sigy3 = -30;
   s.plate.p = 90;
-  try {
-    RecalculatePlate(s);
-    FAIL() << "no run-time error";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::DivisionByZero);
-  }
+  RecalculatePlate(s);
+  const shell::ResultLine& line = s.results.bucklingLine;
+  EXPECT_TRUE(line.failed);
+  EXPECT_EQ(line.valueText, "SigyRd = 0.0 MPa is zero or negative: no usage factor");
+  EXPECT_EQ(line.ratioText, " - ");
+  EXPECT_EQ(line.colour, shell::Red);
+  EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{line.valueText});
   // The same pressure with tensile transverse stress in case 4 uses fy / gM.
   s.plate.sigy1 = s.plate.sigy3 = 10;
   EXPECT_NO_THROW(RecalculatePlate(s));

@@ -37,8 +37,12 @@ void Ratio(Canvas& t, const ResultLine& line) {
 // The text before the ratio, then the value text: in red where the line is a
 // check that could not be made (its value text says why).
 void LineText(Canvas& t, const std::string& lead, const ResultLine& line) {
+  if (!line.failed) {
+    t.Print(lead + line.valueText);
+    return;
+  }
   t.Print(lead);
-  if (line.failed) t.SetForeColor(QbColor(line.colour));
+  t.SetForeColor(QbColor(line.colour));
   t.Print(line.valueText);
   t.SetForeColor(QbColor(0));
 }
