@@ -421,3 +421,36 @@ TEST_F(PanelTest, StiffenerCurveGivesTheStressesBackWhenAPointFails) {
 
 }  // namespace
 }  // namespace kiravel::testing
+
+namespace kiravel::testing {
+namespace {
+
+// Beyond the Euler load the interaction equations gave small and negative
+// usage factors, so the search for the limit of Sigx stepped on past a
+// slender stiffener's capacity. A point where the axial force reaches the
+// Euler load is beyond the capacity: the limit is the first step there.
+TEST_F(PanelTest, StiffenerCurveEndsWhereTheAxialForceReachesTheEulerLoad) {
+  PanelCase& c = s.panel;
+  c.stiffenerType = section::FlatbarBuiltUp;
+  c.stiffenerFbDims.H = 120;
+  c.stiffenerFbDims.tw = 11;
+  c.l = c.lg = c.lt = 14000;
+  c.t = 11;
+  c.s1 = c.s2 = 600;
+  c.tau1 = 0;
+  c.p1 = 0;
+  s.run.checkMode = Buckling;
+  // At Sigx -10 the axial force of the flat bar with its plate is already
+  // above the Euler load of its 14 m span.
+  c.sigx1 = c.sigx2 = -10;
+  c.sigy1 = c.sigy3 = 0;
+  RecalculatePanelQuietly(s);
+  ASSERT_GE(s.buckling.NSd, s.buckling.Ne);
+  ASSERT_FALSE(s.run.lastCalculation.unmadeChecks().empty());
+  ComputeStiffenerCapacityCurve(s);
+  EXPECT_EQ(s.curves.stiffCurveSigxLimit, -10);
+  EXPECT_EQ(s.curves.stiffCurvePoints.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kiravel::testing

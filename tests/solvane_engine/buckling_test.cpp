@@ -232,6 +232,89 @@ TEST_F(BucklingTest, SnipedGirderSideBranches) {
   EXPECT_EQ(s.lines.uf2pLine.valueText.substr(0, 26), "200.0/4000.0+(200.0*0.500-");
 }
 
+// At or beyond the Euler load 1 - NSd/Ne is zero or negative and the girder
+// families gave small or negative usage factors in green (UF2g 0.94 for NSd
+// 5850 above Ne 4909.4). No usage factor is formed there: every line of
+// every family says why in red and the family counts as the one shown; just
+// below the load the factors stand.
+TEST_F(BucklingTest, NoUsageFactorAtOrBeyondTheEulerLoad) {
+  using Check = float (*)(GirderState&, bool);
+  struct Family {
+    const char* name;
+    Check check;
+    float m2Sdmin;  // 50 or 200: the two branches of the sniped girder side
+    std::vector<ResultLine ResultLines::*> lines;
+  };
+  const std::vector<ResultLine ResultLines::*> four{&ResultLines::uf1gLine, &ResultLines::uf1pLine,
+                                                   &ResultLines::uf2gLine, &ResultLines::uf2pLine};
+  const std::vector<ResultLine ResultLines::*> two{&ResultLines::uf2gLine, &ResultLines::uf2pLine};
+  const Family families[] = {
+      {"continuous, plate side", CheckGirderContinuousPlateSide, 200, four},
+      {"continuous, girder side", CheckGirderContinuousGirderSide, 200, four},
+      {"sniped, plate side", CheckGirderSnipedPlateSide, 200, two},
+      {"sniped, girder side, Eq 7.61", CheckGirderSnipedGirderSide, 200, two},
+      {"sniped, girder side, Eq 7.63", CheckGirderSnipedGirderSide, 50, two},
+  };
+  struct Load {
+    const char* name;
+    double ne;
+    const char* cause;  // empty: formed
+  };
+  const Load loads[] = {
+      {"just below", 250.01, ""},
+      {"equal", 250, "the axial force NSd = 250.0 kN reaches the Euler load Ne = 250.0 kN"},
+      {"above", 200, "the axial force NSd = 250.0 kN reaches the Euler load Ne = 200.0 kN"},
+      {"Ne of zero", 0, "Ne = 0.0 kN is zero or negative: no usage factor"},
+  };
+  for (const Family& f : families) {
+    for (const Load& load : loads) {
+      SCOPED_TRACE(std::string(f.name) + ", " + load.name);
+      s.run.lastCalculation.SetSucceeded();
+      BucklingResults& b = s.buckling;
+      b.NSd = 250;
+      b.Ne = load.ne;
+      b.zstar = 0.5;
+      b.NksRd1 = b.NkpRd1 = b.NksRd2 = b.NkpRd2 = 4000;
+      b.NRd1 = 5000;
+      b.NRd2 = 5000;
+      b.Ms1Rd = b.Ms2Rd = b.Mst1Rd = b.Mp1Rd = b.Mst2Rd = b.Mp2Rd = 900;
+      b.M1Sdmax = b.M1Sdmin = b.M2Sdmax = 200;
+      b.M2Sdmin = f.m2Sdmin;
+      const bool formed = *load.cause == 0;
+      EXPECT_EQ(std::isinf(f.check(s, true)), !formed);
+      for (ResultLine ResultLines::*slot : f.lines) {
+        const ResultLine& line = s.lines.*slot;
+        EXPECT_EQ(line.failed, !formed) << line.text;
+        if (formed) continue;
+        EXPECT_EQ(line.valueText, load.cause);
+        EXPECT_EQ(line.ratioText, " - ");
+        EXPECT_EQ(line.colour, shell::Red);
+      }
+      EXPECT_EQ(s.run.lastCalculation.unmadeChecks(),
+                formed ? std::vector<std::string>{} : std::vector<std::string>{load.cause});
+    }
+  }
+}
+
+// The z* optimisation of a girder beyond its Euler load has nothing to
+// optimise: no scan runs (the curves of the scan before stay), no run-time
+// error, and the check's lines say why.
+TEST_F(BucklingTest, ZStarOptimisationBeyondTheEulerLoadHasNothingToOptimise) {
+  s.girder.optimizeZstar = 1;
+  RecalculateGirder(s);
+  ASSERT_FALSE(s.lines.uf1gLine.failed);
+  const std::vector<float> curve = s.zscan.uf1gCurve;
+  s.girder.sigy1 = -3000;  // NSd far above Ne
+  ASSERT_NO_THROW(RecalculateGirder(s));
+  EXPECT_EQ(s.zscan.uf1gCurve, curve);
+  EXPECT_EQ(s.buckling.zstar, 0);
+  for (const ResultLine* line : {&s.lines.uf1gLine, &s.lines.uf1pLine, &s.lines.uf2gLine, &s.lines.uf2pLine}) {
+    EXPECT_TRUE(line->failed);
+    EXPECT_EQ(line->valueText.rfind("the axial force NSd = ", 0), 0u) << line->valueText;
+  }
+  ASSERT_EQ(s.run.lastCalculation.unmadeChecks().size(), 1u);
+}
+
 // M2Sdmin is a 32-bit member: 2375.75 held as one shows 2375.8 in the value
 // texts of the girder-side family (through a 64-bit number it would show
 // 2375.7).

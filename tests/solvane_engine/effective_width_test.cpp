@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/run_error.h"
@@ -154,6 +155,45 @@ TEST_F(WidthTest, Method2BeyondTheYieldStressIsARunError) {
   s.girder.tau1 = 250;
   ComputeGirderDesignStresses(s);
   EXPECT_THROW(ComputeGirderEffectiveWidthMethod2(s), platform::RunError);
+}
+
+}  // namespace
+}  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// Eq 7.16 of Method 1 divides by Cx fy as step 2 holds it, a 32-bit float:
+// multiplied in 64 bits it moved Cy, Le and with them Ne and NkpRd1 in the
+// last printed digit of some rows. For a slender plate field (Cx < 1, so that
+// Cx fy is not a whole number) the factor of each side is sqrt(1 - X) with
+// the 32-bit product, and differs from the one with the 64-bit product.
+TEST_F(WidthTest, Eq716TakesCxFyAsAThirtyTwoBitFloat) {
+  GirderCase& c = s.girder;
+  c.s1 = 900;
+  c.t = 12;
+  c.sigx1 = c.sigx3 = -60;
+  c.sigy1 = -40;
+  c.p1 = 0;
+  ComputeGirderDesignStresses(s);
+  ComputeGirderEffectiveWidthMethod1(s);
+  ASSERT_TRUE(s.run.calcError.empty());
+  const EffectiveWidth& w = s.width;
+  const double fy = c.fyp, E = c.e, t = c.t, sp = c.s1;
+  const double Cx = PlateReductionFactor(0.525 * (w.sEff / t) * std::sqrt(fy / E));
+  ASSERT_LT(Cx, 1);
+  const double kappa = ColumnKappa(1.1 * (sp / t) * std::sqrt(fy / E));
+  const double cFactor = SpacingFactor(sp / t);
+  const auto factor = [&](double li, double cxfy) {
+    const double slender = 1.3 * (t / li) * std::sqrt(E / fy);
+    const double sigyR = fy * (slender + kappa * (1 - slender));
+    const double ratio = w.Sigysd / sigyR;
+    return std::sqrt(1 - (ratio * ratio - cFactor * w.Sigxsd * w.Sigysd / (cxfy * sigyR)));
+  };
+  const double single = static_cast<float>(Cx * fy);
+  EXPECT_EQ(w.CyG1, factor(c.l1, single));
+  EXPECT_EQ(w.CyG2, factor(c.l2, single));
+  EXPECT_NE(factor(c.l1, Cx * fy), factor(c.l1, single)) << "the case tells the two widths apart";
 }
 
 }  // namespace
