@@ -8,6 +8,7 @@
 
 #include "kiravel/engine/panel_engine.h"
 #include "panel_fixture.h"
+#include "platform/run_error.h"
 
 namespace kiravel {
 namespace {
@@ -59,6 +60,38 @@ TEST_F(NewFileChain, WorkedExamples) {
   EXPECT_GT(s.buckling.fks, 0);
   EXPECT_LE(s.buckling.fks, s.panel.fys);
   EXPECT_LE(s.buckling.fkp, s.panel.fys);
+}
+
+}  // namespace
+}  // namespace kiravel
+
+namespace kiravel {
+namespace {
+
+// An input that every check divides by, kept after its field's warning or read
+// from a file, stopped the calculation with "Division by zero" (or, for a
+// negative one, gave negative resistances): the failure names the input.
+TEST_F(NewFileChain, InputThatEveryCheckDividesByIsNamed) {
+  struct Case {
+    const char* name;
+    void (*set)(PanelCase&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"t 0", [](PanelCase& c) { c.t = 0; }, "the plate thickness t = 0.0 mm is zero or negative"},
+      {"E 0", [](PanelCase& c) { c.e = 0; }, "the E-modulus E = 0 MPa is zero or negative"},
+      {"gm 0", [](PanelCase& c) { c.gm = 0; }, "the material factor gm = 0.00 is zero or negative"},
+      {"gm -1", [](PanelCase& c) { c.gm = -1; }, "the material factor gm = -1.00 is zero or negative"},
+      {"tau above fy/sqrt(3)", [](PanelCase& c) { c.tau1 = 300; },
+       "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    PanelState t = s;
+    k.set(t.panel);
+    EXPECT_THROW(RecalculatePanel(t), platform::NamedCause);
+    EXPECT_EQ(t.run.lastCalculation.FailureLine(), std::string(shell::kCalculationFailedLead) + k.line);
+  }
 }
 
 }  // namespace

@@ -172,3 +172,39 @@ TEST_F(GirderTest, SnipedGirderIsNotOptimised) {
 
 }  // namespace
 }  // namespace solvane
+
+namespace solvane {
+namespace {
+
+// An input that every check divides by stopped the calculation with "Division
+// by zero" (or, negative, gave negative resistances): the failure names it.
+TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
+  s.view = &SilentGirderView();
+  struct Case {
+    const char* name;
+    void (*set)(GirderCase&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"t 0", [](GirderCase& c) { c.t = 0; }, "the plate thickness t = 0.0 mm is zero or negative"},
+      {"E 0", [](GirderCase& c) { c.e = 0; }, "the E-modulus E = 0 MPa is zero or negative"},
+      {"gm 0", [](GirderCase& c) { c.gm = 0; }, "the material factor gm = 0.00 is zero or negative"},
+      {"gm -1", [](GirderCase& c) { c.gm = -1; }, "the material factor gm = -1.00 is zero or negative"},
+      {"tau above fy/sqrt(3), Method 2",
+       [](GirderCase& c) {
+         c.widthMethod = Method2;
+         c.tau1 = 300;
+       },
+       "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    NewGirderFileDefaults(s);
+    k.set(s.girder);
+    EXPECT_THROW(RecalculateGirder(s), platform::NamedCause);
+    EXPECT_EQ(s.run.lastCalculation.FailureLine(), std::string(shell::kCalculationFailedLead) + k.line);
+  }
+}
+
+}  // namespace
+}  // namespace solvane
