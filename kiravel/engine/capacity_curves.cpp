@@ -203,14 +203,26 @@ void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, Cu
   if (out.sigyLimit == 0) out.sigyLimit = -0.1f;
 }
 
+// Whether a stiffener check that the curve follows in the check mode could not
+// be made at the point (the axial force at the Euler load, a resistance of
+// zero or less); the plate's own checks do not govern this curve.
+bool StiffenerCheckNotMade(const PanelState& s) {
+  if (s.run.lastCalculation.unmadeChecks().empty()) return false;
+  const ResultLines& l = s.lines;
+  const int16_t mode = s.run.checkMode;
+  const bool interaction = l.uf1sLine.failed || l.uf1pLine.failed || l.uf2sLine.failed || l.uf2pLine.failed;
+  const bool scantling = l.yieldPLine.failed || l.yieldSLine.failed || l.modulusPLine.failed || l.modulusSLine.failed;
+  return (mode != Yield && interaction) || (mode != Buckling && scantling);
+}
+
 }  // namespace
 
 void ComputeStiffenerCapacityCurve(PanelState& s) {
   auto evaluate = [&s] {
     RecalculatePanelQuietly(s);
-    // A check that cannot be made at a point (the axial force at the Euler
-    // load) is no pass: the point is beyond the capacity.
-    if (!s.run.lastCalculation.unmadeChecks().empty()) return std::numeric_limits<double>::infinity();
+    // A check that cannot be made at a point is no pass: the point is beyond
+    // the capacity.
+    if (StiffenerCheckNotMade(s)) return std::numeric_limits<double>::infinity();
     switch (s.run.checkMode) {
       case Buckling:
         return s.buckling.ufStiffener;
