@@ -120,6 +120,20 @@ void PrintWithin(platform::Canvas& target, double x, double y, std::string_view 
   target.SetFontSize(size);
 }
 
+void PrintFailedCheckText(platform::Canvas& target, const ResultLine& line, double x, double& row,
+                          double ratioColumn) {
+  target.SetCurrentPosition(x, row);
+  target.Print(line.text);
+  target.SetForeColor(ResultColourRgb(line.colour));
+  if (target.currentX() + target.TextWidth(line.valueText) > ratioColumn) {
+    row += 1;
+    PrintWithin(target, x + 20, row, line.valueText, ratioColumn - 1);
+  } else {
+    target.Print(line.valueText);
+  }
+  target.SetForeColor(0);
+}
+
 void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_view label, std::string_view symbol,
                    const std::string& value, std::string_view unit) {
   if (!label.empty()) TextAt(target, c, y, label);

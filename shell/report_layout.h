@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "section/case_choices.h"
+#include "shell/result_text.h"
 
 namespace shell {
 
@@ -53,6 +54,13 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
 // half points as it takes, down to three quarters of the size (past that it is
 // let run). The font size is as before afterwards.
 void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge);
+
+// The text of a check that could not be made, at (x, row): its text, then
+// why (its value text) in the line's red, on the next row 20 columns in and
+// ending by ratioColumn less one when it does not fit beside the text; row
+// is left on the row of the cause. Black afterwards.
+void PrintFailedCheckText(platform::Canvas& target, const ResultLine& line, double x, double& row,
+                          double ratioColumn);
 
 // An echo line at label column c: the label at c, the symbol at c + 21, "="
 // at c + 28 (both only with a symbol), the value ending at c + 38, then a

@@ -59,6 +59,18 @@ void WithholdUsageFactors(std::initializer_list<ResultLine*> lines) {
   }
 }
 
+const ResultLine& ListedLine(bool firstGoverns, const ResultLine& first, const ResultLine& second) {
+  if (first.failed != second.failed) return first.failed ? first : second;
+  return firstGoverns ? first : second;
+}
+
+const ResultLine* FirstFailedLine(std::initializer_list<const ResultLine*> lines) {
+  for (const ResultLine* line : lines) {
+    if (line->failed && line->present()) return line;
+  }
+  return nullptr;
+}
+
 void ClearResultLines(std::initializer_list<ResultLine*> lines) {
   for (ResultLine* line : lines) line->Clear();
 }

@@ -134,6 +134,12 @@ void WithholdUsageFactors(std::initializer_list<ResultLine*> lines);
 // 0xRRGGBB (2 -> 0x008000, 4 -> 0x800000); black outside the palette.
 uint32_t ResultColourRgb(int16_t colour);
 
+// Of two lines that a combined view lists one of: a check that could not be
+// made before any usage factor, else the one the usage factors choose.
+const ResultLine& ListedLine(bool firstGoverns, const ResultLine& first, const ResultLine& second);
+// The first present line of a check that could not be made; null when none.
+const ResultLine* FirstFailedLine(std::initializer_list<const ResultLine*> lines);
+
 // Empties the four texts of each line; colours are kept.
 void ClearResultLines(std::initializer_list<ResultLine*> lines);
 

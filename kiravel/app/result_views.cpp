@@ -42,13 +42,6 @@ class FillBuilder {
 };
 
 bool IsContinuous(const PanelCase& c) { return c.supportCondition == Continuous; }
-
-// The line a combined view lists of two: a check that could not be made
-// before any usage factor, else the one chosen by the usage factors.
-const ResultLine& Listed(bool firstGoverns, const ResultLine& first, const ResultLine& second) {
-  if (first.failed != second.failed) return first.failed ? first : second;
-  return firstGoverns ? first : second;
-}
 bool IsSniped(const PanelCase& c) { return c.supportCondition == Sniped; }
 
 // z_chbox and chart1 follow the case: both disabled for a sniped stiffener
@@ -160,8 +153,8 @@ const ResultLine& GoverningInteractionLine(const PanelState& s) {
       {r.UF2p, &l.uf2pLine},
   }};
   // A check that could not be made comes before any usage factor.
-  for (const auto& candidate : candidates) {
-    if (candidate.second->failed) return *candidate.second;
+  if (const ResultLine* failed = shell::FirstFailedLine({&l.uf1sLine, &l.uf1pLine, &l.uf2sLine, &l.uf2pLine})) {
+    return *failed;
   }
   const auto* governing = &candidates[0];
   for (const auto& candidate : candidates) {
@@ -260,7 +253,7 @@ ResultListFill AllResultRows(const PanelState& s) {
   if (l.pl1BucklingLine.present() || l.pl2BucklingLine.present()) {
     b.Heading("PLATE BUCKLING CHECK (DNV-RP-C201): ");
     // With equal spacings the PL1 line is worded for both fields.
-    b.Check(c.s1 == c.s2 ? l.pl1BucklingLine : Listed(br.UFp1 > br.UFp2, l.pl1BucklingLine, l.pl2BucklingLine));
+    b.Check(c.s1 == c.s2 ? l.pl1BucklingLine : shell::ListedLine(br.UFp1 > br.UFp2, l.pl1BucklingLine, l.pl2BucklingLine));
   }
   SyncZstar(b, c);
   b.Heading("STIFFENER BUCKLING CHECK (DNV-RP-C201): " + StiffenerBucklingPoints(c));
@@ -268,15 +261,15 @@ ResultListFill AllResultRows(const PanelState& s) {
   AddShearRow(b, s);
   WarnIfAny(b, s.run);
   b.Heading(PlateYieldHeading(c));
-  b.CheckIfPresent(Listed(sr.UFpyield > sr.UFplat, l.plateYieldLine, l.plateLateralLine));
+  b.CheckIfPresent(shell::ListedLine(sr.UFpyield > sr.UFplat, l.plateYieldLine, l.plateLateralLine));
   AddPlateThicknessBlock(b, s);
   b.Heading("STIFFENER YIELD CHECK:" + YieldPoints(c) + ". Effective width se = " + LeYieldText(s));
-  b.Check(Listed(sr.UFyp > sr.UFys, l.yieldPLine, l.yieldSLine));
+  b.Check(shell::ListedLine(sr.UFyp > sr.UFys, l.yieldPLine, l.yieldSLine));
   if (c.p1 != 0) {
     b.Heading(SectionModulusHeading(c) + YieldPoints(c));
     b.Note("Effective width se = " + LeYieldText(s) + " mm calculated according to " +
            (c.safetyFormat == Lrfd ? "DNV OS C101, sec 5, G400, Np>5" : "DNV OS C201, sec 6, C400, Np>5"));
-    b.CheckIfPresent(Listed(sr.UFzp > sr.UFzs, l.modulusPLine, l.modulusSLine));
+    b.CheckIfPresent(shell::ListedLine(sr.UFzp > sr.UFzs, l.modulusPLine, l.modulusSLine));
   }
   AddStiffnessBlock(b, s);
   return std::move(b.fill());

@@ -39,28 +39,12 @@ void RatioAndReference(platform::Canvas& g, const ResultLine& line) {
   g.Print(line.reference);
 }
 
-// The line of a check that could not be made: its text, then why in red,
-// on a row of its own ending before the ratio column when it does not fit
-// beside the text.
-void FailedCheckText(platform::Canvas& g, const ResultLine& line, double x, double& y, double ratioCol) {
-  g.SetCurrentPosition(x, y);
-  g.Print(line.text);
-  g.SetForeColor(platform::QbColor(line.colour));
-  if (g.currentX() + g.TextWidth(line.valueText) > ratioCol) {
-    y += 1;
-    shell::PrintWithin(g, x + 20, y, line.valueText, ratioCol - 1);
-  } else {
-    g.Print(line.valueText);
-  }
-  g.SetForeColor(platform::QbColor(0));
-}
-
 void CheckLine(platform::Canvas& g, const ResultLine& line, double x, double& y, double ratioCol,
                bool wrap = false) {
   g.SetCurrentPosition(x, y);
   const std::string whole = line.text + line.valueText;
   if (line.failed) {
-    FailedCheckText(g, line, x, y, ratioCol);
+    shell::PrintFailedCheckText(g, line, x, y, ratioCol);
   } else if (wrap && x + g.TextWidth(whole) > ratioCol) {
     g.Print(line.text);
     y += 1;

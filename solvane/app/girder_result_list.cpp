@@ -33,13 +33,6 @@ class Rows {
 
 bool IsContinuous(const GirderCase& c) { return c.supportCondition == Continuous; }
 
-// The line a combined view lists of two: a check that could not be made
-// before any usage factor, else the one chosen by the usage factors.
-const ResultLine& Listed(bool firstGoverns, const ResultLine& first, const ResultLine& second) {
-  if (first.failed != second.failed) return first.failed ? first : second;
-  return firstGoverns ? first : second;
-}
-
 GirderResultView::Zstar ZstarOf(const GirderCase& c) {
   if (!IsContinuous(c)) return {};
   const bool optimize = c.optimizeZstar == 1;
@@ -48,7 +41,7 @@ GirderResultView::Zstar ZstarOf(const GirderCase& c) {
 
 void YieldBlock(Rows& rows, const GirderState& s) {
   const ScantlingResults& r = s.scantling;
-  rows.Check(Listed(r.UFyp > r.UFyg, s.lines.yieldPLine, s.lines.yieldGLine));
+  rows.Check(shell::ListedLine(r.UFyp > r.UFyg, s.lines.yieldPLine, s.lines.yieldGLine));
 }
 
 void WebAreaBlock(Rows& rows, const GirderState& s) {
@@ -62,12 +55,12 @@ void WebAreaBlock(Rows& rows, const GirderState& s) {
 const ResultLine& GoverningGirderLine(const GirderState& s) {
   const BucklingResults& b = s.buckling;
   const ResultLines& l = s.lines;
-  if (s.girder.onlyPoint2 == 1) return Listed(b.UF2g > b.UF2p, l.uf2gLine, l.uf2pLine);
+  if (s.girder.onlyPoint2 == 1) return shell::ListedLine(b.UF2g > b.UF2p, l.uf2gLine, l.uf2pLine);
   const std::array<std::pair<double, const ResultLine*>, 4> lines{{
       {b.UF1g, &l.uf1gLine}, {b.UF1p, &l.uf1pLine}, {b.UF2g, &l.uf2gLine}, {b.UF2p, &l.uf2pLine}}};
   // A check that could not be made comes before any usage factor.
-  for (const auto& line : lines) {
-    if (line.second->failed) return *line.second;
+  if (const ResultLine* failed = shell::FirstFailedLine({&l.uf1gLine, &l.uf1pLine, &l.uf2gLine, &l.uf2pLine})) {
+    return *failed;
   }
   // Of tied largest factors the first in this order is listed.
   const std::pair<double, const ResultLine*>* governing = &lines[0];
@@ -112,7 +105,7 @@ GirderResultView GirderSummaryRows(const GirderState& s) {
   if (c.p1 != 0) {
     rows.Heading(GirderModulusHeading(c) + GirderModulusPoints(c));
     const ScantlingResults& r = s.scantling;
-    rows.CheckIfPresent(Listed(r.UFzp > r.UFzg, s.lines.modulusPLine, s.lines.modulusGLine));
+    rows.CheckIfPresent(shell::ListedLine(r.UFzp > r.UFzg, s.lines.modulusPLine, s.lines.modulusGLine));
   }
   WebAreaBlock(rows, s);
   return view;

@@ -47,17 +47,7 @@ double StartSection(Canvas& t, GirderState& s, double& row) {
 void ResultRow(Canvas& t, const ResultLine& line, double& row, double col, double r, bool wrap) {
   t.SetCurrentPosition(col, row);
   if (line.failed) {
-    // A check that could not be made: its text, then why in red, on a row of
-    // its own ending before the ratio column when it does not fit beside it.
-    t.Print(line.text);
-    t.SetForeColor(shell::ResultColourRgb(line.colour));
-    if (t.currentX() + t.TextWidth(line.valueText) > r) {
-      row += 1;
-      shell::PrintWithin(t, col + 20, row, line.valueText, r - 1);
-    } else {
-      t.Print(line.valueText);
-    }
-    t.SetForeColor(0);
+    shell::PrintFailedCheckText(t, line, col, row, r);
   } else if (wrap && col + t.TextWidth(line.text + line.valueText) > r) {
     t.Print(line.text);
     row += 1;
