@@ -169,13 +169,15 @@ std::string FormatWithDigits(double value, std::string_view pattern, int signifi
   const Decimal d = ToDecimal(std::fabs(value), significant);
   std::string out;
   out.reserve(24);
-  // The sign follows the value, also when the digits shown are all zeros.
-  if (value < 0.0) out += '-';
   if (p.scientific) {
     AppendScientific(out, d, p);
   } else {
     AppendFixed(out, d, p);
   }
+  // A negative value whose shown digits are all zeros reads as zero: "-0.00"
+  // would promise a sign that no digit carries.
+  const bool zeroShown = out.find_first_of("123456789") >= out.find(p.expLetter);
+  if (value < 0.0 && !zeroShown) out.insert(out.begin(), '-');
   return out;
 }
 

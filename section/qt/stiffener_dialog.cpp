@@ -23,12 +23,6 @@ namespace section {
 
 using namespace dialog_boxes;
 
-const char* StiffenerDialogName(int16_t typeCode) {
-  if (typeCode < 0 || typeCode > 9) return nullptr;
-  static const StiffenerDialogVariant kDefault;
-  return kDefault.names[static_cast<size_t>(typeCode)];
-}
-
 StiffenerDialogVariant PanelStiffenerDialogVariant() {
   StiffenerDialogVariant v;
   v.captions = {"L-table", "L-built-up", "T-table",     "T-built-up",     "Flatbar-table",

@@ -16,10 +16,12 @@
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/file_commands.h"
 #include "shell/qt/unattended_batch.h"
+#include "shell/qt/window_place.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/batch_database.h"
 #include "shell/batch_run.h"
 
 namespace shell {
@@ -134,10 +136,7 @@ void DatabaseWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_ || parentWidget() == nullptr) return;
   placed_ = true;
-  const QRect owner = parentWidget()->window()->frameGeometry();
-  QRect own = frameGeometry();
-  own.moveCenter(owner.center());
-  move(own.topLeft());
+  move(CentredOnOwner(this, parentWidget()));
 }
 
 void DatabaseWindow::OpenDatabaseFile() {
@@ -163,11 +162,8 @@ void DatabaseWindow::OpenDatabaseFile() {
 
   cbodatabase->clear();
   const int rows = db_->RowCount();
-  int first = -1;
-  for (int i = 0; i < rows; ++i) {
-    cbodatabase->addItem(platform::FromCp1252(db_->Entry(i)));
-    if (first < 0 && db_->IsDataRow(i)) first = i;
-  }
+  for (int i = 0; i < rows; ++i) cbodatabase->addItem(platform::FromCp1252(db_->Entry(i)));
+  const int first = FirstDataRow(rows, [this](int row) { return db_->IsDataRow(row); });
   // A file without data rows loads nothing.
   if (first >= 0) LoadRow(static_cast<int16_t>(first));
   const int shown = db_->ShownEntry();

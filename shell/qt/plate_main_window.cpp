@@ -82,11 +82,7 @@ QWidget* PlateMainWindow::BuildClientArea() {
   return central;
 }
 
-void PlateMainWindow::FitOnFirstActivation() {
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  FitProgramWindow(this);
-}
+void PlateMainWindow::FitOnFirstActivation() { FitProgramWindowWhenFramed(this); }
 
 QAction* PlateMainWindow::Command(QWidget* menu, const QString& text, std::function<void()> work) {
   return platform::AddCommand(menu, text, this, std::move(work));
@@ -326,10 +322,6 @@ void PlateMainWindow::HelpSearch() { ShowHelpSearch(this, Help()); }
 
 void PlateMainWindow::OpenDocument(const QString& fileName) {
   OpenProgramFile(this, Text(appPath()) + "/Documentation/" + fileName);
-}
-
-void PlateMainWindow::TheoryManual() {
-  if (!texts_.manuals.empty()) OpenDocument(texts_.manuals.front().second);
 }
 
 void PlateMainWindow::About() { ShowPlateAbout(this, texts_.productWord, brandColour(), Help().folder); }

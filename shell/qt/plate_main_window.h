@@ -109,7 +109,6 @@ class PlateMainWindow : public QMainWindow {
   // A manual of the program folder's "Documentation"; a missing manual, or
   // one the desktop cannot open, is reported with its path.
   void OpenDocument(const QString& fileName);
-  void TheoryManual();
   void About();
 
   // Controls (names of the forms).
@@ -262,7 +261,6 @@ class PlateMainWindow : public QMainWindow {
   // Shows and recalculates a case read, in the program's order.
   void ShowCaseRead();
 
-  bool shownOnce_ = false;
 };
 
 // The window over a program's state: a State with the case plate (proj,

@@ -16,16 +16,28 @@
 
 namespace shell {
 
+QSize ProgramWindowSize(double dpi) {
+  const QSizeF size = platform::StartWindowSize(dpi);
+  return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+}
+
 void FitProgramWindow(QWidget* window) {
   if (window->windowState() != Qt::WindowNoState) return;
-  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(window));
-  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+  const QSize outer = ProgramWindowSize(platform::ScreenDpi(window));
   window->setFixedSize(outer - (window->frameGeometry().size() - window->size()));
   if (const QScreen* screen = window->screen()) {
     QRect frame = window->frameGeometry();
+    frame.setSize(outer);
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
   }
+}
+
+void FitProgramWindowWhenFramed(QWidget* window) {
+  constexpr const char* kFramed = "programWindowFramed";
+  if (window->property(kFramed).toBool()) return;
+  window->setProperty(kFramed, true);
+  FitProgramWindow(window);
 }
 
 std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu,

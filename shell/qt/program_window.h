@@ -3,6 +3,7 @@
 // their start: the start-up size, the recent-file entries of the menu, the
 // messages of a failed read, and the paths of a case file.
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -22,10 +23,18 @@ class QWidget;
 
 namespace shell {
 
-// The outer size of a program window at start-up (from the screen's
-// resolution, the window system's frame included), fixed, centred on the
-// screen. A minimised or maximised window keeps its size.
+// The outer size of a program window at start-up: 1024 x 0.95 x 768 pixels
+// at 96 dots per inch, scaled with the screen's resolution.
+QSize ProgramWindowSize(double dpi);
+
+// The outer size of a program window at start-up (the window system's frame
+// included, as far as it is known), fixed, centred on the screen's available
+// area. A minimised or maximised window keeps its size.
 void FitProgramWindow(QWidget* window);
+// FitProgramWindow once more at the window's first activation, when the
+// window system has framed it and the frame is known: however the program was
+// started, it opens whole and centred.
+void FitProgramWindowWhenFramed(QWidget* window);
 
 // Adds the recent-file items to the File menu, hidden until LoadRecentFilesMenu
 // shows them: item 0 a separator, items 1 to 4 choosing entry k.

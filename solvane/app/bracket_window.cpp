@@ -46,7 +46,7 @@ QLabel* Underlined(const QString& text, QWidget* parent) {
 }  // namespace
 
 BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None)),
       state_(state),
       parse_(std::move(parse)) {
   setObjectName(QStringLiteral("Bracket"));
@@ -177,7 +177,6 @@ BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* ow
   }
   UpdateBracketGuideline();
   adjustSize();
-  if (owner != nullptr) move(owner->geometry().center() - rect().center());
 
   watcher_ = new platform::ActivationWatcher(this, [this] { Activate(); });
 }
