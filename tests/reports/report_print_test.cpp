@@ -143,7 +143,7 @@ class PrintingTest : public ::testing::Test {
   }
   void TearDown() override { platform::SetDecimalSeparator('.'); }
 
-  PrintedPage Print(const ReportKind& kind, char separator) {
+  PrintedPage Print(const ReportKind& kind, char separator, int copies = 1) {
     platform::SetDecimalSeparator(separator);
     PrintedPage page;
     const QString pdf = folder.filePath("report.pdf");
@@ -152,6 +152,7 @@ class PrintingTest : public ::testing::Test {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setCopyCount(copies);
       return true;
     });
     QAction* item = nullptr;
@@ -385,6 +386,29 @@ TEST_P(WideReportPages, WordsStayApartAndInsideTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, WideReportPages, ::testing::ValuesIn(kWideKinds),
                          [](const ::testing::TestParamInfo<WideKind>& p) { return std::string(p.param.kind.name); });
+
+// Copies printed to a file: the second job wrote over the first and left one
+// page. Every report kind of every program prints its copies as the pages of
+// the one file.
+TEST_P(ReportPages, CopiesToAFileAreItsPages) {
+  const PrintedPage page = Print(GetParam(), '.', 2);
+  ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
+  QProcess info;
+  info.start("pdfinfo", {folder.filePath("report.pdf")});
+  info.waitForFinished(20000);
+  const QString text = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+2\\n"))) << text.toStdString();
+  // Each page is the whole report.
+  QProcess words;
+  words.start("pdftotext", {folder.filePath("report.pdf"), "-"});
+  words.waitForFinished(20000);
+  // The clock may have moved on between the copies.
+  const QString clock = QString::fromUtf8(words.readAllStandardOutput())
+                            .replace(QRegularExpression("(Date|Time): [^\\n]*"), "\\1");
+  const QStringList pages = clock.split('\f');
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_EQ(pages[0], pages[1]);
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ReportPages, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<ReportKind>& p) { return std::string(p.param.name); });
