@@ -326,16 +326,8 @@ TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
       s.plate.sigy3 = c.sigy3;
       s.plate.tau = c.tau;
       Figure();
-      const std::vector<Primitive> texts = canvas.Of(Kind::Text);
-      const auto box = [&](const Primitive& p) {
-        return std::array<double, 4>{p.x1, p.y1 - canvas.lineHeight, p.x1 + canvas.TextWidth(p.text), p.y1};
-      };
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-          const auto a = box(texts[i]), b = box(texts[j]);
-          const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
-          EXPECT_TRUE(apart) << "\"" << texts[i].text << "\" and \"" << texts[j].text << "\"";
-        }
+      for (const auto& [first, second] : canvas.OverlappingTexts()) {
+        ADD_FAILURE() << "\"" << first.text << "\" and \"" << second.text << "\" print over each other";
       }
     }
   }
