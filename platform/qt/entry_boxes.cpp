@@ -213,6 +213,7 @@ void EntryBoxes::FocusIn(QLineEdit* box, Qt::FocusReason reason) {
   if (PassingFocus(reason)) {
     // The focus comes back with the window or from a menu.
     if (box == entered_) {
+      if (reason == Qt::MenuBarFocusReason) RestoreAfterMenu(box);
       ShowFocusColour();
       return;
     }
@@ -243,6 +244,10 @@ void EntryBoxes::FocusIn(QLineEdit* box, Qt::FocusReason reason) {
 
 void EntryBoxes::FocusOut(QLineEdit* box, Qt::FocusReason reason) {
   if (PassingFocus(reason)) {
+    // The menu bar taking the keyboard (Alt) drops the box's selection.
+    if (reason == Qt::MenuBarFocusReason && box == entered_) {
+      inMenu_ = MenuVisit{box->cursorPosition(), box->selectionStart(), box->selectionLength(), false};
+    }
     // A box of an inactive window does not look active; while a menu of the
     // window is open, the box keeps its colour.
     ShowFocusColour();
@@ -280,9 +285,30 @@ void EntryBoxes::SelectWhenDone(QLineEdit* box) {
       Qt::QueuedConnection);
 }
 
+void EntryBoxes::RestoreAfterMenu(QLineEdit* box) {
+  const std::optional<MenuVisit> visit = std::exchange(inMenu_, std::nullopt);
+  if (!visit) return;
+  if (visit->textSet && !IsFreeText(box)) {
+    box->selectAll();
+  } else if (visit->length > 0) {
+    // The caret stays at the end of the selection where it was.
+    const bool caretAtStart = visit->cursor == visit->start;
+    box->setSelection(caretAtStart ? visit->start + visit->length : visit->start,
+                      caretAtStart ? -visit->length : visit->length);
+  } else {
+    box->setCursorPosition(visit->cursor);
+  }
+}
+
 void EntryBoxes::TextSetByProgram(QLineEdit* box) {
   // The user's own typing, caret moves and selections are his.
   if (box != entered_ || box == userInput_ || box->isModified() || IsFreeText(box)) return;
+  // A command chosen in the menu bar by the keyboard: the box gets its
+  // selection back with the focus.
+  if (inMenu_ && qobject_cast<QMenuBar*>(window_->focusWidget()) != nullptr) {
+    inMenu_->textSet = true;
+    return;
+  }
   if (window_->focusWidget() != box || box->text().isEmpty()) return;
   // Setting the text leaves the caret at its end and nothing selected.
   if (box->hasSelectedText() || box->cursorPosition() != box->text().size()) return;

@@ -114,6 +114,7 @@ class EntryBoxes : public QObject {
   void Enter(QLineEdit* box);
   void Leave(QLineEdit* box, Qt::FocusReason reason);
   void TextSetByProgram(QLineEdit* box);
+  void RestoreAfterMenu(QLineEdit* box);
   void ShowFocusColour();
   bool RunCommit(QLineEdit* box);
   void SelectWhenDone(QLineEdit* box);
@@ -134,6 +135,15 @@ class EntryBoxes : public QObject {
   QPointer<QAbstractButton> closing_;
   QPointer<QLineEdit> entered_;        // the box the user is in, since it was entered
   QPointer<QLineEdit> userInput_;      // a key or the mouse of the user reaches this box now
+  // The selection of the box the user is in while the menu bar has the
+  // keyboard, and whether a command set the box's text meanwhile.
+  struct MenuVisit {
+    int cursor = 0;
+    int start = -1;
+    int length = 0;
+    bool textSet = false;
+  };
+  std::optional<MenuVisit> inMenu_;
   std::optional<PressCommit> pressCommit_;
   QPointer<QLineEdit> selectOnPress_;  // entered by a press: the press keeps the text selected
   QPointer<QWidget> swallowingMouse_;  // the moves and the release of a swallowed press

@@ -1149,6 +1149,41 @@ TEST_P(BoxColour, ABoxOfAWindowThatIsNotActiveIsWhite) {
   (void)box;
 }
 
+// A menu opened with the mouse or from the keyboard (Alt) leaves the box
+// the user is in its colour and its selection; a command chosen from the
+// keyboard that sets the box's text gives it back wholly selected.
+TEST_P(BoxColour, AMenuKeepsTheBoxWithItsColourAndSelection) {
+  std::unique_ptr<QMainWindow> window = GetParam().start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(ActivateWindow(window.get()));
+  messages.clear();  // the start-up's own
+  MouseAndBoxes mouse;
+  auto* field = window->findChild<QLineEdit*>(GetParam().field);
+  QMenu* file = window->menuBar()->actions().front()->menu();
+  mouse.Click(field);
+  ASSERT_EQ(field->selectedText(), field->text());
+
+  mouse.Click(window->menuBar(), window->menuBar()->actionGeometry(file->menuAction()).center());
+  ASSERT_TRUE(file->isVisible());
+  EXPECT_EQ(Colour(field), kYellow) << "the mouse";
+  file->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(field->selectedText(), field->text());
+
+  // The caret placed, then File > New from the keyboard.
+  QTest::keyClick(field, Qt::Key_Home);
+  ASSERT_FALSE(field->hasSelectedText());
+  QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+  if (!file->isVisible()) return;  // a menu bar without mnemonics
+  EXPECT_EQ(Colour(field), kYellow) << "the keyboard";
+  QTest::keyClick(file, Qt::Key_N);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(field->hasFocus());
+  EXPECT_EQ(Colour(field), kYellow);
+  EXPECT_EQ(field->selectedText(), field->text()) << "the text New set";
+  EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
+}
+
 std::string ColourName(const ::testing::TestParamInfo<ColourCase>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Suite, BoxColour, ::testing::ValuesIn(kColourCases), ColourName);
