@@ -244,7 +244,8 @@ void EntryBoxes::FocusIn(QLineEdit* box, Qt::FocusReason reason) {
 
 void EntryBoxes::FocusOut(QLineEdit* box, Qt::FocusReason reason) {
   if (PassingFocus(reason)) {
-    // The menu bar taking the keyboard (Alt) drops the box's selection.
+    // The menu bar taking the keyboard (Alt) drops the box's selection: it
+    // is kept here and given back with the focus.
     if (reason == Qt::MenuBarFocusReason && box == entered_) {
       inMenu_ = MenuVisit{box->cursorPosition(), box->selectionStart(), box->selectionLength(), false};
     }
@@ -316,8 +317,8 @@ void EntryBoxes::TextSetByProgram(QLineEdit* box) {
 }
 
 void EntryBoxes::ShowFocusColour() {
-  // The box the user is in keeps the focus while a menu of its window has
-  // the keyboard (Alt): it shows the focus colour, and no other box does.
+  // Only the box the user is in shows its colour, while its window is active;
+  // the menu bar holding the keyboard (Alt) leaves the box the user is in.
   QWidget* focus = window_->focusWidget();
   const bool menu = qobject_cast<QMenuBar*>(focus) != nullptr;
   const bool active = window_->isActiveWindow();
