@@ -516,7 +516,7 @@ class Walk {
     ExpectOneLitBox();
     // The command moved the focus (a typed yield stress takes it, the box's
     // page went away, or its input: File > New chooses a yield stress from
-    // the table): typing replaces the text of the box that has it.
+    // the table): the box that has it now shows its whole text selected.
     if (moves.count > 0) {
       if (auto* now = qobject_cast<QLineEdit*>(window_->focusWidget()); now != nullptr && now != edit) {
         EXPECT_EQ(now->selectedText(), now->text()) << now->objectName().toStdString();
