@@ -295,10 +295,16 @@ int RunCaseFile(const uint8_t* data, size_t size, const CaseFiles<State>& progra
                            } catch (const platform::RunError& e) {
                              Fault(std::string("a saved case cannot be opened again: ") + e.what());
                            }
+                           // As File > Open does: set up and calculated, each
+                           // failure shown by the calculation as after the
+                           // first open.
                            try {
                              program.setUp(s);
                            } catch (const platform::RunError&) {
-                             // shown by its calculation, as after the first open
+                           }
+                           try {
+                             program.recalculate(s);
+                           } catch (const platform::RunError&) {
                            }
                          },
                          own.substr(own.find('.')), {2, 3});  // lines 2 and 3: project, identification
