@@ -123,6 +123,27 @@ class FileNames : public ::testing::TestWithParam<NamesProgram> {
   }
   void TearDown() override { platform::SetFileDialogHook(previousHook); }
 
+  // Starts the program on a folder of tables and saves a case with the
+  // project name given to path.
+  std::unique_ptr<QMainWindow> StartAndSave(const QString& project, const QString& path) {
+    std::unique_ptr<QMainWindow> window = GetParam().start(tables.path());
+    if (window == nullptr) return window;
+    TypeProject(*window, project);
+    answer = {path, 1};
+    GetParam().saveAs(*window)->trigger();
+    return window;
+  }
+  // File > Open of path with the dialog's entry selected, the case on screen
+  // changed before; no box.
+  void Open(QMainWindow& window, const QString& path, int entry) {
+    GetParam().proj(window) = "changed";
+    messages.clear();
+    answer = {path, entry};
+    GetParam().open(window)->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  }
+
+  const UnicodeProgramFolder tables{"tables"};
   kiravel::testing::TemporarySettings settings;
   platform::MessageLog messages;
   platform::FileDialogResult answer;
@@ -191,25 +212,17 @@ TEST_P(FileNames, SaveAsWritesTheNameChosenAndOpensItAgain) {
 // refused; the batch readers skipped it already.
 TEST_P(FileNames, ACaseFileWithAByteOrderMarkOpens) {
   const NamesProgram& program = GetParam();
-  const UnicodeProgramFolder folder("tables");
-  const std::unique_ptr<QMainWindow> window = program.start(folder.path());
-  ASSERT_NE(window, nullptr);
   QTemporaryDir cases;
   const QString plain = cases.filePath(QString("plain.") + program.extension);
-  TypeProject(*window, "Marked");
-  answer = {plain, 1};
-  program.saveAs(*window)->trigger();
+  const std::unique_ptr<QMainWindow> window = StartAndSave("Marked", plain);
+  ASSERT_NE(window, nullptr);
   const QString marked = cases.filePath(QString("marked.") + program.extension);
   {
     QFile file(marked);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\xEF\xBB\xBF" + QByteArray::fromStdString(platform::ReadFileBytes(plain.toStdString())));
   }
-  program.proj(*window) = "changed";
-  messages.clear();
-  answer = {marked, 1};
-  program.open(*window)->trigger();
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  Open(*window, marked, 1);
   EXPECT_EQ(program.proj(*window), "Marked");
   EXPECT_EQ(program.currentFile(*window), marked.toStdString());
 }
@@ -220,21 +233,11 @@ TEST_P(FileNames, ACaseFileWithAByteOrderMarkOpens) {
 // extension by its own reader while an older format's entry is selected.
 TEST_P(FileNames, AFileIsReadAsWhatItsExtensionSaysWhateverEntryIsSelected) {
   const NamesProgram& program = GetParam();
-  const UnicodeProgramFolder folder("tables");
-  const std::unique_ptr<QMainWindow> window = program.start(folder.path());
-  ASSERT_NE(window, nullptr);
   QTemporaryDir cases;
   const QString own = cases.filePath(QString("own.") + program.extension);
-  TypeProject(*window, "Own");
-  answer = {own, 1};
-  program.saveAs(*window)->trigger();
-
-  // The own file under the older format's entry.
-  program.proj(*window) = "changed";
-  messages.clear();
-  answer = {own, 2};
-  program.open(*window)->trigger();
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  const std::unique_ptr<QMainWindow> window = StartAndSave("Own", own);
+  ASSERT_NE(window, nullptr);
+  Open(*window, own, 2);
   EXPECT_EQ(program.proj(*window), "Own");
 
   // An older program's file, its extension in capitals, under the own entry:
@@ -242,12 +245,9 @@ TEST_P(FileNames, AFileIsReadAsWhatItsExtensionSaysWhateverEntryIsSelected) {
   const QString fixture = program.olderFile;
   const QString older = cases.filePath("older." + fixture.section('.', -1).toUpper());
   ASSERT_TRUE(QFile::copy(fixture, older)) << fixture.toStdString();
-  messages.clear();
-  answer = {older, 1};
-  program.open(*window)->trigger();
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  Open(*window, older, 1);
   EXPECT_EQ(program.currentFile(*window), older.toStdString());
-  EXPECT_NE(program.proj(*window), "Own");
+  EXPECT_NE(program.proj(*window), "changed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FileNames, ::testing::ValuesIn(kPrograms),
