@@ -295,15 +295,13 @@ int RunCaseFile(const uint8_t* data, size_t size, const CaseFiles<State>& progra
                            } catch (const platform::RunError& e) {
                              Fault(std::string("a saved case cannot be opened again: ") + e.what());
                            }
-                           // As File > Open does: set up and calculated, each
-                           // failure shown by the calculation as after the
-                           // first open.
+                           // Set up as File > Open does (a failure is shown by
+                           // the calculation, as after the first open). Not
+                           // calculated: the calculation's input corrections
+                           // change a case one rule at a time, with their
+                           // message, which is no drift of the file.
                            try {
                              program.setUp(s);
-                           } catch (const platform::RunError&) {
-                           }
-                           try {
-                             program.recalculate(s);
                            } catch (const platform::RunError&) {
                            }
                          },
