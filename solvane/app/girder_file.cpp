@@ -17,12 +17,10 @@
 #include "section/stiffener_profile.h"
 #include "shell/file_numbers.h"
 #include "solvane/engine/girder_engine.h"
-#include "solvane/engine/girder_view.h"
 
 namespace solvane {
 namespace {
 
-using platform::ErrorCode;
 using platform::RunError;
 
 constexpr int16_t kCurrentVersion = 221;
