@@ -310,7 +310,7 @@ TEST_P(BuiltUpDialogs, WhatTheDialogAcceptsIsSavedAndOpensAgain) {
       QCoreApplication::processEvents();
       const BuiltUpDims saved = Dims();
       const bool failed = row().program->outcome(*window).failed();
-      EXPECT_FLOAT_EQ(saved.tw, 0.1f) << "tw is reset with its warning";
+      EXPECT_FLOAT_EQ(static_cast<float>(saved.tw), 0.1f) << "tw is reset with its warning";
 
       const QString path = files.filePath(QString::fromStdString(name) + "." +
                                           (row().program == &kPanelDialogs ? "kirv" : "solv"));

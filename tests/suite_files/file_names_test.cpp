@@ -152,7 +152,7 @@ class FileNames : public ::testing::TestWithParam<NamesProgram> {
 
 TEST_P(FileNames, AProgramFolderOfAnyNameReadsItsTablesAndWritesItsStartUpResults) {
   const NamesProgram& program = GetParam();
-  for (const QString name : {QString("café Ж"), QString("Müller"), QString("Жук/Ω")}) {
+  for (const QString& name : {QString("café Ж"), QString("Müller"), QString("Жук/Ω")}) {
     SCOPED_TRACE(name.toStdString());
     const UnicodeProgramFolder folder(name);
     messages.clear();
