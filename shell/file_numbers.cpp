@@ -189,6 +189,15 @@ float FileSingle(double value) {
   }
 }
 
+double FileDouble(double value) {
+  const std::string text = FormatFileDouble(value);
+  try {
+    return ParseFileNumber(text);
+  } catch (const RunError&) {
+    throw RunError(ErrorCode::Overflow, text + " cannot be written so that it reads back");
+  }
+}
+
 void RethrowAt(const RunError& error, std::string_view unit, size_t number) {
   throw RunError(error.code(), std::string(unit) + " " + std::to_string(number) + ": " + error.what());
 }

@@ -58,6 +58,12 @@ void RequireFileIndex(std::string_view what, int value, int first, int last);
 // ("40000 out of range -32768 to 32767").
 int16_t FileInt16(double value);
 float FileSingle(double value);
+// A number for a double member, held as the file will hold it (its written
+// text read back): a case read and the case opened again from its save are
+// the same case, so that nothing computed from it drifts from save to save
+// (an imported dimension of 17 digits, written with 15). A value whose
+// written text no double holds is an Overflow that names it.
+double FileDouble(double value);
 // A failure at a line or an item of a file: the same error, its text led by
 // where ("Line 22: ", "Item 5: ").
 [[noreturn]] void RethrowAt(const platform::RunError& error, std::string_view unit, size_t number);

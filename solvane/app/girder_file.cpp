@@ -47,8 +47,9 @@ class Reader {
 
  public:
   Reader(const std::string& path, bool byLines) : in_(path), byLines_(byLines) {}
+  // A number for a double member, held as the file will hold it.
   double Number() {
-    return At([this] { return byLines_ ? shell::ReadValueLine(in_) : in_.ReadNumber(); });
+    return At([this] { return shell::FileDouble(byLines_ ? shell::ReadValueLine(in_) : in_.ReadNumber()); });
   }
   int16_t Integer() {
     return At([this] { return shell::FileInt16(byLines_ ? shell::ReadValueLine(in_) : in_.ReadNumber()); });

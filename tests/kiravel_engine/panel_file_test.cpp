@@ -951,6 +951,30 @@ TEST_F(PanelFileTest, AnImportedCaseIsSavedBesideTheOldFile) {
   EXPECT_EQ(back.panel.proj, "Hux project, deck 3");
 }
 
+// An imported stiffener web of 21 digits was held whole on the first open and
+// written with 15: the area computed from it (line 36) changed in its 15th
+// digit when the saved file was opened and saved again. A value read is held
+// as the file will hold it, so a save of a saved case writes the same bytes.
+TEST_F(PanelFileTest, ASavedCaseOpenedAndSavedAgainWritesTheSameBytes) {
+  std::string huxt = FileBytes(PanelFileFixtures() / "case.huxt");
+  const std::string tw = "1900,200,90,9,12";
+  ASSERT_NE(huxt.find(tw), std::string::npos);
+  huxt.replace(huxt.find(tw), tw.size(), "1900,200,90,333333333333333333339,12");
+  WriteBytes(Path("long.huxt"), huxt);
+  ImportHuxtaneFile(s, Path("long.huxt"));
+  SetUpPanelCase(s);
+  std::string first = Path("first.kirv");
+  SavePanelFile(s, first);
+
+  PanelState again;
+  MakeNewFileState(again);
+  ReadPanelFile(again, first);
+  SetUpPanelCase(again);
+  std::string second = Path("second.kirv");
+  SavePanelFile(again, second);
+  EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
 struct BadImportCase {
   const char* name;
   bool huxtane;
