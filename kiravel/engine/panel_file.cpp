@@ -68,16 +68,17 @@ using Slot = std::variant<Skipped, std::string PanelCase::*, int16_t PanelCase::
 
 // Converts a number read from a file to the member's type: a 16-bit member
 // rounds halves to even and overflows outside its range, a float member
-// overflows beyond the float range.
+// overflows beyond the float range, a double member is held as the file will
+// hold it.
 void StoreNumber(Record& r, const Slot& slot, double value) {
   if (auto m = std::get_if<int16_t PanelCase::*>(&slot)) {
     r.c.*(*m) = shell::FileInt16(value);
   } else if (auto f = std::get_if<float PanelCase::*>(&slot)) {
     r.c.*(*f) = shell::FileSingle(value);
   } else if (auto d = std::get_if<double PanelCase::*>(&slot)) {
-    r.c.*(*d) = value;
+    r.c.*(*d) = shell::FileDouble(value);
   } else if (auto sp = std::get_if<double StiffenerProfile::*>(&slot)) {
-    r.p.*(*sp) = value;
+    r.p.*(*sp) = shell::FileDouble(value);
   }
 }
 
