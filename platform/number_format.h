@@ -51,6 +51,15 @@ std::string FormatSingle(float value);
 // 1E+15 on), otherwise as FormatSingle.
 std::string FormatDouble(double value);
 
+// Every formatter, of the screen and of the files, refuses a NaN or an
+// infinity with Overflow through this check. A value that reaches it is a
+// fault of the code that computed it (a result must never be one): the test
+// seam lets the fuzz targets see it before the refusal hides it as a handled
+// failure. A null hook ends it.
+double RefuseNonFiniteToFormat(double value);
+using NonFiniteFormatHook = void (*)(double value);
+void SetNonFiniteFormatHook(NonFiniteFormatHook hook);
+
 // Conversion to a 16-bit integer: halves round to the even neighbour; a value
 // out of range, and NaN, raise the Overflow run-time error.
 int16_t ToInt16(double value);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/code_page.h"
 #include "platform/number_format.h"
 #include "shell/report_layout.h"
 
@@ -114,7 +115,9 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
   PrintAt(t, m + 80.5, y0 + 2 + 0.05 * y0, HeaderDateText(t, m + 80.5, std::min(right, R), h.now));
   // Hour and minute as plain whole numbers: 14:05 prints "14:5".
   PrintAt(t, m + 80.5, y0 + 3, "Time: " + std::to_string(h.now.hour) + ":" + std::to_string(h.now.minute));
-  PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(h.currentFile));
+  // The path is a file-system name; the page shows it as well as the code
+  // page can.
+  PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(platform::Cp1252OfFileName(h.currentFile)));
 }
 
 void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material) {

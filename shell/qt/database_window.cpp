@@ -74,7 +74,7 @@ void ReportBatchFailure(QWidget* owner, const QString& text) {
 // any, and on its own line where and why.
 void ReportReadFailure(QWidget* owner, const QString& message, const std::exception& failure) {
   if (message.isEmpty()) return;
-  platform::ShowMessage(owner, message + "\n" + platform::FromCp1252(failure.what()), platform::MessageStyle::Plain);
+  platform::ShowMessage(owner, message + "\n" + platform::FromMessageBytes(failure.what()), platform::MessageStyle::Plain);
 }
 
 }  // namespace
@@ -140,13 +140,13 @@ void DatabaseWindow::showEvent(QShowEvent* event) {
 }
 
 void DatabaseWindow::OpenDatabaseFile() {
-  const BatchOpenDialogRequest request{platform::FromCp1252(db_->LastDir()), texts_.fileName, texts_.defaultSuffix,
+  const BatchOpenDialogRequest request{platform::FromFileSystemPath(db_->LastDir()), texts_.fileName, texts_.defaultSuffix,
                                        texts_.filter};
   QString chosen;
   try {
     chosen = ShowBatchOpenDialog(this, request);
     db_->Read(platform::ToFileSystemPath(chosen));
-    db_->SetLastDir(platform::ToCp1252(QFileInfo(chosen).absolutePath()));
+    db_->SetLastDir(platform::ToFileSystemPath(QFileInfo(chosen).absolutePath()));
     fileOpened_ = true;
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
@@ -193,7 +193,7 @@ void DatabaseWindow::SaveResultToFile() {
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
-  if (!notes.empty()) platform::ShowMessage(this, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
+  if (!notes.empty()) platform::ShowMessage(this, platform::FromMessageBytes(notes), platform::MessageStyle::Exclamation);
 }
 
 void DatabaseWindow::ChooseRow(int index) {

@@ -237,6 +237,8 @@ class PlateMainWindow : public QMainWindow {
   void ReadCaseFile(const std::string& path, int kind);
   // Save to a path; a failure shows "can't save file - " and the path.
   bool SaveCase(std::string path);
+  // The caption: the program's prefix and the current file's name.
+  void ShowFileCaption(const std::string& path);
   // Save As with the dialog starting in folder (empty: where it chooses).
   void SaveAsFrom(const std::string& folder);
   // The texts of the project and identification boxes into the case.

@@ -52,13 +52,10 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
 // DNV-RP-C201" and "Version 2.2"; its help link opens helpFolder's contents.
 void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder);
 
-
-// The folder of a path, without its last separator.
-std::string FolderOf(const std::string& path);
-
 // The file dialogs of a plate program's File menu for its case files with
-// extension ext ("fesk"): the chosen path in code page 1252. Open offers the
-// filter entries given (filterIndex tells the one chosen); Save offers the
+// extension ext ("fesk"): the chosen path as the file system's bytes. Open
+// offers the filter entries given and tells the entry whose reader takes the
+// chosen file (EntryOfChosenFile); Save offers the
 // bare pattern and asks before an existing file is replaced. A cancel raises
 // RunError DialogCancelled.
 struct CaseFileChoice {
@@ -81,7 +78,7 @@ bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& curre
 
 // Writes a case through save, which is given the file-system path and may
 // change it (an older extension replaced). On success path becomes the path
-// written (code page 1252) and true is returned; a failure shows
+// written and true is returned; a failure shows
 // "can't save file - " and the path with the cause (ShowCantSaveFile), and
 // the file that was there stays.
 bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save);

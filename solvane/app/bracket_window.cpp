@@ -235,11 +235,9 @@ void BracketWindow::UpdateBracketGuideline() {
 }
 
 void BracketWindow::closeEvent(QCloseEvent* event) {
-  // Closing is a command: a thickness typed is committed first.
-  if (!platform::EntryBoxes::CommitPendingBoxes(this)) {
-    event->ignore();
-    return;
-  }
+  // Closing is a command: a thickness typed is committed first. Closing is
+  // never refused: a text that is no number keeps the thickness stored last.
+  platform::EntryBoxes::CommitPendingBoxesBeforeClosing(this);
   event->accept();
 }
 

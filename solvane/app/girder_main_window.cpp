@@ -115,7 +115,7 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
-  setWindowTitle(Text("Solvane: " + state_.run.currentFile));
+  setWindowTitle("Solvane: " + platform::FromFileSystemPath(state_.run.currentFile));
 
   // 13: the start-up batch through dummy.solvi and dummy.solvo.
   shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, *batch_).Text(); });

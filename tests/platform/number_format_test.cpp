@@ -140,6 +140,20 @@ TEST_F(NumberFormat, BadInputRaises) {
             ErrorCode::Overflow);
 }
 
+// The fuzz targets count a NaN or an infinity that reaches any formatter as
+// a finding: the refusal alone looked like a handled failure to them.
+TEST_F(NumberFormat, EveryFormatterShowsItsNonFiniteValueToTheWatch) {
+  static int seen = 0;
+  platform::SetNonFiniteFormatHook([](double) { ++seen; });
+  CodeOf([] { platform::FormatNumber(std::nan(""), "0.00"); });
+  CodeOf([] { platform::FormatNumber(std::numeric_limits<float>::infinity(), "0.0"); });
+  CodeOf([] { platform::FormatSingle(std::numeric_limits<float>::infinity()); });
+  CodeOf([] { platform::FormatDouble(-HUGE_VAL); });
+  platform::FormatNumber(1.5, "0.0");
+  platform::SetNonFiniteFormatHook(nullptr);
+  EXPECT_EQ(seen, 4);
+}
+
 TEST_F(NumberFormat, TextFormOfSingleAndDouble) {
   struct SingleCase {
     float value;

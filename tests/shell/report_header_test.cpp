@@ -112,5 +112,16 @@ TEST(ReportHeaderFrame, EveryTextInsideItsCell) {
   }
 }
 
+// The file line shows a file-system name (UTF-8) as well as the page's code
+// page can: é as itself, a letter it lacks as "?".
+TEST(ReportHeaderFrame, TheFileLineShowsANameOfAnyLetters) {
+  RecordingCanvas g;
+  g.SetScale(0, 0, 100, 20);
+  ReportHeader h{"W O R D ", "Subtitle", "Version 1", "Project", "Ident",
+                 "/Caf\xC3\xA9/dekk_\xD0\x96.ulmo", {"1.1.27", 7, 9}};
+  PrintReportHeader(g, 10, 100, 11, h);
+  EXPECT_NE(g.FindText("File: /caf\xE9/dekk_?.ulmo"), nullptr);
+}
+
 }  // namespace
 }  // namespace shell
