@@ -342,8 +342,8 @@ TEST_P(WideReportPages, WordsStayApartAndInsideTheRules) {
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(std::string("separator ") + separator);
     const ReportKind printed{wide.kind.name,
-                             [&wide](const QString& folder, QAction*& item) {
-                               std::unique_ptr<QWidget> window = wide.kind.start(folder, item);
+                             [&wide](const QString& programFolder, QAction*& item) {
+                               std::unique_ptr<QWidget> window = wide.kind.start(programFolder, item);
                                if (window) wide.widen(*window);
                                return window;
                              },
