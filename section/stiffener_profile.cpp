@@ -147,9 +147,6 @@ void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const Profile
     default:
       break;
   }
-  // The set-up step of every program: a built-up section that cannot exist
-  // gives no section, and no check is made with it.
-  CheckBuiltUpDimensions(typeCode, source);
 }
 
 void ComputeStiffenerSectionProperties(StiffenerProfile& p, int16_t typeCode) {
@@ -294,6 +291,7 @@ void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source) {
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                              const StiffenerSource& source) {
   SetStiffenerDimensions(p, typeCode, tables, source);
+  CheckBuiltUpDimensions(typeCode, source);
   ComputeStiffenerSectionProperties(p, typeCode);
 }
 

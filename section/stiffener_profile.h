@@ -60,8 +60,7 @@ struct StiffenerSource {
 // built-up dimensions and sets the web height hw (for the bulb flat hw follows
 // in ComputeStiffenerSectionProperties). Members the type does not use keep
 // their values. A row outside the rows read, or a code outside 0 to 9, raises
-// a RunError; a built-up section that cannot exist raises after its
-// dimensions are taken (CheckBuiltUpDimensions).
+// a RunError.
 void SetStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                             const StiffenerSource& source);
 
@@ -84,10 +83,13 @@ const BuiltUpDims* BuiltUpDimsOf(int16_t typeCode, const StiffenerSource& source
 
 // A built-up profile of type typeCode is set up only when it can exist:
 // otherwise raises a platform::NamedCause (InvalidCall) with the text of
-// ImpossibleBuiltUpSection.
+// ImpossibleBuiltUpSection. The set-up step of every program calls it once
+// the profile holds the dimensions (so that they are shown and saved as
+// typed) and before its section is computed: no check is made with a section
+// that cannot exist.
 void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source);
 
-// Both steps.
+// The three steps: dimensions, CheckBuiltUpDimensions, section properties.
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                              const StiffenerSource& source);
 

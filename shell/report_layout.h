@@ -80,12 +80,11 @@ void PrintRatioAndReference(platform::Canvas& target, double x, double y, std::s
 void PrintCheckLine(platform::Canvas& target, double x, double y, std::string_view text, double ratioCol,
                     double rightEdge, std::string_view ratio, platform::Rgb colour, std::string_view reference);
 
-// The text of a check that could not be made, at (x, row): its text, then
-// why (its value text) in the line's red, on the next row 20 columns in and
-// ending by ratioColumn less one when it does not fit beside the text; row
-// is left on the row of the cause. Black afterwards.
-void PrintFailedCheckText(platform::Canvas& target, const ResultLine& line, double x, double& row,
-                          double ratioColumn);
+// The text of a check that could not be made, at (x, row), ending by
+// textEnd (PrintWithin): its text, then why (its value text) in the line's
+// red, on the next row 20 columns in when it does not fit beside the text;
+// row is left on the row of the cause. Black afterwards.
+void PrintFailedCheckText(platform::Canvas& target, const ResultLine& line, double x, double& row, double textEnd);
 
 // An echo line at label column c: the label at c, the symbol at c + 21, "="
 // at c + 28 (both only with a symbol), the value ending at c + 38, then a

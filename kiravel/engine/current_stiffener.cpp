@@ -32,6 +32,7 @@ void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode) {
   section::SetStiffenerDimensions(s.stiffener, typeCode, s.tables, StiffenerSourceOf(c));
   s.view->ShowStiffenerProfile(section::StiffenerProfileText(s.stiffener, typeCode),
                                section::StiffenerPictureName(typeCode));
+  section::CheckBuiltUpDimensions(typeCode, StiffenerSourceOf(c));
   section::ComputeStiffenerSectionProperties(s.stiffener, typeCode);
   // fys follows the new governing thickness.
   LookUpFys(s, c.fysMatIndex);

@@ -66,6 +66,7 @@ void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& t
   g.a = dims.a;
   g.c = dims.c;
   g.r = dims.r;
+  section::CheckBuiltUpDimensions(typeCode, source);
 
   double outstand = 0;
   double e = 0;

@@ -49,6 +49,7 @@ void SetGirderStiffener(StiffenerProfile& p, int16_t typeCode, const ProfileTabl
   p.tf = dims.tf;
   p.c = dims.c;
   p.r = ToSingle(dims.r);
+  section::CheckBuiltUpDimensions(typeCode, source);
 
   // 4. Area, centroid and own inertia; As is a 32-bit value and the steps
   // after it use the stored value.

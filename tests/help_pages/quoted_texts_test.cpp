@@ -105,10 +105,32 @@ class ProgramTexts {
         return true;
       }
     }
+    // A cause built around the numbers it names, behind a lead:
+    // "Calc Error, the axial force NSd = #.# kN reaches the Euler load Ne = #.# kN".
+    const std::regex number(" -?#(\\.#)?( |$)");
+    if (std::regex_search(text, number)) {
+      bool pieces = true;
+      for (auto it = std::sregex_token_iterator(text.begin(), text.end(), number, -1);
+           it != std::sregex_token_iterator(); ++it) {
+        pieces = pieces && Joined(*it, 3);
+      }
+      if (pieces) return true;
+    }
     // A note in parentheses behind the text, its start in the code:
     // "Subscript out of range (more than # lines before the End row)".
     if (std::regex_match(text, m, std::regex("(.*?)( \\([^#]*)(.*\\))"))) {
       return Made(m[1].str()) && InCode(m[2].str());
+    }
+    return false;
+  }
+
+  // "Calc Error, Mp#Rd =": at most `parts` texts of the code, joined at blanks
+  // (a lead, the symbol a cause names, its " = ").
+  bool Joined(const std::string& text, int parts) const {
+    if (InCode(text)) return true;
+    if (parts <= 1) return false;
+    for (size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
+      if (InCode(Trimmed(text.substr(0, blank))) && Joined(text.substr(blank + 1), parts - 1)) return true;
     }
     return false;
   }
@@ -153,6 +175,9 @@ TEST(QuotedTextsCheck, FindsATextNoProgramShows) {
   EXPECT_FALSE(plate.Shows("line 4, P-3: Calc Error: Division by zero"));
   EXPECT_TRUE(plate.Shows("Calculation failed, no results - "));
   EXPECT_TRUE(plate.Shows("line 7, P-12: Calc Error, Division by zero"));
+  EXPECT_TRUE(plate.Shows("Calc Error, the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN"));
+  EXPECT_FALSE(plate.Shows("Calc Error, the axial force NSd = 792.0 kN exceeds the Euler load Ne = 779.6 kN"));
+  EXPECT_FALSE(plate.Shows("Calc Fault, the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, QuotedTexts, testing::ValuesIn(kFolders),

@@ -686,9 +686,9 @@ INSTANTIATE_TEST_SUITE_P(
 class PanelFileUncalculable : public PanelFileEdited, public ::testing::WithParamInterface<BadLineCase> {};
 
 // A built-up dialog lets the user make such a case and Save As writes it: the
-// file opens (the case and the current file are the file's); what its
-// calculation gives is the engine's (a web of 0 cannot be set up; error 0:
-// not checked here).
+// file opens (the case and the current file are the file's); its
+// calculation refuses the section that cannot exist (a web thickness of 0, a
+// flange width below 0) as impossible input.
 TEST_P(PanelFileUncalculable, Opens) {
   const BadLineCase& c = GetParam();
   EXPECT_EQ(RunErrorOf([&] { Read(c.line, c.text, c.line2, c.text2); }), 0);
@@ -700,8 +700,8 @@ TEST_P(PanelFileUncalculable, Opens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PanelFileUncalculable,
-    ::testing::Values(BadLineCase{"BuiltUpWebThicknessZero", 10, "1", kDivisionByZero, 39, "0"},
-                      BadLineCase{"BuiltUpFlangeWidthNegative", 10, "3", 0, 38, "-90"}),
+    ::testing::Values(BadLineCase{"BuiltUpWebThicknessZero", 10, "1", kInvalidCall, 39, "0"},
+                      BadLineCase{"BuiltUpFlangeWidthNegative", 10, "3", kInvalidCall, 38, "-90"}),
     CaseName<BadLineCase>);
 
 TEST_F(PanelFileEdited, ATruncatedFileRaisesInputPastEndOfFile) {
