@@ -14,6 +14,10 @@ std::string LineName(size_t index, std::string_view ident) {
   return name;
 }
 
+std::string BatchRowFileName(std::string_view databaseFile, size_t index, std::string_view ident) {
+  return std::string(databaseFile) + ", " + LineName(index, ident);
+}
+
 std::string CalcErrorComment(const std::exception& failure) { return std::string(kCalcErrorLead) + failure.what(); }
 
 int16_t BatchChoice(float value) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "shell/calculation_outcome.h"
 
 namespace shell {
 
@@ -39,6 +40,11 @@ inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress 
 // "line 12, L-101" for entry 11 of a file: its line number and, when there is
 // one, the row's identification.
 std::string LineName(size_t index, std::string_view ident);
+
+// The file that holds a case loaded from a batch database, as the caption and
+// the report's file line name it: the database file and the row's line name
+// ("/ships/deck.kirvi, line 12, L-101").
+std::string BatchRowFileName(std::string_view databaseFile, size_t index, std::string_view ident);
 
 // A run-time error at a line of a batch file, its text led by the line's
 // name ("line 12, L-101: Division by zero"); the code stays the cause's.
@@ -87,6 +93,19 @@ class BatchRowRefused : public std::runtime_error {
  private:
   std::string note_;
 };
+
+// Makes a data row refused as impossible input the case's outcome: the row is
+// shown as it stands (show: the window's refresh and its results) and never
+// calculated while the case holds its input, whatever the window's
+// activations, side windows and printing do; the failure line names the
+// row's own cause ("Calculation failed, no results - Calc Error, input out of
+// range: t").
+template <typename InputOf, typename Show>
+void ShowRefusedRow(CalculationOutcome& outcome, const std::string& comment, InputOf inputOf, Show&& show) {
+  outcome.SetRefused(BatchRowRefused(comment), inputOf());
+  const ShowingCase showing(outcome, inputOf);
+  show();
+}
 
 // What a run has to say about its rows, each note with the row's line and
 // identification, for one box after the run.

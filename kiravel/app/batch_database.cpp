@@ -15,6 +15,7 @@
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "section/profile_tables.h"
+#include "section/stiffener_profile.h"
 #include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
@@ -174,8 +175,16 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
 void ShowBatchCase(PanelState& s) {
+  // The last row whole: its input, its profile and its outcome as the run
+  // left them; a refused row stays refused through the refresh.
+  const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshMainForm();
+  if (!s.run.lastCalculation.refused()) {
+    const int16_t type = s.panel.stiffenerType;
+    s.view->ShowStiffenerProfile(section::StiffenerProfileText(s.stiffener, type), section::StiffenerPictureName(type));
+  }
   s.view->RedrawPanelSketch();
+  s.view->ListResults(s.run.checkMode);
 }
 
 std::string DummyBatchFiles(PanelState& s, BatchDatabase& db) {

@@ -73,9 +73,8 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  const QString text = FromCp1252(RunTimeErrorText(error, "\n\n"));
-  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, text);
-  ShowMessage(owner, text, MessageStyle::Exclamation);
+  NoteFailureTold(owner, error);
+  ShowMessage(owner, FromCp1252(RunTimeErrorText(error, "\n\n")), MessageStyle::Exclamation);
 }
 
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
@@ -84,6 +83,10 @@ void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
     return;
   }
   ShowRunTimeError(owner, error);
+}
+
+void NoteFailureTold(QWidget* owner, const std::exception& error) {
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, FromCp1252(RunTimeErrorText(error, "\n\n")));
 }
 
 void ForgetShownFailure(QWidget* owner) {

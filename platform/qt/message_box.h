@@ -54,6 +54,10 @@ void ShowRunTimeError(QWidget* owner, const std::exception& error);
 // shown for the program's window was the same one and no calculation has
 // succeeded since.
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error);
+// A failure told in a box of its own (a database row's failure): a failed
+// calculation that no input started and that ends in the same error is not
+// told again.
+void NoteFailureTold(QWidget* owner, const std::exception& error);
 // A calculation of the program succeeded: the next failure is told again.
 void ForgetShownFailure(QWidget* owner);
 

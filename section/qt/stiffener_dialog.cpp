@@ -120,7 +120,9 @@ bool StiffenerDialog::Run(Work&& work, Told told) {
 }
 
 void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBefore) {
-  // The former case's results must not stay shown as if they were this one's.
+  // The former case's results must not stay shown as if they were this one's,
+  // here or in the owner window.
+  ClearProperties();
   host_.ReportFailure(error);
   // The box comes over the dialog, which stays active and usable after it. A
   // failure that an activation or a closing meets again is not told again,
@@ -130,6 +132,26 @@ void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBe
   } else if (platform::MessagesShown() == shownBefore) {
     platform::ShowRunTimeError(this, error);
   }
+}
+
+void StiffenerDialog::ShowProperties() {
+  if (host_.calculationFailed()) {
+    ClearProperties();
+  } else {
+    host_.ShowProperties(*this);
+  }
+}
+
+void StiffenerDialog::ClearProperties() {
+  // Every value that a calculation or the profile's section gives; the
+  // dimensions the user chose or typed stay.
+  for (QLabel* label : {sta, stg, stiy, stiz, se, ae, zp, iy, wep2, wes2, ez, wep1, weg1, weg2, webclass1, webclass2,
+                        webclassn, flangeclass1}) {
+    if (label != nullptr) label->clear();
+  }
+  // The bulb flat's equivalent flange thickness is a property, not a dimension.
+  if (code_ == BulbFlat && sttf != nullptr) sttf->clear();
+  if (pic2 != nullptr) pic2->canvas().Clear();
 }
 
 void StiffenerDialog::Warn(const char* text) {
@@ -159,7 +181,7 @@ void StiffenerDialog::Activate() {
         } else {
           FillBoxes();
         }
-        host_.ShowProperties(*this);
+        ShowProperties();
         host_.ShowFigure(*this);
       },
       Told::Again);
@@ -174,7 +196,7 @@ void StiffenerDialog::Choose(int row) {
     host_.MakeCurrent(host_.stiffenerType());
     ShowDimensions();
     host_.Recalculate();
-    host_.ShowProperties(*this);
+    ShowProperties();
     host_.ShowFigure(*this);
   });
 }
@@ -243,7 +265,7 @@ void StiffenerDialog::ChooseWebClass(int16_t value) {
   Run([&] {
     *host_.webClassOption() = value;
     host_.Recalculate();
-    host_.ShowProperties(*this);
+    ShowProperties();
   });
 }
 
@@ -287,7 +309,7 @@ bool StiffenerDialog::CommitBox(QLineEdit* box) {
     }
     host_.MakeCurrent(host_.stiffenerType());
     host_.Recalculate();
-    host_.ShowProperties(*this);
+    ShowProperties();
     host_.ShowFigure(*this);
     platform::ForgetShownFailure(this);
   } catch (const platform::RunError& e) {

@@ -149,6 +149,7 @@ void DatabaseWindow::OpenDatabaseFile() {
     db_->Read(platform::ToFileSystemPath(chosen));
     db_->SetLastDir(platform::ToCp1252(QFileInfo(chosen).absolutePath()));
     fileOpened_ = true;
+    fileRead_ = chosen;
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
@@ -197,6 +198,13 @@ void DatabaseWindow::SaveResultToFile() {
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
+  // The run leaves the case on the last data row.
+  for (int row = db_->RowCount() - 1; row >= 0; --row) {
+    if (db_->IsDataRow(row)) {
+      NameCase(row);
+      break;
+    }
+  }
   if (!notes.empty()) platform::ShowMessage(this, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
 }
 
@@ -213,12 +221,21 @@ void DatabaseWindow::LoadRow(int16_t row) {
   const platform::DistinctMessages oneLoad;
   try {
     db_->LoadRow(row);
+    NameCase(row);
   } catch (const std::exception& error) {
-    // Which row, and why.
+    NameCase(row);
+    // Which row, and why. The main window's next activation meets the same
+    // failure: it is told here, once.
+    platform::NoteFailureTold(this, error);
     ReportBatchFailure(this, texts_.runFailure + "\n" +
                                  platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
                                                       error.what()));
   }
+}
+
+void DatabaseWindow::NameCase(int row) {
+  if (!db_->RowBecomesCase(row)) return;
+  db_->NameCase(BatchRowFileName(platform::ToCp1252(fileRead_), static_cast<size_t>(row), db_->Entry(row)));
 }
 
 DatabaseWindow* ShowDatabaseWindow(QWidget* owner, const std::function<DatabaseWindow*()>& create) {

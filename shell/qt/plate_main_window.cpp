@@ -224,8 +224,10 @@ void PlateMainWindow::closeEvent(QCloseEvent* event) { EndProgramOnClose(event);
 // ------------------------------------------------------------------ commands
 
 void PlateMainWindow::FileNew() {
-  // The caption keeps the name of the file shown before.
+  // The case has no file any more, and the caption says so: Save asks for a
+  // name, and the report prints "new file".
   NewCase();
+  setWindowTitle(Text(texts_.captionPrefix + currentFile()));
   RefreshMainForm();
   Recalculate();
 }

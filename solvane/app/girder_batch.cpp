@@ -24,6 +24,8 @@
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_view.h"
+#include "solvane/section/girder_profile.h"
 
 namespace solvane {
 namespace {
@@ -176,7 +178,21 @@ std::string Scientific3(double value) {
   return text;
 }
 
-void ShowBatchCase(GirderState& s) { s.view->RefreshMainForm(); }
+// The last row whole: its input, its profiles and its outcome as the run left
+// them; a refused row stays refused through the refresh.
+void ShowBatchCase(GirderState& s) {
+  const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
+  s.view->RefreshMainForm();
+  if (!s.run.lastCalculation.refused()) {
+    const GirderCase& c = s.girder;
+    const GirderProfile& g = s.profile;
+    const StiffenerProfile& st = s.stiffener;
+    s.view->ShowGirderProfile(GirderProfileText(c.girderType, g.H, g.B, g.tw, g.tf), GirderPictureName(c.girderType));
+    s.view->ShowStiffenerProfile(GirderProfileText(c.stiffenerType, st.H, st.B, st.tw, st.tf),
+                                 section::StiffenerPictureName(c.stiffenerType));
+  }
+  s.view->ListResults(s.run.checkMode);
+}
 
 std::string Folder(const std::string& dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
 
@@ -306,12 +322,11 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
 
   std::string refused = GirderRowInputError(db, i);
   if (!refused.empty()) {
-    // Impossible input is shown as it stands and never calculated: the
-    // results of the case before are not this row's. A calculation that the
-    // refresh's handlers run tells its own outcome.
-    s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
-    s.view->RefreshMainForm();
-    s.view->ListResults(s.run.checkMode);
+    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+      s.view->SetVisible("fr_err", false);
+      s.view->RefreshMainForm();
+      s.view->ListResults(s.run.checkMode);
+    });
     return refused;
   }
   SetCurrentGirder(s, c.girderType);

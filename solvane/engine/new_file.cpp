@@ -26,6 +26,7 @@ void NewGirderFileDefaults(GirderState& s) {
   run.figureMode = StoredPicture;
   run.currentFile = "New File";
   run.caseFromBatch = false;
+  run.batchRow.clear();
   c.proj = "Project";
   c.ident = "Test";
 

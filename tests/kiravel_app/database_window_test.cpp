@@ -311,7 +311,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPanelProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<kiravel*>(w);
-    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
+                                                    window->mnunew, window->mnuprintbuckling};
   };
   // s1 longer than the span, and Sigy beyond the plate's resistance.
   p.warningRow = Row({{1, "B-8"}, {21, "5000"}, {26, "-900"}, {27, "-900"}});
@@ -320,6 +321,14 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.goodRow = Row({{1, "B-1"}});
   p.refusedRow = Row({{1, "B-2"}, {20, "0"}});  // t
   p.shownFailure = [](QWidget* w) { return shell::testing::ListedFailure(*static_cast<kiravel*>(w)->ListView1); };
+  p.refusedComment = "Calc Error, input out of range: t";
+  p.refusedIdent = "B-2";
+  p.startupInput = "dummy.kirvi";
+  p.captionPrefix = "Kiravel: ";
+  p.openSideWindow = [](QWidget* w) -> QWidget* {
+    static_cast<kiravel*>(w)->Command5->click();  // More Results
+    return w->findChild<QWidget*>("detailedresult");
+  };
   return p;
 }
 
@@ -334,8 +343,12 @@ TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PanelBatchRowProgram());
 }
 
-TEST(PanelBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
+  shell::testing::RunCaseFileNameCase(PanelBatchRowProgram());
 }
 
 }  // namespace

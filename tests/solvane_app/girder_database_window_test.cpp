@@ -77,7 +77,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<GirderMainWindow*>(w);
-    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
+                                                    window->mnunew, window->mnuprintbuckling};
   };
   // Lp shorter than L1 + L2, and a modulus that leaves the first
   // effective-width method no root.
@@ -90,6 +91,14 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
                  "BF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t0\t-100\t-80\t-30\t40\t0.05";
   p.shownFailure = [](QWidget* w) {
     return shell::testing::ListedFailure(*static_cast<GirderMainWindow*>(w)->ListView1);
+  };
+  p.refusedComment = "Calc Error, input out of range: t";
+  p.refusedIdent = "B t 0";
+  p.startupInput = "dummy.solvi";
+  p.captionPrefix = "Solvane: ";
+  p.openSideWindow = [](QWidget* w) -> QWidget* {
+    static_cast<GirderMainWindow*>(w)->CmdResult->click();  // More Results
+    return w->findChild<QWidget*>("detailedresult");
   };
   return p;
 }
@@ -107,8 +116,12 @@ TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(GirderBatchRowProgram());
 }
 
-TEST(GirderBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+TEST(GirderBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
+  shell::testing::RunCaseFileNameCase(GirderBatchRowProgram());
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<ulmeno*>(w);
-    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
+                                                    window->mnunew, window->mnuprint1};
   };
   // A plate field wider than it is long.
   p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
@@ -205,6 +206,10 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.goodRow = "Batch deck\tP-1" + kRow.substr(0, kRow.size() - 2);
   p.refusedRow = "Batch deck\tP-2\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0";  // t
   p.shownFailure = [](QWidget* w) { return static_cast<ulmeno*>(w)->calculationFailure(); };
+  p.refusedComment = "Calc Error, input out of range: t";
+  p.refusedIdent = "P-2";
+  p.startupInput = "dummy.ulmodi";
+  p.captionPrefix = "ULMENO: ";
   return p;
 }
 
@@ -219,8 +224,12 @@ TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PlateBatchRowProgram());
 }
 
-TEST(PlateBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+TEST(PlateBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
+  shell::testing::RunCaseFileNameCase(PlateBatchRowProgram());
 }
 
 }  // namespace

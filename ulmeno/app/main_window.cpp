@@ -85,7 +85,7 @@ PlateLayout LayOutPlateFrames(double W, double H, int16_t fr1Width, int16_t fr1H
 ulmeno::ulmeno(const QString& programFolder)
     : PlateProgramWindow({"Ulmeno",
                           "ulmeno",
-                          "ULMENO: ",
+                          kCaptionPrefix,
                           "ulmo",
                           {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}},
                           {{"Theory Manual", "ULMENO Theory Manual.pdf"},

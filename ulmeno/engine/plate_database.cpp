@@ -61,6 +61,7 @@ void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view
 // result line says so already.
 void ShowBatchCase(PlateState& s) {
   const bool failed = s.run.lastCalculation.failed();
+  const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshPlateMainForm();
   if (failed) {
     s.view->PrintPlateResults();
@@ -197,16 +198,15 @@ std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t
   s.plate = c;
   s.run.caseFromBatch = true;
   std::string refused = PlateRowInputError(db, i);
-  // Impossible input is shown as it stands and never calculated: the results
-  // of the case before are not this row's. A calculation that the refresh's
-  // material list runs tells its own outcome.
-  if (!refused.empty()) s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
-  s.view->RefreshPlateMainForm();
-  if (refused.empty()) {
-    RecalculatePlate(s);
-  } else {
-    s.view->PrintPlateResults();
+  if (!refused.empty()) {
+    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+      s.view->RefreshPlateMainForm();
+      s.view->PrintPlateResults();
+    });
+    return refused;
   }
+  s.view->RefreshPlateMainForm();
+  RecalculatePlate(s);
   return refused;
 }
 
@@ -240,7 +240,7 @@ shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db) {
   // Every data row is loaded and checked by the result writer, which leaves
   // the window on the last one; a file without data rows loads nothing.
   shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, result);
-  s.view->ShowCaption("ULMENO: " + s.run.currentFile);
+  s.view->ShowCaption(kCaptionPrefix + s.run.currentFile);
   return notes;
 }
 
