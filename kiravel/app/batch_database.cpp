@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -174,15 +175,23 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
 
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
+void ShowRowProfile(PanelState& s) {
+  StiffenerProfile p = s.stiffener;
+  const int16_t type = s.panel.stiffenerType;
+  try {
+    section::SetStiffenerDimensions(p, type, s.tables, StiffenerSourceOf(s.panel));
+  } catch (const std::exception&) {
+    return;
+  }
+  s.view->ShowStiffenerProfile(section::StiffenerProfileText(p, type), section::StiffenerPictureName(type));
+}
+
 void ShowBatchCase(PanelState& s) {
   // The last row whole: its input, its profile and its outcome as the run
   // left them; a refused row stays refused through the refresh.
   const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshMainForm();
-  if (!s.run.lastCalculation.refused()) {
-    const int16_t type = s.panel.stiffenerType;
-    s.view->ShowStiffenerProfile(section::StiffenerProfileText(s.stiffener, type), section::StiffenerPictureName(type));
-  }
+  ShowRowProfile(s);
   s.view->RedrawPanelSketch();
   s.view->ListResults(s.run.checkMode);
 }

@@ -163,7 +163,8 @@ void StiffenerDialog::Activate() {
   // window) is committed before the boxes are filled again.
   if (boxes_ != nullptr && !boxes_->CommitFocusedBox()) return;
   const StiffenerDialogVariant& v = host_.variant();
-  const bool done = Run(
+  bool current = false;  // the dialog's profile is the case's
+  Run(
       [&] {
         if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
           int16_t& mode = host_.figureMode();
@@ -174,20 +175,26 @@ void StiffenerDialog::Activate() {
         }
         host_.stiffenerType() = code_;
         host_.MakeCurrent(code_);
+        current = true;
         host_.Recalculate();
-        if (isTableDialog()) {
-          FillCombo();
-          ShowDimensions();
-        } else {
-          FillBoxes();
-        }
-        ShowProperties();
-        host_.ShowFigure(*this);
       },
       Told::Again);
-  // A row that cannot be made current (beyond the table, from a damaged file)
-  // can still be replaced by a choice in the list.
-  if (!done && cbo != nullptr) FillCombo();
+  // The dimensions show also after a failed calculation: the dialog is where
+  // the user mends them. A row that cannot be made current (beyond the table,
+  // from a damaged file) can still be replaced by a choice in the list.
+  const int shown = platform::MessagesShown();
+  try {
+    if (isTableDialog()) {
+      FillCombo();
+      if (current) ShowDimensions();
+    } else {
+      FillBoxes();
+    }
+    ShowProperties();
+    if (current) host_.ShowFigure(*this);
+  } catch (const std::exception& e) {
+    Failed(e, Told::Again, shown);
+  }
 }
 
 void StiffenerDialog::Choose(int row) {

@@ -178,19 +178,33 @@ std::string Scientific3(double value) {
   return text;
 }
 
+// The profile labels of a case as a batch row gives it, also for a row that is
+// never calculated: the dimensions only, on scratch profiles; a profile that no
+// table or code gives leaves its label as it is.
+void ShowRowProfiles(GirderState& s) {
+  const GirderCase& c = s.girder;
+  const auto show = [&s](int16_t type, const ProfileSource& source, auto label) {
+    section::StiffenerProfile p;
+    try {
+      section::SetStiffenerDimensions(p, type, s.tables, source);
+    } catch (const std::exception&) {
+      return;
+    }
+    label(GirderProfileText(type, p.H, p.B, p.tw, p.tf));
+  };
+  show(c.girderType, GirderSourceOf(c),
+       [&](const std::string& text) { s.view->ShowGirderProfile(text, GirderPictureName(c.girderType)); });
+  show(c.stiffenerType, StiffenerSourceOf(c), [&](const std::string& text) {
+    s.view->ShowStiffenerProfile(text, section::StiffenerPictureName(c.stiffenerType));
+  });
+}
+
 // The last row whole: its input, its profiles and its outcome as the run left
 // them; a refused row stays refused through the refresh.
 void ShowBatchCase(GirderState& s) {
   const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshMainForm();
-  if (!s.run.lastCalculation.refused()) {
-    const GirderCase& c = s.girder;
-    const GirderProfile& g = s.profile;
-    const StiffenerProfile& st = s.stiffener;
-    s.view->ShowGirderProfile(GirderProfileText(c.girderType, g.H, g.B, g.tw, g.tf), GirderPictureName(c.girderType));
-    s.view->ShowStiffenerProfile(GirderProfileText(c.stiffenerType, st.H, st.B, st.tw, st.tf),
-                                 section::StiffenerPictureName(c.stiffenerType));
-  }
+  ShowRowProfiles(s);
   s.view->ListResults(s.run.checkMode);
 }
 
@@ -325,6 +339,7 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
     shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
       s.view->SetVisible("fr_err", false);
       s.view->RefreshMainForm();
+      ShowRowProfiles(s);
       s.view->ListResults(s.run.checkMode);
     });
     return refused;
