@@ -319,9 +319,10 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.warningBoxes = {" s1 <= l, Program corrects the value  ", " Lg >= (s1 + s2), Program corrects the value ",
                     "Error:  Neg root for plate 2 , ref eq 5.3 "};
   p.goodRow = Row({{1, "B-1"}});
-  p.refusedRow = Row({{1, "B-2"}, {20, "0"}});  // t
+  // A material factor of -1: calculated anyway, its usage factors were negative and green.
+  p.refusedRow = Row({{1, "B-2"}, {7, "-1"}});
   p.shownFailure = [](QWidget* w) { return shell::testing::ListedFailure(*static_cast<kiravel*>(w)->ListView1); };
-  p.refusedComment = "Calc Error, input out of range: t";
+  p.refusedComment = "Calc Error, input out of range: Materialfactor";
   p.refusedIdent = "B-2";
   p.startupInput = "dummy.kirvi";
   p.captionPrefix = "Kiravel: ";

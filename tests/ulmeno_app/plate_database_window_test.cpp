@@ -204,9 +204,10 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
   p.warningBoxes = {" l >= s "};
   p.goodRow = "Batch deck\tP-1" + kRow.substr(0, kRow.size() - 2);
-  p.refusedRow = "Batch deck\tP-2\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0";  // t
+  // An allowable usage factor of -1: calculated anyway, "0.10 < -1.00".
+  p.refusedRow = "Batch deck\tP-2\t-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0";
   p.shownFailure = [](QWidget* w) { return static_cast<ulmeno*>(w)->calculationFailure(); };
-  p.refusedComment = "Calc Error, input out of range: t";
+  p.refusedComment = "Calc Error, input out of range: Allow/Basic Usage Factor";
   p.refusedIdent = "P-2";
   p.startupInput = "dummy.ulmodi";
   p.captionPrefix = "ULMENO: ";
