@@ -44,8 +44,6 @@ namespace {
 using platform::ErrorCode;
 using platform::RunError;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The next line; past the last one the End row is missing.
 std::string NextLine(platform::InputFile& file) {
   try {
@@ -66,7 +64,6 @@ size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLin
     try {
       text = NextLine(file);
       std::string_view line = text;
-      if (n == 0 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
       if (n > maxIndex) {
         throw RunError(ErrorCode::IndexOutOfRange, RunError::DefaultMessage(ErrorCode::IndexOutOfRange) +
                                                        " (more than " + std::to_string(maxIndex) +

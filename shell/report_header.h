@@ -53,7 +53,8 @@ struct ReportHeader {
   std::string subtitle;
   std::string version;
   std::string proj, ident;
-  // The file that holds the case (CaseFileName), printed in lower case after "File: ".
+  // The file that holds the case (CaseFileName), a file-system name, printed
+  // in lower case after "File: ".
   std::string currentFile;
   ReportTime now;
   double titleCell = 37;          // the title cell's width in columns

@@ -43,6 +43,8 @@ QWidget* ProgramWindow(QWidget* owner) {
 
 constexpr const char* kShownFailure = "shownFailure";
 
+QString FailureText(const std::exception& error) { return FromMessageBytes(RunTimeErrorText(error, "\n\n")); }
+
 }  // namespace
 
 void SetMessageTitle(const QString& title) { Title() = title; }
@@ -74,19 +76,19 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
   NoteFailureTold(owner, error);
-  ShowMessage(owner, FromCp1252(RunTimeErrorText(error, "\n\n")), MessageStyle::Exclamation);
+  ShowMessage(owner, FailureText(error), MessageStyle::Exclamation);
 }
 
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
   const QWidget* program = ProgramWindow(owner);
-  if (program != nullptr && program->property(kShownFailure).toString() == FromCp1252(RunTimeErrorText(error, "\n\n"))) {
+  if (program != nullptr && program->property(kShownFailure).toString() == FailureText(error)) {
     return;
   }
   ShowRunTimeError(owner, error);
 }
 
 void NoteFailureTold(QWidget* owner, const std::exception& error) {
-  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, FromCp1252(RunTimeErrorText(error, "\n\n")));
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, FailureText(error));
 }
 
 void ForgetShownFailure(QWidget* owner) {
