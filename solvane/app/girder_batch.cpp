@@ -286,9 +286,11 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
       break;
     default: break;
   }
-  if (c.girderType == section::LTable || c.girderType == section::LBuiltUp || c.girderType == section::TBuiltUp) {
-    c.ignoreWebClass4 = db.dbIgnoreWebClass4[n];
-  }
+  // Column 20 belongs to the girders with a flange; every other girder takes
+  // the New-file choice, never the one a row before it left.
+  const bool flanged =
+      c.girderType == section::LTable || c.girderType == section::LBuiltUp || c.girderType == section::TBuiltUp;
+  c.ignoreWebClass4 = flanged ? db.dbIgnoreWebClass4[n] : kNewFileIgnoreWebClass4;
 
   c.stiffenerType = db.dbStiffenerType[n];
   const float H = db.dbStiffenerH[n], B = db.dbStiffenerB[n], tw = db.dbStiffenerTw[n], tf = db.dbStiffenerTf[n];
