@@ -37,6 +37,10 @@ void InputRangeCheck::Choice(double value, std::string_view column) {
   if (value != 0 && value != 1) Out(column);
 }
 
+void InputRangeCheck::Field(const FieldRange& range, double value, std::string_view column) {
+  if (FieldRefuses(range, value)) Out(column);
+}
+
 std::string InputRangeCheck::Comment() const {
   return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
 }

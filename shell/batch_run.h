@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "shell/field_ranges.h"
 
 namespace shell {
 
@@ -62,6 +63,8 @@ class InputRangeCheck {
   void Positive(std::initializer_list<std::pair<double, std::string_view>> columns);
   // A choice other than 0 and 1.
   void Choice(double value, std::string_view column);
+  // A value that the main window's field of this range refuses.
+  void Field(const FieldRange& range, double value, std::string_view column);
   // "Calc Error, input out of range: " and the columns, empty when all are in range.
   std::string Comment() const;
 

@@ -125,9 +125,11 @@ int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
 // Why data row i cannot be calculated: "Calc Error, profile not found" for an
 // unknown profile code, "Calc Error, input out of range: " with the names of
 // the fields for impossible values (a length, spacing, thickness, profile
-// dimension, E, yield strength or factor that is zero or negative, a design
-// method, z* choice or choice of buckling length and moment factors other
-// than 0 or 1); empty for a row that can be calculated.
+// dimension, E or yield strength that is zero or negative, a design method,
+// z* choice or choice of buckling length and moment factors other than 0 or
+// 1) and for values that the main window refuses (the usage factor, the
+// material factor, a typed buckling length or moment factor out of its
+// range); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
 
 // Copies the case members of data row i into c (the profile members stay);

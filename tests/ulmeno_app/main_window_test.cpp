@@ -121,7 +121,8 @@ TEST(PlateStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
 }
 
 // A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows before
-// the start could write its result file.
+// the start could write its result file. The window refuses such a strip
+// (" 50 <= b "), and so does the batch.
 TEST(PlateStartupBatch, NarrowStripWithShearStartsAndWritesItsResults) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -132,10 +133,11 @@ TEST(PlateStartupBatch, NarrowStripWithShearStartsAndWritesItsResults) {
   shell::testing::BoxLog log(folder.Path("dummy.ulmodo"));
   const auto window = StartPlateProgram(folder.path());
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(log.boxes.empty());
+  ASSERT_EQ(log.boxes.size(), 1u);
+  EXPECT_TRUE(log.boxes[0].resultThere);
   const std::string written = platform::ReadFileBytes(folder.Path("dummy.ulmodo"));
   EXPECT_NE(written.find("\tstrip\t"), std::string::npos);
-  EXPECT_EQ(written.find("Calc Error"), std::string::npos);
+  EXPECT_NE(written.find(" Calc Error, input out of range: s\r\n"), std::string::npos);
 }
 
 TEST(PlateStartUp, UnreadableMaterialTableStopsWithAMessageNamingTheFile) {
