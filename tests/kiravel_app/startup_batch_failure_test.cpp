@@ -68,6 +68,12 @@ TEST(PanelStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
+TEST(PanelStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  shell::testing::RunImpossibleTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
+}
+
 TEST_F(StartupBatchFailure, BulbFlatsNotFoundAreShownOnceAfterTheRun) {
   WriteBytes(File("dummy.kirvi"), CrLfLines({Row({{1, "B-1"}, {16, "BF"}, {17, "245x10"}}),
                                              Row({{1, "B-2"}, {16, "BF"}, {17, "241x10"}}), "End"}));

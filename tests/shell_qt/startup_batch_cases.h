@@ -256,4 +256,45 @@ inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<
   }
 }
 
+// A table of the program folder that reads but holds impossible values (a
+// steel of zeros or of 1E30, a profile of zeros) stops the start before the
+// window opens, with one box naming the file, the row and the value: no
+// calculation, no start-up batch.
+inline void RunImpossibleTableCases(const StartupProgram& program, const std::vector<std::string>& tables) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  struct Case {
+    std::string table, bytes, cause;
+  };
+  std::vector<Case> cases;
+  for (const std::string& table : tables) {
+    if (table == "DNVmat.dat") {
+      cases.push_back({table, "\"Zero\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + general,
+                       "Impossible value in row 1 (\"Zero\"): fy1 = 0"});
+      cases.push_back({table, "\"Huge\" 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30\r\n" + general,
+                       "Impossible value in row 1 (\"Huge\"): fy1 = 1E+30"});
+    } else {
+      const int columns = table == "bfprof.dat" ? 5 : (table == "fprof.dat" ? 2 : 4);
+      std::string zeros;
+      for (int k = 0; k < columns; ++k) zeros += "0 ";
+      cases.push_back({table, zeros + "\r\n", "Impossible value in row 1: h = 0"});
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table + ": " + c.cause);
+    StartupFolder folder;
+    folder.Write(c.table, c.bytes);
+    folder.Write(program.input, CrLfLines({program.goodRow, "End"}));
+    BoxLog log(folder.Path(program.output));
+    EXPECT_EQ(program.start(folder.path()), nullptr);
+    ASSERT_EQ(log.boxes.size(), 1u);
+    const std::string path = folder.Path(c.table);
+    const std::string& text = log.boxes[0].text;
+    EXPECT_NE(text.find(c.cause), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+    EXPECT_FALSE(log.boxes[0].resultThere);
+  }
+}
+
 }  // namespace shell::testing

@@ -194,5 +194,11 @@ TEST(GirderStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
+TEST(GirderStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  shell::testing::RunImpossibleTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
+}
+
 }  // namespace
 }  // namespace solvane

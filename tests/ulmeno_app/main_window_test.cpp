@@ -120,6 +120,12 @@ TEST(PlateStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(PlateProgram(), {"DNVmat.dat"});
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
+TEST(PlateStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  shell::testing::RunImpossibleTableCases(PlateProgram(), {"DNVmat.dat"});
+}
+
 // A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows before
 // the start could write its result file. The window refuses such a strip
 // (" 50 <= b "), and so does the batch.
