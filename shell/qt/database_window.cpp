@@ -214,10 +214,10 @@ void DatabaseWindow::LoadRow(int16_t row) {
   try {
     db_->LoadRow(row);
   } catch (const std::exception& error) {
-    // Which row, and why.
-    ReportBatchFailure(this, texts_.runFailure + "\n" +
-                                 platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
-                                                      error.what()));
+    // The file was read: the row's calculation failed. Which row, and why, in
+    // the words of its result line.
+    ReportBatchFailure(this, platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
+                                                  CalcErrorComment(error)));
   }
 }
 

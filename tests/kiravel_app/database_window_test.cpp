@@ -264,7 +264,8 @@ TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
              CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "after"}}), "End"}));
   Open(window, folder.File("bad.kirvi"));
   const QString failure = "line 1, B1: Calc Error, Subscript out of range";
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile\nline 1, B1: Subscript out of range"}));
+  // The file was read: the row failed, told as its result line tells it.
+  EXPECT_EQ(messages.texts(), QStringList({failure}));
   // The file is listed all the same; its run writes every row and lists the
   // failed one in one box after it.
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"B1", "after"}));
@@ -320,6 +321,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.goodRow = Row({{1, "B-1"}});
   p.refusedRow = Row({{1, "B-2"}, {20, "0"}});  // t
   p.shownFailure = [](QWidget* w) { return shell::testing::ListedFailure(*static_cast<kiravel*>(w)->ListView1); };
+  p.failingRow = Row({{1, "L-102"}, {28, "9000"}});
+  p.failingBox = "line 3, L-102: Calc Error, Invalid procedure call or argument";
   return p;
 }
 
@@ -336,6 +339,10 @@ TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
 
 TEST(PanelBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
   shell::testing::RunRefusedRowCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(PanelBatchRowProgram());
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ struct BatchRowProgram {
   std::string goodRow;
   std::string refusedRow;
   std::function<std::string(QWidget* window)> shownFailure;
+  // A data row whose calculation fails, and the one box its choice shows
+  // when it stands on line 3 of a file ("" for a window that tells the
+  // failure in place of its results only).
+  std::string failingRow;
+  std::string failingBox;
 };
 
 inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
@@ -175,6 +180,21 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
                            << program.shownFailure(&window);
                        database.ChooseRow(1);
                        EXPECT_EQ(program.shownFailure(&window), "");
+                     });
+}
+
+// Choosing a row whose calculation fails said "Error in databasefile", as a
+// file that cannot be read does: the file is fine, the row failed. The box
+// says the row's cause in the words of its result line.
+inline void RunFailingRowCase(const BatchRowProgram& program) {
+  WithDatabaseWindow(program, {"% rows", program.goodRow, program.failingRow, "End"},
+                     [&](QWidget&, DatabaseWindow& database, platform::MessageLog& messages) {
+                       database.mnfileopen->trigger();  // loads the first data row
+                       messages.clear();
+                       database.ChooseRow(2);
+                       EXPECT_EQ(messages.texts(), program.failingBox.empty()
+                                                       ? QStringList()
+                                                       : QStringList{QString::fromStdString(program.failingBox)});
                      });
 }
 

@@ -91,6 +91,10 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.shownFailure = [](QWidget* w) {
     return shell::testing::ListedFailure(*static_cast<GirderMainWindow*>(w)->ListView1);
   };
+  // Shear far beyond the plate's strength stops the second effective-width method.
+  p.failingRow = "TestProj\tTau 9000\t0\t1\t355\t355\t210000\t1.15\t1\t1\t0\t0\t\t\t\t0\t0\t0\tTG\t"
+                 "1200x300x12x15\t0\tBF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t9000\t0.05";
+  p.failingBox = "line 3, Tau 9000: Calc Error, Invalid procedure call or argument";
   return p;
 }
 
@@ -109,6 +113,10 @@ TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
 
 TEST(GirderBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
   shell::testing::RunRefusedRowCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(GirderBatchRowProgram());
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.goodRow = "Batch deck\tP-1" + kRow.substr(0, kRow.size() - 2);
   p.refusedRow = "Batch deck\tP-2\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0";  // t
   p.shownFailure = [](QWidget* w) { return static_cast<ulmeno*>(w)->calculationFailure(); };
+  p.failingRow = "Batch deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90";
+  p.failingBox = "";  // the window lists the failure in place of its results
   return p;
 }
 
@@ -221,6 +223,10 @@ TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
 
 TEST(PlateBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
   shell::testing::RunRefusedRowCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(PlateBatchRowProgram());
 }
 
 }  // namespace
