@@ -91,10 +91,24 @@ class BatchRowRefused : public std::runtime_error {
   std::string note_;
 };
 
+// A box lists at most this many notes, so that it fits the screen whatever
+// the number of rows.
+inline constexpr size_t kNotesInABox = 10;
+
+// The text of a box of notes: the first kNotesInABox lines, then, when there
+// are more, how many more ("... and 9990 more.") and where they are
+// (whereTheRest, "" for nowhere).
+std::string NotesForABox(const std::vector<std::string>& lines, std::string_view whereTheRest);
+
 // What a run has to say about its rows, each note with the row's line and
 // identification, for one box after the run.
 class BatchRunNotes {
  public:
+  // The result file the run writes and the name of its comment column.
+  void WrittenTo(std::string path, std::string_view commentColumn) {
+    path_ = std::move(path);
+    commentColumn_ = commentColumn;
+  }
   // The row that the notes added next belong to; ident must outlive the row's notes.
   void Row(size_t index, std::string_view ident) {
     index_ = index;
@@ -106,13 +120,18 @@ class BatchRunNotes {
   size_t size() const { return lines_.size(); }
   // "line 3, G1 B: Calc Error, Division by zero".
   const std::vector<std::string>& lines() const { return lines_; }
-  // The lines, one per note.
-  std::string Text() const;
+  // Where the notes that a box leaves out are written ("" before a run).
+  std::string WhereTheRest() const;
+  // The box's text: the first notes, one per line, then how many more and
+  // where they are.
+  std::string Text() const { return NotesForABox(lines_, WhereTheRest()); }
 
  private:
   size_t index_ = 0;
   std::string_view ident_;
   std::vector<std::string> lines_;
+  std::string path_;
+  std::string_view commentColumn_;
 };
 
 // A program's batch rows as a run writes them.
@@ -130,6 +149,8 @@ class BatchRowRun {
   // The line of a data row that was not calculated: its input columns, " - "
   // in the result columns and the comment.
   virtual std::string FailedLine(size_t i, const std::string& comment) = 0;
+  // The label of the column that holds the comment ("Comment").
+  virtual std::string_view CommentColumn() const = 0;
 };
 
 // The rows of a program's batch database: dbRowKind 0 for a data row,
@@ -149,7 +170,8 @@ class DatabaseRowRun : public BatchRowRun {
 // Writes the result file of rows 0 to rowCount - 1 through a temporary file:
 // the header, then a comment row's text or a data row's line, each ended by
 // CR LF. A row refused or failed gets its failed line and a note, and the run
-// goes on. A failed write raises and leaves the file that was there.
+// goes on; the notes learn where the rows are written. A failed write raises
+// and leaves the file that was there.
 void WriteBatchResults(const std::string& path, std::string_view header, size_t rowCount, BatchRowRun& rows,
                        BatchRunNotes& notes);
 

@@ -109,7 +109,8 @@ enum class ProfileNotes { ShowAfterRead, Keep };
 void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path,
                        ProfileNotes notes = ProfileNotes::ShowAfterRead);
 
-// One box listing dbProfileNotes under the look-up's message; none when empty.
+// One box listing dbProfileNotes (the first of them, and how many more) under
+// the look-up's message; none when empty.
 void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db);
 
 // Index of the last L table row whose h, b and tw equal the given values

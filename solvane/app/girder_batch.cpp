@@ -465,6 +465,7 @@ class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
   std::string FailedLine(size_t i, const std::string& comment) override {
     return FormatGirderFailedLine(db_, static_cast<int16_t>(i), comment);
   }
+  std::string_view CommentColumn() const override { return "Comment"; }
 
  private:
   GirderState& s_;

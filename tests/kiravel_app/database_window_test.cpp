@@ -189,7 +189,11 @@ TEST_F(DatabaseWindowTest, SavingWritesTheResultFileBesideTheBatchFile) {
   DatabaseWindow* window = Show();
   Open(window, WriteDeckFile());
   db.dbSelected = 3;
+  // What a run that was killed while it wrote left goes with the next one.
+  const std::string leftover = folder.File("deck.kirvo") + ".~tmp0123456789";
+  WriteBytes(leftover, "cut");
   window->mnufilesave->trigger();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
   const std::string result = folder.File("deck.kirvo");
   EXPECT_EQ(window->outputfile->text(), Q(result));
   const std::string first = ReadBytes(result);

@@ -50,6 +50,7 @@ shell::testing::StartupProgram PanelProgram() {
   // Sigy far beyond the plate's resistance: no root of Eq 5.3, a warning
   // after the list that the run writes as the row's comment.
   p.warningRow = Row({{1, "L-105"}, {26, "-900"}, {27, "-900"}});
+  p.correctedRow = Row({{1, "s1 3500"}, {21, "3500"}});
   return p;
 }
 
@@ -70,6 +71,14 @@ TEST(PanelStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
 
 // A table of zeros started the program with "Division by zero" boxes, one of
 // 1E30 ended it with a bare "Overflow".
+TEST(PanelStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
+  shell::testing::RunManyNotesCase(PanelProgram());
+}
+
+TEST(PanelStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
+  shell::testing::RunReadOnlyFolderCase(PanelProgram());
+}
+
 TEST(PanelStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }

@@ -176,6 +176,7 @@ shell::testing::StartupProgram GirderProgram() {
   p.warningNote =
       "line 4, Lp E: Lp >= (L1+L2),Program corrects the value\n"
       "line 4, Lp E: Error in calculation";
+  p.correctedRow = GirderRow("short Lp", {{26, "4000"}});
   return p;
 }
 
@@ -196,6 +197,14 @@ TEST(GirderStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
 
 // A table of zeros started the program with "Division by zero" boxes, one of
 // 1E30 ended it with a bare "Overflow".
+TEST(GirderStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
+  shell::testing::RunManyNotesCase(GirderProgram());
+}
+
+TEST(GirderStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
+  shell::testing::RunReadOnlyFolderCase(GirderProgram());
+}
+
 TEST(GirderStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }

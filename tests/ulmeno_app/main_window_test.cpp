@@ -102,6 +102,8 @@ shell::testing::StartupProgram PlateProgram() {
       "line 4, t 0: Calc Error, input out of range: t";
   p.impossibleRow = PlateRow("UF -1", "-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
   p.impossibleBox = "line 1, UF -1: Calc Error, input out of range: Allow/Basic Usage Factor";
+  p.commentColumn = "Calc";
+  p.correctedRow = PlateRow("wide", "1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0");
   return p;
 }
 
@@ -122,6 +124,14 @@ TEST(PlateStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
 
 // A table of zeros started the program with "Division by zero" boxes, one of
 // 1E30 ended it with a bare "Overflow".
+TEST(PlateStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
+  shell::testing::RunManyNotesCase(PlateProgram());
+}
+
+TEST(PlateStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
+  shell::testing::RunReadOnlyFolderCase(PlateProgram());
+}
+
 TEST(PlateStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(PlateProgram(), {"DNVmat.dat"});
 }

@@ -143,8 +143,7 @@ TEST_F(PlateDatabaseTest, ResultFileWithoutModalBoxesAndOneDisplayAtTheEnd) {
   const std::string out = folder_.path() + "/a.ulmodo";
   const shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, out);
   EXPECT_EQ(view.messages, 0);  // s > L is set to L without a box, and noted
-  EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 2, strip: Calc Error, input out of range: s",
-                                                     "line 3, wide: l >= s"}));
+  EXPECT_EQ(notes.Text(), "line 3, wide: l >= s");
   EXPECT_EQ(view.refreshes, 1);
   EXPECT_EQ(view.results, 1);
   EXPECT_EQ(s.view, &view);

@@ -211,7 +211,7 @@ void ulmeno::BuildMenus() {
 void ulmeno::LoadStep(const QString& programFolder) {
   StartLoadStep(programFolder);
 
-  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
+  shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {

@@ -151,6 +151,7 @@ class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
     return CheckedRowLine(s_, db_, i);
   }
   std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
+  std::string_view CommentColumn() const override { return "Calc"; }
 
  private:
   PlateState& s_;
