@@ -10,7 +10,12 @@ namespace shell {
 
 std::string LineName(size_t index, std::string_view ident) {
   std::string name = "line " + std::to_string(index + 1);
-  if (!ident.empty()) name += ", " + std::string(ident);
+  // A NUL byte would end the text wherever it is shown.
+  std::string shown;
+  for (const char c : ident) {
+    if (c != '\0') shown += c;
+  }
+  if (!shown.empty()) name += ", " + shown;
   return name;
 }
 

@@ -38,7 +38,8 @@ inline constexpr std::string_view kProfileNotFoundComment = "Calc Error, profile
 inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress too high";
 
 // "line 12, L-101" for entry 11 of a file: its line number and, when there is
-// one, the row's identification.
+// one, the row's identification (without NUL bytes, which would cut the text
+// short wherever it is shown).
 std::string LineName(size_t index, std::string_view ident);
 
 // A run-time error at a line of a batch file, its text led by the line's

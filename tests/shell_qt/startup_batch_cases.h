@@ -65,6 +65,9 @@ struct StartupProgram {
   // ("" when the run notes none); no row when the program has none.
   std::string warningRow;
   std::string warningNote;
+  // The cause of a failed start on the good row and "End" in UTF-16 (after
+  // "Error in databasefile\n"), where the decimal separator is "." and ",".
+  std::string utf16Cause[2];
   // A row whose input the calculation corrects: a note of its own. The
   // label of the result file's comment column.
   std::string correctedRow;
@@ -140,9 +143,16 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     std::string bytes;
     std::string cause;  // after "Error in databasefile\n"; "@" stands for the input's path, "#" for the output's
     std::optional<size_t> diskFullAfter;
+    char separator = '.';  // the locale's decimal separator
   };
   std::string tooMany;
   for (int k = 0; k < 10001; ++k) tooMany += "% c\r\n";
+  // A spreadsheet saving "Unicode text" writes UTF-16: a NUL after every character.
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : CrLfLines({program.goodRow, "End"})) {
+    utf16 += c;
+    utf16 += '\0';
+  }
   const std::vector<Case> cases = {
       {"missing", Input::Missing, "", "File not found: @", std::nullopt},
       {"empty", Input::Bytes, "", "line 1: Input past end of file (no End row)", std::nullopt},
@@ -154,6 +164,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
       {"10 001 rows", Input::Bytes, tooMany + "End\r\n",
        "line 10002: Subscript out of range (more than 10000 lines before the End row)", std::nullopt},
       {"full disk", Input::Bytes, CrLfLines({program.goodRow, "End"}), "Disk full: #", size_t{100}},
+      // Its cause was cut at the first NUL: "line 1, " and nothing more.
+      {"UTF-16", Input::Bytes, utf16, program.utf16Cause[0], std::nullopt},
+      {"UTF-16, decimal comma", Input::Bytes, utf16, program.utf16Cause[1], std::nullopt, ','},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +187,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     if (const size_t at = cause.find('#'); at != std::string::npos) cause.replace(at, 1, output);
     BoxLog log(output);
     platform::FailOutputFilesAfter(c.diskFullAfter);
+    platform::SetDecimalSeparator(c.separator);
     const std::shared_ptr<QWidget> window = program.start(folder.path());
+    platform::SetDecimalSeparator('.');
     platform::FailOutputFilesAfter(std::nullopt);
     EXPECT_NE(window, nullptr);
     ASSERT_EQ(log.boxes.size(), 1u);

@@ -177,6 +177,10 @@ shell::testing::StartupProgram GirderProgram() {
       "line 4, Lp E: Lp >= (L1+L2),Program corrects the value\n"
       "line 4, Lp E: Error in calculation";
   p.correctedRow = GirderRow("short Lp", {{26, "4000"}});
+  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 35)"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause[1] = "line 1, G1 A: Type mismatch"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 
