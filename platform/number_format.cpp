@@ -19,6 +19,7 @@ namespace platform {
 namespace {
 
 char g_separator = '.';
+NonFiniteFormatHook g_nonFiniteHook = nullptr;
 
 // A non-negative decimal number: digits d0 d1 d2 ... with d0 worth 10^(point-1).
 // No digits at all is zero.
@@ -165,24 +166,26 @@ void AppendScientific(std::string& out, Decimal d, const Pattern& p) {
 
 std::string FormatWithDigits(double value, std::string_view pattern, int significant) {
   const Pattern p = ParsePattern(pattern);
-  CheckFinite(value);
+  RefuseNonFiniteToFormat(value);
   const Decimal d = ToDecimal(std::fabs(value), significant);
   std::string out;
   out.reserve(24);
-  // The sign follows the value, also when the digits shown are all zeros.
-  if (value < 0.0) out += '-';
   if (p.scientific) {
     AppendScientific(out, d, p);
   } else {
     AppendFixed(out, d, p);
   }
+  // A negative value whose shown digits are all zeros reads as zero: "-0.00"
+  // would promise a sign that no digit carries.
+  const bool zeroShown = out.find_first_of("123456789") >= out.find(p.expLetter);
+  if (value < 0.0 && !zeroShown) out.insert(out.begin(), '-');
   return out;
 }
 
 // The runtime's general text form ("%G"): fixed notation for decimal exponents
 // from -5 to significant-1, otherwise d.dddE+xx; trailing zeros dropped.
 std::string FormatGeneral(double value, int significant) {
-  CheckFinite(value);
+  RefuseNonFiniteToFormat(value);
   if (value == 0.0) value = 0.0;  // no "-0"
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*G", significant, value);
@@ -205,6 +208,13 @@ double RoundHalfEven(double value, double low, double high) {
 }
 
 }  // namespace
+
+double RefuseNonFiniteToFormat(double value) {
+  if (!std::isfinite(value) && g_nonFiniteHook != nullptr) g_nonFiniteHook(value);
+  return CheckFinite(value);
+}
+
+void SetNonFiniteFormatHook(NonFiniteFormatHook hook) { g_nonFiniteHook = hook; }
 
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }

@@ -28,8 +28,8 @@ std::string FormatNumber(double value, std::string_view pattern);
 // Rounding starts from the digits the runtime prints for the value (15
 // significant digits for a 64-bit number, 7 for a 32-bit float), then rounds
 // halves away from zero: 2.5 with "0" gives 3, 1.005 with "0.00" gives 1.01.
-// A negative value keeps its "-" even when the digits shown are all zeros
-// (-0.001 with "0.00" gives -0.00). "#" alone of 0 gives the empty text.
+// A negative value whose digits shown are all zeros has no "-" (-0.001 with
+// "0.00" gives 0.00). "#" alone of 0 gives the empty text.
 // An unsupported pattern raises InvalidCall; NaN or infinity raises Overflow.
 //
 // A 32-bit float is formatted from its own 7 digits, so that a typed 1.155
@@ -50,6 +50,15 @@ std::string FormatSingle(float value);
 // The text form of a 64-bit number: 15 significant digits (exponent form from
 // 1E+15 on), otherwise as FormatSingle.
 std::string FormatDouble(double value);
+
+// Every formatter, of the screen and of the files, refuses a NaN or an
+// infinity with Overflow through this check. A value that reaches it is a
+// fault of the code that computed it (a result must never be one): the test
+// seam lets the fuzz targets see it before the refusal hides it as a handled
+// failure. A null hook ends it.
+double RefuseNonFiniteToFormat(double value);
+using NonFiniteFormatHook = void (*)(double value);
+void SetNonFiniteFormatHook(NonFiniteFormatHook hook);
 
 // Conversion to a 16-bit integer: halves round to the even neighbour; a value
 // out of range, and NaN, raise the Overflow run-time error.

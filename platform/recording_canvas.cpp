@@ -1,5 +1,9 @@
 #include "platform/recording_canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace platform {
 
 std::vector<RecordingCanvas::Primitive> RecordingCanvas::Of(Kind kind) const {
@@ -15,6 +19,26 @@ const RecordingCanvas::Primitive* RecordingCanvas::FindText(std::string_view tex
     if (p.kind == Kind::Text && p.text == text) return &p;
   }
   return nullptr;
+}
+
+std::vector<std::pair<RecordingCanvas::Primitive, RecordingCanvas::Primitive>> RecordingCanvas::OverlappingTexts()
+    const {
+  const std::vector<Primitive> texts = Of(Kind::Text);
+  // left, top, right, bottom with top < bottom in user units
+  const auto box = [this](const Primitive& p) {
+    const double down = YGrowsDown() ? lineHeight : -lineHeight;
+    return std::array<double, 4>{p.x1, std::min(p.y1, p.y1 + down),
+                                 p.x1 + charWidth * static_cast<double>(p.text.size()), std::max(p.y1, p.y1 + down)};
+  };
+  std::vector<std::pair<Primitive, Primitive>> overlapping;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const auto a = box(texts[i]), b = box(texts[j]);
+      const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+      if (!apart) overlapping.emplace_back(texts[i], texts[j]);
+    }
+  }
+  return overlapping;
 }
 
 namespace {

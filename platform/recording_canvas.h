@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -37,6 +38,10 @@ class RecordingCanvas : public Canvas {
   std::vector<Primitive> Of(Kind kind) const;
   // The first text primitive with this text; nullptr when none.
   const Primitive* FindText(std::string_view text) const;
+  // The pairs of texts that print over each other, in drawing order: each
+  // text's box is charWidth a character wide and lineHeight high, running
+  // down the drawing area from where it was printed (the scale in force).
+  std::vector<std::pair<Primitive, Primitive>> OverlappingTexts() const;
 
   double TextWidth(std::string_view text) override { return charWidth * static_cast<double>(text.size()); }
   double TextHeight(std::string_view /*text*/) override { return lineHeight; }

@@ -68,7 +68,12 @@ bool ParseItemNumber(const std::string& item, double& value) {
 
 }  // namespace
 
-InputFile::InputFile(const std::string& path) : bytes_(ReadFileBytes(path)) {}
+InputFile::InputFile(const std::string& path) : bytes_(ReadFileBytes(path)) {
+  // A UTF-8 byte-order mark (editors and spreadsheets write one) is no part
+  // of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(bytes_).substr(0, kByteOrderMark.size()) == kByteOrderMark) pos_ = kByteOrderMark.size();
+}
 
 InputFile::~InputFile() = default;
 

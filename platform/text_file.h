@@ -17,7 +17,8 @@ namespace platform {
 // (ended by CR LF, CR alone or LF alone).
 class InputFile {
  public:
-  // Raises FileNotFound (53) when the file cannot be opened.
+  // Raises FileNotFound (53) when the file cannot be opened. A leading UTF-8
+  // byte-order mark is skipped.
   explicit InputFile(const std::string& path);
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;

@@ -93,14 +93,26 @@ void CopyBatchBucklingValues(Case& c, const Database& db, size_t n) {
   }
 }
 
-// The first data row of the rows read, or -1. Only the rows read count: the
-// entries behind them belong to no row of the file.
+// Whether a row of the rows read is a data row; the entries behind them
+// belong to no row of the file.
 template <typename Database>
-int FirstDataRow(const Database& db) {
-  for (int i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] == 0) return i;
+bool IsDataRow(const Database& db, int row) {
+  return row >= 0 && row < db.dbRowCount && db.dbRowKind[static_cast<size_t>(row)] == 0;
+}
+
+// The first of rows rows that isDataRow takes for a data row, or -1.
+template <typename IsData>
+int FirstDataRow(int rows, const IsData& isDataRow) {
+  for (int i = 0; i < rows; ++i) {
+    if (isDataRow(i)) return i;
   }
   return -1;
+}
+
+// The first data row of the rows read, or -1.
+template <typename Database>
+int FirstDataRow(const Database& db) {
+  return FirstDataRow(db.dbRowCount, [&db](int row) { return IsDataRow(db, row); });
 }
 
 // The result file of a batch file: its path with the last five characters

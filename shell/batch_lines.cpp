@@ -44,7 +44,6 @@ namespace {
 using platform::ErrorCode;
 using platform::RunError;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNulBytes = "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
 
 // The next line; past the last one the End row is missing.
@@ -67,7 +66,6 @@ size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLin
     try {
       text = NextLine(file);
       std::string_view line = text;
-      if (n == 0 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line.remove_prefix(kByteOrderMark.size());
       if (n > maxIndex) {
         throw RunError(ErrorCode::IndexOutOfRange, RunError::DefaultMessage(ErrorCode::IndexOutOfRange) +
                                                        " (more than " + std::to_string(maxIndex) +
@@ -89,7 +87,8 @@ size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLin
       const std::string_view ident = fields.size() > 1 ? fields[1] : std::string_view();
       if (text.find('\0') == std::string::npos) throw BatchLineFailure(error, LineName(n, ident));
       // A file in UTF-16 (a spreadsheet's "Unicode text") has a NUL after every character.
-      throw BatchLineFailure(RunError(error.code(), std::string(error.what()) + std::string(kNulBytes)), LineName(n, ident));
+      throw BatchLineFailure(RunError(error.code(), std::string(error.what()) + std::string(kNulBytes)),
+                             LineName(n, ident));
     }
   }
 }

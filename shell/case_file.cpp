@@ -8,7 +8,7 @@
 namespace shell {
 
 std::string FormatFileReal(float value) {
-  platform::CheckFinite(value);
+  platform::RefuseNonFiniteToFormat(value);
   if (value == 0) return "0";
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

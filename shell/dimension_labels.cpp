@@ -1,5 +1,6 @@
 #include "shell/dimension_labels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -15,6 +16,13 @@ std::vector<bool> LabelsThatFit(const std::vector<double>& centres, double textH
     }
   }
   return kept;
+}
+
+std::optional<double> ClearOfCornerLetters(double centre, double yT, double yB, double textHeight) {
+  const double h = std::abs(textHeight);
+  const double highest = yT + 3 - 1.6 * h, lowest = yB - 1 + 0.6 * h;
+  if (highest < lowest) return std::nullopt;
+  return std::clamp(centre, lowest, highest);
 }
 
 }  // namespace shell

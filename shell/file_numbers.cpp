@@ -74,7 +74,7 @@ double ParseFileNumber(std::string_view item) {
 // fixed notation for decimal exponents from -4 to significant-1, otherwise
 // d.dddE+xx; trailing zeros dropped; no "-0".
 std::string FormatFileNumber(double value, int significant, bool leadingZero) {
-  platform::CheckFinite(value);
+  platform::RefuseNonFiniteToFormat(value);
   if (value == 0.0) return "0";
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value < 0 ? -value : value,
@@ -154,7 +154,52 @@ std::string_view ValueItem(std::string_view line) {
   return TrimBlanksAndTabs(line.substr(0, line.find(',')));
 }
 
-// A value line as a number; an empty line is no number.
-double ReadValueLine(platform::InputFile& in) { return ParseFileNumber(ValueItem(in.ReadLine())); }
+double ReadValueLine(platform::InputFile& in) {
+  const std::string line = in.ReadLine();
+  const std::string_view item = ValueItem(line);
+  try {
+    return ParseFileNumber(item);
+  } catch (const RunError& e) {
+    if (e.code() != ErrorCode::TypeMismatch) throw;
+    throw RunError(ErrorCode::TypeMismatch, RunError::DefaultMessage(ErrorCode::TypeMismatch) + ": " +
+                                                (item.empty() ? std::string("an empty line") :
+                                                                "\"" + std::string(item) + "\" is no number"));
+  }
+}
+
+void RequireFileIndex(std::string_view what, int value, int first, int last) {
+  if (value >= first && value <= last) return;
+  throw RunError(ErrorCode::IndexOutOfRange, std::string(what) + " " + std::to_string(value) + " out of range " +
+                                                 std::to_string(first) + " to " + std::to_string(last));
+}
+
+int16_t FileInt16(double value) {
+  try {
+    return platform::ToInt16(value);
+  } catch (const RunError&) {
+    throw RunError(ErrorCode::Overflow, FormatFileDouble(value) + " out of range -32768 to 32767");
+  }
+}
+
+float FileSingle(double value) {
+  try {
+    return platform::ToSingle(value);
+  } catch (const RunError&) {
+    throw RunError(ErrorCode::Overflow, FormatFileDouble(value) + " beyond the range of a single-precision number");
+  }
+}
+
+double FileDouble(double value) {
+  const std::string text = FormatFileDouble(value);
+  try {
+    return ParseFileNumber(text);
+  } catch (const RunError&) {
+    throw RunError(ErrorCode::Overflow, text + " cannot be written so that it reads back");
+  }
+}
+
+void RethrowAt(const RunError& error, std::string_view unit, size_t number) {
+  throw RunError(error.code(), std::string(unit) + " " + std::to_string(number) + ": " + error.what());
+}
 
 }  // namespace shell

@@ -3,11 +3,14 @@
 // invariant form whatever the locale, written with "." and as many
 // significant digits as the value's precision needs.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform {
 class InputFile;
+class RunError;
 }
 
 namespace shell {
@@ -41,7 +44,28 @@ std::string FormatFileDouble(double value, bool leadingZero = true);
 // ignored, quotes removed.
 std::string_view ValueItem(std::string_view line);
 
-// A value line as a number; an empty line is no number.
+// A value line as a number; an empty line is no number. A text that is no
+// number is named in the TypeMismatch ("Type mismatch: \"abc\" is no number").
 double ReadValueLine(platform::InputFile& in);
+
+// What a reader refuses, named by its value and why, so that the message of
+// a failed open tells the user what to mend.
+// An index that a file holds outside its list: IndexOutOfRange, "Angle table
+// row 999 out of range 0 to 41".
+void RequireFileIndex(std::string_view what, int value, int first, int last);
+// A number for a 16-bit member (halves to the even neighbour), and one for a
+// 32-bit float member: a value beyond the type is an Overflow that names it
+// ("40000 out of range -32768 to 32767").
+int16_t FileInt16(double value);
+float FileSingle(double value);
+// A number for a double member, held as the file will hold it (its written
+// text read back): a case read and the case opened again from its save are
+// the same case, so that nothing computed from it drifts from save to save
+// (an imported dimension of 17 digits, written with 15). A value whose
+// written text no double holds is an Overflow that names it.
+double FileDouble(double value);
+// A failure at a line or an item of a file: the same error, its text led by
+// where ("Line 22: ", "Item 5: ").
+[[noreturn]] void RethrowAt(const platform::RunError& error, std::string_view unit, size_t number);
 
 }  // namespace shell

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/code_page.h"
 #include "platform/number_format.h"
+#include "shell/report_layout.h"
 
 namespace shell {
 namespace {
@@ -95,12 +97,17 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
   t.SetCurrentPosition(m + 0.5, y0 + 1.5);
   t.PrintLine(h.subtitle);
   PrintAt(t, m + 0.5, h.versionBelowSubtitle ? t.currentY() : y0 + 2.2, h.version);
+  // The project and the identification end half a column before the line of
+  // the page cell and of the date cell, in type as much smaller as it takes
+  // (down to half its size: 60 capitals fill the identification's second
+  // line at a little over half).
+  constexpr double kSmallest = 0.5;
   PrintAt(t, m + w + 0.5, y0 + 0.05 * y0, "Project: ");
-  PrintAt(t, m + w + 6, y0 + 0.05 * y0, Part(h.proj, 1, 45));
-  PrintAt(t, m + w + 6, y0 + 1, Part(h.proj, 46, 60));
+  PrintWithin(t, m + w + 6, y0 + 0.05 * y0, Part(h.proj, 1, 45), m + 88 - 0.5, kSmallest);
+  PrintWithin(t, m + w + 6, y0 + 1, Part(h.proj, 46, 60), m + 88 - 0.5, kSmallest);
   PrintAt(t, m + w + 0.5, y0 + 2 + 0.05 * y0, "Identification: ");
-  PrintAt(t, m + w + 10, y0 + 2 + 0.05 * y0, Part(h.ident, 1, h.identFirstLine));
-  PrintAt(t, m + w + 10, y0 + 3, Part(h.ident, h.identFirstLine + 1, 60));
+  PrintWithin(t, m + w + 10, y0 + 2 + 0.05 * y0, Part(h.ident, 1, h.identFirstLine), m + 80 - 0.5, kSmallest);
+  PrintWithin(t, m + w + 10, y0 + 3, Part(h.ident, h.identFirstLine + 1, 60), m + 80 - 0.5, kSmallest);
   PrintAt(t, m + 88.5, y0 + 0.05 * y0, "Page:");
   t.SetFontSize(fontSize - 2);
   PrintAt(t, m + 88.5, y0 + 0.9, "1/1");
@@ -108,7 +115,9 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
   PrintAt(t, m + 80.5, y0 + 2 + 0.05 * y0, HeaderDateText(t, m + 80.5, std::min(right, R), h.now));
   // Hour and minute as plain whole numbers: 14:05 prints "14:5".
   PrintAt(t, m + 80.5, y0 + 3, "Time: " + std::to_string(h.now.hour) + ":" + std::to_string(h.now.minute));
-  PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(h.currentFile));
+  // The path is a file-system name; the page shows it as well as the code
+  // page can.
+  PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(platform::Cp1252OfFileName(h.currentFile)));
 }
 
 void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material) {

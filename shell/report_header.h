@@ -40,7 +40,7 @@ struct ReportHeader {
   std::string subtitle;
   std::string version;
   std::string proj, ident;
-  std::string currentFile;  // printed in lower case after "File: "
+  std::string currentFile;  // a file-system name, printed in lower case after "File: "
   ReportTime now;
   double titleCell = 37;          // the title cell's width in columns
   size_t identFirstLine = 38;     // characters of ident on its first line

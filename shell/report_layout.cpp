@@ -111,13 +111,45 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
   target.SetUnderline(false);
 }
 
-void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge) {
+void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
+                 double smallest) {
   const double size = target.fontSize();
-  while (x + target.TextWidth(text) > rightEdge && target.fontSize() - 0.5 >= 0.75 * size) {
+  while (x + target.TextWidth(text) > rightEdge && target.fontSize() - 0.5 >= smallest * size) {
     target.SetFontSize(target.fontSize() - 0.5);
   }
   TextAt(target, x, y, text);
   target.SetFontSize(size);
+}
+
+double ReportRightEdge(const platform::Canvas& target, double x) { return target.scaleWidth() - 0.5 * x - 0.25; }
+
+double RatioStart(platform::Canvas& target, double ratioCol, double rightEdge, std::string_view ratio,
+                  std::string_view reference) {
+  const bool bold = target.bold();
+  target.SetBold(true);
+  const double ratioWidth = target.TextWidth(ratio);
+  target.SetBold(false);
+  const double width = ratioWidth + target.TextWidth(reference);
+  target.SetBold(bold);
+  return std::min(ratioCol, rightEdge - width);
+}
+
+void PrintRatioAndReference(platform::Canvas& target, double x, double y, std::string_view ratio,
+                            platform::Rgb colour, std::string_view reference) {
+  target.SetCurrentPosition(x, y);
+  target.SetBold(true);
+  target.SetForeColor(colour);
+  target.Print(ratio);
+  target.SetForeColor(0);
+  target.SetBold(false);
+  target.Print(reference);
+}
+
+void PrintCheckLine(platform::Canvas& target, double x, double y, std::string_view text, double ratioCol,
+                    double rightEdge, std::string_view ratio, platform::Rgb colour, std::string_view reference) {
+  const double ratioX = RatioStart(target, ratioCol, rightEdge, ratio, reference);
+  PrintWithin(target, x, y, text, ratioX);
+  PrintRatioAndReference(target, ratioX, y, ratio, colour, reference);
 }
 
 void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_view label, std::string_view symbol,

@@ -50,9 +50,34 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
 
 // Text at (x, y) that ends by the column rightEdge (a rule's end): in the
 // current font, or where that runs past rightEdge in a font smaller by as many
-// half points as it takes, down to three quarters of the size (past that it is
-// let run). The font size is as before afterwards.
-void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge);
+// half points as it takes, down to smallest times the size (three quarters
+// unless given; past that it is let run). The font size is as before
+// afterwards.
+void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
+                 double smallest = 0.75);
+
+// The right edge of a report's text on the grid in force with the left
+// column x: the end of the page's rules (the grid's columns less half the
+// margin), a quarter column short of it, so that text on a smaller grid than
+// the rules' still ends before them.
+double ReportRightEdge(const platform::Canvas& target, double x);
+
+// Where a check line's usage factor starts: at ratioCol, or further left so
+// that the usage factor (bold) and its reference end by rightEdge, however
+// many figures the usage factor has.
+double RatioStart(platform::Canvas& target, double ratioCol, double rightEdge, std::string_view ratio,
+                  std::string_view reference);
+
+// The usage factor bold in colour at (x, y), then the reference in black
+// directly after it; bold off and black afterwards.
+void PrintRatioAndReference(platform::Canvas& target, double x, double y, std::string_view ratio,
+                            platform::Rgb colour, std::string_view reference);
+
+// A check line's text at (x, y), its usage factor at ratioCol (or left of it,
+// RatioStart) and the reference after it: the text printed smaller where it
+// would run into the usage factor (PrintWithin).
+void PrintCheckLine(platform::Canvas& target, double x, double y, std::string_view text, double ratioCol,
+                    double rightEdge, std::string_view ratio, platform::Rgb colour, std::string_view reference);
 
 // An echo line at label column c: the label at c, the symbol at c + 21, "="
 // at c + 28 (both only with a symbol), the value ending at c + 38, then a

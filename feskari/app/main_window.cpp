@@ -259,7 +259,7 @@ void feskari::TypedMaterialChosen() {
 
 // ------------------------------------------------------------------ OutstandView
 
-void feskari::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
+void feskari::ShowCaption(const std::string& text) { setWindowTitle(platform::FromFileSystemPath(text)); }
 
 void feskari::ClearOutstandResults() { pic3->canvas().Clear(); }
 

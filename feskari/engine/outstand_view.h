@@ -20,7 +20,8 @@ class OutstandView {
   // A failed recalculation: its failure line ("Calculation failed, no results
   // - " and the error), shown in red in the result box; the figure stays empty.
   virtual void ShowCalculationFailure(const std::string& /*line*/) {}
-  // The main window's caption ("FESKARI: " and the current file).
+  // The main window's caption ("FESKARI: " and the current file). The path is a
+  // file-system name (UTF-8), the product word plain ASCII.
   virtual void ShowCaption(const std::string& /*text*/) {}
 };
 

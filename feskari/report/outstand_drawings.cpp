@@ -1,12 +1,14 @@
 #include "feskari/report/outstand_drawings.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "shell/dimension_labels.h"
+#include "shell/report_layout.h"
 
 namespace feskari {
 namespace {
@@ -71,19 +73,16 @@ void PrintOutstandResults(OutstandState& s, Canvas& target, double& lineY, doubl
   lineY += 1.3;
   target.SetCurrentPosition(leftX, lineY);
   if (!line.text.empty()) {
-    if (oneLine) {
-      target.Print(head);
-    } else {
-      target.Print(line.text);
+    // The usage factor and reference end by the right edge; the text before
+    // them is printed smaller where it would run into them.
+    const double rightEdge = shell::ReportRightEdge(target, leftX);
+    const double textX = oneLine ? leftX : leftX + 3;
+    if (!oneLine) {
+      shell::PrintWithin(target, leftX, lineY, line.text, rightEdge);
       lineY += 1;
-      PrintAt(target, leftX + 3, lineY, " = " + line.valueText);
     }
-    target.SetBold(true);
-    target.SetForeColor(platform::QbColor(line.colour));
-    PrintAt(target, leftX + ratioIndent, lineY, line.ratioText);
-    target.SetBold(false);
-    target.SetForeColor(platform::QbColor(0));
-    target.Print(line.reference);
+    shell::PrintCheckLine(target, textX, lineY, oneLine ? head : " = " + line.valueText, leftX + ratioIndent,
+                          rightEdge, line.ratioText, platform::QbColor(line.colour), line.reference);
     target.SetCurrentPosition(leftX, lineY);
   }
   lineY += 2;
@@ -175,8 +174,14 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
   // direction of the scale's y (negative where y grows upwards), so that the
   // label's top lies half a line above the middle.
   const double textHeight = target.YGrowsDown() ? target.TextHeight("A") : -target.TextHeight("A");
+  // A label's line clears the corner letters "A" and "B" (ClearOfCornerLetters).
+  const auto middle = [&](double upper, double lower) {
+    return shell::ClearOfCornerLetters((upper + lower) / 2, yT, yB, textHeight);
+  };
   const auto label = [&](double lineX, double labelX, double upper, double lower, double value) {
-    const double y = (upper + lower) / 2 - textHeight / 2;
+    const std::optional<double> centre = middle(upper, lower);
+    if (!centre) return;
+    const double y = *centre - textHeight / 2;
     target.SetForeColor(kWhite);
     target.Box(lineX, y, lineX + 5, y + textHeight);
     target.SetForeColor(kBlack);
@@ -186,8 +191,8 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
   // first (a narrow plate, or a stretch next to nothing).
   const auto twoLabels = [&](double lineX, double labelX, double upper1, double lower1, double value1,
                              double upper2, double lower2, double value2) {
-    const std::vector<bool> kept =
-        shell::LabelsThatFit({(upper1 + lower1) / 2, (upper2 + lower2) / 2}, textHeight);
+    const std::vector<bool> kept = shell::LabelsThatFit(
+        {middle(upper1, lower1).value_or(yT), middle(upper2, lower2).value_or(yT)}, textHeight);
     label(lineX, labelX, upper1, lower1, value1);
     if (kept[1]) label(lineX, labelX, upper2, lower2, value2);
   };

@@ -90,11 +90,16 @@ class PanelFiles : public shell::CaseFileProgram {
   // After a read or an import: yield strengths and the current stiffener for
   // the case read, then the window shows it. The refresh recalculates only
   // for the controls that it changes, so the command recalculates as well.
+  // A case whose stiffener cannot be made (a built-up web of 0) is shown all
+  // the same: the calculation runs the same set-up and shows its failure.
   void ShowCaseRead() override {
     // The dialogs go without their closing checks: their boxes still show the
     // former case.
     window_.UnloadStiffenerDialogs();
-    SetUpPanelCase(s_);
+    try {
+      SetUpPanelCase(s_);
+    } catch (const platform::RunError&) {
+    }
     window_.RefreshMainForm();
   }
   void Recalculate() override { window_.Recalculate(); }

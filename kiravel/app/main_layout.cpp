@@ -28,6 +28,7 @@
 #include "platform/qt/window_kit.h"
 #include "shell/qt/check_window.h"
 #include "shell/qt/named_controls.h"
+#include "shell/qt/program_window.h"
 
 namespace kiravel {
 namespace {
@@ -159,10 +160,7 @@ FrameLayout LayOutFrames(double W, double H) {
   return f;
 }
 
-QSize StartupWindowSize(double dpi) {
-  const QSizeF size = platform::StartWindowSize(dpi);
-  return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
-}
+QSize StartupWindowSize(double dpi) { return shell::ProgramWindowSize(dpi); }
 
 // ------------------------------------------------------------------ building
 

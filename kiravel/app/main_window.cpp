@@ -494,7 +494,7 @@ void kiravel::ShowStiffenerProfile(const std::string& text, std::string_view pic
   shell::ShowPictureOnButton(cmdpic, picture);
 }
 
-void kiravel::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
+void kiravel::ShowCaption(const std::string& text) { setWindowTitle(platform::FromFileSystemPath(text)); }
 
 void kiravel::RedrawPanelSketch() {
   // A curve recalculates the case at each of its points; the case is drawn

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "shell/batch_database.h"
+
 namespace kiravel {
 namespace {
 
@@ -13,7 +15,7 @@ class PanelBatchAccess : public shell::BatchDatabaseAccess {
   void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
   void Read(const std::string& path) override { ReadPanelDatabase(s_, db_, path); }
   int RowCount() const override { return db_.dbRowCount; }
-  bool IsDataRow(int row) const override { return db_.dbRowKind[static_cast<size_t>(row)] == BatchData; }
+  bool IsDataRow(int row) const override { return shell::IsDataRow(db_, row); }
   std::string Entry(int row) const override {
     const size_t n = static_cast<size_t>(row);
     return db_.dbRowKind[n] == BatchData ? db_.dbIdent[n] : db_.dbProject[n];

@@ -13,7 +13,7 @@ namespace {
 
 const shell::ProgramTexts kTexts{"Kiravel", "Plate/Stiff check based on DNV-RP-C201/OS-C101/OS-C201", "Version 2.2"};
 
-QString ProgramFolder(const PanelState& s) { return platform::FromCp1252(s.run.appPath); }
+QString ProgramFolder(const PanelState& s) { return platform::FromFileSystemPath(s.run.appPath); }
 
 using shell::GridSection;
 using shell::GridValue;

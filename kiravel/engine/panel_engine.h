@@ -13,8 +13,8 @@ namespace kiravel {
 void ReadPanelTables(PanelState& s);
 void ResolveMaterialsAndStiffener(PanelState& s);
 // The set-up of a case read from a file, before it is shown: s1s2, then as
-// ResolveMaterialsAndStiffener. The readers try it on a copy and refuse a
-// file whose case it cannot set up.
+// ResolveMaterialsAndStiffener. A case it cannot set up still opens: the
+// calculation runs the same steps and shows the failure.
 void SetUpPanelCase(PanelState& s);
 
 // New file and input corrections.

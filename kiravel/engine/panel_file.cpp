@@ -10,12 +10,15 @@
 // separated by commas or line ends, texts possibly quoted.
 //
 // Every reader works on a copy of the case and the stiffener and stores them
-// only when the whole file has been read, checked and its case set up on a
-// copy, so a failure leaves the case as it was. An index that the file holds (material row, profile type,
-// table row, support condition) is checked against its table before anything
-// can use it: IndexOutOfRange. A value that is no number: TypeMismatch; one
-// that does not fit its member: Overflow; a file that ends early:
-// InputPastEndOfFile; a missing file: FileNotFound.
+// only when the whole file has been read and checked, so a failure leaves the
+// case as it was. A reader refuses only what no member can hold, and names
+// the value and why: an index that the file holds (material row, profile
+// type, table row, support condition) outside its table, IndexOutOfRange
+// ("Angle table row 999 out of range 0 to 41"); a value that is no number,
+// TypeMismatch; one that does not fit its member, Overflow; a file that ends
+// early, InputPastEndOfFile; a missing file, FileNotFound. A case that reads
+// but cannot be calculated (a built-up web of 0) opens: its calculation shows
+// the failure.
 
 #include "kiravel/engine/panel_file.h"
 
@@ -65,16 +68,17 @@ using Slot = std::variant<Skipped, std::string PanelCase::*, int16_t PanelCase::
 
 // Converts a number read from a file to the member's type: a 16-bit member
 // rounds halves to even and overflows outside its range, a float member
-// overflows beyond the float range.
+// overflows beyond the float range, a double member is held as the file will
+// hold it.
 void StoreNumber(Record& r, const Slot& slot, double value) {
   if (auto m = std::get_if<int16_t PanelCase::*>(&slot)) {
-    r.c.*(*m) = platform::ToInt16(value);
+    r.c.*(*m) = shell::FileInt16(value);
   } else if (auto f = std::get_if<float PanelCase::*>(&slot)) {
-    r.c.*(*f) = platform::ToSingle(value);
+    r.c.*(*f) = shell::FileSingle(value);
   } else if (auto d = std::get_if<double PanelCase::*>(&slot)) {
-    r.c.*(*d) = value;
+    r.c.*(*d) = shell::FileDouble(value);
   } else if (auto sp = std::get_if<double StiffenerProfile::*>(&slot)) {
-    r.p.*(*sp) = value;
+    r.p.*(*sp) = shell::FileDouble(value);
   }
 }
 
@@ -169,21 +173,19 @@ using shell::ReadValueLine;
 // ---------------------------------------------------------------------------
 // Steps shared by the readers
 
-void Require(bool condition, const char* what) {
-  if (!condition) throw RunError(ErrorCode::IndexOutOfRange, std::string("Index out of range: ") + what);
-}
+using shell::RequireFileIndex;
 
 // Every index that a file brings is checked before a list, a table or a switch
 // over the type uses it.
 void CheckIndexes(const PanelState& s, const PanelCase& c) {
-  Require(c.fypMatIndex >= 0 && c.fypMatIndex <= s.materials.matLast[0], "plate material");
-  Require(c.fysMatIndex >= 0 && c.fysMatIndex <= s.materials.matLast[1], "stiffener material");
-  Require(c.stiffenerType >= section::LTable && c.stiffenerType <= section::IBuiltUp, "profile type");
-  Require(c.supportCondition == Continuous || c.supportCondition == Sniped, "support condition");
-  Require(c.stiffenerLRow >= 0 && c.stiffenerLRow <= s.tables.lprofLast, "angle table row");
-  Require(c.stiffenerTRow >= 0 && c.stiffenerTRow <= s.tables.tprofLast, "tee table row");
-  Require(c.stiffenerFbRow >= 0 && c.stiffenerFbRow <= s.tables.fprofLast, "flat-bar table row");
-  Require(c.stiffenerBfRow >= 0 && c.stiffenerBfRow <= s.tables.bfprofLast, "bulb-flat table row");
+  RequireFileIndex("Plate material row", c.fypMatIndex, 0, s.materials.matLast[0]);
+  RequireFileIndex("Stiffener material row", c.fysMatIndex, 0, s.materials.matLast[1]);
+  RequireFileIndex("Stiffener type", c.stiffenerType, section::LTable, section::IBuiltUp);
+  RequireFileIndex("Support condition", c.supportCondition, Continuous, Sniped);
+  RequireFileIndex("Angle table row", c.stiffenerLRow, 0, s.tables.lprofLast);
+  RequireFileIndex("Tee table row", c.stiffenerTRow, 0, s.tables.tprofLast);
+  RequireFileIndex("Flat-bar table row", c.stiffenerFbRow, 0, s.tables.fprofLast);
+  RequireFileIndex("Bulb-flat table row", c.stiffenerBfRow, 0, s.tables.bfprofLast);
 }
 
 // A table value equals a dimension of the file when the dimension, rounded to
@@ -239,7 +241,7 @@ void LookUpTableRow(const PanelState& s, Record& r) {
 void TakeBuiltUpDimensions(Record& r) {
   PanelCase& c = r.c;
   const StiffenerProfile& p = r.p;
-  auto single = [](double v) { return static_cast<double>(platform::ToSingle(v)); };
+  auto single = [](double v) { return static_cast<double>(shell::FileSingle(v)); };
   switch (c.stiffenerType) {
     case section::LBuiltUp:
       c.stiffenerLbDims.H = p.H;
@@ -295,26 +297,18 @@ bool ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   return replaced;
 }
 
-// A case that opens must also save, read back and be set up as the file
-// commands set it up before they show it: a value whose written form
-// overflows is refused (Overflow), and so is a case whose current stiffener
-// cannot be made (a zero or negative dimension of a built-up profile, a
-// section without area, properties that no number holds) or whose materials
-// cannot be looked up. The set-up is tried on a copy that shows nothing.
-void RefuseWhatCannotBeSetUp(const PanelState& s, const Record& r) {
+// A case that opens must also save and open again: a value whose written
+// form no double holds (the largest doubles, rounded up to 15 digits) is
+// refused with Overflow.
+void RefuseWhatCannotBeSavedAgain(const Record& r) {
   for (const FileLine& line : KirvLayout()) {
     if (std::holds_alternative<std::string PanelCase::*>(line.slot)) continue;
-    ParseFileNumber(LineText(r, line.slot));  // raises Overflow for what cannot be read back
-  }
-  section::CheckBuiltUpDimensions(r.c.stiffenerType, StiffenerSourceOf(r.c));
-  PanelState trial = s;
-  trial.view = &SilentPanelView();
-  trial.panel = r.c;
-  trial.stiffener = r.p;
-  SetUpPanelCase(trial);
-  const StiffenerProfile& p = trial.stiffener;
-  for (const double value : {p.H, p.B, p.tw, p.tf, p.hw, p.As, p.weight, p.Aw, p.Af, p.centroid, p.Iy, p.Iz}) {
-    platform::CheckFinite(value);
+    const std::string text = LineText(r, line.slot);
+    try {
+      ParseFileNumber(text);
+    } catch (const RunError&) {
+      throw RunError(ErrorCode::Overflow, text + " cannot be written so that it reads back");
+    }
   }
 }
 
@@ -326,12 +320,16 @@ void RefuseWhatCannotBeSetUp(const PanelState& s, const Record& r) {
 void ReadItems(platform::InputFile& in, Record& r, const std::vector<Slot>& items, size_t negateAfter) {
   for (size_t i = 0; i < items.size(); ++i) {
     const Slot& slot = items[i];
-    const std::string item = in.ReadText();
-    if (auto text = std::get_if<std::string PanelCase::*>(&slot)) {
-      r.c.*(*text) = item;
-    } else if (!std::holds_alternative<Skipped>(slot)) {
-      const std::string_view number = TrimBlanksAndTabs(item);
-      StoreNumber(r, slot, number.empty() ? 0.0 : ParseFileNumber(number));
+    try {
+      const std::string item = in.ReadText();
+      if (auto text = std::get_if<std::string PanelCase::*>(&slot)) {
+        r.c.*(*text) = item;
+      } else if (!std::holds_alternative<Skipped>(slot)) {
+        const std::string_view number = TrimBlanksAndTabs(item);
+        StoreNumber(r, slot, number.empty() ? 0.0 : ParseFileNumber(number));
+      }
+    } catch (const RunError& e) {
+      shell::RethrowAt(e, "Item", i + 1);
     }
     // The older programs count the pressure positive on the stiffener side.
     if (i + 1 == negateAfter) r.c.p1 = -r.c.p1;
@@ -462,14 +460,28 @@ void ReadPanelFile(PanelState& s, const std::string& path) {
   platform::InputFile in(path);
   Record r{s.panel, s.stiffener};
 
-  const double version = ReadValueLine(in);
+  size_t lineNumber = 1;
+  const auto readLine = [&](auto read) {
+    try {
+      return read();
+    } catch (const RunError& e) {
+      shell::RethrowAt(e, "Line", lineNumber);
+    }
+  };
+  const double version = readLine([&] { return ReadValueLine(in); });
   for (const FileLine& line : KirvLayout()) {
     if (!Present(line.since, version)) {
       StoreNumber(r, line.slot, 0.0);
-    } else if (auto text = std::get_if<std::string PanelCase::*>(&line.slot)) {
-      r.c.*(*text) = in.ReadLine();  // commas and quotes stay
+      continue;  // a line this version lacks
+    }
+    ++lineNumber;
+    if (auto text = std::get_if<std::string PanelCase::*>(&line.slot)) {
+      r.c.*(*text) = readLine([&] { return in.ReadLine(); });  // commas and quotes stay
     } else {
-      StoreNumber(r, line.slot, ReadValueLine(in));
+      readLine([&] {
+        StoreNumber(r, line.slot, ReadValueLine(in));
+        return 0;
+      });
     }
     // Before version 220 the pressure counted positive on the stiffener side.
     if (std::holds_alternative<double PanelCase::*>(line.slot) &&
@@ -482,7 +494,7 @@ void ReadPanelFile(PanelState& s, const std::string& path) {
   LookUpTableRow(s, r);
   CheckIndexes(s, r.c);
   TakeBuiltUpDimensions(r);
-  RefuseWhatCannotBeSetUp(s, r);
+  RefuseWhatCannotBeSavedAgain(r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -503,7 +515,7 @@ void ImportHuxtaneFile(PanelState& s, const std::string& path) {
   r.c.optimizeZstar = 0;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
-  RefuseWhatCannotBeSetUp(s, r);
+  RefuseWhatCannotBeSavedAgain(r);
 
   s.panel = r.c;
   s.stiffener = r.p;
@@ -519,7 +531,7 @@ void ImportZemliFile(PanelState& s, const std::string& path) {
   r.c.ufa = 1.0f;
   r.c.safetyFormat = Lrfd;
   TakeBuiltUpDimensions(r);
-  RefuseWhatCannotBeSetUp(s, r);
+  RefuseWhatCannotBeSavedAgain(r);
 
   s.panel = r.c;
   s.stiffener = r.p;

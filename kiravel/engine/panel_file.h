@@ -23,9 +23,9 @@ void SavePanelFile(PanelState& s, std::string& path);
 // file has been read: a missing file raises FileNotFound, a value that is no
 // number TypeMismatch, one that does not fit its member Overflow, a file that
 // ends early InputPastEndOfFile, a material row, profile type, table row or
-// support condition outside its range IndexOutOfRange, a zero or negative
-// dimension of a built-up profile InvalidCall, and a case that SetUpPanelCase
-// cannot set up (a section without area) that set-up's failure.
+// support condition outside its range IndexOutOfRange; each names its line
+// and value. A case that reads but cannot be calculated (a built-up web of 0)
+// is read: its calculation shows the failure.
 void ReadPanelFile(PanelState& s, const std::string& path);
 
 // Read the older programs' files into the case, with the failures of

@@ -38,7 +38,8 @@ class PanelView {
   virtual void RefreshMainForm() {}
   // The main window's mouse pointer: the hourglass while busy, else the default.
   virtual void SetWaitCursor(bool /*busy*/) {}
-  // The main window's caption ("Kiravel: " and the current file).
+  // The main window's caption ("Kiravel: " and the current file). The path is a
+  // file-system name (UTF-8), the product word plain ASCII.
   virtual void ShowCaption(const std::string& /*text*/) {}
 };
 

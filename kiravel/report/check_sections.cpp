@@ -1,7 +1,9 @@
 // The report's check sections. A check line prints the line's text and value
 // text, the usage factor bold in the line's colour at the ratio column, then
 // the reference in black; the four interaction lines wrap their value text to
-// a second row when it would run into the ratio column.
+// a second row when it would run into the usage factor. Every line ends by
+// the page's rules: a usage factor too wide for its column moves left, a text
+// that would still run into it or past the rules is printed smaller.
 
 #include "kiravel/report/check_sections.h"
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "platform/number_format.h"
+#include "shell/report_layout.h"
 
 namespace kiravel {
 namespace {
@@ -17,6 +20,7 @@ using platform::FormatNumber;
 
 constexpr double kReportFontSize = 10;
 
+// A heading, then its legend in regular type, ending by the page's rules.
 void Heading(platform::Canvas& g, double x, double y, const std::string& heading, const std::string& legend = {}) {
   g.SetCurrentPosition(x, y);
   g.SetUnderline(true);
@@ -24,33 +28,34 @@ void Heading(platform::Canvas& g, double x, double y, const std::string& heading
   g.Print(heading);
   g.SetUnderline(false);
   g.SetBold(false);
-  g.Print(legend);
+  if (!legend.empty()) shell::PrintWithin(g, g.currentX(), y, legend, shell::ReportRightEdge(g, x));
 }
 
-// The usage factor bold in the line's colour, then the reference in black.
-void RatioAndReference(platform::Canvas& g, const ResultLine& line) {
-  g.SetBold(true);
-  g.SetForeColor(platform::QbColor(line.colour));
-  g.Print(line.ratioText);
-  g.SetForeColor(platform::QbColor(0));
-  g.SetBold(false);
-  g.Print(line.reference);
+// Where a line's usage factor stands: at the ratio column, or left of it
+// where the usage factor and its reference would run past the rules.
+double RatioX(platform::Canvas& g, const ResultLine& line, double x, double ratioCol) {
+  return shell::RatioStart(g, ratioCol, shell::ReportRightEdge(g, x), line.ratioText, line.reference);
+}
+
+// The usage factor bold in the line's colour at ratioX, then the reference in black.
+void RatioAndReference(platform::Canvas& g, const ResultLine& line, double ratioX, double y) {
+  shell::PrintRatioAndReference(g, ratioX, y, line.ratioText, platform::QbColor(line.colour), line.reference);
 }
 
 void CheckLine(platform::Canvas& g, const ResultLine& line, double x, double& y, double ratioCol,
                bool wrap = false) {
-  g.SetCurrentPosition(x, y);
+  const double ratioX = RatioX(g, line, x, ratioCol);
+  // A blank's room before the usage factor.
+  const double textEnd = ratioX - g.TextWidth(" ");
   const std::string whole = line.text + line.valueText;
-  if (wrap && x + g.TextWidth(whole) > ratioCol) {
-    g.Print(line.text);
+  if (wrap && x + g.TextWidth(whole) > textEnd) {
+    shell::PrintWithin(g, x, y, line.text, textEnd);
     y += 1;
-    g.SetCurrentPosition(x + 20, y);
-    g.Print(line.valueText);
+    shell::PrintWithin(g, x + 20, y, line.valueText, textEnd);
   } else {
-    g.Print(whole);
+    shell::PrintWithin(g, x, y, whole, textEnd);
   }
-  g.SetCurrentPosition(ratioCol, y);
-  RatioAndReference(g, line);
+  RatioAndReference(g, line, ratioX, y);
   y += 1;
 }
 
@@ -95,18 +100,17 @@ void PrintBucklingChecks(platform::Canvas& g, const PanelState& s, double& row, 
           c.supportCondition == Continuous ? " (1 = Support, 2 = field; s = stiffener, p = plate)"
                                            : " (2 = field; s = stiffener, p = plate)");
   y += 1.1;
-  g.SetCurrentPosition(x, y);
-  g.Print(InfoLine(s));
+  shell::PrintWithin(g, x, y, InfoLine(s), shell::ReportRightEdge(g, x));
   y += 1.1;
   for (const ResultLine* line : {&r.uf1sLine, &r.uf1pLine, &r.uf2sLine, &r.uf2pLine}) {
     if (line->present()) CheckLine(g, *line, x, y, ratioCol, true);
   }
   if (r.shearLine.present()) {
-    g.SetCurrentPosition(x, y + 0.2);
-    g.Print(r.shearLine.text + r.shearLine.valueText);
-    if (c.considerShear != 0) g.Print("     " + r.shearNote);
-    g.SetCurrentPosition(ratioCol, g.currentY());
-    RatioAndReference(g, r.shearLine);
+    const double ratioX = RatioX(g, r.shearLine, x, ratioCol);
+    std::string text = r.shearLine.text + r.shearLine.valueText;
+    if (c.considerShear != 0) text += "     " + r.shearNote;
+    shell::PrintWithin(g, x, y + 0.2, text, ratioX - g.TextWidth(" "));
+    RatioAndReference(g, r.shearLine, ratioX, y + 0.2);
     y += 1;
   }
   if (c.p1 != 0 && s.run.inclDeformation == 1) {
@@ -115,17 +119,19 @@ void PrintBucklingChecks(platform::Canvas& g, const PanelState& s, double& row, 
             " (Based on same effective width for plate as for Stiffener buckling check) ");
     y += 1.1;
     if (r.deformationLine.present()) {
-      g.SetCurrentPosition(x, y);
-      g.Print(r.deformationLine.text + r.deformationLine.valueText);
-      RatioAndReference(g, r.deformationLine);
+      const ResultLine& line = r.deformationLine;
+      // No ratio column: the usage factor follows the value text directly,
+      // the whole ending by the rules.
+      const double ratioX = RatioX(g, line, x, x + g.TextWidth(line.text + line.valueText));
+      shell::PrintWithin(g, x, y, line.text + line.valueText, ratioX);
+      RatioAndReference(g, line, ratioX, y);
       y += 1;
     }
   }
   if (!s.run.calcError.empty()) {
-    g.SetCurrentPosition(x, y);
     g.SetBold(true);
     g.SetForeColor(0xFF0000);
-    g.PrintLine(s.run.calcError);
+    shell::PrintWithin(g, x, y, s.run.calcError, shell::ReportRightEdge(g, x));
     g.SetForeColor(platform::QbColor(0));
     g.SetBold(false);
     y += 1;
@@ -196,10 +202,9 @@ void PrintStiffnessCheck(platform::Canvas& g, const PanelState& s, double& row, 
   y += 1.1;
   const ResultLine& line = s.lines.stiffnessLine;
   if (line.present()) {
-    g.SetCurrentPosition(x, y);
-    g.Print(line.text + line.valueText);
-    g.SetCurrentPosition(ratioX, y);
-    RatioAndReference(g, line);
+    const double at = RatioX(g, line, x, ratioX);
+    shell::PrintWithin(g, x, y, line.text + line.valueText, at - g.TextWidth(" "));
+    RatioAndReference(g, line, at, y);
   }
 }
 

@@ -3,36 +3,14 @@
 #include <QByteArray>
 #include <QFile>
 
-#include <array>
+#include "platform/code_page.h"
 
 namespace platform {
-namespace {
-
-// Unicode of the bytes 0x80-0x9F; the unassigned bytes keep their own number.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
-
-char ByteOf(char16_t unicode) {
-  if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) return static_cast<char>(unicode);
-  for (size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == unicode) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
-
-}  // namespace
 
 QString FromCp1252(const std::string& bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    text += QChar(byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte));
-  }
+  for (char c : bytes) text += QChar(static_cast<char16_t>(UnicodeOfCp1252(static_cast<unsigned char>(c))));
   return text;
 }
 
@@ -46,7 +24,7 @@ std::string ToCp1252(const QString& text) {
       bytes += '?';
       continue;
     }
-    bytes += ByteOf(c.unicode());
+    bytes += Cp1252Of(c.unicode());
   }
   return bytes;
 }
@@ -55,6 +33,17 @@ std::string ToFileSystemPath(const QString& path) { return QFile::encodeName(pat
 
 QString FromFileSystemPath(const std::string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+bool PathSurvivesAsText(const std::string& fileSystemPath) {
+  return ToFileSystemPath(FromFileSystemPath(fileSystemPath)) == fileSystemPath;
+}
+
+QString FromMessageBytes(const std::string& bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  ForEachMixedCharacter(bytes, [&text](char32_t c) { text += QString::fromUcs4(&c, 1); });
+  return text;
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 // Conversion between the code page 1252 bytes of files and engines and the
-// Unicode text of windows. Bytes 0x80-0x9F are the code page's own characters
-// (0x80 is the euro sign); its five unassigned bytes (0x81, 0x8D, 0x8F, 0x90,
-// 0x9D) map to the control characters of the same number, so every byte
-// survives a round trip. A character the code page lacks is written as '?'.
+// Unicode text of windows (platform/code_page.h has the code page itself). A
+// character the code page lacks is written as '?'. File and folder names are
+// no file contents: they keep the file system's own bytes from the dialog to
+// the open call and are shown from them.
 
 #include <QString>
 #include <string>
@@ -16,5 +16,12 @@ std::string ToCp1252(const QString& text);
 // A path as the file system knows it (its own bytes), and back.
 std::string ToFileSystemPath(const QString& path);
 QString FromFileSystemPath(const std::string& bytes);
+// True when the text of a path names the same bytes again, so that a text
+// kept for it (a recent-file entry) opens that file and no other.
+bool PathSurvivesAsText(const std::string& fileSystemPath);
+
+// The text of a message that may join file-system names (UTF-8) to texts of a
+// file or an engine (code page bytes): each part is shown as it is meant.
+QString FromMessageBytes(const std::string& bytes);
 
 }  // namespace platform

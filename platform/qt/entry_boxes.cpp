@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/picture_box.h"
 
 namespace platform {
 namespace {
@@ -51,14 +53,59 @@ bool PassingFocus(Qt::FocusReason reason) {
 }
 
 // A control that acts on a click whether or not it takes the focus: a button
-// of any kind or a tab.
+// of any kind, a tab, a picture box that answers a click.
 bool IsActing(const QWidget* target, const QWidget* window) {
   for (const QWidget* w = target; w != nullptr && w != window; w = w->parentWidget()) {
     if (qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QTabBar*>(w) != nullptr) {
       return true;
     }
+    if (const auto* picture = qobject_cast<const PictureBox*>(w); picture != nullptr && picture->clickable()) {
+      return true;
+    }
   }
   return false;
+}
+
+// What the user does to a box himself: his keys, his mouse.
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An event from which the program's own work may start (a command, a
+// window's activation, a queued step): what follows it is not the user's
+// editing.
+bool MayStartWork(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Shortcut:
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Close:
+    case QEvent::Show:
+    case QEvent::Hide:
+      return true;
+    default:
+      return IsUserInput(type);
+  }
 }
 
 void Paint(QLineEdit* box, const QColor& colour) {
@@ -71,7 +118,14 @@ void Paint(QLineEdit* box, const QColor& colour) {
 
 EntryBoxes::EntryBoxes(QWidget* window, std::vector<QLineEdit*> boxes, Commit commit)
     : QObject(window), window_(window), commit_(std::move(commit)) {
-  for (QLineEdit* box : boxes) order_.emplace_back(box);
+  for (QLineEdit* box : boxes) {
+    order_.emplace_back(box);
+    // Setting a box's text drops its selection (also where the text stays the same).
+    const auto set = [this, box] { TextSetByProgram(box); };
+    connect(box, &QLineEdit::textChanged, this, set);
+    connect(box, &QLineEdit::selectionChanged, this, set);
+    connect(box, &QLineEdit::cursorPositionChanged, this, set);
+  }
   // One filter sees the boxes' focus and keys and every mouse press of the
   // program before the control under the mouse.
   QCoreApplication::instance()->installEventFilter(this);
@@ -87,6 +141,10 @@ void EntryBoxes::SetFreeText(const std::vector<QLineEdit*>& boxes) {
 void EntryBoxes::SetEnterMove(std::function<void(QLineEdit*)> move) { enterMove_ = std::move(move); }
 
 void EntryBoxes::SetBackground(QLineEdit* box, const QColor& colour) {
+  // The white of a box left does not reach a box the user is in again (its
+  // value warned of, the focus given back): it shows the focus colour.
+  const auto in = [box](const EntryBoxes* boxes) { return boxes->entered_ == box; };
+  if (colour == kLeftColour && std::any_of(Instances().begin(), Instances().end(), in)) return;
   box->setProperty(kOwnColour, colour);
   Paint(box, colour);
 }
@@ -100,6 +158,11 @@ bool EntryBoxes::IsFreeText(const QLineEdit* box) const {
 }
 
 bool EntryBoxes::eventFilter(QObject* watched, QEvent* event) {
+  if (IsUserInput(event->type())) {
+    userInput_ = IsBox(watched) ? static_cast<QLineEdit*>(watched) : nullptr;
+  } else if (MayStartWork(event->type())) {
+    userInput_ = nullptr;
+  }
   switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
@@ -150,7 +213,8 @@ void EntryBoxes::FocusIn(QLineEdit* box, Qt::FocusReason reason) {
   if (PassingFocus(reason)) {
     // The focus comes back with the window or from a menu.
     if (box == entered_) {
-      Paint(box, box->property(kOwnColour).value<QColor>());
+      if (reason == Qt::MenuBarFocusReason) RestoreAfterMenu(box);
+      ShowFocusColour();
       return;
     }
     // Within a commit the box the press went to gets its own focus event next.
@@ -180,16 +244,27 @@ void EntryBoxes::FocusIn(QLineEdit* box, Qt::FocusReason reason) {
 
 void EntryBoxes::FocusOut(QLineEdit* box, Qt::FocusReason reason) {
   if (PassingFocus(reason)) {
-    // A box of an inactive window does not look active.
-    if (box == entered_) Paint(box, kLeftColour);
+    // The menu bar taking the keyboard (Alt) drops the box's selection: it
+    // is kept here and given back with the focus.
+    if (reason == Qt::MenuBarFocusReason && box == entered_) {
+      inMenu_ = MenuVisit{box->cursorPosition(), box->selectionStart(), box->selectionLength(), false};
+    }
+    // A box of an inactive window does not look active; while a menu of the
+    // window is open, the box keeps its colour.
+    ShowFocusColour();
     return;
   }
   Leave(box, reason);
 }
 
 void EntryBoxes::Enter(QLineEdit* box) {
-  entered_ = box;
-  SetBackground(box, kFocusColour);
+  // A box entered while the window was not active (the focus given back
+  // after a message) leaves the one entered before without its focus colour.
+  if (QLineEdit* before = std::exchange(entered_, box); before != nullptr && before != box) {
+    SetBackground(before, kLeftColour);
+  }
+  box->setProperty(kOwnColour, kFocusColour);
+  ShowFocusColour();
   if (IsFreeText(box)) return;
   // Typing replaces the text. The box's own focus handling, which runs after
   // this filter, may place the caret instead (a window's first focus):
@@ -209,6 +284,49 @@ void EntryBoxes::SelectWhenDone(QLineEdit* box) {
         }
       },
       Qt::QueuedConnection);
+}
+
+void EntryBoxes::RestoreAfterMenu(QLineEdit* box) {
+  const std::optional<MenuVisit> visit = std::exchange(inMenu_, std::nullopt);
+  if (!visit) return;
+  if (visit->textSet && !IsFreeText(box)) {
+    box->selectAll();
+  } else if (visit->length > 0) {
+    // The caret stays at the end of the selection where it was.
+    const bool caretAtStart = visit->cursor == visit->start;
+    box->setSelection(caretAtStart ? visit->start + visit->length : visit->start,
+                      caretAtStart ? -visit->length : visit->length);
+  } else {
+    box->setCursorPosition(visit->cursor);
+  }
+}
+
+void EntryBoxes::TextSetByProgram(QLineEdit* box) {
+  // The user's own typing, caret moves and selections are his.
+  if (box != entered_ || box == userInput_ || box->isModified() || IsFreeText(box)) return;
+  // A command chosen in the menu bar by the keyboard: the box gets its
+  // selection back with the focus.
+  if (inMenu_ && qobject_cast<QMenuBar*>(window_->focusWidget()) != nullptr) {
+    inMenu_->textSet = true;
+    return;
+  }
+  if (window_->focusWidget() != box || box->text().isEmpty()) return;
+  // Setting the text leaves the caret at its end and nothing selected.
+  if (box->hasSelectedText() || box->cursorPosition() != box->text().size()) return;
+  box->selectAll();
+}
+
+void EntryBoxes::ShowFocusColour() {
+  // Only the box the user is in shows its colour, while its window is active;
+  // the menu bar holding the keyboard (Alt) leaves the box the user is in.
+  QWidget* focus = window_->focusWidget();
+  const bool menu = qobject_cast<QMenuBar*>(focus) != nullptr;
+  const bool active = window_->isActiveWindow();
+  for (const QPointer<QLineEdit>& box : order_) {
+    if (box == nullptr) continue;
+    const bool lit = box == entered_ && active && (focus == box || menu);
+    Paint(box, lit ? box->property(kOwnColour).value<QColor>() : kLeftColour);
+  }
 }
 
 void EntryBoxes::Leave(QLineEdit* box, Qt::FocusReason reason) {
@@ -286,6 +404,15 @@ bool EntryBoxes::CommitPendingBoxes(QWidget* window) {
   return true;
 }
 
+void EntryBoxes::CommitPendingBoxesBeforeClosing(QWidget* window) {
+  for (EntryBoxes* boxes : std::vector<EntryBoxes*>(Instances())) {
+    if (boxes->window_ == window) boxes->CommitFocusedBox();
+  }
+  for (EntryBoxes* boxes : std::vector<EntryBoxes*>(Instances())) {
+    if (boxes->window_ != window) boxes->CommitFocusedBox();
+  }
+}
+
 void ConnectCommand(QAction* action, QWidget* window, std::function<void()> command) {
   QObject::connect(action, &QAction::triggered, window, [window, command = std::move(command)] {
     if (EntryBoxes::CommitPendingBoxes(window)) command();
@@ -347,7 +474,9 @@ bool EntryBoxes::MousePressed(QWidget* target, const QMouseEvent& press) {
   if (press.button() != Qt::LeftButton) return false;
   // The press took the focus from a box, whose commit has run.
   const std::optional<PressCommit> left = std::exchange(pressCommit_, std::nullopt);
-  if (left && left->refused) return Swallow(target);
+  // Closing the window is never refused: the refused box keeps its stored value.
+  const bool closes = closing_ != nullptr && (target == closing_ || closing_->isAncestorOf(target));
+  if (left && left->refused && !closes) return Swallow(target);
   bool boxShown = left && left->boxShown;
   QStringList messages = left ? left->messages : QStringList();
   if (IsActing(target, window_)) {
@@ -359,7 +488,7 @@ bool EntryBoxes::MousePressed(QWidget* target, const QMouseEvent& press) {
     for (EntryBoxes* other : std::vector<EntryBoxes*>(Instances())) {
       if (committed && other != this) committed = other->CommitFocusedBox();
     }
-    if (!committed) return Swallow(target);
+    if (!committed && !closes) return Swallow(target);
     boxShown = boxShown || MessagesShown() != shown;
     messages = once.shown();
   }
@@ -384,6 +513,10 @@ void EntryBoxes::CarryOutClick(QWidget* target, const QMouseEvent& press) {
   for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       if (button->isEnabled()) button->click();
+      return;
+    }
+    if (auto* picture = qobject_cast<PictureBox*>(w); picture != nullptr && picture->clickable()) {
+      picture->Click();
       return;
     }
     if (auto* bar = qobject_cast<QTabBar*>(w)) {

@@ -6,6 +6,13 @@
 //   click into it, the focus given back after a message), gives it the focus
 //   colour and selects its whole text, so that typing replaces the text. A
 //   click into the box the user is typing in places the caret.
+// - Where the program sets the text of the box the user is in (File > New or
+//   Open, an import, a database row, a correction, a dialog filled again),
+//   the whole new text is selected, as on entry: a number typed at once
+//   replaces it.
+// - Exactly one box shows the focus colour: the one the user is in, while
+//   its window is active (a menu of the window open included); every other
+//   box is white.
 // - Enter moves the focus to the next box (the key is swallowed).
 // - Leaving a box for another control of the same window commits it: the
 //   owner's commit converts, stores, shows and tests the text. A box that
@@ -17,14 +24,17 @@
 // - Before every command (a menu item, a button, OK, closing a dialog, a
 //   command of one window while another holds a typed value) the box that
 //   holds a value not yet committed is committed, in every window; where one
-//   refuses its value, the command does not run.
+//   refuses its value, the command does not run. Closing a window is never
+//   refused: a box that refuses its text keeps the value stored last.
 // - A mouse press on a control that acts without taking the focus (a
-//   button, a tab) commits as a command does. A click whose commit showed a
-//   message box (which swallows the mouse button's release) is carried out
-//   once after the box; a click behind a refusal is not carried out.
+//   button, a tab, a figure that switches on a click) commits as a command
+//   does. A click whose commit showed a message box (which swallows the
+//   mouse button's release) is carried out once after the box; a click
+//   behind a refusal is not carried out, unless it closes the window.
 // - While a box is being committed, the message boxes and the focus moves of
 //   the commit commit nothing, and one user action shows each message once.
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -72,6 +82,12 @@ class EntryBoxes : public QObject {
   // Before a command of window: CommitFocusedBox of window, then of every
   // other window. False when one refused its value: the command must not run.
   static bool CommitPendingBoxes(QWidget* window);
+  // Before window closes: every pending box is committed; a box that refuses
+  // its text keeps the value stored last, and the window closes all the same.
+  static void CommitPendingBoxesBeforeClosing(QWidget* window);
+  // A button of this window that closes it (OK): a click on it is carried
+  // out also where the box the user leaves refuses its text.
+  void SetClosingButton(QAbstractButton* button) { closing_ = button; }
 
   // Puts the focus back into a box (a value refused or warned of); the box is
   // entered again, its whole text selected.
@@ -97,6 +113,9 @@ class EntryBoxes : public QObject {
   void FocusOut(QLineEdit* box, Qt::FocusReason reason);
   void Enter(QLineEdit* box);
   void Leave(QLineEdit* box, Qt::FocusReason reason);
+  void TextSetByProgram(QLineEdit* box);
+  void RestoreAfterMenu(QLineEdit* box);
+  void ShowFocusColour();
   bool RunCommit(QLineEdit* box);
   void SelectWhenDone(QLineEdit* box);
   bool KeyPressed(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers);
@@ -113,7 +132,18 @@ class EntryBoxes : public QObject {
   std::function<void(QLineEdit*)> enterMove_;
   bool commitUnedited_ = false;
 
+  QPointer<QAbstractButton> closing_;
   QPointer<QLineEdit> entered_;        // the box the user is in, since it was entered
+  QPointer<QLineEdit> userInput_;      // a key or the mouse of the user reaches this box now
+  // The selection of the box the user is in while the menu bar has the
+  // keyboard, and whether a command set the box's text meanwhile.
+  struct MenuVisit {
+    int cursor = 0;
+    int start = -1;
+    int length = 0;
+    bool textSet = false;
+  };
+  std::optional<MenuVisit> inMenu_;
   std::optional<PressCommit> pressCommit_;
   QPointer<QLineEdit> selectOnPress_;  // entered by a press: the press keeps the text selected
   QPointer<QWidget> swallowingMouse_;  // the moves and the release of a swallowed press

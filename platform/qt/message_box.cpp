@@ -78,14 +78,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text,
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  const QString text = FromCp1252(RunTimeErrorText(error, "\n\n"));
+  const QString text = FromMessageBytes(RunTimeErrorText(error, "\n\n"));
   if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, text);
   ShowMessage(owner, text, MessageStyle::Exclamation);
 }
 
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
   const QWidget* program = ProgramWindow(owner);
-  if (program != nullptr && program->property(kShownFailure).toString() == FromCp1252(RunTimeErrorText(error, "\n\n"))) {
+  if (program != nullptr && program->property(kShownFailure).toString() == FromMessageBytes(RunTimeErrorText(error, "\n\n"))) {
     return;
   }
   ShowRunTimeError(owner, error);

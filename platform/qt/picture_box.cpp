@@ -1,5 +1,6 @@
 #include "platform/qt/picture_box.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -84,6 +85,8 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   FitImage();
 }
+
+bool PictureBox::clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   QFrame::mouseReleaseEvent(event);

@@ -32,6 +32,11 @@ class PictureBox : public QFrame {
   void SetPicture(const QImage& picture);
   void SetBackground(const QColor& colour);
 
+  // A box whose click does something (a figure that switches its drawing);
+  // Click acts as a click of the mouse on it does.
+  bool clickable() const;
+  void Click() { emit clicked(); }
+
  signals:
   void clicked();
 

@@ -23,12 +23,6 @@ namespace section {
 
 using namespace dialog_boxes;
 
-const char* StiffenerDialogName(int16_t typeCode) {
-  if (typeCode < 0 || typeCode > 9) return nullptr;
-  static const StiffenerDialogVariant kDefault;
-  return kDefault.names[static_cast<size_t>(typeCode)];
-}
-
 StiffenerDialogVariant PanelStiffenerDialogVariant() {
   StiffenerDialogVariant v;
   v.captions = {"L-table", "L-built-up", "T-table",     "T-built-up",     "Flatbar-table",
@@ -259,11 +253,6 @@ void StiffenerDialog::FillBoxes() {
   fill(isttf, p.tf, "##0.0");
   fill(istaa, p.a, "##0.0");
   ShowWebClassOption();
-  // The box that has the focus was entered before it was filled; its new
-  // text is selected as on entry.
-  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->hasFocus()) {
-    focused->selectAll();
-  }
 }
 
 bool StiffenerDialog::CommitBox(QLineEdit* box) {
@@ -417,12 +406,10 @@ void StiffenerDialog::closeEvent(QCloseEvent* event) {
   // the case it has just read.
   if (!unloading_) {
     // Closing is a command: what is typed is committed first (once, with its
-    // messages), and a box that refuses its value keeps the dialog open.
+    // messages). Closing is never refused: a box that refuses its text keeps
+    // the value stored last.
     const platform::DistinctMessages once;
-    if (!platform::EntryBoxes::CommitPendingBoxes(this)) {
-      event->ignore();
-      return;
-    }
+    platform::EntryBoxes::CommitPendingBoxesBeforeClosing(this);
     Closing();
   }
   event->accept();

@@ -35,9 +35,6 @@ class EntryBoxes;
 
 namespace section {
 
-// The window name of the dialog of a ProfileTypeCode ("stiffl", ...); nullptr outside 0 to 9.
-const char* StiffenerDialogName(int16_t typeCode);
-
 class StiffenerDialog : public QWidget, public ProfileFigureBox {
   Q_OBJECT
 

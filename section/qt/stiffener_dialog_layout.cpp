@@ -45,6 +45,8 @@ void StiffenerDialog::BuildOk() {
   Command1->setObjectName("Command1");
   Command1->setAutoDefault(false);
   connect(Command1, &QPushButton::clicked, this, [this] { OkClick(); });
+  // OK closes the dialog also where the box left refuses its text.
+  if (boxes_ != nullptr) boxes_->SetClosingButton(Command1);
 }
 
 void StiffenerDialog::Build() {

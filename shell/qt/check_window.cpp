@@ -27,7 +27,7 @@ void EndProgramOnClose(QCloseEvent* event) {
 std::string ProgramFolderOf(const QString& programFolder) {
   QString folder = programFolder;
   while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
-  return platform::ToCp1252(folder);
+  return platform::ToFileSystemPath(folder);
 }
 
 int16_t ProbeDecimalSeparatorWith(QLineEdit* probe) {
@@ -150,7 +150,7 @@ void PopUpProfileMenu(const std::function<void(const QPoint&)>& hook, QMenu* men
 }
 
 void ShowViewMessage(QWidget* window, const std::string& text, bool exclamation) {
-  platform::ShowMessage(window, platform::FromCp1252(text),
+  platform::ShowMessage(window, platform::FromMessageBytes(text),
                         exclamation ? platform::MessageStyle::Exclamation : platform::MessageStyle::Plain);
 }
 

@@ -61,8 +61,8 @@ QString Formatted(T value, std::string_view pattern) {
 // Closing the main window ends the program; nothing is asked or saved.
 void EndProgramOnClose(QCloseEvent* event);
 
-// The program folder as the state keeps it (code page 1252), without a
-// trailing separator.
+// The program folder as the state keeps it (the file system's own bytes),
+// without a trailing separator.
 std::string ProgramFolderOf(const QString& programFolder);
 // The decimal separator of the locale, read back from the hidden probe box.
 int16_t ProbeDecimalSeparatorWith(QLineEdit* probe);

@@ -16,10 +16,12 @@
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/file_commands.h"
 #include "shell/qt/unattended_batch.h"
+#include "shell/qt/window_place.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/batch_database.h"
 #include "shell/batch_run.h"
 
 namespace shell {
@@ -72,7 +74,7 @@ void ReportBatchFailure(QWidget* owner, const QString& text) {
 // any, and on its own line where and why.
 void ReportReadFailure(QWidget* owner, const QString& message, const std::exception& failure) {
   if (message.isEmpty()) return;
-  platform::ShowMessage(owner, message + "\n" + platform::FromCp1252(failure.what()), platform::MessageStyle::Plain);
+  platform::ShowMessage(owner, message + "\n" + platform::FromMessageBytes(failure.what()), platform::MessageStyle::Plain);
 }
 
 }  // namespace
@@ -134,20 +136,17 @@ void DatabaseWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (placed_ || parentWidget() == nullptr) return;
   placed_ = true;
-  const QRect owner = parentWidget()->window()->frameGeometry();
-  QRect own = frameGeometry();
-  own.moveCenter(owner.center());
-  move(own.topLeft());
+  move(CentredOnOwner(this, parentWidget()));
 }
 
 void DatabaseWindow::OpenDatabaseFile() {
-  const BatchOpenDialogRequest request{platform::FromCp1252(db_->LastDir()), texts_.fileName, texts_.defaultSuffix,
+  const BatchOpenDialogRequest request{platform::FromFileSystemPath(db_->LastDir()), texts_.fileName, texts_.defaultSuffix,
                                        texts_.filter};
   QString chosen;
   try {
     chosen = ShowBatchOpenDialog(this, request);
     db_->Read(platform::ToFileSystemPath(chosen));
-    db_->SetLastDir(platform::ToCp1252(QFileInfo(chosen).absolutePath()));
+    db_->SetLastDir(platform::ToFileSystemPath(QFileInfo(chosen).absolutePath()));
     fileOpened_ = true;
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
@@ -163,11 +162,8 @@ void DatabaseWindow::OpenDatabaseFile() {
 
   cbodatabase->clear();
   const int rows = db_->RowCount();
-  int first = -1;
-  for (int i = 0; i < rows; ++i) {
-    cbodatabase->addItem(platform::FromCp1252(db_->Entry(i)));
-    if (first < 0 && db_->IsDataRow(i)) first = i;
-  }
+  for (int i = 0; i < rows; ++i) cbodatabase->addItem(platform::FromCp1252(db_->Entry(i)));
+  const int first = FirstDataRow(rows, [this](int row) { return db_->IsDataRow(row); });
   // A file without data rows loads nothing.
   if (first >= 0) LoadRow(static_cast<int16_t>(first));
   const int shown = db_->ShownEntry();
@@ -197,7 +193,7 @@ void DatabaseWindow::SaveResultToFile() {
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
-  if (!notes.empty()) platform::ShowMessage(this, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
+  if (!notes.empty()) platform::ShowMessage(this, platform::FromMessageBytes(notes), platform::MessageStyle::Exclamation);
 }
 
 void DatabaseWindow::ChooseRow(int index) {

@@ -21,8 +21,8 @@ class QPushButton;
 
 namespace shell {
 
-// A program's batch database as the window sees it. Paths are code page 1252
-// bytes; failures raise platform::RunError.
+// A program's batch database as the window sees it. Paths are the file
+// system's own bytes; failures raise platform::RunError.
 class BatchDatabaseAccess {
  public:
   virtual ~BatchDatabaseAccess() = default;

@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QWidget>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +20,16 @@ namespace shell {
 namespace {
 
 QString Text(const std::string& cp1252) { return platform::FromCp1252(cp1252); }
+QString Name(const std::string& fileSystemPath) { return platform::FromFileSystemPath(fileSystemPath); }
 
 void Warn(CaseFileProgram& p, const QString& text) {
   platform::ShowMessage(p.window(), text, platform::MessageStyle::Exclamation);
 }
 
-// Reads the program's own file; the current file is the path as the case keeps it.
-void ReadCaseFile(CaseFileProgram& p, const std::string& path) {
-  p.Read(1, FileSystemPath(path));
+// Reads the program's own file or imports an older one (filter entry); the
+// current file is then the path read.
+void ReadCaseFile(CaseFileProgram& p, int entry, const std::string& path) {
+  p.Read(entry, path);
   p.currentFile() = path;
   p.CaseMatchesFile();
 }
@@ -31,27 +37,15 @@ void ReadCaseFile(CaseFileProgram& p, const std::string& path) {
 // Writes the case to path and hands back the name written (an older
 // extension replaced), also when the write fails.
 void WriteCaseFile(CaseFileProgram& p, std::string& path) {
-  std::string written = FileSystemPath(path);
-  try {
-    p.Write(written);
-  } catch (...) {
-    path = TextPath(written);
-    throw;
-  }
-  path = TextPath(written);
+  p.Write(path);
   p.currentFile() = path;
   p.CaseMatchesFile();
-}
-
-// The folder of a chosen file, without a trailing separator.
-std::string FolderOf(const std::string& path) {
-  return platform::ToCp1252(QFileInfo(Text(path)).absolutePath());
 }
 
 platform::FileDialogRequest SaveRequest(const CaseFileProgram& p, bool overwritePrompt, const std::string& initialDir) {
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Save;
-  request.initialDir = Text(initialDir);
+  request.initialDir = Name(initialDir);
   const QString pattern = Text("*." + p.extension());
   request.fileName = pattern;
   request.defaultSuffix = Text(p.extension());
@@ -60,16 +54,21 @@ platform::FileDialogRequest SaveRequest(const CaseFileProgram& p, bool overwrite
   return request;
 }
 
-// A read or an import failed, or its case could not be set up: the message,
-// and nothing else changes.
-void ReportReadFailure(CaseFileProgram& p, const QString& name, bool notFound) {
-  Warn(p, (notFound ? "can't find file - " : "Error in input file") + name);
+// A read or an import failed: the message, and nothing else changes. A
+// missing file is named; any other failure is told with its cause on a line
+// of its own, as the reader names it ("Material row -3 out of range 0 to 17").
+void ReportReadFailure(CaseFileProgram& p, const std::string& path, const std::exception& cause) {
+  if (IsNotFound(path)) {
+    Warn(p, "can't find file - " + Name(path));
+    return;
+  }
+  Warn(p, "Error in input file" + Name(path) + "\n" + platform::FromMessageBytes(cause.what()));
 }
 
-// Shows a case that has been read and set up, then calculates it. The set-up
-// was tried by the read, so a failure here is the calculation's: it is shown
-// as the window shows a run-time error, and the calculation still runs and
-// shows its own result or failure.
+// Shows a case that has been read, then calculates it. A case that reads but
+// cannot be set up or calculated still opens: the calculation runs the same
+// set-up and shows its failure as its result, so only a failure of the
+// window's own steps is shown here.
 void ShowAndRecalculate(CaseFileProgram& p) {
   try {
     p.ShowCaseRead();
@@ -79,33 +78,46 @@ void ShowAndRecalculate(CaseFileProgram& p) {
   p.Recalculate();
 }
 
+}  // namespace
+
 // Only a name under which nothing exists is a file not found; a file that
 // exists but cannot be read (no permission, a folder) is an error in the input
 // file, after which Save cannot write over it unasked.
-bool IsNotFound(const std::string& path) { return !QFileInfo::exists(Text(path)); }
+bool IsNotFound(const std::string& fileSystemPath) {
+  struct stat info {};
+  return ::stat(fileSystemPath.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
 
-}  // namespace
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
 
-std::string FileSystemPath(const std::string& path) { return platform::ToFileSystemPath(Text(path)); }
-
-std::string TextPath(const std::string& fileSystemPath) {
-  return platform::ToCp1252(platform::FromFileSystemPath(fileSystemPath));
+int EntryOfChosenFile(const platform::FileDialogResult& chosen, const std::vector<platform::FileFilterEntry>& filters) {
+  const QString name = QFileInfo(chosen.path).fileName();
+  for (size_t k = 0; k < filters.size(); ++k) {
+    const QString pattern = filters[k].pattern;  // "*.huxt"
+    if (pattern.startsWith("*.") && name.endsWith(pattern.mid(1), Qt::CaseInsensitive)) {
+      return static_cast<int>(k) + 1;
+    }
+  }
+  return chosen.filterIndex;
 }
 
 void SetCaption(CaseFileProgram& p, const std::string& file) {
-  p.window()->setWindowTitle(Text(p.captionPrefix() + file));
+  p.window()->setWindowTitle(Text(p.captionPrefix()) + Name(file));
 }
 
 void ShowCantSaveFile(QWidget* owner, const QString& name, const std::exception& cause) {
   // A write failure names the file by its file-system path.
-  platform::ShowMessage(owner, "can't save file - " + name + "\n" + platform::FromFileSystemPath(cause.what()),
+  platform::ShowMessage(owner, "can't save file - " + name + "\n" + platform::FromMessageBytes(cause.what()),
                         platform::MessageStyle::Exclamation);
 }
 
 void FileOpen(CaseFileProgram& p) {
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Open;
-  request.initialDir = Text(p.lastDir());
+  request.initialDir = Name(p.lastDir());
   request.fileName = Text("*." + p.extension());
   request.defaultSuffix = Text(p.extension());
   request.filters = p.openFilters();
@@ -117,26 +129,21 @@ void FileOpen(CaseFileProgram& p) {
   } catch (const platform::RunError&) {
     return;  // cancelled: nothing changes
   }
-  const std::string path = platform::ToCp1252(chosen.path);
+  const std::string path = platform::ToFileSystemPath(chosen.path);
+  const int entry = EntryOfChosenFile(chosen, request.filters);
 
-  // The current file and the caption change only once the file has been read
-  // and its case set up: after a failure, Save writes where the caption says.
+  // The current file and the caption change only once the file has been
+  // read: after a failure, Save writes where the caption says.
   const bool sameFile = path == p.currentFile();
   try {
-    if (chosen.filterIndex > 1) {
-      p.Read(chosen.filterIndex, FileSystemPath(path));
-      p.currentFile() = path;  // as the user chose it, not by its file-system bytes
-      p.CaseMatchesFile();
-    } else {
-      ReadCaseFile(p, path);
-    }
-  } catch (const std::exception&) {
-    ReportReadFailure(p, chosen.path, IsNotFound(path));
+    ReadCaseFile(p, entry, path);
+  } catch (const std::exception& e) {
+    ReportReadFailure(p, path, e);
     return;
   }
   SetCaption(p, path);
   // An import leaves the recent-files list alone.
-  if (chosen.filterIndex == 1 && !sameFile) {
+  if (entry == 1 && !sameFile) {
     p.recentFiles().Opened(path);
     p.LoadRecentFiles();
   }
@@ -147,18 +154,18 @@ void FileOpen(CaseFileProgram& p) {
 void FileOpenRecent(CaseFileProgram& p, int k, const QAction& entry) {
   if (k < 1 || k > RecentFiles::kEntries) return;
   if (!entry.isVisible()) return;  // still a placeholder, no file behind it
-  // The caption is the entry number, a point and a blank, then the path.
-  const QString name = entry.text().mid(3);
-  const std::string path = platform::ToCp1252(name);
+  const std::optional<std::string>& recent = p.recentFiles().entry(k);
+  if (!recent) return;
+  const std::string path = *recent;
 
   if (path != p.currentFile()) {
     p.recentFiles().Chosen(path, k);
     p.LoadRecentFiles();
   }
   try {
-    ReadCaseFile(p, path);  // the current file once it has been read
-  } catch (const std::exception&) {
-    ReportReadFailure(p, name, IsNotFound(path));
+    ReadCaseFile(p, 1, path);  // the current file once it has been read
+  } catch (const std::exception& e) {
+    ReportReadFailure(p, path, e);
     return;
   }
   SetCaption(p, path);
@@ -179,7 +186,7 @@ void FileSave(CaseFileProgram& p) {
       SetCaption(p, path);
     } catch (const std::exception& e) {
       // Every failed write is reported: the case was not saved.
-      ShowCantSaveFile(p.window(), Text(path), e);
+      ShowCantSaveFile(p.window(), Name(path), e);
     }
     return;
   }
@@ -190,7 +197,7 @@ void FileSave(CaseFileProgram& p) {
   } catch (const platform::RunError&) {
     return;
   }
-  std::string path = platform::ToCp1252(chosen.path);
+  std::string path = platform::ToFileSystemPath(chosen.path);
   try {
     WriteCaseFile(p, path);
   } catch (const std::exception& e) {
@@ -212,7 +219,7 @@ void FileSaveAs(CaseFileProgram& p) {
   } catch (const platform::RunError&) {
     return;
   }
-  const std::string name = platform::ToCp1252(chosen.path);
+  const std::string name = platform::ToFileSystemPath(chosen.path);
   const bool sameFile = name == p.currentFile();
   // A failed write leaves the chosen name as the current file.
   p.currentFile() = name;

@@ -1,12 +1,14 @@
 #pragma once
 // The File menu's commands of a check program: Open (with the imports of the
 // older formats), Save, Save As and the recent-file entries. Each reports its
-// own failures in message boxes; none ever ends the program. A read counts
-// only when the case it brings can also be set up: a file that fails to read
-// or to be set up leaves the case on screen, the current file and the caption
+// own failures in message boxes; none ever ends the program. A file that
+// fails to read leaves the case on screen, the current file and the caption
 // as they were, so that nothing the user had is lost and Save never writes to
-// a file that failed to open. Each program gives its readers, writer, texts
-// and window steps (CaseFileProgram).
+// a file that failed to open; a file that reads opens, also when its case
+// cannot be calculated (it shows its failure). Paths are the file system's
+// own bytes from the dialog to the open call; they are turned into text only
+// to be shown. Each program gives its readers, writer, texts and window steps
+// (CaseFileProgram).
 
 #include <QString>
 #include <exception>
@@ -41,7 +43,7 @@ class CaseFileProgram {
   virtual std::vector<platform::FileFilterEntry> openFilters() const = 0;
   // Reads a file (entry 1) or imports one (the other entries) by its
   // file-system path; raises platform::RunError and then leaves the case as
-  // it was, also when the case read cannot be set up.
+  // it was.
   virtual void Read(int filterEntry, const std::string& fileSystemPath) = 0;
   // Writes the case; an older extension in the path is replaced and the path
   // written handed back, also when the write fails.
@@ -55,8 +57,8 @@ class CaseFileProgram {
   virtual void CaseMatchesFile() {}
   // The texts of the project and identification boxes into the case.
   virtual void TakeProjectTexts() = 0;
-  // After a read: close the profile dialogs, set the case up (which the
-  // read has tried) and show it.
+  // After a read: close the profile dialogs, set the case up as far as it
+  // can be (the calculation that follows tells why it cannot) and show it.
   virtual void ShowCaseRead() = 0;
   virtual void Recalculate() = 0;
   // Whether File > Save's dialog (a case without a file) asks before it
@@ -70,11 +72,18 @@ void FileOpenRecent(CaseFileProgram& program, int k, const QAction& entry);
 void FileSave(CaseFileProgram& program);
 void FileSaveAs(CaseFileProgram& program);
 
-// The case keeps a path as text in code page 1252 (the caption, the recent
-// files, the report show it); the file system knows it by its own bytes.
-std::string FileSystemPath(const std::string& path);
-// The other way: the text of a file-system path.
-std::string TextPath(const std::string& fileSystemPath);
+// The folder of a path, without its last separator.
+std::string FolderOf(const std::string& path);
+
+// True when nothing exists under the name (a file that exists but cannot be
+// read is no file not found).
+bool IsNotFound(const std::string& fileSystemPath);
+
+// The open dialog's entry whose reader takes the chosen file: the entry whose
+// extension the chosen name has (any letter case), so that a .huxt name typed
+// while "Kiravel (*.kirv)" is selected is imported as what it is; a name of
+// no entry's extension goes to the entry selected.
+int EntryOfChosenFile(const platform::FileDialogResult& chosen, const std::vector<platform::FileFilterEntry>& filters);
 
 // The caption of the window for a file.
 void SetCaption(CaseFileProgram& program, const std::string& file);

@@ -82,11 +82,7 @@ QWidget* PlateMainWindow::BuildClientArea() {
   return central;
 }
 
-void PlateMainWindow::FitOnFirstActivation() {
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  FitProgramWindow(this);
-}
+void PlateMainWindow::FitOnFirstActivation() { FitProgramWindowWhenFramed(this); }
 
 QAction* PlateMainWindow::Command(QWidget* menu, const QString& text, std::function<void()> work) {
   return platform::AddCommand(menu, text, this, std::move(work));
@@ -241,10 +237,10 @@ void PlateMainWindow::ShowCaseRead() {
 
 void PlateMainWindow::ReadCaseFile(const std::string& path, int kind) {
   // The readers change the case only once the whole file has been read.
-  ReadCase(kind, FileSystemPath(path));
+  ReadCase(kind, path);
   currentFile() = path;
   CaseMatchesFile();
-  setWindowTitle(Text(texts_.captionPrefix + path));
+  ShowFileCaption(path);
 }
 
 void PlateMainWindow::FileOpen() {
@@ -264,13 +260,17 @@ bool PlateMainWindow::SaveCase(std::string path) {
   if (!SaveCaseFile(this, path, [this](std::string& written) { WriteCase(written); })) return false;
   currentFile() = path;
   CaseMatchesFile();
-  setWindowTitle(Text(texts_.captionPrefix + path));
+  ShowFileCaption(path);
   return true;
 }
 
 void PlateMainWindow::TakeNames() {
   ident() = platform::ToCp1252(iident->text());
   proj() = platform::ToCp1252(iproj->text());
+}
+
+void PlateMainWindow::ShowFileCaption(const std::string& path) {
+  setWindowTitle(Text(texts_.captionPrefix) + platform::FromFileSystemPath(path));
 }
 
 void PlateMainWindow::FileSaveAs() { SaveAsFrom(lastDir()); }
@@ -316,7 +316,7 @@ void PlateMainWindow::FilePrint() {
 }
 
 HelpSettings PlateMainWindow::Help() const {
-  return ProgramHelp(texts_.productWord, Text(appPath()));
+  return ProgramHelp(texts_.productWord, platform::FromFileSystemPath(appPath()));
 }
 
 void PlateMainWindow::HelpContents() { ShowHelpContents(this, Help()); }
@@ -324,11 +324,7 @@ void PlateMainWindow::HelpContents() { ShowHelpContents(this, Help()); }
 void PlateMainWindow::HelpSearch() { ShowHelpSearch(this, Help()); }
 
 void PlateMainWindow::OpenDocument(const QString& fileName) {
-  OpenProgramFile(this, Text(appPath()) + "/Documentation/" + fileName);
-}
-
-void PlateMainWindow::TheoryManual() {
-  if (!texts_.manuals.empty()) OpenDocument(texts_.manuals.front().second);
+  OpenProgramFile(this, platform::FromFileSystemPath(appPath()) + "/Documentation/" + fileName);
 }
 
 void PlateMainWindow::About() { ShowPlateAbout(this, texts_.productWord, brandColour(), Help().folder); }

@@ -109,7 +109,6 @@ class PlateMainWindow : public QMainWindow {
   // A manual of the program folder's "Documentation"; a missing manual, or
   // one the desktop cannot open, is reported with its path.
   void OpenDocument(const QString& fileName);
-  void TheoryManual();
   void About();
 
   // Controls (names of the forms).
@@ -238,6 +237,8 @@ class PlateMainWindow : public QMainWindow {
   void ReadCaseFile(const std::string& path, int kind);
   // Save to a path; a failure shows "can't save file - " and the path.
   bool SaveCase(std::string path);
+  // The caption: the program's prefix and the current file's name.
+  void ShowFileCaption(const std::string& path);
   // Save As with the dialog starting in folder (empty: where it chooses).
   void SaveAsFrom(const std::string& folder);
   // The texts of the project and identification boxes into the case.
@@ -262,7 +263,6 @@ class PlateMainWindow : public QMainWindow {
   // Shows and recalculates a case read, in the program's order.
   void ShowCaseRead();
 
-  bool shownOnce_ = false;
 };
 
 // The window over a program's state: a State with the case plate (proj,

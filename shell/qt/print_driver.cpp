@@ -29,10 +29,8 @@ bool AskPrinter(QWidget* owner, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-// One copy as a print job of its own; a failure abandons it and passes on.
-void PrintCopy(QPrinter& printer, const ReportRoutine& report) {
-  QPainter painter;
-  if (!painter.begin(&printer)) throw platform::RunError(platform::ErrorCode::DeviceIOError, "The printer cannot be opened");
+// One copy of the report on the painter's current page.
+void DrawCopy(QPainter& painter, QPrinter& printer, const ReportRoutine& report) {
   const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
       -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
   const QSizeF printable = printer.pageLayout().paintRect(QPageLayout::Point).size();
@@ -41,10 +39,21 @@ void PrintCopy(QPrinter& printer, const ReportRoutine& report) {
   canvas.SetPainter(&painter, area);
   canvas.SetPaperSize(sheet.width() * 20, sheet.height() * 20);
   ReportPage page{canvas, printer, area, printable.width() * 20, printable.height() * 20};
+  report(page);
+}
+
+// One print job of pages copies, each on a page of its own; a failure
+// abandons the whole job and passes on.
+void PrintJob(QPrinter& printer, const ReportRoutine& report, int pages) {
+  QPainter painter;
+  if (!painter.begin(&printer)) throw platform::RunError(platform::ErrorCode::DeviceIOError, "The printer cannot be opened");
   try {
-    report(page);
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1 && !printer.newPage()) throw platform::RunError(platform::ErrorCode::DeviceIOError, "The printer failed");
+      DrawCopy(painter, printer, report);
+    }
   } catch (...) {
-    // The unfinished copy goes nowhere: a printer drops the job; a file is removed.
+    // The unfinished job goes nowhere: a printer drops it; a file is removed.
     const QString file = printer.outputFileName();
     if (!printer.abort()) {
       painter.end();
@@ -121,9 +130,16 @@ int PrintReportCopies(QWidget* owner, const ReportRoutine& report) {
   printer.setCopyCount(1);
   int printed = 0;
   try {
-    for (int copy = 1; copy <= copies; ++copy) {
-      PrintCopy(printer, report);
-      ++printed;
+    if (!printer.outputFileName().isEmpty()) {
+      // A file is one document: a job for each copy would write each over the
+      // one before, so the copies are its pages.
+      PrintJob(printer, report, copies);
+      printed = copies;
+    } else {
+      for (int copy = 1; copy <= copies; ++copy) {
+        PrintJob(printer, report, 1);
+        ++printed;
+      }
     }
   } catch (const std::exception& e) {
     platform::ShowRunTimeError(owner, e);

@@ -1,8 +1,10 @@
 #pragma once
 // The print driver of the check programs: the printer dialog, then the
-// program's report once per copy, every copy a print job of its own. A
-// cancelled dialog prints nothing and says nothing; a report or printer that
-// fails abandons the unfinished copy, prints no later one and is told.
+// program's report once per copy, every copy a print job of its own; printed
+// to a file, the copies are the pages of that one file. A cancelled dialog
+// prints nothing and says nothing; a report or printer that fails abandons
+// the unfinished copy (a file, the whole file), prints no later one and is
+// told.
 // Tests install a hook that answers the dialog (and may point the printer at
 // a PDF file) instead of the modal dialog.
 

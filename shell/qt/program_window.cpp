@@ -16,16 +16,28 @@
 
 namespace shell {
 
+QSize ProgramWindowSize(double dpi) {
+  const QSizeF size = platform::StartWindowSize(dpi);
+  return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+}
+
 void FitProgramWindow(QWidget* window) {
   if (window->windowState() != Qt::WindowNoState) return;
-  const QSizeF size = platform::StartWindowSize(platform::ScreenDpi(window));
-  const QSize outer(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+  const QSize outer = ProgramWindowSize(platform::ScreenDpi(window));
   window->setFixedSize(outer - (window->frameGeometry().size() - window->size()));
   if (const QScreen* screen = window->screen()) {
     QRect frame = window->frameGeometry();
+    frame.setSize(outer);
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
   }
+}
+
+void FitProgramWindowWhenFramed(QWidget* window) {
+  constexpr const char* kFramed = "programWindowFramed";
+  if (window->property(kFramed).toBool()) return;
+  window->setProperty(kFramed, true);
+  FitProgramWindow(window);
 }
 
 std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu,
@@ -46,7 +58,7 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
   if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
   QString text("Input file not compatible with this version ");
   if (run != nullptr && run->code() == platform::ErrorCode::FileNotFound) {
-    text = "can't find file - " + platform::FromCp1252(path);
+    text = "can't find file - " + platform::FromFileSystemPath(path);
   } else if (dynamic_cast<const MaterialRowOutOfRange*>(&error) != nullptr) {
     // A file of this program whose material row lies below the list.
     text = QString::fromLatin1(error.what());
@@ -66,22 +78,17 @@ void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandCo
   ShowAboutWindow(owner, about);
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 CaseFileChoice AskCaseFileToOpen(QWidget* owner, const std::string& initialDir, const QString& ext,
                                  std::vector<platform::FileFilterEntry> filters) {
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Open;
-  request.initialDir = platform::FromCp1252(initialDir);
+  request.initialDir = platform::FromFileSystemPath(initialDir);
   request.fileName = "*." + ext;
   request.defaultSuffix = ext;
   request.filters = std::move(filters);
   request.filterIndex = 1;
   const platform::FileDialogResult chosen = platform::ShowFileDialog(owner, request);
-  return {platform::ToCp1252(chosen.path), chosen.filterIndex};
+  return {platform::ToFileSystemPath(chosen.path), EntryOfChosenFile(chosen, request.filters)};
 }
 
 bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& currentFile, const QString& ext,
@@ -106,23 +113,23 @@ bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& curre
 std::string AskCaseFileToSave(QWidget* owner, const std::string& initialDir, const QString& ext) {
   platform::FileDialogRequest request;
   request.mode = platform::FileDialogMode::Save;
-  request.initialDir = platform::FromCp1252(initialDir);
+  request.initialDir = platform::FromFileSystemPath(initialDir);
   request.fileName = "*." + ext;
   request.defaultSuffix = ext;
   request.filters = {{"*." + ext, "*." + ext}};
   request.overwritePrompt = true;
-  return platform::ToCp1252(platform::ShowFileDialog(owner, request).path);
+  return platform::ToFileSystemPath(platform::ShowFileDialog(owner, request).path);
 }
 
 bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save) {
-  std::string written = FileSystemPath(path);
+  std::string written = path;
   try {
     save(written);
   } catch (const std::exception& e) {
     ShowCantSaveFile(owner, platform::FromFileSystemPath(written), e);
     return false;
   }
-  path = TextPath(written);
+  path = written;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // their start: the start-up size, the recent-file entries of the menu, the
 // messages of a failed read, and the paths of a case file.
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -22,10 +23,18 @@ class QWidget;
 
 namespace shell {
 
-// The outer size of a program window at start-up (from the screen's
-// resolution, the window system's frame included), fixed, centred on the
-// screen. A minimised or maximised window keeps its size.
+// The outer size of a program window at start-up: 1024 x 0.95 x 768 pixels
+// at 96 dots per inch, scaled with the screen's resolution.
+QSize ProgramWindowSize(double dpi);
+
+// The outer size of a program window at start-up (the window system's frame
+// included, as far as it is known), fixed, centred on the screen's available
+// area. A minimised or maximised window keeps its size.
 void FitProgramWindow(QWidget* window);
+// FitProgramWindow once more at the window's first activation, when the
+// window system has framed it and the frame is known: however the program was
+// started, it opens whole and centred.
+void FitProgramWindowWhenFramed(QWidget* window);
 
 // Adds the recent-file items to the File menu, hidden until LoadRecentFilesMenu
 // shows them: item 0 a separator, items 1 to 4 choosing entry k.
@@ -43,13 +52,10 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
 // DNV-RP-C201" and "Version 2.2"; its help link opens helpFolder's contents.
 void ShowPlateAbout(QWidget* owner, const QString& productWord, uint32_t brandColour, const QString& helpFolder);
 
-
-// The folder of a path, without its last separator.
-std::string FolderOf(const std::string& path);
-
 // The file dialogs of a plate program's File menu for its case files with
-// extension ext ("fesk"): the chosen path in code page 1252. Open offers the
-// filter entries given (filterIndex tells the one chosen); Save offers the
+// extension ext ("fesk"): the chosen path as the file system's bytes. Open
+// offers the filter entries given and tells the entry whose reader takes the
+// chosen file (EntryOfChosenFile); Save offers the
 // bare pattern and asks before an existing file is replaced. A cancel raises
 // RunError DialogCancelled.
 struct CaseFileChoice {
@@ -72,7 +78,7 @@ bool OpenCaseFile(QWidget* owner, std::string& lastDir, const std::string& curre
 
 // Writes a case through save, which is given the file-system path and may
 // change it (an older extension replaced). On success path becomes the path
-// written (code page 1252) and true is returned; a failure shows
+// written and true is returned; a failure shows
 // "can't save file - " and the path with the cause (ShowCantSaveFile), and
 // the file that was there stays.
 bool SaveCaseFile(QWidget* owner, std::string& path, const std::function<void(std::string& fileSystemPath)>& save);

@@ -20,13 +20,11 @@ QString Key(int n) { return QStringLiteral("RecentFile%1").arg(n); }
 RecentFiles::RecentFiles(std::string application) : application_(std::move(application)) {}
 
 std::string RecentFiles::Get(int n) const {
-  return platform::ToCp1252(
-      platform::GetSetting(platform::FromCp1252(application_), kSection, Key(n)));
+  return platform::ToFileSystemPath(platform::GetSetting(platform::FromCp1252(application_), kSection, Key(n)));
 }
 
 void RecentFiles::Set(int n, const std::string& value) const {
-  platform::SaveSetting(platform::FromCp1252(application_), kSection, Key(n),
-                        platform::FromCp1252(value));
+  platform::SaveSetting(platform::FromCp1252(application_), kSection, Key(n), platform::FromFileSystemPath(value));
 }
 
 void RecentFiles::MoveDown(int last) const {
@@ -40,12 +38,13 @@ void RecentFiles::Load() {
   for (const auto& setting : settings) {
     if (i == kEntries) break;
     separatorVisible_ = true;
-    entries_[static_cast<size_t>(i)] = platform::ToCp1252(setting.second);
+    entries_[static_cast<size_t>(i)] = platform::ToFileSystemPath(setting.second);
     ++i;
   }
 }
 
 void RecentFiles::Opened(const std::string& path) {
+  if (!platform::PathSurvivesAsText(path)) return;
   for (int k = 1; k <= kEntries; ++k) {
     if (entry(k) && *entry(k) == path) {
       Chosen(path, k);
@@ -56,6 +55,7 @@ void RecentFiles::Opened(const std::string& path) {
 }
 
 void RecentFiles::Saved(const std::string& path) {
+  if (!platform::PathSurvivesAsText(path)) return;
   for (int n = kEntries - 1; n >= 1; --n) {
     const std::string value = Get(n);
     if (!value.empty()) Set(n + 1, value);
@@ -83,7 +83,7 @@ void LoadRecentFilesMenu(RecentFiles& files, const std::array<QAction*, RecentFi
   for (int k = 1; k <= RecentFiles::kEntries; ++k) {
     if (!files.entry(k)) continue;
     QAction* entry = menu[static_cast<size_t>(k)];
-    entry->setText(platform::FromCp1252(files.caption(k)));
+    entry->setText(platform::FromFileSystemPath(files.caption(k)));
     entry->setVisible(true);
   }
 }

@@ -3,7 +3,9 @@
 // newest first, kept in the per-user settings store under the program's
 // product word, section "Recent Files", keys "RecentFile1" (newest) to
 // "RecentFile4". The class holds what the File menu shows (its entries 1 to 4);
-// the window builds the menu from it. Paths are code page 1252 bytes.
+// the window builds the menu from it. Paths are the file system's own bytes;
+// the store keeps their text. A name whose text would name other bytes (no
+// UTF-8) is not listed, so that an entry never opens another file.
 
 #include <array>
 #include <optional>

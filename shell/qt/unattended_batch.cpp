@@ -35,9 +35,9 @@ void RunStartupBatch(QWidget* owner, const std::string& programFolder, const std
   }
   if (owner != nullptr) owner->setProperty(kStartupActivation, true);
   if (!failure.empty()) {
-    platform::ShowMessage(owner, platform::FromCp1252(failure), platform::MessageStyle::Plain);
+    platform::ShowMessage(owner, platform::FromMessageBytes(failure), platform::MessageStyle::Plain);
   } else if (!notes.empty()) {
-    platform::ShowMessage(owner, platform::FromCp1252(notes), platform::MessageStyle::Exclamation);
+    platform::ShowMessage(owner, platform::FromMessageBytes(notes), platform::MessageStyle::Exclamation);
   }
 }
 

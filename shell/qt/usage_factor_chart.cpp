@@ -2,9 +2,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,6 +33,8 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, UsageFactorChartS
   const QRect& c = settings_.chartTwips;
   MSChart1->setGeometry(TwipsRect(c.x(), c.y(), c.width(), c.height()));
   MSChart1->viewport()->installEventFilter(this);
+  // The labels of z* are fitted to the plot's width once it is known.
+  connect(chart, &QChart::plotAreaChanged, this, [this] { FitZStarLabels(); });
 }
 
 QChart* UsageFactorChartWindow::chart() const { return MSChart1->chart(); }
@@ -57,11 +61,13 @@ void UsageFactorChartWindow::FillUsageFactorChart() {
 
 void UsageFactorChartWindow::SetAxes() {
   QChart* ch = chart();
+  zstarAxis_ = nullptr;
   for (QAbstractAxis* axis : ch->axes()) {
     ch->removeAxis(axis);
     delete axis;
   }
-  // z*: a label and a tick at every axisStep millimetres.
+  // z*: a tick at every axisStep millimetres, and a label at every tick or
+  // at every so many ticks as keep the labels readable (FitZStarLabels).
   auto* x = new QValueAxis;
   x->setTitleText("Z* (mm)");
   x->setTickType(QValueAxis::TicksDynamic);
@@ -73,6 +79,8 @@ void UsageFactorChartWindow::SetAxes() {
   } else {
     x->setRange(table_.front().zstar, table_.back().zstar);
   }
+  zstarAxis_ = x;
+  FitZStarLabels();
   // Usage factor: -1 to 3, a label at every 1.0, five minor divisions each.
   auto* y = new QValueAxis;
   y->setTitleText("Usage Factor");
@@ -85,6 +93,34 @@ void UsageFactorChartWindow::SetAxes() {
   for (QAbstractSeries* series : ch->series()) {
     series->attachAxis(x);
     series->attachAxis(y);
+  }
+}
+
+int ZStarLabelInterval(int step, double range, double plotWidth, double labelWidth) {
+  if (step <= 0 || range <= 0 || plotWidth <= 0) return step;
+  const double perStep = plotWidth * step / range;  // pixels between two ticks
+  const double steps = std::ceil(labelWidth / perStep);
+  return step * static_cast<int>(std::clamp(steps, 1.0, 1000.0));
+}
+
+void UsageFactorChartWindow::FitZStarLabels() {
+  if (zstarAxis_ == nullptr) return;
+  QValueAxis* x = zstarAxis_;
+  // The widest label stands at an end of the range; with a blank's worth of
+  // room on each side it reads as a number of its own.
+  const QFontMetricsF metrics(x->labelsFont());
+  double widest = 0;
+  for (const double end : {x->min(), x->max()}) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::number(std::round(end))));
+  }
+  const double room = widest + 2 * metrics.horizontalAdvance("0");
+  // Before the chart has laid itself out, the view's width stands for the plot's.
+  const QRectF plot = chart()->plotArea();
+  const double width = plot.width() > 0 ? plot.width() : 0.6 * MSChart1->width();
+  const int interval = ZStarLabelInterval(settings_.axisStep, x->max() - x->min(), width, room);
+  if (interval != static_cast<int>(x->tickInterval())) {
+    x->setTickInterval(interval);
+    x->setMinorTickCount(interval / std::max(1, settings_.axisStep) - 1);
   }
 }
 

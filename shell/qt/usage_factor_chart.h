@@ -18,6 +18,7 @@
 
 class QChart;
 class QChartView;
+class QValueAxis;
 
 namespace shell {
 
@@ -59,12 +60,21 @@ class UsageFactorChartWindow : public QDialog {
 
  private:
   void SetAxes();
+  // Labels z* at every axis step, or at the least multiple of it at which no
+  // label is shortened or touches the next one at the plot's width.
+  void FitZStarLabels();
 
   UsageFactorChartSettings settings_;
   std::vector<UsageFactorRow> table_;
   int fills_ = 0;
   bool showsFailure_ = false;
+  QValueAxis* zstarAxis_ = nullptr;
 };
+
+// The interval of the z* labels: step, or the least multiple of it at which
+// two labels stand at least labelWidth pixels apart on a plot plotWidth pixels
+// wide for a range of range millimetres.
+int ZStarLabelInterval(int step, double range, double plotWidth, double labelWidth);
 
 // The command that opens the diagram: creates it when none is open, placed at
 // 0.05 of the owner's height from the top of the screen and at the owner's

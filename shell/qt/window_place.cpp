@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/qt/window_kit.h"
 
@@ -19,10 +20,19 @@ QSize TwipsSize(double width, double height) {
 
 namespace {
 
-QRect ScreenOf(const QWidget* window) {
+const QScreen* ScreenOf(const QWidget* window) {
   QScreen* screen = window != nullptr ? window->screen() : nullptr;
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+QRect ScreenArea(const QWidget* window) {
+  const QScreen* screen = ScreenOf(window);
   return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect AvailableArea(const QWidget* window) {
+  const QScreen* screen = ScreenOf(window);
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 // The outer size: the frame is known once the window is shown; before, the
@@ -32,17 +42,25 @@ QSize FrameSize(const QWidget* window) {
   return frame.isValid() ? frame.size() : window->size();
 }
 
-QPoint CentredIn(const QRect& area, QSize size) {
-  return {area.left() + area.width() / 2 - size.width() / 2, area.top() + area.height() / 2 - size.height() / 2};
-}
+// The middle of a rectangle, as its left plus half its width.
+QPoint Middle(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.height() / 2}; }
 
 }  // namespace
 
-QPoint CentredOnScreen(const QWidget* window) { return CentredIn(ScreenOf(window), FrameSize(window)); }
+QPoint PlaceWithin(const QRect& area, QSize frame, QPoint centre) {
+  QPoint corner(centre.x() - frame.width() / 2, centre.y() - frame.height() / 2);
+  corner.setX(std::max(area.left(), std::min(corner.x(), area.left() + area.width() - frame.width())));
+  corner.setY(std::max(area.top(), std::min(corner.y(), area.top() + area.height() - frame.height())));
+  return corner;
+}
+
+QPoint CentredOnScreen(const QWidget* window) {
+  return PlaceWithin(AvailableArea(window), FrameSize(window), Middle(ScreenArea(window)));
+}
 
 QPoint CentredOnOwner(const QWidget* window, const QWidget* owner) {
   if (owner == nullptr) return CentredOnScreen(window);
-  return CentredIn(owner->window()->frameGeometry(), FrameSize(window));
+  return PlaceWithin(AvailableArea(owner->window()), FrameSize(window), Middle(owner->window()->frameGeometry()));
 }
 
 void SetFixedDialogFrame(QWidget* window, QSize clientSize) {

@@ -15,9 +15,15 @@ namespace shell {
 QRect TwipsRect(double left, double top, double width, double height);
 QSize TwipsSize(double width, double height);
 
+// The top-left corner of a frame of that size centred on centre, moved into
+// area as little as it takes where it would run out of it (a frame larger
+// than the area keeps its top-left corner inside).
+QPoint PlaceWithin(const QRect& area, QSize frame, QPoint centre);
+
 // The window's top-left corner that puts its outer frame in the middle of the
 // screen that shows it (the primary screen before it is shown), or of the
-// owner's outer frame.
+// owner's outer frame; either way whole on the screen's available area, so
+// that an owner near the screen's edge takes no part of the window off it.
 QPoint CentredOnScreen(const QWidget* window);
 QPoint CentredOnOwner(const QWidget* window, const QWidget* owner);
 

@@ -46,7 +46,7 @@ QLabel* Underlined(const QString& text, QWidget* parent) {
 }  // namespace
 
 BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None)),
       state_(state),
       parse_(std::move(parse)) {
   setObjectName(QStringLiteral("Bracket"));
@@ -177,7 +177,6 @@ BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* ow
   }
   UpdateBracketGuideline();
   adjustSize();
-  if (owner != nullptr) move(owner->geometry().center() - rect().center());
 
   watcher_ = new platform::ActivationWatcher(this, [this] { Activate(); });
 }
@@ -236,11 +235,9 @@ void BracketWindow::UpdateBracketGuideline() {
 }
 
 void BracketWindow::closeEvent(QCloseEvent* event) {
-  // Closing is a command: a thickness typed is committed first.
-  if (!platform::EntryBoxes::CommitPendingBoxes(this)) {
-    event->ignore();
-    return;
-  }
+  // Closing is a command: a thickness typed is committed first. Closing is
+  // never refused: a text that is no number keeps the thickness stored last.
+  platform::EntryBoxes::CommitPendingBoxesBeforeClosing(this);
   event->accept();
 }
 

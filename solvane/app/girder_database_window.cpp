@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "shell/batch_database.h"
 
 namespace solvane {
 namespace {
@@ -14,7 +15,7 @@ class GirderBatchAccess : public shell::BatchDatabaseAccess {
   void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
   void Read(const std::string& path) override { ReadGirderDatabase(s_, db_, path); }
   int RowCount() const override { return db_.dbRowCount; }
-  bool IsDataRow(int row) const override { return db_.dbRowKind[static_cast<size_t>(row)] == GirderBatchData; }
+  bool IsDataRow(int row) const override { return shell::IsDataRow(db_, row); }
   std::string Entry(int row) const override {
     const auto n = static_cast<size_t>(row);
     return db_.dbRowKind[n] == GirderBatchData ? db_.dbIdent[n] : db_.dbProject[n];

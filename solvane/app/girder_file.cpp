@@ -3,8 +3,10 @@
 // A .solv file is one value per line, the version first; numbers are written
 // with "." whatever the locale and without the zero before the point of a
 // number below 1 (".05"). Every reader works on a copy of the case and stores
-// it only when the whole file has been read, its indexes checked and its case
-// set up on a copy.
+// it only when the whole file has been read and its indexes checked. A reader
+// refuses only what no member can hold and names the value and why (the line
+// or item, "Girder type 15 out of range 0 to 8"); a case that reads but cannot
+// be calculated (a web of 0) opens and its calculation shows the failure.
 
 #include "solvane/app/girder_file.h"
 
@@ -15,12 +17,10 @@
 #include "section/stiffener_profile.h"
 #include "shell/file_numbers.h"
 #include "solvane/engine/girder_engine.h"
-#include "solvane/engine/girder_view.h"
 
 namespace solvane {
 namespace {
 
-using platform::ErrorCode;
 using platform::RunError;
 
 constexpr int16_t kCurrentVersion = 221;
@@ -32,51 +32,67 @@ struct Record {
   double sH = 0, sB = 0, sTw = 0, sTf = 0;
 };
 
-// Line-by-line reading of a .solv file.
-class Lines {
+// Reading of a file whose failures name their place: a .solv file line by
+// line ("Line 22: "), an older file item by item ("Item 5: ").
+class Reader {
+  template <typename Read>
+  auto At(Read read) {
+    ++place_;
+    try {
+      return read();
+    } catch (const RunError& e) {
+      shell::RethrowAt(e, byLines_ ? "Line" : "Item", place_);
+    }
+  }
+
  public:
-  explicit Lines(const std::string& path) : in_(path) {}
-  double Number() { return shell::ReadValueLine(in_); }
-  int16_t Integer() { return platform::ToInt16(Number()); }
-  float Single() { return platform::ToSingle(Number()); }
-  std::string Text() { return in_.ReadLine(); }
+  Reader(const std::string& path, bool byLines) : in_(path), byLines_(byLines) {}
+  // A number for a double member, held as the file will hold it.
+  double Number() {
+    return At([this] { return shell::FileDouble(byLines_ ? shell::ReadValueLine(in_) : in_.ReadNumber()); });
+  }
+  int16_t Integer() {
+    return At([this] { return shell::FileInt16(byLines_ ? shell::ReadValueLine(in_) : in_.ReadNumber()); });
+  }
+  float Single() {
+    return At([this] { return shell::FileSingle(byLines_ ? shell::ReadValueLine(in_) : in_.ReadNumber()); });
+  }
+  std::string Text() {
+    return At([this] { return byLines_ ? in_.ReadLine() : in_.ReadText(); });
+  }
 
  private:
   platform::InputFile in_;
+  bool byLines_;
+  size_t place_ = 0;
 };
 
-// Item-by-item reading of the older formats.
-class Items {
- public:
-  explicit Items(const std::string& path) : in_(path) {}
-  double Number() { return in_.ReadNumber(); }
-  int16_t Integer() { return platform::ToInt16(Number()); }
-  float Single() { return platform::ToSingle(Number()); }
-  std::string Text() { return in_.ReadText(); }
-
- private:
-  platform::InputFile in_;
+struct Lines : Reader {
+  explicit Lines(const std::string& path) : Reader(path, true) {}
+};
+struct Items : Reader {
+  explicit Items(const std::string& path) : Reader(path, false) {}
 };
 
-void Require(bool condition, const char* what) {
-  if (!condition) throw RunError(ErrorCode::IndexOutOfRange, std::string("Index out of range: ") + what);
-}
-
-bool InRange(int16_t value, int16_t last) { return value >= 0 && value <= last; }
+using shell::RequireFileIndex;
 
 // Every index a file brings is checked before a list, a table or a switch
 // over the type uses it.
 void CheckIndexes(const GirderState& s, const GirderCase& c) {
   const ProfileTables& t = s.tables;
-  Require(InRange(c.fypMatIndex, s.materials.matLast[0]), "plate material");
-  Require(InRange(c.fysMatIndex, s.materials.matLast[1]), "girder material");
-  Require(c.supportCondition == Continuous || c.supportCondition == Sniped, "support condition");
-  Require(InRange(c.girderType, section::Trapez), "girder type");
-  Require(InRange(c.stiffenerType, section::IBuiltUp), "stiffener type");
-  Require(InRange(c.girderLRow, t.lprofLast) && InRange(c.stiffenerLRow, t.lprofLast), "angle table row");
-  Require(InRange(c.girderTRow, t.tprofLast) && InRange(c.stiffenerTRow, t.tprofLast), "tee table row");
-  Require(InRange(c.girderFbRow, t.fprofLast) && InRange(c.stiffenerFbRow, t.fprofLast), "flat-bar table row");
-  Require(InRange(c.girderBfRow, t.bfprofLast) && InRange(c.stiffenerBfRow, t.bfprofLast), "bulb-flat table row");
+  RequireFileIndex("Plate material row", c.fypMatIndex, 0, s.materials.matLast[0]);
+  RequireFileIndex("Girder material row", c.fysMatIndex, 0, s.materials.matLast[1]);
+  RequireFileIndex("Support condition", c.supportCondition, Continuous, Sniped);
+  RequireFileIndex("Girder type", c.girderType, 0, section::Trapez);
+  RequireFileIndex("Stiffener type", c.stiffenerType, 0, section::IBuiltUp);
+  RequireFileIndex("Girder angle table row", c.girderLRow, 0, t.lprofLast);
+  RequireFileIndex("Stiffener angle table row", c.stiffenerLRow, 0, t.lprofLast);
+  RequireFileIndex("Girder tee table row", c.girderTRow, 0, t.tprofLast);
+  RequireFileIndex("Stiffener tee table row", c.stiffenerTRow, 0, t.tprofLast);
+  RequireFileIndex("Girder flat-bar table row", c.girderFbRow, 0, t.fprofLast);
+  RequireFileIndex("Stiffener flat-bar table row", c.stiffenerFbRow, 0, t.fprofLast);
+  RequireFileIndex("Girder bulb-flat table row", c.girderBfRow, 0, t.bfprofLast);
+  RequireFileIndex("Stiffener bulb-flat table row", c.stiffenerBfRow, 0, t.bfprofLast);
 }
 
 // A table value equals a saved dimension when the dimension in single
@@ -174,24 +190,9 @@ void Apply(GirderState& s, const Record& r) {
   s.run.checkMode = Buckling;
 }
 
-// A case that opens must also be set up as the file commands set it up
-// before they show it: a zero or negative dimension of a built-up girder or
-// stiffener (InvalidCall), or a profile, plate or material that the set-up
-// cannot take (a section without area, Division by zero or Overflow), keeps
-// the file from opening. The set-up is tried on a copy that shows nothing.
-void RefuseWhatCannotBeSetUp(const GirderState& s, const Record& r) {
-  section::CheckBuiltUpDimensions(r.c.girderType, GirderSourceOf(r.c));
-  section::CheckBuiltUpDimensions(r.c.stiffenerType, StiffenerSourceOf(r.c));
-  GirderState trial = s;
-  trial.view = &SilentGirderView();
-  Apply(trial, r);
-  SetUpGirderCase(trial);
-}
-
-// Stores a record that was read in full and can be set up, and names the
-// file as the current one.
+// Stores a record that was read in full and names the file as the current
+// one.
 void Store(GirderState& s, const Record& r, const std::string& path) {
-  RefuseWhatCannotBeSetUp(s, r);
   Apply(s, r);
   s.run.currentFile = path;
 }

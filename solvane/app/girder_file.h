@@ -21,7 +21,9 @@ void SaveGirderFile(GirderState& s, std::string& path);
 // currentFile. The case changes only when the whole file was read and every
 // index in it checked: a missing file raises FileNotFound, a value that is no
 // number TypeMismatch, one that does not fit Overflow, a short file
-// InputPastEndOfFile, a version or an index out of range IndexOutOfRange.
+// InputPastEndOfFile, an index out of range IndexOutOfRange; each names its
+// line and value. A case that reads but cannot be calculated (a web of 0) is
+// read: its calculation shows the failure.
 void ReadGirderFile(GirderState& s, const std::string& path);
 
 // The imports, with the failures of ReadGirderFile; each sets currentFile

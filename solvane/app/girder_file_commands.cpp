@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/qt/codepage.h"
+#include "platform/run_error.h"
 #include "shell/qt/file_commands.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
@@ -52,10 +53,15 @@ class GirderFiles : public shell::CaseFileProgram {
     s_.girder.ident = platform::ToCp1252(window_.iident->text());
     s_.girder.proj = platform::ToCp1252(window_.iproj->text());
   }
+  // A case whose girder or stiffener cannot be made (a web of 0) is shown all
+  // the same: the calculation runs the same set-up and shows its failure.
   void ShowCaseRead() override {
     window_.CloseProfileDialogs();
     window_.ShowTrippingInfoButton();
-    SetUpGirderCase(s_);
+    try {
+      SetUpGirderCase(s_);
+    } catch (const platform::RunError&) {
+    }
     window_.RefreshGirderMainForm();
     window_.RefreshGirderCheckBoxes();
   }

@@ -64,11 +64,6 @@ void PlaceRecommendedValues(QLabel* caption, QLabel* length, QLabel* factors) {
 
 }  // namespace
 
-QSize GirderStartupWindowSize(double dpi) {
-  const QSizeF size = platform::StartWindowSize(dpi);
-  return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
-}
-
 QLabel* GirderMainWindow::Caption(QWidget* parent, const QString& text, int x, int y, int width) {
   auto* label = new QLabel(text, parent);
   label->adjustSize();

@@ -32,9 +32,11 @@
 #include "shell/qt/check_window.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
+#include "shell/qt/program_window.h"
 #include "shell/qt/result_list.h"
 #include "shell/qt/side_window_results.h"
 #include "shell/qt/unattended_batch.h"
+#include "shell/qt/window_place.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_database_window.h"
 #include "solvane/app/girder_dialogs.h"
@@ -95,8 +97,7 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   state_.run.decimalProbe = shell::ProbeDecimalSeparatorWith(inptest);
 
   // 4 to 7: size, layout and the recent files.
-  const QSize size = GirderStartupWindowSize(platform::ScreenDpi(this));
-  setFixedSize(size);
+  shell::FitProgramWindow(this);
   LayOut();
   LoadRecentFiles();
 
@@ -114,7 +115,7 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();
-  setWindowTitle(Text("Solvane: " + state_.run.currentFile));
+  setWindowTitle("Solvane: " + platform::FromFileSystemPath(state_.run.currentFile));
 
   // 13: the start-up batch through dummy.solvi and dummy.solvo.
   shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
@@ -148,6 +149,11 @@ void GirderMainWindow::OnClick(QPushButton* button, std::function<void()> work) 
 }
 
 void GirderMainWindow::Activated() {
+  // The frame is known once the window system has framed the window: the
+  // outer size is the start size then, and the frames follow the client area.
+  const QSize before = size();
+  shell::FitProgramWindowWhenFramed(this);
+  if (size() != before) LayOut();
   shell::RunActivation(this, [this] {
     // A failure told already stays listed; it is not told again.
     Recalculate(true);
@@ -383,6 +389,9 @@ void GirderMainWindow::ShowBracketWindow() {
         state_, [this](std::string& text) { return shell::ParseNumber(text, state_.run.decimalProbe); }, this);
     // Its girder label is written by the calculation's profile step.
     SetCurrentGirder(state_, state_.girder.girderType);
+    // Centred on this window once it is framed, and whole on the screen.
+    shell::ShowSideWindow(bracketWindow_, [this] { return shell::CentredOnOwner(bracketWindow_, this); });
+    return;
   }
   bracketWindow_->show();
   bracketWindow_->raise();

@@ -46,10 +46,6 @@ namespace solvane {
 
 class BracketWindow;
 
-// The start-up outer size of the window in pixels for a screen resolution
-// (96 dpi: 1024 x 729.6, shown as 1024 x 730).
-QSize GirderStartupWindowSize(double dpi);
-
 class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMainWindow, GirderView, MessageIcon> {
   Q_OBJECT
 

@@ -12,7 +12,7 @@ namespace {
 
 const shell::ProgramTexts kTexts{"Solvane", "Girder check based on DNV-RP-C201", "Version 2.2.1"};
 
-QString ProgramFolder(const GirderState& s) { return platform::FromCp1252(s.run.appPath); }
+QString ProgramFolder(const GirderState& s) { return platform::FromFileSystemPath(s.run.appPath); }
 
 using shell::GridSection;
 using shell::GridValue;

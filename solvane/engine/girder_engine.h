@@ -33,8 +33,8 @@ void SetCurrentGirder(GirderState& s, int16_t typeCode);
 // and button picture.
 void SetCurrentStiffener(GirderState& s, int16_t typeCode);
 // The set-up of a case read from a file, before it is shown: fyp, the current
-// girder (and fys), the current stiffener, fys. The readers try it on a copy
-// and refuse a file whose case it cannot set up.
+// girder (and fys), the current stiffener, fys. A case it cannot set up still
+// opens: the calculation runs the same steps and shows the failure.
 void SetUpGirderCase(GirderState& s);
 
 // Input corrections at the start of a calculation: Lp >= L1 + L2 and

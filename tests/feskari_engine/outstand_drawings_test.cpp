@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -210,33 +212,41 @@ TEST_F(FigureTest, CaseFourWidePlate) {
   EXPECT_EQ(s.plate.a, 2000);
 }
 
-// The two effective-width labels never print over each other: where the
+// No two texts of the figure print over each other, whatever the stresses
+// and the plate: each text's box (its width in characters, a line high,
+// running down from where it is printed) is apart from every other. Where the
 // tension zone at A is a sliver, its label would sit on the effective width's
 // and is left out.
-TEST_F(FigureTest, WidthLabelsNeverOverlap) {
+TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
+  struct Scale {
+    const char* name;
+    double charWidth, lineHeight;  // of the 9-point text in the figure's units
+  } scales[] = {{"paper", 1.8, 3.7}, {"screen", 1.4, 2.5}};
   const struct {
     const char* name;
     float b, sigxA, sigxB;
-    std::size_t labels;
   } cases[] = {
-      {"tension zone and effective width apart", 400, 50, -100, 2},
-      {"tension zone a sliver", 1000, 5, -200, 1},
-      {"tension almost nil", 2000, 1, -100, 1},
-      {"compression at A, tension at B", 1000, -100, 10, 2},
+      {"New file", 400, -100, -100},
+      {"tension zone and effective width apart", 400, 50, -100},
+      {"tension zone a sliver", 1000, 5, -200},
+      {"tension almost nil", 2000, 1, -100},
+      {"compression at A, tension at B", 1000, -100, 10},
+      {"wide stresses", 3000, -999.9f, 99.9f},
+      {"wide stresses, tension at A", 3000, 99.9f, -999.9f},
+      {"both compressed, wide", 3000, -999.9f, -500},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    s.plate.b = c.b;
-    s.plate.sigx1 = c.sigxA;
-    s.plate.sigx2 = c.sigxB;
-    Draw();
-    std::vector<double> tops;
-    for (const auto& p : canvas.Of(Kind::Text)) {
-      if (p.text.size() > 2 && p.text.compare(p.text.size() - 2, 2, "*)") == 0) tops.push_back(p.y1);
-    }
-    EXPECT_EQ(tops.size(), c.labels);
-    if (tops.size() == 2) {
-      EXPECT_GE(std::abs(tops[0] - tops[1]), canvas.lineHeight);
+  for (const Scale& scale : scales) {
+    canvas.charWidth = scale.charWidth;
+    canvas.lineHeight = scale.lineHeight;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(scale.name) + ", " + c.name);
+      s.plate.b = c.b;
+      s.plate.sigx1 = c.sigxA;
+      s.plate.sigx2 = c.sigxB;
+      Draw();
+      for (const auto& [first, second] : canvas.OverlappingTexts()) {
+        ADD_FAILURE() << "\"" << first.text << "\" and \"" << second.text << "\" print over each other";
+      }
     }
   }
 }

@@ -241,8 +241,8 @@ struct CaseFiles {
   // The readers of the own format and of the two imports; a RunError is the
   // reader's refusal.
   void (*read[3])(State&, const std::string&);
-  // The set-up the command runs before it shows the case: the read promised
-  // it, so its failure is a fault.
+  // The set-up the command runs before it shows the case; a failure is shown
+  // by the calculation, which runs the same set-up.
   void (*setUp)(State&);
   // The window's recalculation; a RunError is the calculation's failure,
   // which the window shows as such.
@@ -252,7 +252,9 @@ struct CaseFiles {
 
 // One input in format `format` of a program whose fuzz view is View: read,
 // set up, recalculated (the figure drawn and the results listed through the
-// view), then saved and opened again.
+// view), then saved and opened again. A case that reads but cannot be set up
+// or calculated is sound when its calculation fails (the window shows that
+// failure as its result): it must still save and open again.
 template <typename View, typename State>
 int RunCaseFile(const uint8_t* data, size_t size, const CaseFiles<State>& program, int format) {
   SetInput(data, size);
@@ -268,23 +270,40 @@ int RunCaseFile(const uint8_t* data, size_t size, const CaseFiles<State>& progra
   } catch (const platform::RunError&) {
     return 0;  // refused: nothing else to check
   }
+  std::string setUpFailure;
   try {
     program.setUp(s);
   } catch (const platform::RunError& e) {
-    Fault(std::string("a case that opened cannot be set up: ") + e.what());
+    setUpFailure = e.what();
   }
   try {
     program.recalculate(s);
   } catch (const platform::RunError&) {
     // Shown as the calculation's failure; the case can still be saved.
   }
+  // A case whose set-up failed must not show results of whatever the set-up
+  // left behind.
+  Expect(setUpFailure.empty() || s.run.lastCalculation.failed(),
+         "a case that cannot be set up (" + setUpFailure + ") is calculated");
   const std::string own = program.names[0];
   ExpectSavedCaseReopens([&](std::string& path) { program.save(s, path); },
                          [&](const std::string& path) {
                            s = started;
                            s.view = &view;
-                           program.read[0](s, path);
-                           program.setUp(s);
+                           try {
+                             program.read[0](s, path);
+                           } catch (const platform::RunError& e) {
+                             Fault(std::string("a saved case cannot be opened again: ") + e.what());
+                           }
+                           // Set up as File > Open does (a failure is shown by
+                           // the calculation, as after the first open). Not
+                           // calculated: the calculation's input corrections
+                           // change a case one rule at a time, with their
+                           // message, which is no drift of the file.
+                           try {
+                             program.setUp(s);
+                           } catch (const platform::RunError&) {
+                           }
                          },
                          own.substr(own.find('.')), {2, 3});  // lines 2 and 3: project, identification
   return 0;

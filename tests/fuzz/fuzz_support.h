@@ -3,11 +3,14 @@
 // and the checks that turn a wrong outcome into a crash libFuzzer reports.
 //
 // A run-time error (platform::RunError) of a reader is its refusal and ends an
-// input quietly; one of a calculation is a failure the window shows as such.
-// Anything else escaping (another exception, a sanitizer report, a hang), a
-// text or a drawing that holds NaN, infinity or a control byte the input did
-// not bring, and a case that opened but cannot be set up, saved and opened
-// again, is a fault.
+// input quietly; one of a set-up or a calculation is a failure the window
+// shows as such (a case that opens but cannot be calculated is sound). Anything
+// else escaping (another exception, a sanitizer report, a hang), a NaN or an
+// infinity that reaches a number formatter (which would refuse it and hide
+// it as a handled failure), a text or a drawing that holds NaN, infinity or a
+// control byte the input did not bring, a case that opened but whose save
+// cannot be opened again, and a saved case that opened and saved again
+// writes other bytes, is a fault.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/number_format.h"
 #include "platform/recording_canvas.h"
 #include "platform/run_error.h"
 #include "shell/result_text.h"
@@ -88,6 +92,18 @@ inline void Expect(bool condition, const std::string& what) {
   if (!condition) Fault(what);
 }
 
+// Every target watches the number formatters for NaN and infinity from its
+// first input on.
+inline void WatchNumberFormatters() {
+  static const bool installed = [] {
+    platform::SetNonFiniteFormatHook([](double value) {
+      Fault(std::string("a non-finite value reached a number formatter: ") + (std::isnan(value) ? "NaN" : "infinity"));
+    });
+    return true;
+  }();
+  (void)installed;
+}
+
 // The input of the current run: a control byte in a text is a fault only
 // when the input did not bring it (a project name holds what the file held).
 inline std::string_view& Input() {
@@ -103,6 +119,7 @@ inline std::string& InputJoined() {
 }
 
 inline void SetInput(const uint8_t* data, size_t size) {
+  WatchNumberFormatters();
   Input() = std::string_view(reinterpret_cast<const char*>(data), size);
   std::string& joined = InputJoined();
   joined.clear();
@@ -237,9 +254,8 @@ inline void ExpectFiniteFields(const std::string& text, size_t skipFields, std::
 }
 
 // The round trip of a case that opened: it is saved, opened again from the
-// started state and saved again, three times. The first save may round a
-// double of the input to the digits the file holds; from then on a case
-// written and opened again is the same case and saves the same bytes.
+// started state and saved again. The save of a case that was opened from a
+// saved file writes the same bytes: a value never drifts from save to save.
 // reopen(path) opens the program's own format into a fresh state that save
 // then writes; textLines are the lines of the file that hold the user's texts.
 inline void ExpectSavedCaseReopens(const std::function<void(std::string& path)>& save,
@@ -247,7 +263,7 @@ inline void ExpectSavedCaseReopens(const std::function<void(std::string& path)>&
                                    const std::string& extension, std::initializer_list<size_t> textLines) {
   const std::string saved = File("saved" + extension);
   std::string previous;
-  for (int generation = 1; generation <= 3; ++generation) {
+  for (int generation = 1; generation <= 2; ++generation) {
     try {
       if (generation > 1) reopen(saved);
       std::string path = saved;
@@ -258,7 +274,7 @@ inline void ExpectSavedCaseReopens(const std::function<void(std::string& path)>&
     }
     const std::string bytes = ReadFile(saved);
     ExpectFiniteFields(bytes, 0, textLines, "the saved file");
-    if (generation == 3 && bytes != previous) {
+    if (generation == 2 && bytes != previous) {
       // The first line that differs, for the report.
       size_t at = 0;
       while (at < bytes.size() && at < previous.size() && bytes[at] == previous[at]) ++at;
@@ -268,7 +284,7 @@ inline void ExpectSavedCaseReopens(const std::function<void(std::string& path)>&
         const size_t first = begin == std::string::npos ? 0 : begin + 1;
         return text.substr(first, text.find('\r', first) - first);
       };
-      Fault("a case written and opened again saves other bytes: line " + std::to_string(line) + " \"" +
+      Fault("a saved case opened and saved again writes other bytes: line " + std::to_string(line) + " \"" +
             lineOf(previous) + "\" then \"" + lineOf(bytes) + "\"");
     }
     previous = bytes;

@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)restored;
+  fuzz::WatchNumberFormatters();
   if (size == 0) return 0;
   const char* table = kTables[data[0] % 5];
   fuzz::WriteFile(fuzz::File(table), data + 1, size - 1);

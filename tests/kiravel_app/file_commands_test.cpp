@@ -430,6 +430,7 @@ struct BrokenCase {
   const char* name;
   int filterIndex;
   std::string bytes;
+  const char* cause;  // the line below the name: where, the value and why
 };
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -451,7 +452,8 @@ TEST_P(OpenBrokenTest, ReportsTheNameAndKeepsTheCaseOnScreen) {
 
   Open(path, c.filterIndex);
 
-  ASSERT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));  // no blank before the name
+  // No blank before the name; the cause on a line of its own.
+  ASSERT_EQ(messages.texts(), QStringList({kInputError + Q(path) + "\n" + c.cause}));
   EXPECT_EQ(messages.entries()[0].style, platform::MessageStyle::Exclamation);
   EXPECT_EQ(s().panel.proj, "Deck A");
   EXPECT_EQ(s().panel.t, 17);
@@ -474,13 +476,14 @@ TEST_P(OpenBrokenTest, ReportsTheNameAndKeepsTheCaseOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileCommands, OpenBrokenTest,
-    ::testing::Values(BrokenCase{"Truncated", 1, TruncatedKirvFile()},
-                      BrokenCase{"Empty", 1, ""},
-                      BrokenCase{"TextForANumber", 1, CrLfLines(KirvFile({{4, "two"}}))},
-                      BrokenCase{"IntegerOverflow", 1, CrLfLines(KirvFile({{4, "40000"}}))},
-                      // A .kirv file read through the Huxtane entry: the third
-                      // item (the plate material) is the text "Girder 7".
-                      BrokenCase{"KirvFileAsHuxtane", 2, CrLfLines(KirvFile())}),
+    ::testing::Values(BrokenCase{"Truncated", 1, TruncatedKirvFile(), "Line 31: Input past end of file"},
+                      BrokenCase{"Empty", 1, "", "Line 1: Input past end of file"},
+                      BrokenCase{"TextForANumber", 1, CrLfLines(KirvFile({{4, "two"}})),
+                                 "Line 4: Type mismatch: \"two\" is no number"},
+                      BrokenCase{"IntegerOverflow", 1, CrLfLines(KirvFile({{4, "40000"}})),
+                                 "Line 4: 40000 out of range -32768 to 32767"},
+                      BrokenCase{"MaterialRowBeyondTheList", 1, CrLfLines(KirvFile({{4, "18"}})),
+                                 "Plate material row 18 out of range 0 to 17"}),
     NameOfCase());
 
 // A name that exists but is no readable file is an error in the input file,
@@ -493,7 +496,8 @@ TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
 
   Open(path);
 
-  EXPECT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));
+  EXPECT_EQ(messages.texts(),
+            QStringList({kInputError + Q(path) + "\nNot a file (a folder, a pipe or a device): " + Q(path)}));
   EXPECT_EQ(s().panel.t, 12);
   EXPECT_EQ(s().run.currentFile, "New File");
   Save();  // cancelled
@@ -501,8 +505,8 @@ TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
   EXPECT_TRUE(QFileInfo(Q(path)).isDir());
 }
 
-// The case keeps its paths in code page 1252; the file system names them in
-// its own encoding. A folder name with an accent must not hide its files.
+// The case keeps its paths as the file system's own bytes. A folder name
+// with an accent must not hide its files.
 TEST_F(FileCommandsTest, FilesInAFolderWithAnAccentedNameOpenAndSave) {
   const QString folderName = QString::fromUtf8("Pr\xC3\xBC" "fung");
   ASSERT_TRUE(QDir(cases.path()).mkdir(folderName));
@@ -837,7 +841,7 @@ TEST_F(FileCommandsTest, RecentChoiceOfABrokenFileKeepsTheCaseAndMovesTheEntryFi
 
   Recent(2);
 
-  EXPECT_EQ(messages.texts(), QStringList({kInputError + Q(path)}));
+  EXPECT_EQ(messages.texts(), QStringList({kInputError + Q(path) + "\nLine 31: Input past end of file"}));
   EXPECT_EQ(s().panel.t, 12);
   EXPECT_EQ(s().run.currentFile, "New File");
   EXPECT_EQ(Caption(), "Kiravel: New File");

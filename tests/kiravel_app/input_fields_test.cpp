@@ -166,11 +166,8 @@ TEST_P(CommitTest, StoresShowsTestsAndRecalculatesByPolicy) {
     EXPECT_EQ(Colour(k.field), kWhite);
   } else {
     EXPECT_EQ(FocusName(), k.field) << "the focus goes back into the field";
-    // An "in range only" field keeps the focus colour; an "always" one is set
-    // white after the focus came back, as the steps run, except the shear
-    // field, which was set white before its test.
-    const bool white = k.recalculated && std::string_view(k.field) != "itau1";
-    EXPECT_EQ(Colour(k.field), white ? kWhite : kYellow);
+    // Whatever its policy, the field that has the focus back shows the focus colour.
+    EXPECT_EQ(Colour(k.field), kYellow);
   }
 }
 
@@ -597,7 +594,7 @@ TEST_F(InputFieldsTest, RealMessageBoxesGiveOneMessagePerAction) {
     ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_EQ(boxes.texts, std::vector<std::string>{" 10 <= s1  "});
     EXPECT_EQ(FocusName(), "is1");
-    EXPECT_EQ(Colour("is1"), kWhite) << "entered again, then set white by the commit";
+    EXPECT_EQ(Colour("is1"), kYellow) << "the box with the focus shows the focus colour";
     EXPECT_EQ(Colour("igm"), kWhite);
     EXPECT_EQ(Case().gm, 1.15f);
     EXPECT_TRUE(Recalculated());
@@ -851,7 +848,7 @@ TEST_F(MouseTest, ClickIsCarriedOutWhenTheFieldKeepsAValueItWarnsOf) {
   EXPECT_EQ(Case().safetyFormat, Wsd);
   EXPECT_FALSE(window->opt_wsd->isDown());
   EXPECT_EQ(FocusName(), "it");
-  EXPECT_EQ(Colour("it"), kWhite) << "entered again, then set white by the commit";
+  EXPECT_EQ(Colour("it"), kYellow) << "the box with the focus shows the focus colour";
 }
 
 TEST_F(MouseTest, NumberBeyondWhatTheFieldHoldsIsRefusedAndShownAgain) {

@@ -361,7 +361,7 @@ TEST_F(StiffenerDialogTest, LeavingUntouchedBoxesKeepsTheStoredValues) {
   EXPECT_TRUE(messages.entries().empty());
 }
 
-TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndKeepsTheDialogOpenUntilMended) {
+TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndClosingKeepsTheValueStoredLast) {
   s().run.decimalProbe = 1;  // a comma locale: a text that is no number fails
   StiffenerDialog* d = Open(5);
   ASSERT_NE(d, nullptr);
@@ -372,20 +372,13 @@ TEST_F(StiffenerDialogTest, UnreadableTextIsRefusedAndKeepsTheDialogOpenUntilMen
   EXPECT_EQ(s().panel.stiffenerFbDims.H, h);
   EXPECT_EQ(fills(), before);
   EXPECT_TRUE(d->isth->hasFocus());
-  // Closing is a command: the box is committed first, refuses its text
-  // again, and the dialog stays.
+  // Closing is a command: the box is committed first and refuses its text
+  // again, once; closing is never refused, and H keeps the value stored last.
   messages.clear();
   Close(d);  // still "abc" in the box
   EXPECT_EQ(messages.texts(), QStringList{"Input string mismatch "});
-  EXPECT_EQ(host().dialogs().Loaded(5), d);
-  EXPECT_EQ(s().panel.stiffenerFbDims.H, h);
-  messages.clear();
-  d->isth->selectAll();
-  QTest::keyClicks(d->isth, "150");
-  Close(d);
   EXPECT_EQ(host().dialogs().Loaded(5), nullptr);
-  EXPECT_EQ(s().panel.stiffenerFbDims.H, 150);
-  EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(s().panel.stiffenerFbDims.H, h);
 }
 
 // ----------------------------------------------------------------- failures

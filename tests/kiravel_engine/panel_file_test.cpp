@@ -680,10 +680,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"BulbFlatRowBeyondLastRow", 11, "50", kIndexOutOfRange},
                       BadLineCase{"AngleRowBeyondLastRow", 12, "11", kIndexOutOfRange, 37, "201"},
                       BadLineCase{"TeeRowNegative", 13, "-1", kIndexOutOfRange},
-                      BadLineCase{"FlatBarRowBeyondLastRow", 14, "19", kIndexOutOfRange},
-                      // A case whose stiffener cannot be set up does not open.
-                      BadLineCase{"BuiltUpWebThicknessZero", 10, "1", kInvalidCall, 39, "0"},
-                      BadLineCase{"BuiltUpFlangeWidthNegative", 10, "3", kInvalidCall, 38, "-90"}),
+                      BadLineCase{"FlatBarRowBeyondLastRow", 14, "19", kIndexOutOfRange}),
+    CaseName<BadLineCase>);
+
+class PanelFileUncalculable : public PanelFileEdited, public ::testing::WithParamInterface<BadLineCase> {};
+
+// A built-up dialog lets the user make such a case and Save As writes it: the
+// file opens (the case and the current file are the file's); what its
+// calculation gives is the engine's (a web of 0 cannot be set up; error 0:
+// not checked here).
+TEST_P(PanelFileUncalculable, Opens) {
+  const BadLineCase& c = GetParam();
+  EXPECT_EQ(RunErrorOf([&] { Read(c.line, c.text, c.line2, c.text2); }), 0);
+  EXPECT_EQ(s.run.currentFile, Path("edited.kirv"));
+  if (c.error != 0) {
+    EXPECT_EQ(RunErrorOf([&] { SetUpPanelCase(s); }), c.error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PanelFileUncalculable,
+    ::testing::Values(BadLineCase{"BuiltUpWebThicknessZero", 10, "1", kDivisionByZero, 39, "0"},
+                      BadLineCase{"BuiltUpFlangeWidthNegative", 10, "3", 0, 38, "-90"}),
     CaseName<BadLineCase>);
 
 TEST_F(PanelFileEdited, ATruncatedFileRaisesInputPastEndOfFile) {
@@ -933,6 +951,30 @@ TEST_F(PanelFileTest, AnImportedCaseIsSavedBesideTheOldFile) {
   EXPECT_EQ(back.panel.proj, "Hux project, deck 3");
 }
 
+// An imported stiffener web of 21 digits was held whole on the first open and
+// written with 15: the area computed from it (line 36) changed in its 15th
+// digit when the saved file was opened and saved again. A value read is held
+// as the file will hold it, so a save of a saved case writes the same bytes.
+TEST_F(PanelFileTest, ASavedCaseOpenedAndSavedAgainWritesTheSameBytes) {
+  std::string huxt = FileBytes(PanelFileFixtures() / "case.huxt");
+  const std::string tw = "1900,200,90,9,12";
+  ASSERT_NE(huxt.find(tw), std::string::npos);
+  huxt.replace(huxt.find(tw), tw.size(), "1900,200,90,333333333333333333339,12");
+  WriteBytes(Path("long.huxt"), huxt);
+  ImportHuxtaneFile(s, Path("long.huxt"));
+  SetUpPanelCase(s);
+  std::string first = Path("first.kirv");
+  SavePanelFile(s, first);
+
+  PanelState again;
+  MakeNewFileState(again);
+  ReadPanelFile(again, first);
+  SetUpPanelCase(again);
+  std::string second = Path("second.kirv");
+  SavePanelFile(again, second);
+  EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
 struct BadImportCase {
   const char* name;
   bool huxtane;
@@ -988,6 +1030,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,1.7976931348623157E+308,610,720,"
                       "2500,x,x,3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,9,12,45,x,x,0.8,x,20,10,7,1\r\n",
                       kOverflow},
+        BadImportCase{"KirvFileReadAsHuxtane", true, "220\r\nProject\r\nTest\r\n2\r\n2\r\n", kTypeMismatch}),
+    CaseName<BadImportCase>);
+
+class PanelImportUncalculable : public PanelFileTest, public ::testing::WithParamInterface<BadImportCase> {};
+
+// An old file whose case cannot be calculated is imported all the same: its
+// set-up (which the calculation runs too) fails with the cause shown.
+TEST_P(PanelImportUncalculable, ImportsAndItsSetUpFails) {
+  const BadImportCase& c = GetParam();
+  WriteBytes(Path("bad.huxt"), c.bytes);
+  EXPECT_EQ(RunErrorOf([&] { ImportHuxtaneFile(s, Path("bad.huxt")); }), 0);
+  EXPECT_EQ(s.panel.proj, "P");
+  EXPECT_EQ(RunErrorOf([&] { SetUpPanelCase(s); }), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PanelImportUncalculable,
+    ::testing::Values(
         // A built-up angle whose flange makes the section infinite.
         BadImportCase{"HuxtaneFlangeBeyondAnySection", true,
                       "\"P\",\"I\",1,2,x,0,1,0,x,1,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
@@ -997,8 +1057,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImportCase{"HuxtaneTeeWithoutArea", true,
                       "\"P\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,"
                       "3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n",
-                      kDivisionByZero},
-        BadImportCase{"KirvFileReadAsHuxtane", true, "220\r\nProject\r\nTest\r\n2\r\n2\r\n", kTypeMismatch}),
+                      kDivisionByZero}),
     CaseName<BadImportCase>);
 
 TEST_F(PanelFileTest, AMissingImportFileRaisesFileNotFound) {

@@ -26,11 +26,12 @@ class CheckSectionsTest : public ::testing::Test {
   void SetUp() override {
     platform::SetDecimalSeparator('.');
     g.SetScale(0, 0, 112, 70);  // the 10-point grid: ratio column 106 - 15 = 91
+    g.charWidth = 0.7;          // 7-point text on the 10-point grid
     s.panel.p1 = 0.03;
     s.lines.pl1BucklingLine = Line("PL1: Buckling - UF = Sigy/(ksp*SigyRd) = ", "-30.0/(0.98*172.2) = ", "0.18", 2);
     s.lines.pl2BucklingLine = Line("PL2: Buckling - UF = Sigy/(ksp*SigyRd) = ", "-30.0/(0.98*146.2) = ", "0.21", 2);
     s.lines.uf1sLine = Line("UF1s = ", "short = ", "0.87", 2);
-    s.lines.uf1pLine = Line(std::string(60, 'u'), std::string(40, 'v'), "1.17", 4);
+    s.lines.uf1pLine = Line(std::string(60, 'u'), std::string(60, 'v'), "1.17", 4);
     s.buckling.Sigxsd = -100, s.buckling.Sigysd1 = -30, s.buckling.Sigysd2 = -30, s.buckling.zstar = 0.0125f;
     s.width.se = 631.1f;
   }
@@ -65,8 +66,8 @@ TEST_F(CheckSectionsTest, BucklingSectionRowsColumnsAndColours) {
   EXPECT_DOUBLE_EQ(TextOf("UF1s = short = ").y1, 52.7);
   // The long line wraps: its value text 20 columns in, one row lower.
   EXPECT_DOUBLE_EQ(TextOf(std::string(60, 'u')).y1, 53.7);
-  EXPECT_DOUBLE_EQ(TextOf(std::string(40, 'v')).x1, 31);
-  EXPECT_DOUBLE_EQ(TextOf(std::string(40, 'v')).y1, 54.7);
+  EXPECT_DOUBLE_EQ(TextOf(std::string(60, 'v')).x1, 31);
+  EXPECT_DOUBLE_EQ(TextOf(std::string(60, 'v')).y1, 54.7);
   EXPECT_EQ(TextOf("1.17").colour, platform::QbColor(4));
   EXPECT_DOUBLE_EQ(TextOf("1.17").y1, 54.7);
   EXPECT_DOUBLE_EQ(row, 55.7);

@@ -72,6 +72,30 @@ QImage ScreenImage(int width, int height) {
   return image;
 }
 
+// Texts print over each other where their boxes share any area; a text runs
+// down the drawing area whichever way the scale's y goes.
+TEST(Canvas, RecordedTextsThatPrintOverEachOther) {
+  for (const bool yUp : {false, true}) {
+    SCOPED_TRACE(yUp ? "y upward" : "y downward");
+    RecordingCanvas g;  // a character 1 wide, a line 2 high
+    g.SetScale(0, yUp ? 100 : 0, 100, yUp ? 0 : 100);
+    const double down = yUp ? -1 : 1;
+    const auto print = [&g](double x, double y, const char* text) {
+      g.SetCurrentPosition(x, y);
+      g.Print(text);
+    };
+    print(10, 50, "abcd");                  // 10 to 14, a line from 50 down
+    print(14, 50, "ef");                    // right after it: apart
+    print(10, 50 + 2 * down, "gh");         // the line below: apart
+    print(11, 50 + 1 * down, "ij");         // half a line down: over "abcd" and "gh"
+    print(10, 50 - 2 * down, "kl");         // the line above: apart
+    const auto overlapping = g.OverlappingTexts();
+    ASSERT_EQ(overlapping.size(), 2u);
+    EXPECT_EQ(overlapping[0].first.text + overlapping[0].second.text, "abcdij");
+    EXPECT_EQ(overlapping[1].first.text + overlapping[1].second.text, "ghij");
+  }
+}
+
 TEST(PainterCanvas, UserScaleMapsOntoTheImageAndTextMetricsAreInUserUnits) {
   platform_test::EnsureApp();
   QImage image = ScreenImage(200, 100);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/code_page.h"
+
 #include <string>
 
 namespace {
@@ -39,6 +41,42 @@ TEST(Codepage, UnmappableCharactersBecomeQuestionMarks) {
   const QString text = QString::fromUtf16(u"x\u03A3\u0080\u009A\U0001F600y");
   EXPECT_EQ(platform::ToCp1252(text), "x????y");
   EXPECT_EQ(platform::ToCp1252(QString::fromUtf16(u"Stahl \u20AC 235 N/mm\u00B2")), "Stahl \x80 235 N/mm\xB2");
+}
+
+// A file name goes onto a page as well as the code page can show it: each
+// character it lacks, and each byte that is no UTF-8, is one '?'.
+TEST(Codepage, FileNamesOnAPage) {
+  struct Case {
+    const char* name;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"/home/m/case.kirv", "/home/m/case.kirv"},
+      {"/home/M\xC3\xBCller/caf\xC3\xA9.kirv", "/home/M\xFCller/caf\xE9.kirv"},  // ü é
+      {"dekk_\xCE\xA9.ulmo", "dekk_?.ulmo"},                                        // Ω
+      {"\xD0\x96/\xE2\x82\xAC", "?/\x80"},                                         // Ж, €
+      {"x\xF0\x9F\x98\x80y", "x?y"},                                               // outside the basic plane
+      {"bad\xE9\xFFname", "bad??name"},                                              // no UTF-8
+      {"cut\xC3", "cut?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::Cp1252OfFileName(c.name), c.page);
+  }
+}
+
+// A message may join a file-system name (UTF-8) and a file's text (code page
+// bytes): both show as they are meant.
+TEST(Codepage, MessagesJoiningNamesAndFileTexts) {
+  EXPECT_EQ(platform::FromMessageBytes("File not found: /caf\xC3\xA9/\xD0\x96/DNVmat.dat"),
+            QString::fromUtf8("File not found: /café/Ж/DNVmat.dat"));
+  EXPECT_EQ(platform::FromMessageBytes("line 3, M\xFCller \x80: /\xD0\x96.kirvi"),
+            QString::fromUtf8("line 3, Müller €: /Ж.kirvi"));
+}
+
+TEST(Codepage, APathThatNoTextHoldsIsToldApart) {
+  EXPECT_TRUE(platform::PathSurvivesAsText("/tmp/caf\xC3\xA9 \xD0\x96.kirv"));
+  EXPECT_FALSE(platform::PathSurvivesAsText("/tmp/caf\xE9.kirv"));
 }
 
 }  // namespace

@@ -74,7 +74,17 @@ constexpr PatternCase kPatternCases[] = {
     {0.0049, "0.00", "0.00"},
     {0.005, "0.00", "0.01"},
     {0.0004, "0.00", "0.00"},
-    {-0.001, "0.00", "-0.00"},
+    // a negative value that rounds to zero shows no sign
+    {-0.001, "0.00", "0.00"},
+    {-0.004999, "0.00", "0.00"},
+    {-0.005, "0.00", "-0.01"},
+    {-0.04, "0.0", "0.0"},
+    {-0.04, "##0.0", "0.0"},
+    {-0.0004, "0.000", "0.000"},
+    {-0.4, "#", ""},
+    {-0.4, "0", "0"},
+    {-0.6, "0", "-1"},
+    {-0.0, "0.00", "0.00"},
     // "0.##": the separator stays when no decimal follows
     {355, "0.##", "355."},
     {0, "0.##", "0."},
@@ -114,6 +124,8 @@ TEST_F(NumberFormat, FloatRoundsFromItsSevenDigits) {
   EXPECT_EQ(platform::FormatNumber(0.285f, "0.00"), "0.29");
   EXPECT_EQ(platform::FormatNumber(355.4f, "#000"), "355");
   EXPECT_EQ(platform::FormatNumber(210000.0f, "0.00E+0"), "2.10E+5");
+  EXPECT_EQ(platform::FormatNumber(-0.001f, "0.00"), "0.00");
+  EXPECT_EQ(platform::FormatNumber(-1.0e-30f, "0.00E+0"), "-1.00E-30");
   // Whole numbers of other types take the 64-bit path.
   EXPECT_EQ(platform::FormatNumber(7, "#00"), "07");
   EXPECT_EQ(platform::FormatNumber(static_cast<int16_t>(3), "#"), "3");
@@ -126,6 +138,20 @@ TEST_F(NumberFormat, BadInputRaises) {
   EXPECT_EQ(CodeOf([] { platform::FormatNumber(HUGE_VAL, "0.00E+0"); }), ErrorCode::Overflow);
   EXPECT_EQ(CodeOf([] { platform::FormatSingle(std::numeric_limits<float>::infinity()); }),
             ErrorCode::Overflow);
+}
+
+// The fuzz targets count a NaN or an infinity that reaches any formatter as
+// a finding: the refusal alone looked like a handled failure to them.
+TEST_F(NumberFormat, EveryFormatterShowsItsNonFiniteValueToTheWatch) {
+  static int seen = 0;
+  platform::SetNonFiniteFormatHook([](double) { ++seen; });
+  CodeOf([] { platform::FormatNumber(std::nan(""), "0.00"); });
+  CodeOf([] { platform::FormatNumber(std::numeric_limits<float>::infinity(), "0.0"); });
+  CodeOf([] { platform::FormatSingle(std::numeric_limits<float>::infinity()); });
+  CodeOf([] { platform::FormatDouble(-HUGE_VAL); });
+  platform::FormatNumber(1.5, "0.0");
+  platform::SetNonFiniteFormatHook(nullptr);
+  EXPECT_EQ(seen, 4);
 }
 
 TEST_F(NumberFormat, TextFormOfSingleAndDouble) {

@@ -4,6 +4,8 @@
 // show, so that the case, the main window's label, the report and the check
 // agree. An unload by the program changes nothing, and a case changed under
 // an open dialog (File > New) is not overwritten by the texts it still shows.
+// Whatever a dialog accepts, with a warning or without, is saved and opened
+// again as it was.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -20,6 +23,7 @@
 #include "kiravel/app/stiffener_host.h"
 #include "kiravel/report/panel_report.h"
 #include "kiravel_report/report_test_support.h"
+#include "platform/qt/file_dialog.h"
 #include "program_windows.h"
 #include "section/qt/stiffener_dialog.h"
 #include "solvane/app/girder_dialogs.h"
@@ -53,6 +57,9 @@ struct Program {
   // The unload of a command (File > Open, a recent file).
   void (*unload)(QMainWindow& window);
   QAction* (*fileNew)(QMainWindow& window);
+  QAction* (*fileOpen)(QMainWindow& window);
+  QAction* (*fileSaveAs)(QMainWindow& window);
+  shell::CalculationOutcome& (*outcome)(QMainWindow& window);
 };
 
 kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
@@ -74,6 +81,9 @@ const Program kPanelDialogs{
     },
     [](QMainWindow& w) { Panel(w).UnloadStiffenerDialogs(); },
     [](QMainWindow& w) { return Panel(w).mnunew; },
+    [](QMainWindow& w) { return Panel(w).mnuopen; },
+    [](QMainWindow& w) { return Panel(w).mnusaveas; },
+    [](QMainWindow& w) -> shell::CalculationOutcome& { return Panel(w).state().run.lastCalculation; },
 };
 
 const Program kGirderDialogs{
@@ -110,6 +120,9 @@ const Program kGirderDialogs{
     },
     [](QMainWindow& w) { Girder(w).CloseProfileDialogs(); },
     [](QMainWindow& w) { return Girder(w).mnunew; },
+    [](QMainWindow& w) { return Girder(w).mnuopen; },
+    [](QMainWindow& w) { return Girder(w).mnusaveas; },
+    [](QMainWindow& w) -> shell::CalculationOutcome& { return Girder(w).state().run.lastCalculation; },
 };
 
 struct DialogRow {
@@ -256,6 +269,81 @@ TEST_P(BuiltUpDialogs, ClosingDoesNotWriteOldTextsOverACaseChangedUnderTheDialog
   EXPECT_FALSE(Loaded());
   EXPECT_EQ(Dims().H, fresh.H);
   EXPECT_EQ(Dims().B, fresh.B);
+}
+
+// A dialog accepted H = 0 with its warning, Save As wrote the file, and File >
+// Open of that file refused it ("Error in input file"): the case was lost.
+// Every value a dialog keeps after its warning (H and B below 5, the
+// trapezoid's a below 0) and every value it resets (tw, tf) goes through Save
+// As and Open unchanged, in both locales; the case opens and shows what its
+// calculation gives (for H = 0 its failure line), with no box but the
+// dialog's own warnings.
+TEST_P(BuiltUpDialogs, WhatTheDialogAcceptsIsSavedAndOpensAgain) {
+  struct Typed {
+    const char* h;
+    const char* b;
+    const char* tw;  // reset to 0.1 with its warning
+    const char* a;   // the trapezoid's a, kept below 0 with its warning
+  };
+  QTemporaryDir files;
+  for (const char separator : {'.', ','}) {
+    const auto local = [separator](const char* text) {
+      return QString(text).replace('.', QChar(separator));
+    };
+    platform::SetDecimalSeparator(separator);
+    window.reset();
+    window = row().program->program->start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    int n = 0;
+    for (const Typed typed :
+         {Typed{"0", "4.5", "0.04", "-10"}, Typed{"-20", "0", "0", "-0.5"}, Typed{"3.5", "3", "0.05", "0"}}) {
+      const std::string name = std::string(1, separator) + std::to_string(++n);
+      SCOPED_TRACE(name + ": H " + typed.h + ", B " + typed.b);
+      StiffenerDialog* d = Open();
+      ASSERT_NE(d, nullptr);
+      Type(d->isth, local(typed.h), true);
+      if (d->istb != nullptr) Type(d->istb, local(typed.b), true);
+      Type(d->isttw, local(typed.tw), true);
+      if (d->ista != nullptr) Type(d->ista, local(typed.a), true);
+      d->close();
+      QCoreApplication::processEvents();
+      const BuiltUpDims saved = Dims();
+      const bool failed = row().program->outcome(*window).failed();
+      EXPECT_FLOAT_EQ(static_cast<float>(saved.tw), 0.1f) << "tw is reset with its warning";
+
+      const QString path = files.filePath(QString::fromStdString(name) + "." +
+                                          (row().program == &kPanelDialogs ? "kirv" : "solv"));
+      const platform::FileDialogHook previous = platform::SetFileDialogHook(
+          [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
+      row().program->fileSaveAs(*window)->trigger();
+      row().program->fileNew(*window)->trigger();
+      messages.clear();
+      row().program->fileOpen(*window)->trigger();
+      platform::SetFileDialogHook(previous);
+      QCoreApplication::processEvents();
+
+      for (const QString& text : messages.texts()) {
+        EXPECT_FALSE(text.startsWith("Error in input file")) << text.toStdString();
+      }
+      EXPECT_TRUE(window->windowTitle().endsWith(path)) << window->windowTitle().toStdString();
+      // A typed value is a float; the file holds its shortest text ("0.1").
+      const auto typedValue = [](double value) { return static_cast<float>(value); };
+      const BuiltUpDims& opened = Dims();
+      EXPECT_EQ(typedValue(opened.H), typedValue(saved.H));
+      EXPECT_EQ(typedValue(opened.tw), typedValue(saved.tw));
+      if (row().code != section::FlatbarBuiltUp) {
+        EXPECT_EQ(typedValue(opened.B), typedValue(saved.B));
+      }
+      // The girder's file keeps no trapezoid a (its layout has no line for it).
+      if (row().code == section::Trapez && row().program == &kPanelDialogs) {
+        EXPECT_EQ(typedValue(opened.a), typedValue(saved.a));
+      }
+      EXPECT_EQ(row().program->outcome(*window).failed(), failed)
+          << "the case opened calculates as the case saved did";
+    }
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BuiltUpDialogs, testing::ValuesIn(kRows),

@@ -1,8 +1,9 @@
-// A file that cannot be read, or that reads but whose case cannot be set up,
-// must not cost the user the case on screen: in every check program, through
-// File > Open (every format) and the recent-file entries, the case, the
-// current file and the caption stay as they were, and the message names the
-// failure.
+// A file that cannot be read must not cost the user the case on screen: in
+// every check program, through File > Open (every format) and the recent-file
+// entries, the case, the current file and the caption stay as they were, and
+// the message names the failure, its value and why. A file that reads but
+// whose case cannot be calculated (a built-up web of 0) opens and shows its
+// failure: the windows let the user make such a case and save it.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ struct Program {
   // Saves the case on screen to path (the program's own format).
   std::function<void(std::string& path)> save;
   int matLast;  // the last row of the material list (plate programs)
+  std::function<bool()> calculationFailed;
 };
 
 const QString kPanelAndGirderError = "Error in input file";  // followed directly by the path
@@ -75,7 +77,8 @@ struct FailedOpenCase {
   // program's own format.
   std::function<std::string(const Lines& own)> bytes;
   // The message where it is not the program's failed-read message; %1 stands
-  // for the last row of the material list.
+  // for the last row of the material list. For the panel and the girder: the
+  // cause on the line below "Error in input file" and the path.
   const char* message = nullptr;
 };
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
@@ -116,7 +119,8 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
               w.recentFiles().Saved(path);
               w.LoadRecentFiles();
             },
-            [&s, save](std::string& path) { save(s, path); }, matLast};
+            [&s, save](std::string& path) { save(s, path); }, matLast,
+            [&s] { return s.run.lastCalculation.failed(); }};
   }
 
   Program Start(const std::string& name) {
@@ -143,6 +147,48 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
 
   std::string Case(const std::string& name) const { return cases.filePath(QString::fromStdString(name)).toStdString(); }
 
+  // The user's case: opened from a file of the program's own, then edited.
+  // Keeps the lines of the own file with the project name "Bad" for the
+  // failing files; returns the user's file.
+  std::string OpenTheUsersCase(Program& p) {
+    const std::string program = GetParam().program;
+    const std::string ownExtension = program == "Kiravel"   ? ".kirv"
+                                     : program == "Solvane" ? ".solv"
+                                     : program == "Ulmeno"  ? ".ulmo"
+                                                            : ".fesk";
+    std::string mine = Case("mine" + ownExtension);
+    p.proj = "Bad";  // the failing file's project name
+    p.save(mine);
+    own = SplitCrLf(platform::ReadFileBytes(mine));
+    p.proj = "Mine";
+    p.save(mine);
+    answer = {QString::fromStdString(mine), 1};
+    p.open->trigger();
+    EXPECT_EQ(p.currentFile, mine);
+    p.proj = "Mine, edited and not saved";
+    return mine;
+  }
+
+  // Writes the file of case c to path and opens it as c says.
+  void OpenTheFile(Program& p, const FailedOpenCase& c, const std::string& path) {
+    {
+      QFile file(QString::fromStdString(path));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      const std::string bytes = c.bytes(own);
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    messages.clear();
+    if (c.filterIndex == 0) {
+      p.addRecentFile(path);
+      p.firstRecentEntry->trigger();
+    } else {
+      answer = {QString::fromStdString(path), c.filterIndex};
+      p.open->trigger();
+    }
+  }
+
+  Lines own;
+
   QTemporaryDir cases;
   std::unique_ptr<QWidget> window;
   platform::FileDialogResult answer;
@@ -153,45 +199,17 @@ TEST_P(FailedOpen, KeepsTheCaseOnScreenItsFileAndTheCaption) {
   const FailedOpenCase& c = GetParam();
   Program p = Start(c.program);
   ASSERT_NE(window, nullptr);
-
-  // The user's case: opened from a file of the program's own, then edited.
-  const std::string program = c.program;
-  const std::string ownExtension = program == "Kiravel"   ? ".kirv"
-                                   : program == "Solvane" ? ".solv"
-                                   : program == "Ulmeno"  ? ".ulmo"
-                                                          : ".fesk";
-  std::string mine = Case("mine" + ownExtension);
-  p.proj = "Bad";  // the failing file's project name
-  p.save(mine);
-  const Lines own = SplitCrLf(platform::ReadFileBytes(mine));
-  p.proj = "Mine";
-  p.save(mine);
-  answer = {QString::fromStdString(mine), 1};
-  p.open->trigger();
-  ASSERT_EQ(p.currentFile, mine);
-  p.proj = "Mine, edited and not saved";
+  const std::string mine = OpenTheUsersCase(p);
   const QString caption = p.window->windowTitle();
-
   const std::string path = Case(c.fileName);
-  {
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string bytes = c.bytes(own);
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
-  messages.clear();
-  if (c.filterIndex == 0) {
-    p.addRecentFile(path);
-    p.firstRecentEntry->trigger();
-  } else {
-    answer = {QString::fromStdString(path), c.filterIndex};
-    p.open->trigger();
-  }
+  OpenTheFile(p, c, path);
 
-  const QString expected = c.message != nullptr                           ? QString(c.message).arg(p.matLast)
-                           : program == "Kiravel" || program == "Solvane" ? kPanelAndGirderError + QString::fromStdString(path)
-                                                                          : kPlateError;
-  EXPECT_EQ(messages.texts(), QStringList({expected}));
+  const std::string program = c.program;
+  const bool panelOrGirder = program == "Kiravel" || program == "Solvane";
+  const QString expected = panelOrGirder ? kPanelAndGirderError + QString::fromStdString(path) + "\n" + c.message
+                           : c.message != nullptr ? QString(c.message).arg(p.matLast)
+                                                  : kPlateError;
+  EXPECT_EQ(messages.texts().join(" | ").toStdString(), expected.toStdString());
   EXPECT_EQ(p.proj, "Mine, edited and not saved");
   EXPECT_EQ(p.currentFile, mine);
   EXPECT_EQ(p.window->windowTitle(), caption);
@@ -202,22 +220,25 @@ TEST_P(FailedOpen, KeepsTheCaseOnScreenItsFileAndTheCaption) {
 INSTANTIATE_TEST_SUITE_P(
     AllPrograms, FailedOpen,
     ::testing::Values(
-        FailedOpenCase{"KirvBuiltUpWebThicknessZero", "Kiravel", 1, "bad.kirv", Edited({{10, "1"}, {39, "0"}})},
-        FailedOpenCase{"KirvTruncated", "Kiravel", 1, "short.kirv", Truncated(30)},
-        FailedOpenCase{"KirvRecentEntry", "Kiravel", 0, "bad.kirv", Edited({{10, "3"}, {40, "-12"}})},
-        // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no area.
-        FailedOpenCase{"HuxtTeeWithoutArea", "Kiravel", 2, "bad.huxt",
-                       Bytes("\"Bad\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,3200,"
-                             "16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n")},
-        FailedOpenCase{"ZemliShort", "Kiravel", 3, "bad.zemli", Bytes("\"Bad\",\"I\",0,1\r\n")},
-        FailedOpenCase{"SolvGirderWebThicknessZero", "Solvane", 1, "bad.solv", Edited({{45, "0"}})},
-        FailedOpenCase{"SolvGirderWithoutArea", "Solvane", 1, "bad.solv", Edited({{45, "800"}, {46, "800"}})},
-        FailedOpenCase{"SolvRecentEntry", "Solvane", 0, "bad.solv", Edited({{45, "0"}})},
-        FailedOpenCase{"PakroGirderWebThicknessZero", "Solvane", 3, "bad.pakro",
-                       Bytes("\"Bad\",\"P1\",2,2,0,0,0,0,0,0,3,16,4,0,0,0,12,0,0,0,1.15,355,355,210000,600,3000,"
-                             "2000,6000,6000,3000,6000,4000,20,-100,-100,-30,40,.05,10,20,30,700,250,0,22,200,90,"
-                             "9,12,12,8,24\r\n")},
-        FailedOpenCase{"WndlShort", "Solvane", 2, "bad.wndl", Bytes("\"Bad\",\"W1\",2,2,0\r\n")},
+        FailedOpenCase{"KirvTruncated", "Kiravel", 1, "short.kirv", Truncated(30), "Line 31: Input past end of file"},
+        FailedOpenCase{"KirvMaterialRowBelowList", "Kiravel", 1, "row.kirv", Edited({{4, "-3"}}),
+                       "Plate material row -3 out of range 0 to 17"},
+        FailedOpenCase{"KirvTableRowBeyondTable", "Kiravel", 0, "row.kirv", Edited({{13, "999"}}),
+                       "Tee table row 999 out of range 0 to 17"},
+        FailedOpenCase{"KirvNumberBeyondItsType", "Kiravel", 1, "big.kirv", Edited({{9, "40000"}}),
+                       "Line 9: 40000 out of range -32768 to 32767"},
+        FailedOpenCase{"KirvNoNumber", "Kiravel", 1, "text.kirv", Edited({{24, "3000mm"}}),
+                       "Line 24: Type mismatch: \"3000mm\" is no number"},
+        FailedOpenCase{"ZemliShort", "Kiravel", 3, "bad.zemli", Bytes("\"Bad\",\"I\",0,1\r\n"),
+                       "Item 5: Input past end of file"},
+        FailedOpenCase{"SolvGirderType", "Solvane", 1, "type.solv", Edited({{14, "15"}}),
+                       "Girder type 15 out of range 0 to 8"},
+        FailedOpenCase{"SolvMaterialRowRecentEntry", "Solvane", 0, "row.solv", Edited({{4, "-3"}}),
+                       "Plate material row -3 out of range 0 to 17"},
+        FailedOpenCase{"SolvTableRowBeyondTable", "Solvane", 1, "row.solv", Edited({{17, "999"}}),
+                       "Girder tee table row 999 out of range 0 to 17"},
+        FailedOpenCase{"WndlShort", "Solvane", 2, "bad.wndl", Bytes("\"Bad\",\"W1\",2,2,0\r\n"),
+                       "Item 6: Input past end of file"},
         FailedOpenCase{"UlmoTruncated", "Ulmeno", 1, "short.ulmo", Truncated(16)},
         FailedOpenCase{"UlmoRecentEntry", "Ulmeno", 0, "short.ulmo", Truncated(10)},
         FailedOpenCase{"RavoShort", "Ulmeno", 2, "bad.ravo", Bytes("\"Bad\",\"I\",2,355\r\n")},
@@ -240,6 +261,46 @@ INSTANTIATE_TEST_SUITE_P(
                        Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,400,10,-30\r\n"), kRowMessage},
         FailedOpenCase{"BresMaterialRowBelowList", "Feskari", 3, "row.bres",
                        Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage}),
+    CaseName);
+
+// A dialog lets the user make these cases and Save As writes them: they open,
+// become the current file and show their failure as their result; no box
+// says the file is in error.
+class OpensWithItsFailure : public FailedOpen {};
+
+TEST_P(OpensWithItsFailure, BecomesTheCurrentCaseAndShowsItsFailure) {
+  const FailedOpenCase& c = GetParam();
+  Program p = Start(c.program);
+  ASSERT_NE(window, nullptr);
+  OpenTheUsersCase(p);
+  const std::string path = Case(c.fileName);
+  OpenTheFile(p, c, path);
+
+  for (const QString& text : messages.texts()) {
+    EXPECT_FALSE(text.startsWith(kPanelAndGirderError)) << text.toStdString();
+  }
+  EXPECT_EQ(p.proj, "Bad");
+  EXPECT_EQ(p.currentFile, path);
+  EXPECT_TRUE(p.window->windowTitle().endsWith(QString::fromStdString(path))) << p.window->windowTitle().toStdString();
+  EXPECT_TRUE(p.calculationFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PanelAndGirder, OpensWithItsFailure,
+    ::testing::Values(
+        FailedOpenCase{"KirvBuiltUpWebThicknessZero", "Kiravel", 1, "bad.kirv", Edited({{10, "1"}, {39, "0"}})},
+        FailedOpenCase{"KirvRecentEntry", "Kiravel", 0, "bad.kirv", Edited({{10, "3"}, {40, "-12"}})},
+        // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no area.
+        FailedOpenCase{"HuxtTeeWithoutArea", "Kiravel", 2, "bad.huxt",
+                       Bytes("\"Bad\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,3200,"
+                             "16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n")},
+        FailedOpenCase{"SolvGirderWebThicknessZero", "Solvane", 1, "bad.solv", Edited({{45, "0"}})},
+        FailedOpenCase{"SolvGirderWithoutArea", "Solvane", 1, "bad.solv", Edited({{45, "800"}, {46, "800"}})},
+        FailedOpenCase{"SolvRecentEntry", "Solvane", 0, "bad.solv", Edited({{45, "0"}})},
+        FailedOpenCase{"PakroGirderWebThicknessZero", "Solvane", 3, "bad.pakro",
+                       Bytes("\"Bad\",\"P1\",2,2,0,0,0,0,0,0,3,16,4,0,0,0,12,0,0,0,1.15,355,355,210000,600,3000,"
+                             "2000,6000,6000,3000,6000,4000,20,-100,-100,-30,40,.05,10,20,30,700,250,0,22,200,90,"
+                             "9,12,12,8,24\r\n")}),
     CaseName);
 
 }  // namespace

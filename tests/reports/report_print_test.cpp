@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <algorithm>
 #include <memory>
@@ -130,7 +131,7 @@ double ThickShare(const QImage& image, const Region& r) {
   return dark > 0 ? static_cast<double>(inside) / static_cast<double>(dark) : 0;
 }
 
-class ReportPages : public ::testing::TestWithParam<ReportKind> {
+class PrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform_test::EnsureApp();
@@ -142,7 +143,7 @@ class ReportPages : public ::testing::TestWithParam<ReportKind> {
   }
   void TearDown() override { platform::SetDecimalSeparator('.'); }
 
-  PrintedPage Print(const ReportKind& kind, char separator) {
+  PrintedPage Print(const ReportKind& kind, char separator, int copies = 1) {
     platform::SetDecimalSeparator(separator);
     PrintedPage page;
     const QString pdf = folder.filePath("report.pdf");
@@ -151,6 +152,7 @@ class ReportPages : public ::testing::TestWithParam<ReportKind> {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setCopyCount(copies);
       return true;
     });
     QAction* item = nullptr;
@@ -187,6 +189,8 @@ class ReportPages : public ::testing::TestWithParam<ReportKind> {
   QTemporaryDir folder;
   platform::MessageLog messages;
 };
+
+class ReportPages : public PrintingTest, public ::testing::WithParamInterface<ReportKind> {};
 
 TEST_P(ReportPages, SketchInThinLinesAsOnTheCapacityCurvePage) {
   const PrintedPage reference = Print(kCapacityCurvePage, '.');
@@ -241,6 +245,169 @@ TEST_P(ReportPages, HeaderAndFirstEchoBlockStayInsideTheirFrameAndRules) {
       }
     }
   }
+}
+
+// A case of wide values, set on a started program and calculated: stresses
+// of four figures with their sign, long spans, a thin plate and a pressure on
+// the far side, so that the usage factors run to five figures and more.
+using Widen = std::function<void(QWidget& window)>;
+
+void WidePanel(QWidget& window) {
+  auto& w = static_cast<kiravel::kiravel&>(window);
+  kiravel::PanelCase& c = w.state().panel;
+  c.sigx1 = -999.9f;
+  c.sigx2 = -999.9f;
+  c.sigy1 = -99.9f;
+  c.sigy3 = -88.8f;
+  c.tau1 = -99.9f;
+  c.p1 = -0.999f;
+  c.t = 2;
+  c.l = 2000;
+  c.lg = 99999;
+  c.lt = 2000;
+  c.s1 = 600;
+  c.s2 = 600;
+  w.RefreshMainForm();
+  w.Recalculate();
+}
+
+void WideGirder(QWidget& window) {
+  auto& w = static_cast<solvane::GirderMainWindow&>(window);
+  solvane::GirderCase& c = w.state().girder;
+  c.sigx1 = -999.9f;
+  c.sigx3 = -999.9f;
+  c.sigy1 = -99.9f;
+  c.tau1 = -999.9f;
+  c.p1 = -0.999f;
+  c.t = 2;
+  c.l1 = 3000;
+  c.l2 = 3000;
+  c.lg = 6000;
+  c.lpp = 12000;
+  c.lt = 3000;
+  c.s1 = 600;
+  w.RefreshGirderMainForm();
+  w.Recalculate();
+}
+
+void WidePlate(QWidget& window) {
+  auto& w = static_cast<ulmeno::ulmeno&>(window);
+  ulmeno::PlateCase& c = w.state().plate;
+  c.sigx1 = 99.9f;
+  c.sigx2 = -999.9f;
+  c.sigy1 = -999.9f;
+  c.sigy3 = -20;
+  c.tau = -99.9f;
+  c.p = 0.999f;
+  c.t = 2.5f;
+  c.a = 99999;
+  c.b = 9999;
+  w.RefreshPlateMainForm();
+  w.Recalculate();
+}
+
+void WideOutstand(QWidget& window) {
+  auto& w = static_cast<feskari::feskari&>(window);
+  feskari::OutstandCase& c = w.state().plate;
+  c.sigx1 = -999.9f;
+  c.sigx2 = 99.9f;
+  c.t = 2.5f;
+  c.b = 9999;
+  w.RefreshOutstandMainForm();
+  w.Recalculate();
+}
+
+struct WideKind {
+  ReportKind kind;
+  Widen widen;
+};
+
+void PrintTo(const WideKind& k, std::ostream* os) { *os << k.kind.name; }
+
+const WideKind kWideKinds[] = {
+    {kKinds[0], WidePanel},  {kKinds[1], WidePanel},   {kKinds[2], WidePanel},  {kKinds[3], WidePanel},
+    {kKinds[4], WidePanel},  {kKinds[5], WidePanel},   {kKinds[6], WideGirder}, {kKinds[7], WideGirder},
+    {kKinds[8], WideGirder}, {kKinds[9], WidePlate},   {kKinds[10], WideOutstand},
+};
+
+class WideReportPages : public PrintingTest, public ::testing::WithParamInterface<WideKind> {};
+
+// "-20.0" at the right end of the plate's transverse stress diagram ran into
+// "Sigy"; the girder's "< 1.00 (Eq 7.61)" ran past the right frame after a
+// usage factor of "59023.62"; the panel's "-0.17  < 1.00 (Eq 7.51)" ended
+// 2 mm past the right rule. On every page, with wide values, no word touches
+// another and none runs past the right end of the page's rules.
+TEST_P(WideReportPages, WordsStayApartAndInsideTheRules) {
+  const WideKind& wide = GetParam();
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(std::string("separator ") + separator);
+    const ReportKind printed{wide.kind.name,
+                             [&wide](const QString& programFolder, QAction*& item) {
+                               std::unique_ptr<QWidget> window = wide.kind.start(programFolder, item);
+                               if (window) wide.widen(*window);
+                               return window;
+                             },
+                             wide.kind.sketch};
+    const PrintedPage page = Print(printed, separator);
+    ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
+    // The right end of the rules: the longest dark row below the header.
+    const QImage& image = page.image;
+    int ruleEnd = 0;
+    for (int y = image.height() / 8; y < image.height(); ++y) {
+      int dark = 0, last = 0;
+      for (int x = 0; x < image.width(); ++x) {
+        if (Dark(image, x, y)) {
+          ++dark;
+          last = x;
+        }
+      }
+      if (dark > image.width() / 2) ruleEnd = std::max(ruleEnd, last);
+    }
+    ASSERT_GT(ruleEnd, image.width() / 2);
+    for (size_t i = 0; i < page.words.size(); ++i) {
+      const Word& a = page.words[i];
+      EXPECT_LE(a.right, ruleEnd + 1) << a.text.toStdString() << " runs past the right rule";
+      for (size_t j = i + 1; j < page.words.size(); ++j) {
+        const Word& b = page.words[j];
+        const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        // Lines of text may share a sliver of their boxes; words that touch share more.
+        const double height = std::min(a.bottom - a.top, b.bottom - b.top);
+        EXPECT_FALSE(across > 1 && down > 0.25 * height)
+            << a.text.toStdString() << " and " << b.text.toStdString() << " print over each other";
+      }
+    }
+    if (const char* dir = std::getenv("SUITE_SCREENSHOT_DIR")) {
+      QFile::copy(folder.filePath("report.pdf"),
+                  QString(dir) + "/wide-" + wide.kind.name + (separator == ',' ? "-comma" : "") + ".pdf");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, WideReportPages, ::testing::ValuesIn(kWideKinds),
+                         [](const ::testing::TestParamInfo<WideKind>& p) { return std::string(p.param.kind.name); });
+
+// Copies printed to a file: the second job wrote over the first and left one
+// page. Every report kind of every program prints its copies as the pages of
+// the one file.
+TEST_P(ReportPages, CopiesToAFileAreItsPages) {
+  const PrintedPage page = Print(GetParam(), '.', 2);
+  ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
+  QProcess info;
+  info.start("pdfinfo", {folder.filePath("report.pdf")});
+  info.waitForFinished(20000);
+  const QString text = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+2\\n"))) << text.toStdString();
+  // Each page is the whole report.
+  QProcess words;
+  words.start("pdftotext", {folder.filePath("report.pdf"), "-"});
+  words.waitForFinished(20000);
+  // The clock may have moved on between the copies.
+  const QString clock = QString::fromUtf8(words.readAllStandardOutput())
+                            .replace(QRegularExpression("(Date|Time): [^\\n]*"), "\\1");
+  const QStringList pages = clock.split('\f');
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_EQ(pages[0], pages[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ReportPages, ::testing::ValuesIn(kKinds),

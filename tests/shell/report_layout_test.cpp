@@ -93,6 +93,43 @@ TEST(ReportLines, PrintWithinShrinksTheTextToEndByTheRule) {
   }
 }
 
+// A check line on a grid of one column a character at 8 points: the usage
+// factor stays at its column where it and the reference end by the rule, and
+// moves left, however wide it is, where they would not; the text before it
+// is then printed smaller to end where the usage factor starts. The girder's
+// "59023.62" with "< 1.00 (Eq 7.61)" ran past the right frame.
+TEST(ReportLines, CheckLineEndsByTheRuleWhateverTheUsageFactor) {
+  struct Case {
+    const char* ratio;
+    double ratioX;      // where the usage factor starts
+    double textSize;    // the size the text before it is printed in
+  } cases[] = {
+      {"0.87", 79, 8},               // 4 + 17 columns end at the rule
+      {"59023.62", 75, 8},           // 8 + 17 from column 79 would end at 104
+      {"123456789012.45", 68, 7.5},  // the text of 70 columns would run into it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    PageCanvas page(100, 100);
+    page.widthPerPoint = 1.0 / 8;
+    page.SetScale(0, 0, 100, 100);
+    page.SetFontSize(8);
+    const std::string text(70, 't');
+    PrintCheckLine(page, 0, 3, text, 79, 100, c.ratio, 0x800000, " < 1.00 (Eq 7.61)");
+    const auto* ratio = page.FindText(c.ratio);
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_DOUBLE_EQ(ratio->x1, c.ratioX);
+    EXPECT_TRUE(ratio->bold);
+    EXPECT_EQ(ratio->colour, 0x800000u);
+    const auto* reference = page.FindText(" < 1.00 (Eq 7.61)");
+    ASSERT_NE(reference, nullptr);
+    EXPECT_DOUBLE_EQ(reference->x1 + 17, 100) << "the reference ends at the rule";
+    EXPECT_EQ(reference->colour, 0u);
+    EXPECT_FALSE(reference->bold);
+    EXPECT_DOUBLE_EQ(page.FindText(text)->fontSize, c.textSize);
+  }
+}
+
 TEST(ReportGrids, ATextWidthOfZeroIsAnError) {
   PageCanvas page(11186, 16118);
   page.widthPerPoint = 0;

@@ -7,6 +7,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <stdexcept>
@@ -34,6 +35,15 @@ class PrintDriverTest : public ::testing::Test {
   }
   void TearDown() override { SetPrintDialogHook(previous_); }
   bool Printed() const { return std::filesystem::exists(pdf.toStdString()); }
+  // The pages of the PDF file as pdftotext reads them, each page's text.
+  QStringList Pages() const {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+  }
 
   // A one-line report that counts its calls and checks that every call is a
   // job of its own with the printer's copy count back at 1.
@@ -61,13 +71,23 @@ class PrintDriverTest : public ::testing::Test {
   PrintDialogHook previous_;
 };
 
-TEST_F(PrintDriverTest, ThreeCopiesAreThreeJobs) {
+// Each copy used to be a job of its own on the same file, each writing over
+// the one before: three copies left one page.
+TEST_F(PrintDriverTest, ThreeCopiesToAFileAreItsThreePages) {
   copies = 3;
   EXPECT_EQ(PrintReportCopies(nullptr, Report()), 3);
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(calls, 3);
-  EXPECT_TRUE(Printed());
+  ASSERT_TRUE(Printed());
+  const QStringList pages = Pages();
+  ASSERT_EQ(pages.size(), 3) << pages.join("|").toStdString();
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(pages[k].contains(QString("copy %1").arg(k + 1))) << k;
   EXPECT_TRUE(messages.entries().empty());
+}
+
+TEST_F(PrintDriverTest, OneCopyToAFileIsOnePage) {
+  EXPECT_EQ(PrintReportCopies(nullptr, Report()), 1);
+  EXPECT_EQ(Pages().size(), 1);
 }
 
 TEST_F(PrintDriverTest, CancelPrintsNothingAndSaysNothing) {
@@ -79,13 +99,14 @@ TEST_F(PrintDriverTest, CancelPrintsNothingAndSaysNothing) {
 }
 
 // A failure used to end the printing silently, with the half page sent.
+// Printed to a file, the copies are one document: it goes nowhere with them.
 TEST_F(PrintDriverTest, FailureInCopyTwoIsToldAndEndsThePrinting) {
   copies = 3;
-  EXPECT_EQ(PrintReportCopies(nullptr, Report(2)), 1);
+  EXPECT_EQ(PrintReportCopies(nullptr, Report(2)), 0);
   EXPECT_EQ(calls, 2) << "no third copy";
   ASSERT_EQ(messages.entries().size(), 1u);
   EXPECT_TRUE(messages.entries()[0].text.contains("The report failed"));
-  EXPECT_FALSE(Printed()) << "the unfinished copy goes nowhere";
+  EXPECT_FALSE(Printed()) << "the unfinished file goes nowhere";
 }
 
 // The dialog offers printing to a file (how a PDF is made without a printer)

@@ -142,12 +142,24 @@ TEST_F(RecentFilesTest, EachProgramKeepsItsOwnList) {
   EXPECT_EQ(Stored("Solvane"), Paths({"/cases/girder.solv", "", "", ""}));
 }
 
+// Paths are the file system's bytes (UTF-8): an entry opens the very file,
+// whatever letters its name holds.
 TEST_F(RecentFilesTest, NonAsciiPathsKeepTheirBytes) {
-  const std::string path = "/cases/d\xe6k.kirv";  // cp1252 "ae" ligature
+  const std::string path = "/cases/d\xC3\xA6k_\xCE\xA9_\xD0\x96.kirv";  // "dæk_Ω_Ж.kirv"
   OpenAll({path});
   RecentFiles other("Kiravel");
   other.Load();
   EXPECT_EQ(other.entry(1), path);
+}
+
+// A name whose bytes are no UTF-8 has no text that names it again: it is not
+// listed, so that no entry can open another file.
+TEST_F(RecentFilesTest, ANameNoTextHoldsIsNotListed) {
+  OpenAll({"/cases/first.kirv", "/cases/d\xe6k.kirv"});
+  RecentFiles other("Kiravel");
+  other.Load();
+  EXPECT_EQ(other.entry(1), "/cases/first.kirv");
+  EXPECT_FALSE(other.entry(2).has_value());
 }
 
 }  // namespace

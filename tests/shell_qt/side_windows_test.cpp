@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
@@ -74,6 +75,80 @@ TEST_F(SideWindows, GirderDiagramClosesOnceByClickOrDoubleClick) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(VisibleUsageFactorChart(owner.get()), nullptr);
   EXPECT_TRUE(owner->findChildren<UsageFactorChartWindow*>().isEmpty());
+}
+
+// The numbers of the z* axis as the diagram draws them: the text items below
+// the plot, the axis title left out.
+std::vector<QGraphicsTextItem*> ZStarLabels(UsageFactorChartWindow& chart) {
+  std::vector<QGraphicsTextItem*> labels;
+  const QRectF plot = chart.chart()->plotArea();
+  for (QGraphicsItem* item : chart.MSChart1->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible() || text->toPlainText() == "Z* (mm)") continue;
+    const QRectF box = text->sceneBoundingRect();
+    if (box.top() >= plot.bottom() && box.left() < plot.right() + 5) labels.push_back(text);
+  }
+  return labels;
+}
+
+// The girder's diagram showed "..." for every number of its z* axis: at a
+// label every 50 mm over a deep girder they were too close to be drawn. The
+// numbers are whole, never shortened, stand apart, at multiples of the step.
+TEST_F(SideWindows, ZStarNumbersAreReadableAtTheDiagramsSize) {
+  std::vector<float> curve(6001, 0.5f);
+  struct Case {
+    const char* name;
+    int step;
+    QSize clientTwips;
+    QRect chartTwips;
+    int16_t first, last;  // -ztInt, zpInt - 1
+  } cases[] = {
+      {"girder, New file", 50, {6735, 6645}, {0, 0, 6720, 6630}, -560, 59},
+      {"girder, shallow", 50, {6735, 6645}, {0, 0, 6720, 6630}, -100, 299},
+      {"girder, deepest", 50, {6735, 6645}, {0, 0, 6720, 6630}, -3000, 2999},
+      {"panel", 25, {9585, 6645}, {30, 0, 9600, 6630}, -60, 139},
+      {"panel, deep", 25, {9585, 6645}, {30, 0, 9600, 6630}, -900, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UsageFactorChartSettings settings;
+    settings.seriesNames = {"UF1g", "UF1p", "UF2g", "UF2p"};
+    settings.axisStep = c.step;
+    settings.clientTwips = c.clientTwips;
+    settings.chartTwips = c.chartTwips;
+    const int16_t first = c.first, last = c.last;
+    settings.curves = [&curve, first, last] {
+      return UsageFactorCurves{first, last, 3000, {&curve, &curve, &curve, &curve}};
+    };
+    QPointer<UsageFactorChartWindow> chart = ShowUsageFactorChart(owner.get(), settings);
+    ASSERT_TRUE(chart);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    const std::vector<QGraphicsTextItem*> labels = ZStarLabels(*chart);
+    EXPECT_GE(labels.size(), 3u);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const QString text = labels[i]->toPlainText();
+      bool number = false;
+      const int value = text.toInt(&number);
+      EXPECT_TRUE(number) << text.toStdString() << " is not a whole number";
+      EXPECT_EQ(value % c.step, 0) << text.toStdString();
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_FALSE(labels[i]->sceneBoundingRect().intersects(labels[j]->sceneBoundingRect()))
+            << text.toStdString() << " touches " << labels[j]->toPlainText().toStdString();
+      }
+    }
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A plot wide enough keeps a label at every step; a narrower one at a
+// multiple of it.
+TEST(ZStarLabels, IntervalIsTheStepOrTheLeastMultipleThatFits) {
+  EXPECT_EQ(ZStarLabelInterval(25, 200, 500, 40), 25);   // 62.5 px a step
+  EXPECT_EQ(ZStarLabelInterval(50, 620, 270, 43), 100);  // 21.8 px a step
+  EXPECT_EQ(ZStarLabelInterval(50, 620, 270, 21.7), 50);
+  EXPECT_EQ(ZStarLabelInterval(50, 6000, 270, 43), 1000);
+  EXPECT_EQ(ZStarLabelInterval(50, 0, 270, 43), 50);  // an empty range
 }
 
 // An empty range shows the axes and no points.

@@ -120,7 +120,7 @@ TEST_F(GirderFileTest, OlderVersionsRead) {
   }
 }
 
-TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
+TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothingWhatReadsOpens) {
   const std::vector<std::string> current = Lines(Save("current.solv"));
   s.girder.l1 = 1234;
   s.run.currentFile = "kept.solv";
@@ -135,7 +135,7 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   std::vector<std::string> badMaterial = current;
   badMaterial[3] = "-1";
   // The New-file girder is a built-up tee (H 600, B 200): a case that
-  // cannot be set up does not open.
+  // cannot be set up opens (below).
   std::vector<std::string> webZero = current;
   webZero[44] = "0";  // girder tw
   std::vector<std::string> noArea = current;
@@ -155,17 +155,33 @@ TEST_F(GirderFileTest, BrokenFilesAreRefusedAndChangeNothing) {
                         Case{"version beyond an Integer", Join(versionBeyondInteger), platform::ErrorCode::Overflow},
                         Case{"girder type", Join(badType), platform::ErrorCode::IndexOutOfRange},
                         Case{"table row", Join(badRow), platform::ErrorCode::IndexOutOfRange},
-                        Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange},
-                        Case{"girder web thickness 0", Join(webZero), platform::ErrorCode::InvalidCall},
-                        Case{"girder without area", Join(noArea), platform::ErrorCode::DivisionByZero},
-                        Case{"stiffener flange thickness negative", Join(stiffenerFlangeNegative),
-                             platform::ErrorCode::InvalidCall}}) {
+                        Case{"material row", Join(badMaterial), platform::ErrorCode::IndexOutOfRange}}) {
     EXPECT_EQ(Fails(ReadGirderFile, c.bytes), c.code) << c.name;
     EXPECT_EQ(s.girder.l1, 1234) << c.name;
     EXPECT_EQ(s.run.currentFile, "kept.solv") << c.name;
   }
   EXPECT_EQ(Fails(ImportPakroFile, "\"P\",\"I\",2,2\r\n"), platform::ErrorCode::InputPastEndOfFile);
   EXPECT_EQ(s.run.currentFile, "kept.solv");
+
+  // A built-up dialog lets the user make these cases and Save As writes
+  // them: they open; what their calculation gives is the engine's (a girder
+  // without web or area cannot be set up).
+  for (const Case& c : {Case{"girder web thickness 0", Join(webZero), platform::ErrorCode::DivisionByZero},
+                        Case{"girder without area", Join(noArea), platform::ErrorCode::DivisionByZero},
+                        Case{"stiffener flange thickness negative", Join(stiffenerFlangeNegative),
+                             platform::ErrorCode::DialogCancelled}}) {
+    folder.Write("uncalculable.solv", c.bytes);
+    EXPECT_NO_THROW(ReadGirderFile(s, folder.Path("uncalculable.solv"))) << c.name;
+    EXPECT_EQ(s.run.currentFile, folder.Path("uncalculable.solv")) << c.name;
+    if (c.code == platform::ErrorCode::DialogCancelled) continue;  // not checked here
+    platform::ErrorCode code = platform::ErrorCode::DialogCancelled;
+    try {
+      SetUpGirderCase(s);
+    } catch (const platform::RunError& e) {
+      code = e.code();
+    }
+    EXPECT_EQ(code, c.code) << c.name;
+  }
 }
 
 TEST_F(GirderFileTest, OnlyAnOldExtensionAtTheEndIsReplaced) {
@@ -236,7 +252,8 @@ TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere
   });
   w.messages.clear();
   win.mnuopen->trigger();
-  EXPECT_EQ(w.messages.texts().value(0), "Error in input file" + w.folder.File("broken.solv"));
+  EXPECT_EQ(w.messages.texts().value(0),
+            "Error in input file" + w.folder.File("broken.solv") + "\nLine 4: Input past end of file");
   EXPECT_EQ(win.state().run.currentFile, "New File");
   win.mnusave->trigger();
   EXPECT_EQ(w.folder.Read("broken.solv"), "221\r\nP\r\nI\r\n");
@@ -256,7 +273,8 @@ TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere
   win.state().run.currentFile = "other.solv";
   w.messages.clear();
   win.mnurecentfile[1]->trigger();
-  EXPECT_EQ(w.messages.texts().value(0), "Error in input file" + w.folder.File("mine.solv"));
+  EXPECT_EQ(w.messages.texts().value(0),
+            "Error in input file" + w.folder.File("mine.solv") + "\nLine 3: Input past end of file");
   EXPECT_NE(win.state().run.currentFile, w.folder.Path("mine.solv"));
 }
 

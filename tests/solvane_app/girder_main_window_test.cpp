@@ -92,11 +92,6 @@ TEST(GirderMainWindow, ErrorFrameIsRed) {
   EXPECT_EQ(w.window->lab_err->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
-TEST(GirderMainWindow, StartUpSizeFollowsTheScreenResolution) {
-  EXPECT_EQ(GirderStartupWindowSize(96), QSize(1024, 730));
-  EXPECT_EQ(GirderStartupWindowSize(120), QSize(1280, 912));
-}
-
 TEST(GirderMainWindow, StartUpBatchWritesDummySolvoAndShowsTheLastRow) {
   StartedWindow w(true);
   EXPECT_TRUE(w.messages.texts().isEmpty()) << w.messages.texts().join("|").toStdString();

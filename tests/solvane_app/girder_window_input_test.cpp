@@ -19,6 +19,7 @@
 
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/window_kit.h"
+#include "shell/qt/program_window.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_result_list.h"
@@ -314,7 +315,7 @@ TEST_F(GirderWindowTest, ResultViewsListTheirRows) {
 }
 
 TEST_F(GirderWindowTest, WindowHasItsStartUpSize) {
-  EXPECT_EQ(window->size(), GirderStartupWindowSize(platform::ScreenDpi(window.get())));
+  EXPECT_EQ(window->frameGeometry().size(), shell::ProgramWindowSize(platform::ScreenDpi(window.get())));
 }
 
 }  // namespace

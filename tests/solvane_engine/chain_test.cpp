@@ -73,6 +73,17 @@ TEST_F(GirderTest, ChainRunsForEveryTypeAndCase) {
   EXPECT_EQ(runs, 9 * 10 * 2 * 2 * 3);
 }
 
+// The New file's UF1p is a small negative number: it showed "-0.00" in the
+// list, the report and the result file.
+TEST_F(GirderTest, NewFileUsageFactorThatRoundsToZeroShowsNoSign) {
+  s.view = &SilentGirderView();
+  NewGirderFileDefaults(s);
+  RecalculateGirder(s);
+  ASSERT_LT(s.buckling.UF1p, 0);
+  ASSERT_GT(s.buckling.UF1p, -0.005);
+  EXPECT_EQ(s.lines.uf1pLine.ratioText, "0.00");
+}
+
 // A run that needs both corrections makes both, so no check runs with Lg
 // below 2 s.
 TEST_F(GirderTest, BothInputCorrectionsInOneRun) {

@@ -297,13 +297,15 @@ TEST_F(GirderReportTest, ReportKindsPrintTheirSections) {
   EXPECT_NE(canvas.FindText("Girder Check based on DNV-RP-C201/OS-C201"), nullptr);
 }
 
-TEST_F(GirderReportTest, BucklingSectionWrapsMovesTheShearRatioAndMarksErrors) {
+// The shear line's usage factor used to follow a long text past the right
+// rule: it stays by the rule now, the text before it in smaller type.
+TEST_F(GirderReportTest, BucklingSectionWrapsKeepsTheShearRatioInsideTheRulesAndMarksErrors) {
   s.run.reportKind = BucklingReport;
   ResultLines& l = s.lines;
   l.uf1gLine.text = std::string(60, 'F') + " = ";
   l.uf1gLine.valueText = std::string(60, 'v') + " = ";
   l.shearLine.text = "Shear control  Vsd/Vrd = ";
-  l.shearLine.valueText = std::string(160, '1') + " = ";
+  l.shearLine.valueText = std::string(100, '1') + " = ";
   l.shearLine.ratioText = "0.70";
   s.run.calcError = "Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ";
   TouchedView view;
@@ -316,8 +318,17 @@ TEST_F(GirderReportTest, BucklingSectionWrapsMovesTheShearRatioAndMarksErrors) {
   EXPECT_DOUBLE_EQ(Text(l.uf1gLine.ratioText).y1, numbers.y1);
   const auto& shear = Text(l.shearLine.text + l.shearLine.valueText);
   const auto& ratio = Text("0.70");
-  EXPECT_GT(ratio.x1, 98 + 2) << "moved right of the ratio column";
+  const auto& reference = Text(l.shearLine.reference);
   EXPECT_EQ(ratio.y1, shear.y1);
+  canvas.SetScale(0, 0, columns10, 73);  // the 10-point grid the section printed on
+  const auto widthOf = [this](const RecordingCanvas::Primitive& p) {
+    canvas.SetFontSize(p.fontSize);
+    return canvas.TextWidth(p.text);
+  };
+  EXPECT_LT(shear.fontSize, 7) << "the text runs past the ratio column in its own size";
+  EXPECT_LE(shear.x1 + widthOf(shear), ratio.x1);
+  EXPECT_DOUBLE_EQ(reference.x1, ratio.x1 + widthOf(ratio));
+  EXPECT_LE(reference.x1 + widthOf(reference), columns10 - 0.5 * leftCol) << "past the right rule";
   const auto& error = Text(s.run.calcError);
   EXPECT_EQ(error.colour, 0xFF0000u);
   EXPECT_TRUE(error.bold);

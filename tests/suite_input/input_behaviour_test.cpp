@@ -3,14 +3,19 @@
 // system's are (the mouse button's release behind a box is lost): the four
 // programs' main windows, the built-up stiffener dialogs of the panel and the
 // girder program, the girder's built-up dialogs and the bracket window. The
-// walk runs where the decimal separator is a comma, so that every box also
-// refuses a text that is no number.
+// walk runs where the decimal separator is a point and where it is a comma;
+// there every box also refuses a text that is no number.
 //
 // For each box: a click into it, typing and a command (Save As of the main
 // window, or the dialog's OK or close box) put the value typed into the case
 // and the saved file; after a value refused or warned of, typing replaces the
-// text again; a click on a control behind a warning is carried out once, and
-// behind a refusal not at all.
+// text again; a click on a control that acts (a button, a dialog's figure)
+// commits the value typed first, and behind a warning is carried out once,
+// behind a refusal not at all (a dialog's OK closes it all the same, keeping
+// the value stored last); after a command that sets the text of the box the
+// user is in (File > New, Open, an import, a database row, a dialog filled
+// again), its whole text is selected and a number typed replaces it. After
+// every step exactly one box shows the focus colour: the one with the focus.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +34,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +45,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -52,8 +59,11 @@
 #include "platform/qt/entry_boxes.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/picture_box.h"
 #include "section/qt/stiffener_dialog.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/database_window.h"
 #include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
@@ -87,12 +97,22 @@ struct Box {
   std::optional<double> replacedBy = {};
 };
 
-// The control whose click behind a message is watched, and how to see that
-// the click was carried out.
+// A control that acts on a click, and how to see that the click was carried out.
 struct Target {
   QPointer<QWidget> control;
   std::function<bool()> done;
   std::function<void()> reset;
+  bool closes = false;  // the click closes the window, also behind a refusal
+};
+
+// The commands of a main window after which the program has set the texts
+// of its boxes.
+struct Rewrites {
+  QAction* fileNew = nullptr;
+  QAction* fileOpen = nullptr;  // opens the case saved before, and imports
+  QString imported;             // an older input file, the open dialog's second kind
+  QAction* database = nullptr;  // the database window, whose last row is chosen
+  QString batchFile;
 };
 
 // One window of a program with its boxes.
@@ -100,15 +120,84 @@ template <typename State>
 struct Place {
   QMainWindow* main = nullptr;  // holds the File menu
   std::function<QWidget*()> open;  // shows the window (again) and makes it active
+  // Gives the boxes that a case may leave without input (typed yield
+  // stresses, buckling lengths, moment factors) their input again.
+  std::function<void()> prepare;
   std::vector<Box<State>> boxes;
-  std::function<Target(QWidget* window)> target;
+  std::vector<std::function<Target(QWidget* window)>> targets;
   std::function<State&()> state;
   // Reads a saved file into a copy of the state.
   std::function<void(State&, const std::string&)> read;
   bool dialog = false;
+  bool refilled = false;  // the dialog's activation fills its boxes again
   // The commands that take a value typed, in turn: 0 Save As of the main
   // window (and the file read back), 1 the dialog's OK, 2 its close box.
   std::vector<int> commands = {0};
+  Rewrites rewrites;  // a dialog is filled again on its activation instead
+};
+
+// The boxes of every window that show the focus colour.
+std::vector<QLineEdit*> LitBoxes() {
+  std::vector<QLineEdit*> lit;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    for (QLineEdit* box : top->findChildren<QLineEdit*>()) {
+      if (box->window() == top && box->isVisible() && Colour(box) != kWhite) lit.push_back(box);
+    }
+  }
+  return lit;
+}
+
+std::string Names(const std::vector<QLineEdit*>& boxes) {
+  std::string names;
+  for (const QLineEdit* box : boxes) names += box->objectName().toStdString() + " ";
+  return names;
+}
+
+// Exactly one box shows the focus colour: the one that has the focus.
+void ExpectOneLitBox() {
+  auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  const std::vector<QLineEdit*> expected = focus == nullptr ? std::vector<QLineEdit*>{} : std::vector{focus};
+  EXPECT_EQ(LitBoxes(), expected) << "lit: " << Names(LitBoxes()) << " focus: " << Names(expected);
+}
+
+// Clicks a menu item: the menu's title in the window's menu bar, then the
+// item; an item of the bar itself at once.
+void ClickMenuItem(MouseAndBoxes& mouse, QWidget* window, QAction* item) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (QAction* title : bar->actions()) {
+    if (title == item) {
+      mouse.Click(bar, bar->actionGeometry(item).center());
+      return;
+    }
+    QMenu* menu = title->menu();
+    if (menu == nullptr || !menu->actions().contains(item)) continue;
+    mouse.Click(bar, bar->actionGeometry(title).center());
+    ASSERT_TRUE(menu->isVisible());
+    mouse.Click(menu, menu->actionGeometry(item).center());
+    return;
+  }
+  FAIL() << "no menu holds " << item->text().toStdString();
+}
+
+// Counts the times the program moves the focus out of a box (not a window's
+// activation, not a menu), or takes the box's input or page away.
+class FocusMoves : public QObject {
+ public:
+  explicit FocusMoves(QLineEdit* box) { box->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ++count;
+    } else if (event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange) {
+      ++count;
+    }
+    return QObject::eventFilter(watched, event);
+  }
 };
 
 template <typename State>
@@ -119,18 +208,24 @@ class Walk {
   void Run() {
     window_ = place_.open();
     ASSERT_NE(window_, nullptr);
+    // Where the separator is a point, every text converts: none is refused for being no number.
+    const QString noNumber = platform::DecimalSeparator() == ',' ? QString("abc") : QString();
     for (size_t i = 0; i < place_.boxes.size(); ++i) {
       const Box<State>& box = place_.boxes[i];
       SCOPED_TRACE(box.name.toStdString());
       TypedThenCommand(box, i);
-      for (const QString& bad : {QString("abc"), box.refused, box.warned}) {
+      for (const QString& bad : {noNumber, box.refused, box.warned}) {
         if (!bad.isEmpty()) TypingReplacesAfterTheMessage(box, bad);
       }
-      if (!box.warned.isEmpty()) ClickBehindAWarningIsCarriedOutOnce(box);
-      for (const QString& bad : {QString("abc"), box.refused}) {
-        if (!bad.isEmpty()) ClickBehindARefusalIsNotCarriedOut(box, bad);
+      for (const auto& target : place_.targets) {
+        ClickOnAControlCommitsFirst(box, target);
+        if (!box.warned.isEmpty()) ClickBehindAWarningIsCarriedOutOnce(box, target);
+        for (const QString& bad : {noNumber, box.refused}) {
+          if (!bad.isEmpty()) ClickBehindARefusal(box, bad, target);
+        }
       }
     }
+    RewritesSelectTheWholeText();
   }
 
  private:
@@ -147,14 +242,12 @@ class Walk {
   // The focus goes to another control of the window by the keyboard, so
   // that the click that follows enters the box afresh.
   void FocusElsewhere(QLineEdit* edit) {
-    for (const Box<State>& other : place_.boxes) {
-      auto* w = window_->findChild<QLineEdit*>(other.name);
-      if (w != nullptr && w != edit && w->isEnabled()) {
-        w->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        return;
-      }
+    QWidget* next = edit->nextInFocusChain();
+    while (next != edit && !(next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus) != 0)) {
+      next = next->nextInFocusChain();
     }
+    next->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
   }
   void ClickInto(QLineEdit* edit) {
     if (edit->hasFocus()) FocusElsewhere(edit);
@@ -177,6 +270,7 @@ class Walk {
     mouse_.texts.clear();
     ClickInto(edit);
     EXPECT_EQ(Colour(edit), kYellow);
+    ExpectOneLitBox();
     QTest::keyClicks(edit, box.typed);
     const std::string path = (folder_ + QString("/case%1").arg(index)).toStdString();
     const int command = place_.commands[index % place_.commands.size()];
@@ -186,6 +280,7 @@ class Walk {
       State copy = place_.state();
       place_.read(copy, saved_);
       EXPECT_FLOAT_EQ(static_cast<float>(box.member(copy)), Value(box.typed)) << "the file";
+      ExpectOneLitBox();
     } else if (command == 1) {
       auto* ok = window_->findChild<QAbstractButton*>("Command1");
       ASSERT_NE(ok, nullptr);
@@ -206,16 +301,12 @@ class Walk {
     const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
       return platform::FileDialogResult{QString::fromStdString(path), 1};
     });
-    QMenuBar* bar = place_.main->menuBar();
-    QMenu* file = bar->actions().front()->menu();
     QAction* saveAs = nullptr;
-    for (QAction* a : file->actions()) {
+    for (QAction* a : place_.main->menuBar()->actions().front()->menu()->actions()) {
       if (a->text() == "Save &As") saveAs = a;
     }
     EXPECT_NE(saveAs, nullptr);
-    mouse_.Click(bar, bar->actionGeometry(file->menuAction()).center());
-    EXPECT_TRUE(file->isVisible());
-    if (saveAs != nullptr) mouse_.Click(file, file->actionGeometry(saveAs).center());
+    if (saveAs != nullptr) ClickMenuItem(mouse_, place_.main, saveAs);
     platform::SetFileDialogHook(previous);
     // The program writes to the path chosen, its extension added.
     const QFileInfoList written = QDir(folder_).entryInfoList({QFileInfo(QString::fromStdString(path)).fileName() + "*"});
@@ -235,6 +326,7 @@ class Walk {
     ASSERT_FALSE(mouse_.texts.empty());
     ASSERT_TRUE(edit->hasFocus());
     EXPECT_EQ(edit->selectedText(), edit->text());
+    ExpectOneLitBox();
     mouse_.texts.clear();
     QTest::keyClicks(edit, box.typed);
     Leave(edit);
@@ -242,13 +334,51 @@ class Walk {
     EXPECT_FLOAT_EQ(static_cast<float>(Stored(box)), Value(box.typed));
   }
 
-  void ClickBehindAWarningIsCarriedOutOnce(const Box<State>& box) {
+  // The case gets the accepted value back.
+  void TypeAgain(const Box<State>& box) {
+    QLineEdit* again = Find(box);
+    ClickInto(again);
+    QTest::keyClicks(again, box.typed);
+    Leave(again);
+  }
+
+  // A click on a control that acts without taking the focus commits the box
+  // before the control acts.
+  void ClickOnAControlCommitsFirst(const Box<State>& box, const std::function<Target(QWidget*)>& of) {
     QLineEdit* edit = Find(box);
-    const Target target = place_.target(window_);
+    const Target target = of(window_);
+    SCOPED_TRACE(target.control->objectName().toStdString());
+    mouse_.texts.clear();
+    ClickInto(edit);
+    QTest::keyClicks(edit, box.typed);
+    // What the control acts on: the case with the value typed.
+    std::optional<double> seen;
+    QMetaObject::Connection watching;
+    if (auto* button = qobject_cast<QAbstractButton*>(target.control.data())) {
+      watching = QObject::connect(button, &QAbstractButton::clicked, [&] { seen = Stored(box); });
+    } else if (auto* picture = qobject_cast<platform::PictureBox*>(target.control.data())) {
+      watching = QObject::connect(picture, &platform::PictureBox::clicked, [&] { seen = Stored(box); });
+    }
+    mouse_.Click(target.control);
+    QObject::disconnect(watching);
+    EXPECT_TRUE(mouse_.texts.empty()) << mouse_.texts.front();
+    EXPECT_TRUE(target.done()) << "the click";
+    EXPECT_FLOAT_EQ(static_cast<float>(seen.value_or(Stored(box))), Value(box.typed)) << "the value the control acted on";
+    ExpectOneLitBox();
+    target.reset();
+    if (place_.dialog && !window_->isVisible()) Reopen();
+  }
+
+  void ClickBehindAWarningIsCarriedOutOnce(const Box<State>& box, const std::function<Target(QWidget*)>& of) {
+    QLineEdit* edit = Find(box);
+    const Target target = of(window_);
+    SCOPED_TRACE(target.control->objectName().toStdString());
     int clicks = 0;
     QMetaObject::Connection counting;
     if (auto* button = qobject_cast<QAbstractButton*>(target.control.data())) {
       counting = QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    } else if (auto* picture = qobject_cast<platform::PictureBox*>(target.control.data())) {
+      counting = QObject::connect(picture, &platform::PictureBox::clicked, [&clicks] { ++clicks; });
     }
     mouse_.texts.clear();
     ClickInto(edit);
@@ -264,34 +394,140 @@ class Walk {
     if (auto* button = qobject_cast<QAbstractButton*>(target.control.data())) {
       EXPECT_FALSE(button->isDown());
     }
+    ExpectOneLitBox();
     target.reset();
-    if (place_.dialog) Reopen();
-    // The case gets the accepted value back.
-    QLineEdit* again = Find(box);
-    ClickInto(again);
-    QTest::keyClicks(again, box.typed);
-    Leave(again);
+    if (place_.dialog && !window_->isVisible()) Reopen();
+    TypeAgain(box);
   }
 
-  void ClickBehindARefusalIsNotCarriedOut(const Box<State>& box, const QString& bad) {
+  // Behind a refusal the click is not carried out and the box keeps the
+  // focus; a click that closes the window closes it with the value stored last.
+  void ClickBehindARefusal(const Box<State>& box, const QString& bad, const std::function<Target(QWidget*)>& of) {
     SCOPED_TRACE(bad.toStdString());
     QLineEdit* edit = Find(box);
-    const Target target = place_.target(window_);
+    const Target target = of(window_);
+    SCOPED_TRACE(target.control->objectName().toStdString());
+    const double before = Stored(box);
     mouse_.texts.clear();
     ClickInto(edit);
     QTest::keyClicks(edit, bad);
     mouse_.Click(target.control);
     ASSERT_FALSE(mouse_.texts.empty());
-    EXPECT_FALSE(target.done()) << "the click behind the refusal";
-    EXPECT_TRUE(window_->isVisible());
-    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(std::count(mouse_.texts.begin(), mouse_.texts.end(), mouse_.texts.front()), 1) << "each message once";
     if (auto* button = qobject_cast<QAbstractButton*>(target.control.data())) {
       EXPECT_FALSE(button->isDown());
     }
+    if (target.closes) {
+      EXPECT_TRUE(target.done()) << "closing is never refused";
+      EXPECT_FALSE(window_->isVisible());
+      EXPECT_FLOAT_EQ(static_cast<float>(Stored(box)), static_cast<float>(before)) << "the value stored last";
+      Reopen();
+      TypeAgain(box);
+      return;
+    }
+    EXPECT_FALSE(target.done()) << "the click behind the refusal";
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(edit->hasFocus());
+    ExpectOneLitBox();
     mouse_.texts.clear();
     QTest::keyClicks(edit, box.typed);
     Leave(edit);
     EXPECT_TRUE(mouse_.texts.empty()) << mouse_.texts.front();
+    EXPECT_FLOAT_EQ(static_cast<float>(Stored(box)), Value(box.typed));
+  }
+
+  // ---------------------------------------------- the program sets the text
+
+  void RewritesSelectTheWholeText() {
+    if (place_.dialog) {
+      if (!place_.refilled) return;
+      for (const Box<State>& box : place_.boxes) {
+        SCOPED_TRACE(box.name.toStdString());
+        TypingReplacesAfterTheProgramSetsTheText(box, "the dialog filled again on its activation", [this] {
+          ActivateWindow(place_.main);
+          ActivateWindow(window_);
+        });
+      }
+      return;
+    }
+    const Rewrites& r = place_.rewrites;
+    SaveAs((folder_ + "/start").toStdString());
+    const QString start = QString::fromStdString(saved_);
+    ASSERT_FALSE(start.isEmpty());
+    struct Command {
+      const char* name;
+      std::function<void()> run;
+    };
+    std::vector<Command> commands = {
+        {"File > New", [&] { ClickMenuItem(mouse_, place_.main, r.fileNew); }},
+        {"File > Open", [&] { Open(start, 1); }},
+    };
+    if (!r.imported.isEmpty()) commands.push_back({"an import", [&] { Open(r.imported, 2); }});
+    if (r.database != nullptr) commands.push_back({"a database row, Back to Program", [&] { DatabaseRow(); }});
+    for (const Command& command : commands) {
+      for (const Box<State>& box : place_.boxes) {
+        SCOPED_TRACE(box.name.toStdString());
+        TypingReplacesAfterTheProgramSetsTheText(box, command.name, command.run);
+      }
+    }
+  }
+
+  void Open(const QString& path, int kind) {
+    const platform::FileDialogHook previous = platform::SetFileDialogHook(
+        [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, kind}; });
+    ClickMenuItem(mouse_, place_.main, place_.rewrites.fileOpen);
+    platform::SetFileDialogHook(previous);
+  }
+
+  void DatabaseRow() {
+    ClickMenuItem(mouse_, place_.main, place_.rewrites.database);
+    auto* database = qobject_cast<shell::DatabaseWindow*>(QApplication::activeWindow());
+    ASSERT_NE(database, nullptr);
+    const shell::BatchOpenDialogHook previous = shell::SetBatchOpenDialogHook(
+        [this](const shell::BatchOpenDialogRequest&) { return place_.rewrites.batchFile; });
+    ClickMenuItem(mouse_, database, database->mnfileopen);
+    shell::SetBatchOpenDialogHook(previous);
+    // The last row of the file.
+    database->cbodatabase->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(database->cbodatabase, Qt::Key_End);
+    mouse_.Click(database->Command1);
+  }
+
+  // The caret placed in the box (nothing selected), a command that sets the
+  // box's text: the box has the focus, its whole text selected, and what is
+  // typed at once replaces it.
+  void TypingReplacesAfterTheProgramSetsTheText(const Box<State>& box, const char* name,
+                                                const std::function<void()>& command) {
+    SCOPED_TRACE(name);
+    if (place_.prepare) place_.prepare();
+    Reopen();
+    QLineEdit* edit = Find(box);
+    ASSERT_TRUE(edit->isEnabled());
+    ClickInto(edit);
+    mouse_.Click(edit, QPoint(2, edit->height() / 2));
+    ASSERT_FALSE(edit->hasSelectedText());
+    mouse_.texts.clear();
+    FocusMoves moves(edit);
+    command();
+    Reopen();
+    if (!place_.dialog) {
+      EXPECT_TRUE(mouse_.texts.empty()) << mouse_.texts.front();
+    }
+    ExpectOneLitBox();
+    // The command moved the focus (a typed yield stress takes it, the box's
+    // page went away, or its input: File > New chooses a yield stress from
+    // the table): the box that has it now shows its whole text selected.
+    if (moves.count > 0) {
+      if (auto* now = qobject_cast<QLineEdit*>(window_->focusWidget()); now != nullptr && now != edit) {
+        EXPECT_EQ(now->selectedText(), now->text()) << now->objectName().toStdString();
+      }
+      if (!edit->hasFocus()) return;
+    }
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), edit->text());
+    EXPECT_EQ(Colour(edit), kYellow);
+    QTest::keyClicks(edit, box.typed);
+    Leave(edit);
     EXPECT_FLOAT_EQ(static_cast<float>(Stored(box)), Value(box.typed));
   }
 
@@ -369,11 +605,23 @@ Target MaterialList(QWidget* window) {
   return {list, [list] { return list->view()->isVisible(); }, [list] { list->hidePopup(); }};
 }
 
-// A dialog's OK: the click closes the dialog.
+// A dialog's OK: the click closes the dialog, also behind a refusal.
 Target OkButton(QWidget* dialog) {
   QPointer<QWidget> d(dialog);
-  return {dialog->findChild<QAbstractButton*>("Command1"), [d] { return d == nullptr || !d->isVisible(); }, [] {}};
+  return {dialog->findChild<QAbstractButton*>("Command1"), [d] { return d == nullptr || !d->isVisible(); }, [] {},
+          true};
 }
+
+// The figure of a panel stiffener dialog: a click switches it between the
+// stored picture and the drawing to scale.
+Target Figure(QWidget* dialog, int16_t& mode) {
+  const int16_t before = mode;
+  return {dialog->findChild<platform::PictureBox*>("pic1"), [&mode, before] { return mode != before; },
+          [&mode, before] { mode = before; }};
+}
+
+// A file of the tests' own fixtures.
+QString Fixture(const char* path) { return QString(SUITE_DATA_DIR) + "/../tests/" + path; }
 
 // ------------------------------------------------------------ the programs
 
@@ -509,17 +757,19 @@ void WalkPanel(const QString& files, int16_t dialog, bool snipedPage = false) {
   std::unique_ptr<kiravel::kiravel> window = kiravel::StartPanelProgram(folder.path());
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(ActivateWindow(window.get()));
-  // Typed yield stresses, buckling lengths and moment factors: their boxes take input.
   PanelState& s = window->state();
-  window->cbofyp->setCurrentIndex(s.materials.matLast[0]);
-  window->cbofys->setCurrentIndex(s.materials.matLast[1]);
-  s.panel.supportCondition = snipedPage ? kiravel::Sniped : kiravel::Continuous;
-  s.panel.contUserValues = kiravel::UserValues;
-  s.panel.snipedUserValues = kiravel::UserValues;
-  window->RefreshMainForm();
-  QCoreApplication::processEvents();
-
   Place<PanelState> place;
+  // Typed yield stresses, buckling lengths and moment factors: their boxes take input.
+  place.prepare = [&window, &s, snipedPage] {
+    window->cbofyp->setCurrentIndex(s.materials.matLast[0]);
+    window->cbofys->setCurrentIndex(s.materials.matLast[1]);
+    s.panel.supportCondition = snipedPage ? kiravel::Sniped : kiravel::Continuous;
+    s.panel.contUserValues = kiravel::UserValues;
+    s.panel.snipedUserValues = kiravel::UserValues;
+    window->RefreshMainForm();
+    QCoreApplication::processEvents();
+  };
+  place.prepare();
   place.main = window.get();
   place.state = [&window]() -> PanelState& { return window->state(); };
   place.read = [](PanelState& copy, const std::string& path) {
@@ -529,16 +779,19 @@ void WalkPanel(const QString& files, int16_t dialog, bool snipedPage = false) {
   if (dialog < 0) {
     place.open = [&window] { return Active(window.get()); };
     place.boxes = PanelMainBoxes(snipedPage);
-    place.target = YieldOption;
+    place.targets = {YieldOption};
+    place.rewrites = {window->mnunew, window->mnuopen, Fixture("kiravel_engine/fixtures/panel_file/case.huxt"),
+                      window->mnuDatabase, QString(SUITE_DATA_DIR) + "/dummy.kirvi"};
   } else {
     place.dialog = true;
+    place.refilled = true;
     place.commands = {0, 1, 2};
     place.open = [&window, dialog] { return Active(window->stiffenerHost().dialogs().Show(dialog)); };
     QWidget* opened = place.open();
     ASSERT_NE(opened, nullptr);
     place.boxes = DialogBoxes<PanelState>(
         opened, [dialog](const PanelState& st) -> const BuiltUpDims& { return Dims(st.panel, dialog); });
-    place.target = OkButton;
+    place.targets = {OkButton, [&s](QWidget* d) { return Figure(d, s.run.figureMode); }};
   }
   Walk<PanelState>(std::move(place), files).Run();
 }
@@ -551,17 +804,19 @@ void WalkGirder(const QString& files, GirderWindow kind, int16_t code = -1, bool
   solvane::testing::GirderProgramFolder folder;
   auto window = std::make_unique<solvane::GirderMainWindow>(folder.path());
   ASSERT_TRUE(ActivateWindow(window.get()));
-  // Typed yield stresses, buckling lengths and moment factors: their boxes take input.
   GirderState& s = window->state();
-  s.girder.fypMatIndex = s.materials.matLast[0];
-  s.girder.fysMatIndex = s.materials.matLast[1];
-  s.girder.supportCondition = snipedPage ? solvane::Sniped : solvane::Continuous;
-  s.girder.contUserValues = solvane::UserValues;
-  s.girder.snipedUserValues = solvane::UserValues;
-  window->RefreshGirderMainForm();
-  QCoreApplication::processEvents();
-
   Place<GirderState> place;
+  // Typed yield stresses, buckling lengths and moment factors: their boxes take input.
+  place.prepare = [&window, &s, snipedPage] {
+    s.girder.fypMatIndex = s.materials.matLast[0];
+    s.girder.fysMatIndex = s.materials.matLast[1];
+    s.girder.supportCondition = snipedPage ? solvane::Sniped : solvane::Continuous;
+    s.girder.contUserValues = solvane::UserValues;
+    s.girder.snipedUserValues = solvane::UserValues;
+    window->RefreshGirderMainForm();
+    QCoreApplication::processEvents();
+  };
+  place.prepare();
   place.main = window.get();
   place.state = [&window]() -> GirderState& { return window->state(); };
   place.read = [](GirderState& copy, const std::string& path) {
@@ -573,12 +828,15 @@ void WalkGirder(const QString& files, GirderWindow kind, int16_t code = -1, bool
     case GirderWindow::Main:
       place.open = [owner] { return Active(owner); };
       place.boxes = GirderMainBoxes(snipedPage);
-      place.target = YieldOption;
+      place.targets = {YieldOption};
+      place.rewrites = {window->mnunew, window->mnuopen, Fixture("fuzz/seeds/girder/case.wndl"), window->mnuDatabase,
+                        QString(SUITE_DATA_DIR) + "/dummy.solvi"};
       break;
     case GirderWindow::Stiffener:
     case GirderWindow::Girder: {
       const bool stiffener = kind == GirderWindow::Stiffener;
       place.dialog = true;
+      place.refilled = true;
       place.commands = {0, 1, 2};
       place.open = [owner, &s, code, stiffener] {
         return Active(stiffener ? solvane::ShowGirderStiffenerDialog(owner, s, code)
@@ -589,7 +847,7 @@ void WalkGirder(const QString& files, GirderWindow kind, int16_t code = -1, bool
       place.boxes = DialogBoxes<GirderState>(opened, [code, stiffener](const GirderState& st) -> const BuiltUpDims& {
         return stiffener ? Dims(st.girder, code) : GirderDims(st.girder, code);
       });
-      place.target = OkButton;
+      place.targets = {OkButton};
       break;
     }
     case GirderWindow::Bracket: {
@@ -603,11 +861,11 @@ void WalkGirder(const QString& files, GirderWindow kind, int16_t code = -1, bool
       };
       place.open();
       place.boxes = {{"itb", [](const GirderState& st) { return static_cast<double>(st.bracket.tb); }, "14", "0,5"}};
-      place.target = [&s](QWidget* bracket) {
+      place.targets = {[&s](QWidget* bracket) {
         auto* second = bracket->findChild<QAbstractButton*>("cmd_pic2");
         auto* first = bracket->findChild<QAbstractButton*>("cmd_pic1");
         return Target{second, [&s] { return s.bracket.bracketType == 2; }, [first] { first->click(); }};
-      };
+      }};
       break;
     }
   }
@@ -626,39 +884,56 @@ class MaterialFolder {
 
 template <typename Window, typename State>
 void WalkPlateProgram(const QString& files, std::unique_ptr<Window> window, std::vector<Box<State>> boxes,
-                      std::function<void(State&, const std::string&)> read) {
+                      std::function<void(State&, const std::string&)> read, Rewrites rewrites) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(ActivateWindow(window.get()));
-  // A typed yield stress: its box takes input.
-  window->cbofyk->setCurrentIndex(window->state().materials.matLast);
-  QCoreApplication::processEvents();
   Place<State> place;
+  // A typed yield stress: its box takes input.
+  place.prepare = [&window] {
+    window->cbofyk->setCurrentIndex(window->state().materials.matLast);
+    QCoreApplication::processEvents();
+  };
+  place.prepare();
   place.main = window.get();
   place.state = [&window]() -> State& { return window->state(); };
   place.read = std::move(read);
   place.open = [&window] { return Active(window.get()); };
   place.boxes = std::move(boxes);
-  place.target = MaterialList;
+  place.targets = {MaterialList};
+  rewrites.fileNew = window->mnunew;
+  rewrites.fileOpen = window->mnuopen;
+  place.rewrites = rewrites;
   Walk<State>(std::move(place), files).Run();
 }
 
 void WalkPlate(const QString& files) {
   MaterialFolder folder;
-  WalkPlateProgram<ulmeno::ulmeno, PlateState>(files, ulmeno::StartPlateProgram(folder.path()), PlateMainBoxes(),
-                                               [](PlateState& copy, const std::string& path) {
-                                                 copy.view = &ulmeno::SilentPlateView();
-                                                 ulmeno::ReadPlateFile(copy, path);
-                                               });
+  std::unique_ptr<ulmeno::ulmeno> window = ulmeno::StartPlateProgram(folder.path());
+  ASSERT_NE(window, nullptr);
+  Rewrites rewrites;
+  rewrites.imported = Fixture("ulmeno_engine/fixtures/plate_file/case.ravo");
+  rewrites.database = window->mnuDatabase;
+  rewrites.batchFile = QString(SUITE_DATA_DIR) + "/dummy.ulmodi";
+  WalkPlateProgram<ulmeno::ulmeno, PlateState>(
+      files, std::move(window), PlateMainBoxes(),
+      [](PlateState& copy, const std::string& path) {
+        copy.view = &ulmeno::SilentPlateView();
+        ulmeno::ReadPlateFile(copy, path);
+      },
+      rewrites);
 }
 
 void WalkOutstand(const QString& files) {
   MaterialFolder folder;
-  WalkPlateProgram<feskari::feskari, OutstandState>(files, feskari::StartOutstandProgram(folder.path()),
-                                                    OutstandMainBoxes(),
-                                                    [](OutstandState& copy, const std::string& path) {
-                                                      copy.view = &feskari::SilentOutstandView();
-                                                      feskari::ReadOutstandFile(copy, path);
-                                                    });
+  Rewrites rewrites;
+  rewrites.imported = Fixture("feskari_engine/fixtures/case.tova");
+  WalkPlateProgram<feskari::feskari, OutstandState>(
+      files, feskari::StartOutstandProgram(folder.path()), OutstandMainBoxes(),
+      [](OutstandState& copy, const std::string& path) {
+        copy.view = &feskari::SilentOutstandView();
+        feskari::ReadOutstandFile(copy, path);
+      },
+      rewrites);
 }
 
 struct WindowCase {
@@ -693,12 +968,12 @@ const WindowCase kWindows[] = {
     {"feskari", [](const QString& f) { WalkOutstand(f); }},
 };
 
-class EveryNumericBox : public ::testing::TestWithParam<WindowCase> {
+class EveryNumericBox : public ::testing::TestWithParam<std::tuple<WindowCase, char>> {
  protected:
   void SetUp() override {
     kiravel::testing::TestApplication();
     // Where the separator is a comma, a text that is no number is refused.
-    platform::SetDecimalSeparator(',');
+    platform::SetDecimalSeparator(std::get<1>(GetParam()));
   }
   void TearDown() override { platform::SetDecimalSeparator('.'); }
 
@@ -707,11 +982,16 @@ class EveryNumericBox : public ::testing::TestWithParam<WindowCase> {
   QTemporaryDir files;
 };
 
-TEST_P(EveryNumericBox, ClickTypeCommandWarningAndRefusalWithMouseAndKeyboard) { GetParam().walk(files.path()); }
+TEST_P(EveryNumericBox, ClickTypeCommandWarningAndRefusalWithMouseAndKeyboard) {
+  std::get<0>(GetParam()).walk(files.path());
+}
 
-std::string WindowName(const ::testing::TestParamInfo<WindowCase>& param) { return param.param.name; }
+std::string WindowName(const ::testing::TestParamInfo<std::tuple<WindowCase, char>>& param) {
+  return std::string(std::get<0>(param.param).name) + (std::get<1>(param.param) == ',' ? "Comma" : "Point");
+}
 
-INSTANTIATE_TEST_SUITE_P(Suite, EveryNumericBox, ::testing::ValuesIn(kWindows), WindowName);
+INSTANTIATE_TEST_SUITE_P(Suite, EveryNumericBox, ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Values(',', '.')),
+                         WindowName);
 
 // ------------------------------------------------- one slip, its messages once
 
@@ -867,6 +1147,41 @@ TEST_P(BoxColour, ABoxOfAWindowThatIsNotActiveIsWhite) {
   EXPECT_TRUE(field->hasFocus());
   EXPECT_TRUE(field->isModified()) << "nothing committed on the way";
   (void)box;
+}
+
+// A menu opened with the mouse or from the keyboard (Alt) leaves the box
+// the user is in its colour and its selection; a command chosen from the
+// keyboard that sets the box's text gives it back wholly selected.
+TEST_P(BoxColour, AMenuKeepsTheBoxWithItsColourAndSelection) {
+  std::unique_ptr<QMainWindow> window = GetParam().start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(ActivateWindow(window.get()));
+  messages.clear();  // the start-up's own
+  MouseAndBoxes mouse;
+  auto* field = window->findChild<QLineEdit*>(GetParam().field);
+  QMenu* file = window->menuBar()->actions().front()->menu();
+  mouse.Click(field);
+  ASSERT_EQ(field->selectedText(), field->text());
+
+  mouse.Click(window->menuBar(), window->menuBar()->actionGeometry(file->menuAction()).center());
+  ASSERT_TRUE(file->isVisible());
+  EXPECT_EQ(Colour(field), kYellow) << "the mouse";
+  file->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(field->selectedText(), field->text());
+
+  // The caret placed, then File > New from the keyboard.
+  QTest::keyClick(field, Qt::Key_Home);
+  ASSERT_FALSE(field->hasSelectedText());
+  QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);
+  if (!file->isVisible()) return;  // a menu bar without mnemonics
+  EXPECT_EQ(Colour(field), kYellow) << "the keyboard";
+  QTest::keyClick(file, Qt::Key_N);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(field->hasFocus());
+  EXPECT_EQ(Colour(field), kYellow);
+  EXPECT_EQ(field->selectedText(), field->text()) << "the text New set";
+  EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
 }
 
 std::string ColourName(const ::testing::TestParamInfo<ColourCase>& param) { return param.param.name; }

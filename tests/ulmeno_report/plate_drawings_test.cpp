@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -132,7 +133,7 @@ TEST_F(PanelTest, LongInteractionLineWraps) {
   s.plate.sigy1 = -20;
   s.plate.sigy3 = -20;
   s.plate.tau = 40;
-  canvas.charWidth = 1.2;  // the whole interaction line is wider than 104
+  canvas.charWidth = 1;  // the whole interaction line is wider than 104
   Panel();
   const ResultLine& b = s.results.bucklingLine;
   const Primitive* label = canvas.FindText(b.text);
@@ -142,7 +143,7 @@ TEST_F(PanelTest, LongInteractionLineWraps) {
   EXPECT_NEAR(label->y1, 5.1, 1e-9);
   EXPECT_NEAR(numbers->y1, 6.1, 1e-9);
   EXPECT_NEAR(numbers->x1, 1 + 3, 1e-9);
-  const double ratioColumn = std::nearbyint(1 + 1.2 * static_cast<double>(b.text.size()));
+  const double ratioColumn = std::nearbyint(1 + static_cast<double>(b.text.size()));
   const Primitive* ratio = canvas.FindText(b.ratioText);
   ASSERT_NE(ratio, nullptr);
   EXPECT_NEAR(ratio->x1, 1 + ratioColumn, 1e-9);
@@ -288,34 +289,45 @@ TEST_F(FigureTest, VaryingLongitudinalStressesWithEffectiveWidths) {
   EXPECT_TRUE(stressLine);
 }
 
-// The effective-width labels never print over each other: on a long narrow
-// plate (the figure's height a fraction of a text line) the labels that would
-// overlap one drawn before them are left out.
-TEST_F(FigureTest, WidthLabelsNeverOverlap) {
+// No two texts of the figure print over each other, whatever the stresses and
+// proportions: each text's box (its width in characters, a line high, running
+// down from where it is printed) is apart from every other. On paper the
+// value at the C end of the transverse diagram ran into "Sigy", and an
+// effective width next to a narrow band ran into the corner letter "A".
+TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
+  struct Scale {
+    const char* name;
+    double charWidth, lineHeight;  // of the 9-point text in the figure's units
+  } scales[] = {{"paper", 1.8, 3.7}, {"screen", 1.4, 2.5}};
   const struct {
     const char* name;
-    float a, b, sigx1, sigx2;
-    std::size_t labels;
+    float a, b, sigx1, sigx2, sigy1, sigy3, tau;
   } cases[] = {
-      {"proportioned plate, tension at A", 2000, 1000, 50, -100, 3},
-      {"proportioned plate, both edges compressed", 2000, 1000, -100, -50, 2},
-      {"long narrow plate, tension at A", 40000, 1000, 50, -100, 1},
-      {"long narrow plate, both edges compressed", 40000, 1000, -100, -50, 1},
-      {"long narrow plate, tension at B", 40000, 1000, -100, 50, 1},
+      {"New file", 2000, 1000, -100, -100, -30, -30, 40},
+      {"tension at A", 2000, 1000, 50, -100, -20, -60, 40},
+      {"small stress at C", 2000, 1000, 50, -100, -100, -20, 40},
+      {"wide stresses", 2000, 1000, 99.9f, -999.9f, -999.9f, -20, -99.9f},
+      {"tension at B", 2000, 1000, -100, 50, -20, 0, 0},
+      {"both edges compressed, square", 1000, 1000, -100, -50, 0, -60, 40},
+      {"long narrow plate", 10000, 1000, 50, -100, -999.9f, -20, 40},
+      {"long narrow plate, both edges compressed", 40000, 1000, -100, -50, -30, -30, 40},
+      {"long narrow plate, tension at B", 40000, 1000, -100, 50, 0, 0, 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    s.plate.a = c.a;
-    s.plate.b = c.b;
-    s.plate.sigx1 = c.sigx1;
-    s.plate.sigx2 = c.sigx2;
-    Figure();
-    ASSERT_LT(s.results.Cx, 1);
-    const std::vector<Primitive> labels = TextsLike("*)");
-    EXPECT_EQ(labels.size(), c.labels);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        EXPECT_GE(std::abs(labels[i].y1 - labels[j].y1), canvas.lineHeight) << labels[i].text << " / " << labels[j].text;
+  for (const Scale& scale : scales) {
+    canvas.charWidth = scale.charWidth;
+    canvas.lineHeight = scale.lineHeight;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(scale.name) + ", " + c.name);
+      s.plate.a = c.a;
+      s.plate.b = c.b;
+      s.plate.sigx1 = c.sigx1;
+      s.plate.sigx2 = c.sigx2;
+      s.plate.sigy1 = c.sigy1;
+      s.plate.sigy3 = c.sigy3;
+      s.plate.tau = c.tau;
+      Figure();
+      for (const auto& [first, second] : canvas.OverlappingTexts()) {
+        ADD_FAILURE() << "\"" << first.text << "\" and \"" << second.text << "\" print over each other";
       }
     }
   }

@@ -325,7 +325,7 @@ void ulmeno::SetBackColour(std::string_view control, uint32_t rgb) {
   }
 }
 
-void ulmeno::ShowCaption(const std::string& text) { setWindowTitle(Text(text)); }
+void ulmeno::ShowCaption(const std::string& text) { setWindowTitle(platform::FromFileSystemPath(text)); }
 
 void ulmeno::ClearPlateResults() { pic3->canvas().Clear(); }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "shell/batch_database.h"
+
 namespace ulmeno {
 namespace {
 
@@ -15,7 +17,7 @@ class PlateBatchAccess : public shell::BatchDatabaseAccess {
   void SetLastDir(const std::string& folder) override { s_.run.lastDir = folder; }
   void Read(const std::string& path) override { ReadPlateDatabase(s_, db_, path); }
   int RowCount() const override { return db_.dbRowCount; }
-  bool IsDataRow(int row) const override { return db_.dbRowKind[static_cast<size_t>(row)] == BatchData; }
+  bool IsDataRow(int row) const override { return shell::IsDataRow(db_, row); }
   std::string Entry(int row) const override {
     const size_t n = static_cast<size_t>(row);
     return db_.dbRowKind[n] == BatchData ? db_.dbIdent[n] : db_.dbProject[n];

@@ -34,7 +34,8 @@ class PlateView {
   // Clears the figure box pic2 and draws the plate (DrawPlateFigure, screen
   // mode); the figure may move its vertical offset.
   virtual void DrawPlateFigure(int16_t& /*figureOffsetY*/) {}
-  // The main window's caption ("ULMENO: " and the current file).
+  // The main window's caption ("ULMENO: " and the current file). The path is a
+  // file-system name (UTF-8), the product word plain ASCII.
   virtual void ShowCaption(const std::string& /*text*/) {}
 };
 

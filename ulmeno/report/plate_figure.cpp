@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,16 +99,23 @@ void WidthLabel(Canvas& t, double xE, double ym, double value) {
 }
 
 // The labels of the effective-width dimension, each a value centred on its
-// stretch: a label that would overlap one before it is left out.
+// stretch, kept clear of the corner letters "A" and "B" beside them (a label
+// beside a narrow end band moves in): a label that would still overlap one
+// before it, or that finds no room between the letters, is left out.
 struct Stretch {
   double middle, value;
 };
-void WidthLabels(Canvas& t, double xE, const std::vector<Stretch>& stretches) {
+void WidthLabels(Canvas& t, const Geometry& g, double xE, const std::vector<Stretch>& stretches) {
+  const double h = t.TextHeight("0");
   std::vector<double> middles;
-  for (const Stretch& stretch : stretches) middles.push_back(stretch.middle);
-  const std::vector<bool> kept = shell::LabelsThatFit(middles, t.TextHeight("0"));
+  for (const Stretch& stretch : stretches) {
+    const std::optional<double> clear = shell::ClearOfCornerLetters(stretch.middle, g.yT, g.yB, h);
+    if (!clear) return;
+    middles.push_back(*clear);
+  }
+  const std::vector<bool> kept = shell::LabelsThatFit(middles, h);
   for (std::size_t i = 0; i < stretches.size(); ++i) {
-    if (kept[i]) WidthLabel(t, xE, stretches[i].middle, stretches[i].value);
+    if (kept[i]) WidthLabel(t, xE, middles[i], stretches[i].value);
   }
 }
 
@@ -190,7 +198,9 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     if (sB != 0) Arrowhead(t, g, x0, g.yB, sB < 0 ? 1 : -1, 0, 20);
     t.SetForeColor(kBlack);
     TextAt(t, originX, g.yc + 2, "Sigx");
-    Centred(t, (xA + x0) / 2, g.yT + 5, Value(c.sigx1));
+    // Above "Sigx" also where the plate is too narrow to part them.
+    const double h = t.TextHeight("0");
+    Centred(t, (xA + x0) / 2, std::max(g.yT + 5, g.yc + 2 + h), Value(c.sigx1));
     Centred(t, (xB + x0) / 2, g.yB - 2, Value(c.sigx2));
   }
 
@@ -201,14 +211,14 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     for (double y : {g.yT, g.yB, y1, y2}) extension(y);
     t.Line(xE + 8, g.yT, xE + 8, g.yB);
     if (r.psi > 0) {
-      WidthLabels(t, xE, {{(g.yT + y1) / 2, sA < sB ? r.be1 : r.be2}, {(y2 + g.yB) / 2, sA < sB ? r.be2 : r.be1}});
+      WidthLabels(t, g, xE, {{(g.yT + y1) / 2, sA < sB ? r.be1 : r.be2}, {(y2 + g.yB) / 2, sA < sB ? r.be2 : r.be1}});
     } else {
       const double y0 = g.yB + g.H * CheckedDiv(sB, sB - sA);
       extension(y0);
       if (sA < sB) {
-        WidthLabels(t, xE, {{(g.yT + y1) / 2, r.be1}, {(y0 + g.yB) / 2, r.bt}, {(y2 + y0) / 2, r.be2}});
+        WidthLabels(t, g, xE, {{(g.yT + y1) / 2, r.be1}, {(y0 + g.yB) / 2, r.bt}, {(y2 + y0) / 2, r.be2}});
       } else {
-        WidthLabels(t, xE, {{(y0 + g.yT) / 2, r.bt}, {(y0 + y1) / 2, r.be2}, {(g.yB + y2) / 2, r.be1}});
+        WidthLabels(t, g, xE, {{(y0 + g.yT) / 2, r.bt}, {(y0 + y1) / 2, r.be2}, {(g.yB + y2) / 2, r.be1}});
       }
     }
   }
@@ -227,10 +237,15 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     if (tA != 0) Arrowhead(t, g, g.xL, yb, 0, tA < 0 ? -1 : 1, 20);
     if (tC != 0) Arrowhead(t, g, g.xR, yb, 0, tC < 0 ? -1 : 1, 20);
     t.SetForeColor(kBlack);
-    TextAt(t, g.xR + 8, yb + 2, "Sigy");
+    // "Sigy" stands right of the value at C, and above the axis symbol's "y"
+    // where the plate is too narrow to part them.
+    const std::string valueC = Value(c.sigy3);
+    const double h = t.TextHeight("0");
+    const double sigyX = std::max(g.xR + 8, g.xR + 2 + t.TextWidth(valueC) + t.TextWidth(" "));
+    TextAt(t, sigyX, std::max(yb + 2, g.yc + 11 + h), "Sigy");
     const std::string a = Value(c.sigy1);
     TextAt(t, g.xL - t.TextWidth(a) - 2, (yA + yb) / 2 + 1, a);
-    TextAt(t, g.xR + 2, (yb + yC) / 2 + 1, Value(c.sigy3));
+    TextAt(t, g.xR + 2, (yb + yC) / 2 + 1, valueC);
   }
 
   // 10. The design transverse stress and where it is taken.

@@ -6,6 +6,7 @@
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/report_layout.h"
 #include "ulmeno/report/plate_drawings.h"
 
 namespace ulmeno {
@@ -25,13 +26,14 @@ void Heading(Canvas& t, const std::string& text) {
   t.SetUnderline(false);
 }
 
-// A usage factor, bold in the colour of its line; black afterwards.
-void Ratio(Canvas& t, const ResultLine& line) {
-  t.SetBold(true);
-  t.SetForeColor(QbColor(line.colour));
-  t.Print(line.ratioText);
-  t.SetBold(false);
-  t.SetForeColor(QbColor(0));
+// A line's text at (x, y), then its usage factor bold in the colour of its
+// line at ratioCol and the reference, all ending by the right edge: a wide
+// usage factor moves left, the text before it is printed smaller where it
+// would run into it. ratioCol 0: the usage factor follows the text.
+void LineWithRatio(Canvas& t, double x, double y, const std::string& text, double ratioCol, double rightEdge,
+                   const ResultLine& line) {
+  if (ratioCol == 0) ratioCol = x + t.TextWidth(text);
+  shell::PrintCheckLine(t, x, y, text, ratioCol, rightEdge, line.ratioText, QbColor(line.colour), line.reference);
 }
 
 }  // namespace
@@ -48,6 +50,7 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
       t.TextWidth(buckling.text + buckling.valueText + buckling.ratioText + buckling.reference) < W;
   const double ratioColumn =
       Nearest(1 + t.TextWidth(bucklingFits ? buckling.text + buckling.valueText : buckling.text));
+  const double rightEdge = shell::ReportRightEdge(t, x0);
 
   // Stress block.
   lineY -= 0.5;
@@ -58,10 +61,8 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
   t.SetCurrentPosition(x0, lineY);
   const ResultLine& stress = r.stressLine;
   if (stress.text != " ") {
-    t.Print(stress.text + stress.valueText);
-    if (ratioColumn > 15) t.SetCurrentPosition(x0 + ratioColumn, lineY);
-    Ratio(t, stress);
-    t.Print(stress.reference);
+    LineWithRatio(t, x0, lineY, stress.text + stress.valueText, ratioColumn > 15 ? x0 + ratioColumn : 0, rightEdge,
+                  stress);
   }
   lineY += 2;
 
@@ -89,18 +90,13 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
   if (s.run.bucklingCheck == 1) {
     lineY += 1.3;
     if (!buckling.text.empty()) {
-      t.SetCurrentPosition(x0, lineY);
       if (bucklingFits) {
-        t.Print(buckling.text + buckling.valueText);
+        LineWithRatio(t, x0, lineY, buckling.text + buckling.valueText, x0 + ratioColumn, rightEdge, buckling);
       } else {
-        t.Print(buckling.text);
+        shell::PrintWithin(t, x0, lineY, buckling.text, rightEdge);
         lineY += 1;
-        t.SetCurrentPosition(x0 + 3, lineY);
-        t.Print(" = " + buckling.valueText);
+        LineWithRatio(t, x0 + 3, lineY, " = " + buckling.valueText, x0 + ratioColumn, rightEdge, buckling);
       }
-      t.SetCurrentPosition(x0 + ratioColumn, lineY);
-      Ratio(t, buckling);
-      t.Print(buckling.reference);
     }
   }
   lineY += 2;
@@ -113,11 +109,8 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
     lineY += 1.3;
     t.SetCurrentPosition(x0, lineY);
     t.Print(r.lateralNote);
-    t.SetCurrentPosition(x0, lineY + 1);
-    t.Print(lateral.text + lateral.valueText);
-    if (ratioColumn > 15) t.SetCurrentPosition(x0 + ratioColumn, lineY + 1);
-    Ratio(t, lateral);
-    t.Print(lateral.reference);
+    LineWithRatio(t, x0, lineY + 1, lateral.text + lateral.valueText, ratioColumn > 15 ? x0 + ratioColumn : 0,
+                  rightEdge, lateral);
     lineY += 1;
   }
 }

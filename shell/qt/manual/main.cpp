@@ -1,7 +1,7 @@
 // Makes a PDF manual of help pages at build time:
-//   help-manual <output.pdf> <title> [--by=<program, version>] <page.html>...
+//   help-manual <output.pdf> <title> --by=<program, version> <page.html>...
 // The pages follow one another, each on a new page, after a title page that
-// names the program and its version (the panel program's when not given).
+// names the program and its version; the program is the PDF's creator.
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,18 +29,15 @@ QString Body(const QString& html) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() < 4) {
-    std::fprintf(stderr, "usage: help-manual <output.pdf> <title> <page.html>...\n");
+  // Every manual names its own program: there is no default to fall back on.
+  if (args.size() < 5 || !args[3].startsWith("--by=") || args[3].size() == 5) {
+    std::fprintf(stderr, "usage: help-manual <output.pdf> <title> --by=<program, version> <page.html>...\n");
     return 2;
   }
   const QString output = args[1];
   const QString title = args[2];
-  qsizetype first = 3;
-  QString by = "Kiravel, version 2.2";
-  if (args[3].startsWith("--by=")) {
-    by = args[3].mid(5);
-    first = 4;
-  }
+  const QString by = args[3].mid(5);
+  const qsizetype first = 4;
 
   QString html = "<html><head><style>"
                  "body{font-family:Arial;font-size:10pt} h1{color:#005598;font-size:16pt}"
@@ -61,7 +58,7 @@ int main(int argc, char** argv) {
   document.setHtml(html);
   QPdfWriter writer(output);
   writer.setTitle(title);
-  writer.setCreator(by.section(',', 0, 0));
+  writer.setCreator(by.section(',', 0, 0).trimmed());
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   document.print(&writer);
