@@ -47,7 +47,7 @@ constexpr FieldRange Untested(const char* format) { return {format, FieldRule::N
 
 // The fields of the main windows that more than one program has: material
 // factor and usage factor, the yield strengths, E, and the typed buckling
-// length and moment factors of the stiffened-panel programs.
+// length and moment factors of the stiffened-panel programs (panel, girder).
 inline constexpr FieldRange kGmField{"#0.00", FieldRule::Range, 0.5, 2.5, " 0.5 < gm < 2.5 ", false};
 inline constexpr FieldRange kUfField{"#0.00", FieldRule::Range, 0.5, 1.5, " 0.5 < UF < 1.5 ", false};
 inline constexpr FieldRange kFypField{"#00", FieldRule::Range, section::kLowestYieldStrength,
@@ -61,6 +61,13 @@ inline constexpr FieldRange kLksField{"#0", FieldRule::Range, 50, kNoLimit, " 50
 inline constexpr FieldRange kMcsField{"#0.0", FieldRule::Range, 3, 40, " 3 <= moment factor <= 40 ", false};
 inline constexpr FieldRange kMcfField{"#0.0", FieldRule::Range, 3, 40, " 3 < moment factor < 40 ", false};
 inline constexpr FieldRange kMsfField = kMcfField;
+// Their geometry fields that both windows have; the window keeps a value it
+// warns of. t >= 0.1 compares the stored 32-bit value with the 64-bit 0.1: a
+// typed 0.1 passes.
+inline constexpr FieldRange kLgField{"#00", FieldRule::Range, 50, kNoLimit, " Lg >= 50 ", true};
+inline constexpr FieldRange kLtField{"#00", FieldRule::Range, 50, kNoLimit, " 50 <= lt ", true};
+inline constexpr FieldRange kS1Field{"#00", FieldRule::Range, 10, kNoLimit, " 10 <= s1  ", true};
+inline constexpr FieldRange kTField{"#0.0", FieldRule::Range, 0.1, kNoLimit, " 0.1 <= t ", true};
 
 // The plate programs' fields: every value warned of is refused. fy is a
 // 16-bit integer, E a 32-bit integer judged by its display.
