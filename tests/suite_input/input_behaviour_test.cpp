@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
