@@ -20,6 +20,7 @@
 
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 
 namespace shell {
 
@@ -38,7 +39,8 @@ inline constexpr std::string_view kProfileNotFoundComment = "Calc Error, profile
 inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress too high";
 
 // "line 12, L-101" for entry 11 of a file: its line number and, when there is
-// one, the row's identification.
+// one, the row's identification (without NUL bytes, which would cut the text
+// short wherever it is shown).
 std::string LineName(size_t index, std::string_view ident);
 
 // The file that holds a case loaded from a batch database, as the caption and
@@ -68,6 +70,8 @@ class InputRangeCheck {
   void Positive(std::initializer_list<std::pair<double, std::string_view>> columns);
   // A choice other than 0 and 1.
   void Choice(double value, std::string_view column);
+  // A value that the main window's field of this range refuses.
+  void Field(const FieldRange& range, double value, std::string_view column);
   // "Calc Error, input out of range: " and the columns, empty when all are in range.
   std::string Comment() const;
 
@@ -107,10 +111,24 @@ void ShowRefusedRow(CalculationOutcome& outcome, const std::string& comment, Inp
   show();
 }
 
+// A box lists at most this many notes, so that it fits the screen whatever
+// the number of rows.
+inline constexpr size_t kNotesInABox = 10;
+
+// The text of a box of notes: the first kNotesInABox lines, then, when there
+// are more, how many more ("... and 9990 more.") and where they are
+// (whereTheRest, "" for nowhere).
+std::string NotesForABox(const std::vector<std::string>& lines, std::string_view whereTheRest);
+
 // What a run has to say about its rows, each note with the row's line and
 // identification, for one box after the run.
 class BatchRunNotes {
  public:
+  // The result file the run writes and the name of its comment column.
+  void WrittenTo(std::string path, std::string_view commentColumn) {
+    path_ = std::move(path);
+    commentColumn_ = commentColumn;
+  }
   // The row that the notes added next belong to; ident must outlive the row's notes.
   void Row(size_t index, std::string_view ident) {
     index_ = index;
@@ -122,13 +140,18 @@ class BatchRunNotes {
   size_t size() const { return lines_.size(); }
   // "line 3, G1 B: Calc Error, Division by zero".
   const std::vector<std::string>& lines() const { return lines_; }
-  // The lines, one per note.
-  std::string Text() const;
+  // Where the notes that a box leaves out are written ("" before a run).
+  std::string WhereTheRest() const;
+  // The box's text: the first notes, one per line, then how many more and
+  // where they are.
+  std::string Text() const { return NotesForABox(lines_, WhereTheRest()); }
 
  private:
   size_t index_ = 0;
   std::string_view ident_;
   std::vector<std::string> lines_;
+  std::string path_;
+  std::string_view commentColumn_;
 };
 
 // A program's batch rows as a run writes them.
@@ -146,6 +169,8 @@ class BatchRowRun {
   // The line of a data row that was not calculated: its input columns, " - "
   // in the result columns and the comment.
   virtual std::string FailedLine(size_t i, const std::string& comment) = 0;
+  // The label of the column that holds the comment ("Comment").
+  virtual std::string_view CommentColumn() const = 0;
 };
 
 // The rows of a program's batch database: dbRowKind 0 for a data row,
@@ -165,7 +190,8 @@ class DatabaseRowRun : public BatchRowRun {
 // Writes the result file of rows 0 to rowCount - 1 through a temporary file:
 // the header, then a comment row's text or a data row's line, each ended by
 // CR LF. A row refused or failed gets its failed line and a note, and the run
-// goes on. A failed write raises and leaves the file that was there.
+// goes on; the notes learn where the rows are written. A failed write raises
+// and leaves the file that was there.
 void WriteBatchResults(const std::string& path, std::string_view header, size_t rowCount, BatchRowRun& rows,
                        BatchRunNotes& notes);
 

@@ -9,6 +9,7 @@
 #include "kiravel/app/batch_database.h"
 
 #include <string_view>
+#include <vector>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
@@ -158,19 +159,19 @@ int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
 
 namespace {
 
-// The bulb flats not found under the look-up's message; empty for none.
-std::string ProfileNotesText(const BatchDatabase& db) {
+// The bulb flats not found under the look-up's message; nothing for none.
+std::vector<std::string> ProfileNoteLines(const BatchDatabase& db) {
   if (db.dbProfileNotes.empty()) return {};
-  std::string text = kProfileNotFound;
-  for (const std::string& note : db.dbProfileNotes) text += "\n" + note;
-  return text;
+  std::vector<std::string> lines{kProfileNotFound};
+  lines.insert(lines.end(), db.dbProfileNotes.begin(), db.dbProfileNotes.end());
+  return lines;
 }
 
 }  // namespace
 
 void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
   if (db.dbProfileNotes.empty()) return;
-  s.view->ShowMessage(ProfileNotesText(db), MessageIcon::None);
+  s.view->ShowMessage(shell::NotesForABox(ProfileNoteLines(db), {}), MessageIcon::None);
 }
 
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
@@ -207,9 +208,10 @@ std::string DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   // still gets its result file.
   const shell::BatchRunNotes notes = SavePanelDatabaseResults(s, db, result);
   db.dbFile = result;
-  std::string text = ProfileNotesText(db);
-  if (!text.empty() && !notes.empty()) text += "\n";
-  return text + notes.Text();
+  // One box for both, as short as a box of the run's notes alone.
+  std::vector<std::string> lines = ProfileNoteLines(db);
+  lines.insert(lines.end(), notes.lines().begin(), notes.lines().end());
+  return shell::NotesForABox(lines, notes.WhereTheRest());
 }
 
 }  // namespace kiravel

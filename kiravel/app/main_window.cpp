@@ -193,7 +193,7 @@ void kiravel::LoadStep(const QString& programFolder) {
   Test->setVisible(false);
   LoadRecentFiles();
 
-  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
+  shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, batch_); });
 }
 
 // ------------------------------------------------------------- life events

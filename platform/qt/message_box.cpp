@@ -67,11 +67,16 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
     Interceptor()(text, style);
     return;
   }
-  QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  Title(), text, QMessageBox::Ok, owner);
+  MakeMessageBox(owner, text, style)->exec();
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, MessageStyle style) {
+  auto box = std::make_unique<QMessageBox>(
+      style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, Title(), text,
+      QMessageBox::Ok, owner);
   // Coming back from a message box is no activation of the window below it.
-  MarkAsMessageBox(&box);
-  box.exec();
+  MarkAsMessageBox(box.get());
+  return box;
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {

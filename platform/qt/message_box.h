@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -17,6 +19,9 @@ namespace platform {
 enum class MessageStyle { Plain, Exclamation };
 
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style);
+
+// The box that ShowMessage shows, made but not shown (a test measures it).
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, MessageStyle style);
 
 // The title of every box that has no title of its own: the program's name,
 // set once at start ("Kiravel"), never the executable's file name.

@@ -220,12 +220,12 @@ void DatabaseWindow::LoadRow(int16_t row) {
     NameCase(row);
   } catch (const std::exception& error) {
     NameCase(row);
-    // Which row, and why. The main window's next activation meets the same
-    // failure: it is told here, once.
+    // The file was read: the row's calculation failed. Which row, and why, in
+    // the words of its result line. The main window's next activation meets
+    // the same failure: it is told here, once.
     platform::NoteFailureTold(this, error);
-    ReportBatchFailure(this, texts_.runFailure + "\n" +
-                                 platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
-                                                      error.what()));
+    ReportBatchFailure(this, platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
+                                                  CalcErrorComment(error)));
   }
 }
 

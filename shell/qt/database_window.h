@@ -63,8 +63,6 @@ struct DatabaseWindowTexts {
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
   QString readFailure;      // shown without icon, with where and why, when a read fails other than for a
                             // missing file; empty: nothing
-  // Shown without icon when loading a chosen row fails.
-  QString runFailure = "Error in databasefile";
 };
 
 class DatabaseWindow : public QDialog {
@@ -95,7 +93,8 @@ class DatabaseWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Loads a data row; a failure of its checks is reported, never fatal.
+  // Loads a data row; a failure of its checks is reported as its result line
+  // would comment it ("line 3, G1: Calc Error, Division by zero"), never fatal.
   void LoadRow(int16_t row);
   // The case holds data row `row` of the file read: the main window names it.
   void NameCase(int row);

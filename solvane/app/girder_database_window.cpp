@@ -50,7 +50,7 @@ shell::DatabaseWindow* ShowGirderDatabaseWindow(GirderState& s, GirderBatchDatab
   db.dbSelected = 0;
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
     const shell::DatabaseWindowTexts texts{"Show reults for girder:", QColor(), "*.solvi", "solvi",
-                                           "*.solvi", "Error in Database File", "Error in Database File"};
+                                           "*.solvi", "Error in Database File"};
     return new shell::DatabaseWindow(std::make_unique<GirderBatchAccess>(s, db), texts, owner);
   });
 }

@@ -116,7 +116,7 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
   ShowCaption(kCaptionPrefix + state_.run.currentFile);
 
   // 13: the start-up batch through dummy.solvi and dummy.solvo.
-  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
+  shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
 }
 
 void GirderMainWindow::closeEvent(QCloseEvent* event) { shell::EndProgramOnClose(event); }

@@ -35,6 +35,10 @@ using namespace section::choices;
 enum EffectiveWidthMethod : int16_t { Method1 = 0, Method2 = 1 };
 enum ReportKind : int16_t { BucklingReport = 0, YieldReport = 1, BucklingAndYieldReport = 2 };
 
+// ignoreWebClass4 of a new file: a web in section class 4 is reduced for its
+// local buckling.
+inline constexpr int16_t kNewFileIgnoreWebClass4 = 0;
+
 // One girder case: every input that the input file saves and a batch row sets.
 struct GirderCase {
   std::string proj, ident;

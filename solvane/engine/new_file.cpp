@@ -40,7 +40,7 @@ void NewGirderFileDefaults(GirderState& s) {
   run.checkMode = Buckling;
   c.optimizeZstar = 0;
   c.spareFlag = 0;
-  c.ignoreWebClass4 = 0;
+  c.ignoreWebClass4 = kNewFileIgnoreWebClass4;
   c.widthMethod = Method1;
 
   c.girderType = section::TBuiltUp;

@@ -189,7 +189,11 @@ TEST_F(DatabaseWindowTest, SavingWritesTheResultFileBesideTheBatchFile) {
   DatabaseWindow* window = Show();
   Open(window, WriteDeckFile());
   db.dbSelected = 3;
+  // What a run that was killed while it wrote left goes with the next one.
+  const std::string leftover = folder.File("deck.kirvo") + ".~tmp0123456789";
+  WriteBytes(leftover, "cut");
   window->mnufilesave->trigger();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
   const std::string result = folder.File("deck.kirvo");
   EXPECT_EQ(window->outputfile->text(), Q(result));
   const std::string first = ReadBytes(result);
@@ -264,7 +268,8 @@ TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
              CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "after"}}), "End"}));
   Open(window, folder.File("bad.kirvi"));
   const QString failure = "line 1, B1: Calc Error, Subscript out of range";
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile\nline 1, B1: Subscript out of range"}));
+  // The file was read: the row failed, told as its result line tells it.
+  EXPECT_EQ(messages.texts(), QStringList({failure}));
   // The file is listed all the same; its run writes every row and lists the
   // failed one in one box after it.
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"B1", "after"}));
@@ -330,6 +335,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
     static_cast<kiravel*>(w)->Command5->click();  // More Results
     return w->findChild<QWidget*>("detailedresult");
   };
+  p.failingRow = Row({{1, "L-102"}, {28, "9000"}});
+  p.failingBox = "line 3, L-102: Calc Error, Invalid procedure call or argument";
   return p;
 }
 
@@ -350,6 +357,10 @@ TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
 
 TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
   shell::testing::RunCaseFileNameCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(PanelBatchRowProgram());
 }
 
 }  // namespace

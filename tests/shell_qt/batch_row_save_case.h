@@ -69,6 +69,11 @@ struct BatchRowProgram {
   // Opens a side window of the results ("More Results") and hands it back;
   // nothing where the program has none.
   std::function<QWidget*(QWidget* window)> openSideWindow;
+  // A data row whose calculation fails, and the one box its choice shows
+  // when it stands on line 3 of a file ("" for a window that tells the
+  // failure in place of its results only).
+  std::string failingRow;
+  std::string failingBox;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -298,6 +303,21 @@ inline void RunCaseFileNameCase(const BatchRowProgram& program) {
         menu.fileNew->trigger();
         names("New File");
       });
+}
+
+// Choosing a row whose calculation fails said "Error in databasefile", as a
+// file that cannot be read does: the file is fine, the row failed. The box
+// says the row's cause in the words of its result line.
+inline void RunFailingRowCase(const BatchRowProgram& program) {
+  WithDatabaseWindow(program, {"% rows", program.goodRow, program.failingRow, "End"},
+                     [&](QWidget&, DatabaseWindow& database, platform::MessageLog& messages) {
+                       database.mnfileopen->trigger();  // loads the first data row
+                       messages.clear();
+                       database.ChooseRow(2);
+                       EXPECT_EQ(messages.texts(), program.failingBox.empty()
+                                                       ? QStringList()
+                                                       : QStringList{QString::fromStdString(program.failingBox)});
+                     });
 }
 
 }  // namespace shell::testing

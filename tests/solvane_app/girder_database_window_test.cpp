@@ -100,6 +100,10 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
     static_cast<GirderMainWindow*>(w)->CmdResult->click();  // More Results
     return w->findChild<QWidget*>("detailedresult");
   };
+  // Shear far beyond the plate's strength stops the second effective-width method.
+  p.failingRow = "TestProj\tTau 9000\t0\t1\t355\t355\t210000\t1.15\t1\t1\t0\t0\t\t\t\t0\t0\t0\tTG\t"
+                 "1200x300x12x15\t0\tBF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t9000\t0.05";
+  p.failingBox = "line 3, Tau 9000: Calc Error, Invalid procedure call or argument";
   return p;
 }
 
@@ -122,6 +126,10 @@ TEST(GirderBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
 
 TEST(GirderBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
   shell::testing::RunCaseFileNameCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(GirderBatchRowProgram());
 }
 
 }  // namespace

@@ -211,6 +211,8 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.refusedIdent = "P-2";
   p.startupInput = "dummy.ulmodi";
   p.captionPrefix = "ULMENO: ";
+  p.failingRow = "Batch deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90";
+  p.failingBox = "";  // the window lists the failure in place of its results
   return p;
 }
 
@@ -231,6 +233,10 @@ TEST(PlateBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
 
 TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
   shell::testing::RunCaseFileNameCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(PlateBatchRowProgram());
 }
 
 }  // namespace
