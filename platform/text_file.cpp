@@ -229,6 +229,8 @@ void FailOutputFilesAfter(std::optional<size_t> bytes) { OutputFailurePoint() = 
 
 OutputFile::OutputFile(const std::string& path) : path_(path) {
   RefuseWriteProtectedFile(path_);
+  // What killed saves into this name left goes; a live writer's file stays.
+  RemoveStaleTemporaryFiles(path_);
   // "x" refuses an existing file: a name taken by chance is drawn again.
   int error = 0;
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
@@ -345,6 +347,15 @@ bool FileExists(const std::string& path) {
 void RemoveFile(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
+}
+
+bool CanWriteFolder(const std::string& folder) {
+  std::string name = (folder.empty() ? std::string(".") : folder) + "/.~write-check-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno != EACCES && errno != EPERM && errno != EROFS;
+  ::close(fd);
+  ::unlink(name.c_str());
+  return true;
 }
 
 void RemoveStaleTemporaryFiles(const std::string& path) {

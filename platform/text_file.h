@@ -57,7 +57,8 @@ class InputFile {
 // A file opened for sequential output. Lines end with CR LF. The file is written
 // to a temporary file beside the target and renamed over it by Commit(), so that
 // a failed write never destroys the file that was there; without Commit() the
-// target stays untouched.
+// target stays untouched. Opening one removes the temporary files that killed
+// writes into the same name left (RemoveStaleTemporaryFiles).
 class OutputFile {
  public:
   // Raises the cause when the temporary file cannot be made: PathNotFound (76)
@@ -109,6 +110,11 @@ std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 // Removes a file if there is one; a file that cannot be removed stays quietly.
 void RemoveFile(const std::string& path);
+// False when this process cannot make a file in folder, because it lacks the
+// permission or the file system is read-only; found by trying, so that it
+// holds for any user, the superuser included. Other failures (a full disk)
+// count as writable: a write there fails with its own cause.
+bool CanWriteFolder(const std::string& folder);
 // Removes the temporary files that writes of path left when their process
 // was killed; those of a write still going on (in this or another process)
 // stay.

@@ -10,6 +10,35 @@
 
 namespace section {
 
+namespace {
+
+// A steel row that a look-up can take must hold yield strengths that a
+// calculation can use and thickness limits above zero: a table that reads
+// but holds 0, negative or huge numbers would fail every calculation later,
+// far from its cause.
+void CheckSteelRows(const MaterialTable& table, int userRow, const std::string& path) {
+  for (int i = 0; i < userRow; ++i) {
+    const auto& row = table.matData[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const double value = row[k];
+      const bool strength = k % 2 == 0;
+      const bool possible = strength ? value >= kLowestYieldStrength && value <= kHighestYieldStrength : value > 0;
+      if (possible) continue;
+      const std::string name = strength ? "fy" + std::to_string(k / 2 + 1) : "t" + std::to_string(k / 2 + 1);
+      throw platform::RunError(
+          platform::ErrorCode::InvalidCall,
+          "Impossible value in row " + std::to_string(i + 1) + " (\"" + table.matNames[static_cast<std::size_t>(i)] +
+              "\"): " + name + " = " + platform::FormatSingle(row[k]) +
+              (strength ? ", a yield strength lies from " + platform::FormatSingle(kLowestYieldStrength) + " to " +
+                          platform::FormatSingle(kHighestYieldStrength) + " MPa"
+                    : std::string(", a thickness limit lies above 0 mm")) +
+              ": " + path);
+    }
+  }
+}
+
+}  // namespace
+
 void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
   const std::string path = folder + "/DNVmat.dat";
   MaterialTable read;
@@ -30,6 +59,7 @@ void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
   } catch (const platform::RunError& e) {
     throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
   }
+  CheckSteelRows(read, i - 1, path);
   const auto last = static_cast<int16_t>(i - 1);
   read.matLast = {last, last};
   // The stiffener list starts as a copy of the plate list.

@@ -8,6 +8,10 @@
 
 namespace section {
 
+// The yield strengths (MPa) that a material row or a typed value may hold.
+inline constexpr double kLowestYieldStrength = 50;
+inline constexpr double kHighestYieldStrength = 2000;
+
 struct MaterialTable {
   static constexpr int kMaxRows = 21;
   std::array<int16_t, 2> matLast{-1, -1};  // [0] plate list, [1] stiffener list
@@ -19,7 +23,10 @@ struct MaterialTable {
 
 // Reads DNVmat.dat from the program folder. A missing file, a file without a
 // row, a row that ends early or a 22nd row raise a RunError whose message
-// names the file.
+// names the file; so does a steel row (every row but the last, the
+// user-defined material, whose numbers are never looked up) holding a yield
+// strength outside kLowestYieldStrength to kHighestYieldStrength or a
+// thickness limit of zero or less (InvalidCall, naming the row and the value).
 void ReadMaterialTable(MaterialTable& table, const std::string& folder);
 
 // The yield strength that a material row gives for a thickness: fy1 up to t1,

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "section/stiffener_profile.h"
 #include "platform/text_file.h"
@@ -16,9 +17,23 @@ namespace {
 // Reads rows of kColumns numbers into rows, at most rows.size() of them, and
 // returns the index of the last row read (-1 for an empty file). rows is
 // written only when the whole file was read; every failure names the file.
+// A dimension of a rolled profile is above zero: a row of zeros or negative
+// numbers would be listed and chosen like any other, and fail every
+// calculation with it far from its cause.
+template <typename Row, std::size_t kColumns>
+void CheckDimensions(const Row& row, std::size_t index, float Row::*const (&columns)[kColumns],
+                     const char* const (&names)[kColumns], const std::string& path) {
+  for (std::size_t k = 0; k < kColumns; ++k) {
+    if (row.*columns[k] > 0) continue;
+    throw platform::RunError(platform::ErrorCode::InvalidCall,
+                             "Impossible value in row " + std::to_string(index + 1) + ": " + names[k] + " = " +
+                                 platform::FormatSingle(row.*columns[k]) + ", a dimension lies above 0 mm: " + path);
+  }
+}
+
 template <typename Row, std::size_t kRows, std::size_t kColumns>
 int16_t ReadTable(std::array<Row, kRows>& rows, float Row::*const (&columns)[kColumns],
-                  const std::string& folder, const char* fileName) {
+                  const char* const (&names)[kColumns], const std::string& folder, const char* fileName) {
   const std::string path = folder + "/" + fileName;
   std::array<Row, kRows> read{};
   std::size_t i = 0;
@@ -32,6 +47,7 @@ int16_t ReadTable(std::array<Row, kRows>& rows, float Row::*const (&columns)[kCo
   } catch (const platform::RunError& e) {
     throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
   }
+  for (std::size_t k = 0; k < i; ++k) CheckDimensions(read[k], k, columns, names, path);
   rows = read;
   return static_cast<int16_t>(static_cast<int>(i) - 1);
 }
@@ -41,23 +57,27 @@ int16_t ReadTable(std::array<Row, kRows>& rows, float Row::*const (&columns)[kCo
 void ReadBulbFlatTable(ProfileTables& tables, const std::string& folder) {
   static float BulbFlatRow::*const columns[] = {&BulbFlatRow::h, &BulbFlatRow::tw, &BulbFlatRow::c,
                                                 &BulbFlatRow::r, &BulbFlatRow::A};
-  tables.bfprofLast = ReadTable(tables.bfprof, columns, folder, "bfprof.dat");
+  static const char* const names[] = {"h", "tw", "c", "r", "A"};
+  tables.bfprofLast = ReadTable(tables.bfprof, columns, names, folder, "bfprof.dat");
 }
 
 void ReadAngleTable(ProfileTables& tables, const std::string& folder) {
   static float AngleRow::*const columns[] = {&AngleRow::h, &AngleRow::b, &AngleRow::tw,
                                              &AngleRow::tf};
-  tables.lprofLast = ReadTable(tables.lprof, columns, folder, "lprof.dat");
+  static const char* const names[] = {"h", "b", "tw", "tf"};
+  tables.lprofLast = ReadTable(tables.lprof, columns, names, folder, "lprof.dat");
 }
 
 void ReadTeeTable(ProfileTables& tables, const std::string& folder) {
   static float TeeRow::*const columns[] = {&TeeRow::h, &TeeRow::b, &TeeRow::tw, &TeeRow::tf};
-  tables.tprofLast = ReadTable(tables.tprof, columns, folder, "tprof.dat");
+  static const char* const names[] = {"h", "b", "tw", "tf"};
+  tables.tprofLast = ReadTable(tables.tprof, columns, names, folder, "tprof.dat");
 }
 
 void ReadFlatBarTable(ProfileTables& tables, const std::string& folder) {
   static float FlatBarRow::*const columns[] = {&FlatBarRow::h, &FlatBarRow::t};
-  tables.fprofLast = ReadTable(tables.fprof, columns, folder, "fprof.dat");
+  static const char* const names[] = {"h", "t"};
+  tables.fprofLast = ReadTable(tables.fprof, columns, names, folder, "fprof.dat");
 }
 
 void ReadStiffenerTables(ProfileTables& tables, MaterialTable& materials, const std::string& folder) {

@@ -31,7 +31,9 @@ struct ProfileTables {
 
 // Readers of the four tables from the program folder. A missing file, a file
 // that ends inside a row or a row beyond the table's limit raise a RunError
-// whose message names the file; the table is written only when read in full.
+// whose message names the file, and so does a row holding a number of zero or
+// less (InvalidCall, naming the row and the value); the table is written only
+// when read in full.
 void ReadBulbFlatTable(ProfileTables& tables, const std::string& folder);
 void ReadAngleTable(ProfileTables& tables, const std::string& folder);
 void ReadTeeTable(ProfileTables& tables, const std::string& folder);

@@ -26,6 +26,7 @@ enum ProfileTypeCode : int16_t {
 // uses is held in single precision by the code that writes it.
 struct BuiltUpDims {
   double H = 0, B = 0, tw = 0, tf = 0, a = 0;
+  bool operator==(const BuiltUpDims&) const = default;
 };
 
 // Lengths in mm, areas in mm2, moments of inertia in mm4.

@@ -44,6 +44,8 @@ namespace {
 using platform::ErrorCode;
 using platform::RunError;
 
+constexpr std::string_view kNulBytes = "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+
 // The next line; past the last one the End row is missing.
 std::string NextLine(platform::InputFile& file) {
   try {
@@ -82,7 +84,11 @@ size_t ReadBatchLines(platform::InputFile& file, size_t maxIndex, const BatchLin
     } catch (const BatchLineFailure&) {
       throw;
     } catch (const RunError& error) {
-      throw BatchLineFailure(error, LineName(n, fields.size() > 1 ? fields[1] : std::string_view()));
+      const std::string_view ident = fields.size() > 1 ? fields[1] : std::string_view();
+      if (text.find('\0') == std::string::npos) throw BatchLineFailure(error, LineName(n, ident));
+      // A file in UTF-16 (a spreadsheet's "Unicode text") has a NUL after every character.
+      throw BatchLineFailure(RunError(error.code(), std::string(error.what()) + std::string(kNulBytes)),
+                             LineName(n, ident));
     }
   }
 }

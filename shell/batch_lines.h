@@ -32,7 +32,8 @@ enum class BatchLineKind { Comment, Data, End };
 // FileNotFound for a missing file; for a failure within the file a
 // BatchLineFailure naming the line (and the row's identification):
 // InputPastEndOfFile without an End row, IndexOutOfRange for an empty line or
-// more than maxIndex lines before the End row, and onLine's failures.
+// more than maxIndex lines before the End row, and onLine's failures; a line
+// holding NUL bytes says so after its cause.
 using BatchLineHandler =
     std::function<void(size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields)>;
 size_t ReadBatchLines(const std::string& path, size_t maxIndex, const BatchLineHandler& onLine);

@@ -89,20 +89,21 @@ std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t c
 void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
                            float gm, int optimizeZstar) {
   check.Choice(designMethod, "Design-method");
-  check.Positive(ufa, "Allow/Basic Usage Factor");
+  check.Field(kUfField, ufa, "Allow/Basic Usage Factor");
+  // The window keeps a yield strength or E out of its range: only impossible ones are refused.
   check.Positive(fyp, "Material-plate");
   check.Positive(fys, "Material-stiff");
   check.Positive(e, "E-modulus");
-  check.Positive(gm, "Materialfactor");
+  check.Field(kGmField, gm, "Materialfactor");
   check.Choice(optimizeZstar, "z*-optimize");
 }
 
 void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms) {
   check.Choice(choice, "Rec lk/m-values");
   if (choice != 1) return;
-  check.Positive(lk, "Lk");
-  check.Positive(mf, "mf");
-  if (continuous) check.Positive(ms, "ms");
+  check.Field(continuous ? kLkcField : kLksField, lk, "Lk");
+  check.Field(continuous ? kMcfField : kMsfField, mf, "mf");
+  if (continuous) check.Field(kMcsField, ms, "ms");
 }
 
 void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column) {

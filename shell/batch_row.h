@@ -49,9 +49,9 @@ struct BatchProfile {
 std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
 
 // Columns 2 to 8 of a panel or girder data row: the design method must be 0
-// or 1, the usage factor, the two yield strengths, E and the material factor
-// positive, and the z* optimisation 0 or 1 (the choices as the loader rounds
-// them).
+// or 1, the usage factor and the material factor within the main window's
+// ranges (kUfField, kGmField), the two yield strengths and E positive, and
+// the z* optimisation 0 or 1 (the choices as the loader rounds them).
 void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
                            float gm, int optimizeZstar);
 
@@ -69,7 +69,8 @@ void ReadBatchMaterialColumns(Database& db, size_t n, const BatchRowFields& row)
 }
 
 // The choice of buckling length and moment factors must be 0 or 1; for 1 the
-// typed Lk, mf and, for a continuous member, ms must be positive.
+// typed Lk, mf and, for a continuous member, ms must lie within the main
+// window's ranges of the member's support condition.
 void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms);
 
 // Checks the dimensions a profile's code gives (for "LR" and "BF" the table's

@@ -10,8 +10,17 @@ namespace shell {
 
 std::string LineName(size_t index, std::string_view ident) {
   std::string name = "line " + std::to_string(index + 1);
-  if (!ident.empty()) name += ", " + std::string(ident);
+  // A NUL byte would end the text wherever it is shown.
+  std::string shown;
+  for (const char c : ident) {
+    if (c != '\0') shown += c;
+  }
+  if (!shown.empty()) name += ", " + shown;
   return name;
+}
+
+std::string BatchRowFileName(std::string_view databaseFile, size_t index, std::string_view ident) {
+  return std::string(databaseFile) + ", " + LineName(index, ident);
 }
 
 std::string CalcErrorComment(const std::exception& failure) { return std::string(kCalcErrorLead) + failure.what(); }
@@ -42,6 +51,10 @@ void InputRangeCheck::Choice(double value, std::string_view column) {
   if (value != 0 && value != 1) Out(column);
 }
 
+void InputRangeCheck::Field(const FieldRange& range, double value, std::string_view column) {
+  if (FieldRefuses(range, value)) Out(column);
+}
+
 std::string InputRangeCheck::Comment() const {
   return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
 }
@@ -50,18 +63,29 @@ void BatchRunNotes::Add(std::string_view text) {
   lines_.push_back(LineName(index_, ident_) + ": " + std::string(TrimBlanks(text)));
 }
 
-std::string BatchRunNotes::Text() const {
+std::string NotesForABox(const std::vector<std::string>& lines, std::string_view whereTheRest) {
   std::string text;
-  for (const std::string& line : lines_) {
+  for (size_t k = 0; k < lines.size() && k < kNotesInABox; ++k) {
     if (!text.empty()) text += '\n';
-    text += line;
+    text += lines[k];
+  }
+  if (lines.size() > kNotesInABox) {
+    text += "\n... and " + std::to_string(lines.size() - kNotesInABox) + " more.";
+    if (!whereTheRest.empty()) text += "\n" + std::string(whereTheRest);
   }
   return text;
+}
+
+std::string BatchRunNotes::WhereTheRest() const {
+  if (path_.empty()) return {};
+  return "Every row is in " + path_ + ",\na row not calculated with its cause in the column " +
+         std::string(commentColumn_) + ".";
 }
 
 void WriteBatchResults(const std::string& path, std::string_view header, size_t rowCount, BatchRowRun& rows,
                        BatchRunNotes& notes) {
   platform::OutputFile file(path);
+  notes.WrittenTo(path, rows.CommentColumn());
   file.WriteLine(header);
   for (size_t i = 0; i < rowCount; ++i) {
     if (rows.IsComment(i)) {

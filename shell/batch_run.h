@@ -20,6 +20,7 @@
 
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 
 namespace shell {
 
@@ -38,8 +39,14 @@ inline constexpr std::string_view kProfileNotFoundComment = "Calc Error, profile
 inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress too high";
 
 // "line 12, L-101" for entry 11 of a file: its line number and, when there is
-// one, the row's identification.
+// one, the row's identification (without NUL bytes, which would cut the text
+// short wherever it is shown).
 std::string LineName(size_t index, std::string_view ident);
+
+// The file that holds a case loaded from a batch database, as the caption and
+// the report's file line name it: the database file and the row's line name
+// ("/ships/deck.kirvi, line 12, L-101").
+std::string BatchRowFileName(std::string_view databaseFile, size_t index, std::string_view ident);
 
 // A run-time error at a line of a batch file, its text led by the line's
 // name ("line 12, L-101: Division by zero"); the code stays the cause's.
@@ -71,6 +78,8 @@ class InputRangeCheck {
   void Positive(std::initializer_list<std::pair<double, std::string_view>> columns);
   // A choice other than 0 and 1.
   void Choice(double value, std::string_view column);
+  // A value that the main window's field of this range refuses.
+  void Field(const FieldRange& range, double value, std::string_view column);
   // "Calc Error, input out of range: " and the columns, empty when all are in range.
   std::string Comment() const;
 
@@ -97,10 +106,37 @@ class BatchRowRefused : public std::runtime_error {
   std::string note_;
 };
 
+// Makes a data row refused as impossible input the case's outcome: the row is
+// shown as it stands (show: the window's refresh and its results) and never
+// calculated while the case holds its input, whatever the window's
+// activations, side windows and printing do; the failure line names the
+// row's own cause ("Calculation failed, no results - Calc Error, input out of
+// range: t").
+template <typename InputOf, typename Show>
+void ShowRefusedRow(CalculationOutcome& outcome, const std::string& comment, InputOf inputOf, Show&& show) {
+  outcome.SetRefused(BatchRowRefused(comment), inputOf());
+  const ShowingCase showing(outcome, inputOf);
+  show();
+}
+
+// A box lists at most this many notes, so that it fits the screen whatever
+// the number of rows.
+inline constexpr size_t kNotesInABox = 10;
+
+// The text of a box of notes: the first kNotesInABox lines, then, when there
+// are more, how many more ("... and 9990 more.") and where they are
+// (whereTheRest, "" for nowhere).
+std::string NotesForABox(const std::vector<std::string>& lines, std::string_view whereTheRest);
+
 // What a run has to say about its rows, each note with the row's line and
 // identification, for one box after the run.
 class BatchRunNotes {
  public:
+  // The result file the run writes and the name of its comment column.
+  void WrittenTo(std::string path, std::string_view commentColumn) {
+    path_ = std::move(path);
+    commentColumn_ = commentColumn;
+  }
   // The row that the notes added next belong to; ident must outlive the row's notes.
   void Row(size_t index, std::string_view ident) {
     index_ = index;
@@ -112,13 +148,18 @@ class BatchRunNotes {
   size_t size() const { return lines_.size(); }
   // "line 3, G1 B: Calc Error, Division by zero".
   const std::vector<std::string>& lines() const { return lines_; }
-  // The lines, one per note.
-  std::string Text() const;
+  // Where the notes that a box leaves out are written ("" before a run).
+  std::string WhereTheRest() const;
+  // The box's text: the first notes, one per line, then how many more and
+  // where they are.
+  std::string Text() const { return NotesForABox(lines_, WhereTheRest()); }
 
  private:
   size_t index_ = 0;
   std::string_view ident_;
   std::vector<std::string> lines_;
+  std::string path_;
+  std::string_view commentColumn_;
 };
 
 // A program's batch rows as a run writes them.
@@ -136,6 +177,8 @@ class BatchRowRun {
   // The line of a data row that was not calculated: its input columns, " - "
   // in the result columns and the comment.
   virtual std::string FailedLine(size_t i, const std::string& comment) = 0;
+  // The label of the column that holds the comment ("Comment").
+  virtual std::string_view CommentColumn() const = 0;
 };
 
 // The rows of a program's batch database: dbRowKind 0 for a data row,
@@ -155,7 +198,8 @@ class DatabaseRowRun : public BatchRowRun {
 // Writes the result file of rows 0 to rowCount - 1 through a temporary file:
 // the header, then a comment row's text or a data row's line, each ended by
 // CR LF. A row refused or failed gets its failed line and a note, and the run
-// goes on. A failed write raises and leaves the file that was there.
+// goes on; the notes learn where the rows are written. A failed write raises
+// and leaves the file that was there.
 void WriteBatchResults(const std::string& path, std::string_view header, size_t rowCount, BatchRowRun& rows,
                        BatchRunNotes& notes);
 

@@ -1,5 +1,8 @@
 #include "shell/calculation_outcome.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/run_error.h"
 #include "shell/report_layout.h"
 
@@ -48,6 +51,47 @@ void CalculationOutcome::ClearNotices() {
   conditions_.clear();
 }
 
+bool CalculationOutcome::KeepRefusal(bool sameInput) {
+  if (!refused_) return false;
+  if (!sameInput) {
+    refused_ = false;
+    refusal_.clear();
+    refusedInput_ = InputSnapshot();
+    return false;
+  }
+  failed_ = true;
+  reason_ = refusal_;
+  return true;
+}
+
+void CalculationOutcome::Begin(bool sameInput) {
+  if (running_++ > 0) return;  // a nested calculation belongs to the outer one
+  repeat_ = sameInput;
+  if (!repeat_) told_.clear();
+}
+
+bool CalculationOutcome::End() { return --running_ == 0; }
+
+bool CalculationOutcome::Tells(const std::string& text) {
+  const bool toldBefore = std::find(told_.begin(), told_.end(), text) != told_.end();
+  if (running_ > 0 && repeat_ && toldBefore) return false;
+  // What a step around the calculation shows (the list after a batch row's
+  // checks) counts as told for its input too.
+  if (!toldBefore) told_.push_back(text);
+  return true;
+}
+
+bool CalculationOutcome::TellsFailure() {
+  const bool toldBefore = std::find(told_.begin(), told_.end(), reason_) != told_.end();
+  if (repeat_ && toldBefore) return false;
+  if (!toldBefore) told_.push_back(reason_);
+  return true;
+}
+
+ShowingCase::~ShowingCase() {
+  if (!refused_) return;
+  if (--outcome_.shown_ == 0 && outcome_.refused_) outcome_.refusedInput_ = inputAsShown_();
+}
 
 void PrintCalculationFailure(platform::Canvas& target, double x, double y, std::string_view line) {
   target.SetBold(false);

@@ -32,6 +32,19 @@ class PlateReportGrids {
   ReportGridSize grid_[2];
 };
 
+// The file that holds the case of a run state (currentFile, and batchRow
+// where the program has a batch database), as the caption names it and the
+// report's file line prints it: a row loaded in the database window by its
+// database file and row (BatchRowFileName), else the current file ("New
+// File" for a case without one).
+template <class Run>
+std::string CaseFileName(const Run& run) {
+  if constexpr (requires { run.batchRow; }) {
+    if (!run.batchRow.empty()) return run.batchRow;
+  }
+  return run.currentFile;
+}
+
 // The texts of a report header, and the two widths of its frame: the panel
 // report's title cell is a column wider than the others' and its
 // identification breaks a character later.
@@ -40,7 +53,9 @@ struct ReportHeader {
   std::string subtitle;
   std::string version;
   std::string proj, ident;
-  std::string currentFile;  // a file-system name, printed in lower case after "File: "
+  // The file that holds the case (CaseFileName), a file-system name, printed
+  // in lower case after "File: ".
+  std::string currentFile;
   ReportTime now;
   double titleCell = 37;          // the title cell's width in columns
   size_t identFirstLine = 38;     // characters of ident on its first line
@@ -103,7 +118,7 @@ double PrintPlateReportHead(platform::Canvas& t, PlateReportGrids& grids, const 
   header.version = "Version 2.2";
   header.proj = c.proj;
   header.ident = c.ident;
-  header.currentFile = run.currentFile;
+  header.currentFile = CaseFileName(run);
   header.now = now;
   PrintReportHeader(t, m, grids.Of(11).columns, run.printFontSize, header);
 

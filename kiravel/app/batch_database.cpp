@@ -9,12 +9,15 @@
 #include "kiravel/app/batch_database.h"
 
 #include <string_view>
+#include <vector>
 
+#include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "section/profile_tables.h"
+#include "section/stiffener_profile.h"
 #include "shell/batch_database.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
@@ -156,26 +159,42 @@ int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
 
 namespace {
 
-// The bulb flats not found under the look-up's message; empty for none.
-std::string ProfileNotesText(const BatchDatabase& db) {
+// The bulb flats not found under the look-up's message; nothing for none.
+std::vector<std::string> ProfileNoteLines(const BatchDatabase& db) {
   if (db.dbProfileNotes.empty()) return {};
-  std::string text = kProfileNotFound;
-  for (const std::string& note : db.dbProfileNotes) text += "\n" + note;
-  return text;
+  std::vector<std::string> lines{kProfileNotFound};
+  lines.insert(lines.end(), db.dbProfileNotes.begin(), db.dbProfileNotes.end());
+  return lines;
 }
 
 }  // namespace
 
 void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
   if (db.dbProfileNotes.empty()) return;
-  s.view->ShowMessage(ProfileNotesText(db), MessageIcon::None);
+  s.view->ShowMessage(shell::NotesForABox(ProfileNoteLines(db), {}), MessageIcon::None);
 }
 
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
+void ShowRowProfile(PanelState& s) {
+  StiffenerProfile p = s.stiffener;
+  const int16_t type = s.panel.stiffenerType;
+  try {
+    section::SetStiffenerDimensions(p, type, s.tables, StiffenerSourceOf(s.panel));
+  } catch (const std::exception&) {
+    return;
+  }
+  s.view->ShowStiffenerProfile(section::StiffenerProfileText(p, type), section::StiffenerPictureName(type));
+}
+
 void ShowBatchCase(PanelState& s) {
+  // The last row whole: its input, its profile and its outcome as the run
+  // left them; a refused row stays refused through the refresh.
+  const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshMainForm();
+  ShowRowProfile(s);
   s.view->RedrawPanelSketch();
+  s.view->ListResults(s.run.checkMode);
 }
 
 std::string DummyBatchFiles(PanelState& s, BatchDatabase& db) {
@@ -189,9 +208,10 @@ std::string DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   // still gets its result file.
   const shell::BatchRunNotes notes = SavePanelDatabaseResults(s, db, result);
   db.dbFile = result;
-  std::string text = ProfileNotesText(db);
-  if (!text.empty() && !notes.empty()) text += "\n";
-  return text + notes.Text();
+  // One box for both, as short as a box of the run's notes alone.
+  std::vector<std::string> lines = ProfileNoteLines(db);
+  lines.insert(lines.end(), notes.lines().begin(), notes.lines().end());
+  return shell::NotesForABox(lines, notes.WhereTheRest());
 }
 
 }  // namespace kiravel

@@ -109,7 +109,8 @@ enum class ProfileNotes { ShowAfterRead, Keep };
 void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path,
                        ProfileNotes notes = ProfileNotes::ShowAfterRead);
 
-// One box listing dbProfileNotes under the look-up's message; none when empty.
+// One box listing dbProfileNotes (the first of them, and how many more) under
+// the look-up's message; none when empty.
 void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db);
 
 // Index of the last L table row whose h, b and tw equal the given values
@@ -125,9 +126,11 @@ int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
 // Why data row i cannot be calculated: "Calc Error, profile not found" for an
 // unknown profile code, "Calc Error, input out of range: " with the names of
 // the fields for impossible values (a length, spacing, thickness, profile
-// dimension, E, yield strength or factor that is zero or negative, a design
-// method, z* choice or choice of buckling length and moment factors other
-// than 0 or 1); empty for a row that can be calculated.
+// dimension, E or yield strength that is zero or negative, a design method,
+// z* choice or choice of buckling length and moment factors other than 0 or
+// 1) and for values that the main window refuses (the usage factor, the
+// material factor, a typed buckling length or moment factor out of its
+// range); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
 
 // Copies the case members of data row i into c (the profile members stay);
@@ -165,8 +168,13 @@ std::string BatchProfileText(const PanelState& s);
 // ("kirvi") replaced by "kirvo".
 std::string BatchResultFileName(const std::string& batchFile);
 
-// Shows the case in the state's view after a batch run: controls and sketch.
+// Shows the case in the state's view after a batch run: the controls, the
+// profile, the sketch and the outcome of the last row.
 void ShowBatchCase(PanelState& s);
+// The stiffener profile label of a case as a batch row gives it, also for a
+// row that is never calculated: its dimensions only, on a scratch profile; a
+// profile that no table or code gives leaves the label as it is.
+void ShowRowProfile(PanelState& s);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
 // dummy.kirvo written, unattended: nothing is shown before the file is

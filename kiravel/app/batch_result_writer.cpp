@@ -190,6 +190,7 @@ class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
   std::string FailedLine(size_t i, const std::string& comment) override {
     return FormatRefusedBatchLine(s_, db_, i, comment);
   }
+  std::string_view CommentColumn() const override { return "Comment"; }
 
  private:
   PanelState& s_;

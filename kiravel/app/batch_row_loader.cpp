@@ -194,12 +194,11 @@ std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t
   s.run.caseFromBatch = true;
   std::string refused = BatchRowInputError(db, n);
   if (!refused.empty()) {
-    // Impossible input is shown as it stands and never calculated: the
-    // results of the case before are not this row's. A calculation that the
-    // refresh's handlers run tells its own outcome.
-    s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
-    s.view->RefreshMainForm();
-    s.view->ListResults(s.run.checkMode);
+    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+      s.view->RefreshMainForm();
+      ShowRowProfile(s);
+      s.view->ListResults(s.run.checkMode);
+    });
     return refused;
   }
   CorrectRowInput(s);
@@ -213,7 +212,7 @@ std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t
   // The row's checks are its calculation: the list shows their outcome, a
   // failure's too.
   try {
-    shell::RunCalculation(s.run.lastCalculation, [&s] { RunBatchRowChecks(s); });
+    shell::RunCalculation(s.run.lastCalculation, CaseInputOf(s), [&s] { RunBatchRowChecks(s); });
   } catch (...) {
     s.view->ListResults(s.run.checkMode);
     throw;

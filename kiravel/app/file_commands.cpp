@@ -61,7 +61,7 @@ class PanelFiles : public shell::CaseFileProgram {
   std::string& lastDir() override { return s_.run.lastDir; }
   shell::RecentFiles& recentFiles() override { return window_.recentFiles(); }
   void LoadRecentFiles() override { window_.LoadRecentFiles(); }
-  std::string captionPrefix() const override { return "Kiravel: "; }
+  std::string captionPrefix() const override { return kCaptionPrefix; }
   std::string extension() const override { return "kirv"; }
   std::vector<platform::FileFilterEntry> openFilters() const override {
     return {{"Kiravel", "*.kirv"}, {"Huxtane ", "*.huxt"}, {"Zemli ", "*.zemli"}};
@@ -82,7 +82,10 @@ class PanelFiles : public shell::CaseFileProgram {
     return !db.dbFile.empty() && (path == db.dbFile || path == BatchResultFileName(db.dbFile));
   }
   bool CaseFromBatch() const override { return s_.run.caseFromBatch; }
-  void CaseMatchesFile() override { s_.run.caseFromBatch = false; }
+  void CaseMatchesFile() override {
+    s_.run.caseFromBatch = false;
+    s_.run.batchRow.clear();
+  }
   void TakeProjectTexts() override {
     s_.panel.ident = platform::ToCp1252(window_.iident->text());
     s_.panel.proj = platform::ToCp1252(window_.iproj->text());

@@ -182,7 +182,7 @@ void kiravel::LoadStep(const QString& programFolder) {
   section::FillMaterialLists(cbofyp, cbofys, state_.materials);
 
   RefreshMainForm();
-  ShowCaption("Kiravel: " + state_.run.currentFile);
+  ShowCaption(kCaptionPrefix + state_.run.currentFile);
 
   if (windowState() == Qt::WindowNoState) {
     const QSize outer = StartupWindowSize(platform::ScreenDpi(this));
@@ -193,7 +193,7 @@ void kiravel::LoadStep(const QString& programFolder) {
   Test->setVisible(false);
   LoadRecentFiles();
 
-  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_); });
+  shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, batch_); });
 }
 
 // ------------------------------------------------------------- life events
@@ -235,8 +235,11 @@ void kiravel::Trapped(Work&& work) {
 }
 
 void kiravel::Recalculate(bool again) {
+  // A control that the refresh changes: the refresh calculates once, at its end.
+  if (refresh_.AsksOnly()) return;
   shell::RecalculateShowingFailure(
-      this, again, [this] { RecalculatePanel(state_); }, [this](const std::exception& e) { ListCalculationFailure(e); });
+      this, state_.run.lastCalculation, again, [this] { RecalculatePanel(state_); },
+      [this](const std::exception& e) { ListCalculationFailure(e); });
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
@@ -253,6 +256,7 @@ void kiravel::LoadRecentFiles() { shell::LoadRecentFilesMenu(recentFiles_, mnure
 // ------------------------------------------------------------------ refresh
 
 void kiravel::RefreshMainForm() {
+  const shell::WindowRefresh::Scope refresh(refresh_, [this] { Recalculate(); });
   PanelCase& c = state_.panel;
   // Controls set here run their own handling when their state changes.
   iproj->setText(Text(c.proj));
@@ -542,6 +546,8 @@ void kiravel::SyncZstarControls(const ZstarControls& controls) {
 }
 
 void kiravel::ShowCalcWarning(const std::string& text) {
+  // A calculation that only repeats the one before it tells its warning once.
+  if (!state_.run.lastCalculation.Tells(text)) return;
   platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
 }
 

@@ -327,6 +327,9 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   // Computes the plate or the stiffener capacity curve; a curve that cannot be
   // computed for the case gets a message saying why. True when computed.
   bool ComputeCurve(bool plate);
+  // A case whose calculation failed gets no curve: one box says so and why.
+  // True when it failed.
+  bool NoCurveForFailedCase(bool plate);
   void StiffenerCurveClick();
   void PlateCurveClick();
   void PlateStiffenerCurveClick();
@@ -353,6 +356,7 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   std::vector<QLabel*> captionLabels_;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;
+  shell::WindowRefresh refresh_;
   bool startSizeFitted_ = false;
   bool curveRunning_ = false;
   QPointer<CapacityCurveWindow> capCurve_;

@@ -21,6 +21,15 @@ constexpr const char* kNoStiffenerCurve = "No stiffener capacity curve for this 
 
 }  // namespace
 
+bool kiravel::NoCurveForFailedCase(bool plate) {
+  if (!calculationFailed()) return false;
+  // The case has no results to start a curve from; its failure is listed. The
+  // curve's own calculations would only fail again, each with a box.
+  ShowMessage(std::string(plate ? kNoPlateCurve : kNoStiffenerCurve) + state_.run.lastCalculation.reason(),
+              MessageIcon::Exclamation);
+  return true;
+}
+
 bool kiravel::ComputeCurve(bool plate) {
   curveRunning_ = true;
   struct Done {
@@ -57,12 +66,14 @@ void kiravel::ShowCurvePlot(std::string (*plot)(platform::Canvas&, const PanelSt
 }
 
 void kiravel::StiffenerCurveClick() {
+  if (NoCurveForFailedCase(false)) return;
   const bool computed = ComputeCurve(false);
   RecalculateAfterCurves();
   if (computed) ShowCurvePlot(DrawStiffenerCapacityCurve);
 }
 
 void kiravel::PlateCurveClick() {
+  if (NoCurveForFailedCase(true)) return;
   if (state_.panel.p1 == 0) {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
@@ -73,6 +84,7 @@ void kiravel::PlateCurveClick() {
 }
 
 void kiravel::PlateStiffenerCurveClick() {
+  if (NoCurveForFailedCase(false)) return;
   bool computed = true;
   if (state_.panel.p1 != 0) {
     computed = ComputeCurve(true);
@@ -103,6 +115,7 @@ void kiravel::FilePrintBucklingYield() {
 }
 
 void kiravel::PrintPlateCurve() {
+  if (NoCurveForFailedCase(true)) return;
   if (state_.panel.p1 == 0) {
     ShowMessage(" No plate capacity curve if psd = 0 ", MessageIcon::None);
     return;
@@ -113,12 +126,14 @@ void kiravel::PrintPlateCurve() {
 }
 
 void kiravel::PrintStiffenerCurve() {
+  if (NoCurveForFailedCase(false)) return;
   const bool computed = ComputeCurve(false);
   RecalculateAfterCurves();
   if (computed) PrintCommand(StiffenerCapacityCurve);
 }
 
 void kiravel::PrintPlateStiffenerCurves() {
+  if (NoCurveForFailedCase(false)) return;
   if (state_.panel.p1 != 0) {
     ComputeCurve(true);
   } else {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kiravel/engine/panel_view.h"
 #include "shell/batch_database.h"
 
 namespace kiravel {
@@ -29,6 +30,10 @@ class PanelBatchAccess : public shell::BatchDatabaseAccess {
   }
   int ShownEntry() const override { return db_.dbSelected; }
   void Chosen(int row) override { db_.dbSelected = static_cast<int16_t>(row); }
+  void NameCase(const std::string& name) override {
+    s_.run.batchRow = name;
+    s_.view->ShowCaption(kCaptionPrefix + name);
+  }
 
  private:
   PanelState& s_;

@@ -67,6 +67,7 @@ void NewFileDefaults(PanelState& s) {
   RunState& r = s.run;
   r.currentFile = "New File";
   r.caseFromBatch = false;
+  r.batchRow.clear();
   r.figureMode = StoredPicture;
   r.checkMode = Buckling;
   r.reportKind = BucklingReport;

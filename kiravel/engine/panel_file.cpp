@@ -284,7 +284,7 @@ void TakeBuiltUpDimensions(Record& r) {
 
 void SetCurrentFile(PanelState& s, const std::string& path) {
   s.run.currentFile = path;
-  s.view->ShowCaption("Kiravel: " + path);
+  s.view->ShowCaption(kCaptionPrefix + path);
 }
 
 // Replaces every occurrence of from in text by to.

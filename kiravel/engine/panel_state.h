@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "section/case_choices.h"
@@ -65,6 +66,8 @@ struct PanelCase {
   int16_t stiffenerLRow = 0, stiffenerTRow = 0, stiffenerFbRow = 0, stiffenerBfRow = 0;
   BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
       stiffenerUspDims, stiffenerIbDims;
+
+  bool operator==(const PanelCase&) const = default;
 };
 
 // Program state that no file saves.
@@ -75,6 +78,10 @@ struct RunState {
   // The case holds a row loaded from a batch database, not what currentFile
   // holds: File > Save asks for a name rather than write the row over it.
   bool caseFromBatch = false;
+  // The database file and row of a case chosen or run in the database window
+  // (shell::BatchRowFileName), which the caption and the report name; empty
+  // while the case is the current file's.
+  std::string batchRow;
   int16_t decimalProbe = 0; // 0 when the locale writes 1.1 as "1.1"
   int16_t figureMode = 1;
   int16_t checkMode = 0;
@@ -276,5 +283,11 @@ struct PanelState {
 
   PanelState();
 };
+
+// What a calculation of the case starts from (shell::RunCalculation):
+// the case record and the check mode.
+inline auto CaseInputOf(const PanelState& s) {
+  return [&s] { return std::make_tuple(s.panel, s.run.checkMode); };
+}
 
 }  // namespace kiravel

@@ -10,6 +10,9 @@
 
 namespace kiravel {
 
+// The caption of the main window: this, then the file that holds the case.
+inline const std::string kCaptionPrefix = "Kiravel: ";
+
 enum class MessageIcon { None, Exclamation };
 
 class PanelView {

@@ -73,8 +73,11 @@ void WithholdAfterCondition(PanelState& s) {
 }
 
 void RecalculatePanel(PanelState& s) {
-  // A failure ends the chain with no results of the case.
-  shell::RunCalculation(s.run.lastCalculation, [&s] { RunPanelChain(s); });
+  // A failure ends the chain with no results of the case; a case refused as
+  // impossible input is not calculated, and the list shows its failure.
+  if (!shell::RunCalculation(s.run.lastCalculation, CaseInputOf(s), [&s] { RunPanelChain(s); })) {
+    s.view->ListResults(s.run.checkMode);
+  }
 }
 
 void RecalculatePanelQuietly(PanelState& s) {

@@ -133,7 +133,7 @@ class PanelReport {
 
   void Header() {
     shell::ReportHeader h{kProductWord, Subtitle(kind(), c_.safetyFormat, s_.run.checkMode), "Version 2.2",
-                          c_.proj, c_.ident, s_.run.currentFile, page_.now};
+                          c_.proj, c_.ident, shell::CaseFileName(s_.run), page_.now};
     h.titleCell = 38;
     h.identFirstLine = 39;
     h.versionBelowSubtitle = true;

@@ -43,6 +43,8 @@ QWidget* ProgramWindow(QWidget* owner) {
 
 constexpr const char* kShownFailure = "shownFailure";
 
+QString FailureText(const std::exception& error) { return FromMessageBytes(RunTimeErrorText(error, "\n\n")); }
+
 }  // namespace
 
 void SetMessageTitle(const QString& title) { Title() = title; }
@@ -65,25 +67,33 @@ void ShowMessage(QWidget* owner, const QString& text, MessageStyle style) {
     Interceptor()(text, style);
     return;
   }
-  QMessageBox box(style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  Title(), text, QMessageBox::Ok, owner);
+  MakeMessageBox(owner, text, style)->exec();
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, MessageStyle style) {
+  auto box = std::make_unique<QMessageBox>(
+      style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, Title(), text,
+      QMessageBox::Ok, owner);
   // Coming back from a message box is no activation of the window below it.
-  MarkAsMessageBox(&box);
-  box.exec();
+  MarkAsMessageBox(box.get());
+  return box;
 }
 
 void ShowRunTimeError(QWidget* owner, const std::exception& error) {
-  const QString text = FromMessageBytes(RunTimeErrorText(error, "\n\n"));
-  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, text);
-  ShowMessage(owner, text, MessageStyle::Exclamation);
+  NoteFailureTold(owner, error);
+  ShowMessage(owner, FailureText(error), MessageStyle::Exclamation);
 }
 
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error) {
   const QWidget* program = ProgramWindow(owner);
-  if (program != nullptr && program->property(kShownFailure).toString() == FromMessageBytes(RunTimeErrorText(error, "\n\n"))) {
+  if (program != nullptr && program->property(kShownFailure).toString() == FailureText(error)) {
     return;
   }
   ShowRunTimeError(owner, error);
+}
+
+void NoteFailureTold(QWidget* owner, const std::exception& error) {
+  if (QWidget* program = ProgramWindow(owner)) program->setProperty(kShownFailure, FailureText(error));
 }
 
 void ForgetShownFailure(QWidget* owner) {

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -17,6 +19,9 @@ namespace platform {
 enum class MessageStyle { Plain, Exclamation };
 
 void ShowMessage(QWidget* owner, const QString& text, MessageStyle style);
+
+// The box that ShowMessage shows, made but not shown (a test measures it).
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text, MessageStyle style);
 
 // The title of every box that has no title of its own: the program's name,
 // set once at start ("Kiravel"), never the executable's file name.
@@ -54,6 +59,10 @@ void ShowRunTimeError(QWidget* owner, const std::exception& error);
 // shown for the program's window was the same one and no calculation has
 // succeeded since.
 void ShowRunTimeErrorOnce(QWidget* owner, const std::exception& error);
+// A failure told in a box of its own (a database row's failure): a failed
+// calculation that no input started and that ends in the same error is not
+// told again.
+void NoteFailureTold(QWidget* owner, const std::exception& error);
 // A calculation of the program succeeded: the next failure is told again.
 void ForgetShownFailure(QWidget* owner);
 

@@ -104,6 +104,7 @@ class ProgramDialogHost : public StiffenerDialogHost {
   void ReportFailure(const std::exception& error) override {
     if (report_) report_(error);
   }
+  bool calculationFailed() const override { return state_.run.lastCalculation.failed(); }
 
  private:
   QPointer<QWidget> owner_;

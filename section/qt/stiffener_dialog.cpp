@@ -114,7 +114,9 @@ bool StiffenerDialog::Run(Work&& work, Told told) {
 }
 
 void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBefore) {
-  // The former case's results must not stay shown as if they were this one's.
+  // The former case's results must not stay shown as if they were this one's,
+  // here or in the owner window.
+  ClearProperties();
   host_.ReportFailure(error);
   // The box comes over the dialog, which stays active and usable after it. A
   // failure that an activation or a closing meets again is not told again,
@@ -126,6 +128,26 @@ void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBe
   }
 }
 
+void StiffenerDialog::ShowProperties() {
+  if (host_.calculationFailed()) {
+    ClearProperties();
+  } else {
+    host_.ShowProperties(*this);
+  }
+}
+
+void StiffenerDialog::ClearProperties() {
+  // Every value that a calculation or the profile's section gives; the
+  // dimensions the user chose or typed stay.
+  for (QLabel* label : {sta, stg, stiy, stiz, se, ae, zp, iy, wep2, wes2, ez, wep1, weg1, weg2, webclass1, webclass2,
+                        webclassn, flangeclass1}) {
+    if (label != nullptr) label->clear();
+  }
+  // The bulb flat's equivalent flange thickness is a property, not a dimension.
+  if (code_ == BulbFlat && sttf != nullptr) sttf->clear();
+  if (pic2 != nullptr) pic2->canvas().Clear();
+}
+
 void StiffenerDialog::Warn(const char* text) {
   platform::ShowMessage(this, QString::fromLatin1(text), platform::MessageStyle::Exclamation);
 }
@@ -135,7 +157,8 @@ void StiffenerDialog::Activate() {
   // window) is committed before the boxes are filled again.
   if (boxes_ != nullptr && !boxes_->CommitFocusedBox()) return;
   const StiffenerDialogVariant& v = host_.variant();
-  const bool done = Run(
+  bool current = false;  // the dialog's profile is the case's
+  Run(
       [&] {
         if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
           int16_t& mode = host_.figureMode();
@@ -146,20 +169,26 @@ void StiffenerDialog::Activate() {
         }
         host_.stiffenerType() = code_;
         host_.MakeCurrent(code_);
+        current = true;
         host_.Recalculate();
-        if (isTableDialog()) {
-          FillCombo();
-          ShowDimensions();
-        } else {
-          FillBoxes();
-        }
-        host_.ShowProperties(*this);
-        host_.ShowFigure(*this);
       },
       Told::Again);
-  // A row that cannot be made current (beyond the table, from a damaged file)
-  // can still be replaced by a choice in the list.
-  if (!done && cbo != nullptr) FillCombo();
+  // The dimensions show also after a failed calculation: the dialog is where
+  // the user mends them. A row that cannot be made current (beyond the table,
+  // from a damaged file) can still be replaced by a choice in the list.
+  const int shown = platform::MessagesShown();
+  try {
+    if (isTableDialog()) {
+      FillCombo();
+      if (current) ShowDimensions();
+    } else {
+      FillBoxes();
+    }
+    ShowProperties();
+    if (current) host_.ShowFigure(*this);
+  } catch (const std::exception& e) {
+    Failed(e, Told::Again, shown);
+  }
 }
 
 void StiffenerDialog::Choose(int row) {
@@ -168,7 +197,7 @@ void StiffenerDialog::Choose(int row) {
     host_.MakeCurrent(host_.stiffenerType());
     ShowDimensions();
     host_.Recalculate();
-    host_.ShowProperties(*this);
+    ShowProperties();
     host_.ShowFigure(*this);
   });
 }
@@ -237,7 +266,7 @@ void StiffenerDialog::ChooseWebClass(int16_t value) {
   Run([&] {
     *host_.webClassOption() = value;
     host_.Recalculate();
-    host_.ShowProperties(*this);
+    ShowProperties();
   });
 }
 
@@ -276,7 +305,7 @@ bool StiffenerDialog::CommitBox(QLineEdit* box) {
     }
     host_.MakeCurrent(host_.stiffenerType());
     host_.Recalculate();
-    host_.ShowProperties(*this);
+    ShowProperties();
     host_.ShowFigure(*this);
     platform::ForgetShownFailure(this);
   } catch (const platform::RunError& e) {

@@ -136,6 +136,10 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   template <typename Work>
   bool Run(Work&& work, Told told = Told::ByInput);
   void Failed(const std::exception& error, Told told, int shownBefore);
+  // The properties of the case's profile, or none while the program's
+  // latest calculation has failed: never those of a former profile.
+  void ShowProperties();
+  void ClearProperties();
 
   // Activation: makes the dialog's type current, recalculates and fills it.
   void Activate();

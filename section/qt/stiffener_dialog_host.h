@@ -122,6 +122,9 @@ class StiffenerDialogHost {
   // A failed calculation: the owner window shows it in place of its results
   // (the dialog shows the message box, over itself).
   virtual void ReportFailure(const std::exception& error) = 0;
+  // Whether the program's latest calculation failed (a case refused as
+  // impossible input too): the dialog then shows no properties.
+  virtual bool calculationFailed() const = 0;
 };
 
 }  // namespace section

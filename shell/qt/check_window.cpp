@@ -114,18 +114,22 @@ void ShowSafetyFactors(const SafetyFormatControls& controls, const std::string& 
   controls.ufa->setText(platform::FromCp1252(ufa));
 }
 
-void RecalculateShowingFailure(QWidget* window, bool again, const std::function<void()>& calculate,
+void RecalculateShowingFailure(QWidget* window, CalculationOutcome& outcome, bool again,
+                               const std::function<void()>& calculate,
                                const std::function<void(const std::exception&)>& listFailure) {
   try {
     calculate();
     platform::ForgetShownFailure(window);
   } catch (const std::exception& e) {
+    // The window is whole before the box: no result of the case before stays
+    // listed behind it.
+    listFailure(e);
+    if (!outcome.TellsFailure()) return;
     if (again) {
       platform::ShowRunTimeErrorOnce(window, e);
     } else {
       platform::ShowRunTimeError(window, e);
     }
-    listFailure(e);
   }
 }
 

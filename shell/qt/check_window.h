@@ -115,11 +115,55 @@ void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd) 
   ShowSafetyFactors(controls, platform::FormatNumber(c.gm, "0.00"), platform::FormatNumber(c.ufa, "0.00"));
 }
 
-// Runs a recalculation. A failure is shown in the run-time error box (again:
-// no input started it, and a failure told already is not told again) and
-// handed to listFailure.
-void RecalculateShowingFailure(QWidget* window, bool again, const std::function<void()>& calculate,
+// Runs a recalculation. A failure is handed to listFailure, so that the
+// window shows it in place of the results, then told in the run-time error
+// box (again: no input started it, and a failure told already is not told
+// again).
+// A calculation that only repeats the one before it tells no failure that
+// the outcome has told for the same input.
+void RecalculateShowingFailure(QWidget* window, CalculationOutcome& outcome, bool again,
+                               const std::function<void()>& calculate,
                                const std::function<void(const std::exception&)>& listFailure);
+// A window's refresh: while it shows a case in its controls, the handlers of
+// the controls that change calculate nothing, they ask for a calculation;
+// when every control shows the case, the refresh calculates once if one was
+// asked for. So one refresh tells each failure once, and the window is whole
+// before any box.
+class WindowRefresh {
+ public:
+  // Whether a refresh is under way; a recalculation then only asks.
+  bool AsksOnly() {
+    if (depth_ == 0) return false;
+    asked_ = true;
+    return true;
+  }
+
+  // One refresh (they nest): calculate runs once at the end of the outermost
+  // one when a handler asked for it.
+  class Scope {
+   public:
+    Scope(WindowRefresh& refresh, std::function<void()> calculate)
+        : refresh_(refresh), calculate_(std::move(calculate)) {
+      ++refresh_.depth_;
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() {
+      if (--refresh_.depth_ > 0 || !refresh_.asked_) return;
+      refresh_.asked_ = false;
+      calculate_();
+    }
+
+   private:
+    WindowRefresh& refresh_;
+    std::function<void()> calculate_;
+  };
+
+ private:
+  int depth_ = 0;
+  bool asked_ = false;
+};
+
 // A failed calculation: outcome keeps the failure, the result list shows its
 // failure line in place of the results and the side windows follow.
 void ListFailedCalculation(QWidget* window, QTreeWidget& list, CalculationOutcome& outcome,
@@ -147,6 +191,10 @@ class ViewByName : public View {
   void SetVisible(std::string_view control, bool visible) override { SetNamedVisible(self(), control, visible); }
   void SetFocus(std::string_view control) override { FocusNamed(self(), control); }
   void ShowMessage(const std::string& text, Icon icon) override {
+    // A calculation that only repeats the one before it (an activation, a
+    // click into a dialog) tells nothing that a calculation of the same input
+    // has told: the window's result list and error frame still say it.
+    if (!self()->state().run.lastCalculation.Tells(text)) return;
     ShowViewMessage(self(), text, icon == Icon::Exclamation);
   }
 

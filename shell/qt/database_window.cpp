@@ -148,6 +148,7 @@ void DatabaseWindow::OpenDatabaseFile() {
     db_->Read(platform::ToFileSystemPath(chosen));
     db_->SetLastDir(platform::ToFileSystemPath(QFileInfo(chosen).absolutePath()));
     fileOpened_ = true;
+    fileRead_ = chosen;
   } catch (const platform::RunError& error) {
     if (error.code() == platform::ErrorCode::FileNotFound) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
@@ -193,6 +194,13 @@ void DatabaseWindow::SaveResultToFile() {
     return;
   }
   outputfile->setText(platform::FromFileSystemPath(result));
+  // The run leaves the case on the last data row.
+  for (int row = db_->RowCount() - 1; row >= 0; --row) {
+    if (db_->IsDataRow(row)) {
+      NameCase(row);
+      break;
+    }
+  }
   if (!notes.empty()) platform::ShowMessage(this, platform::FromMessageBytes(notes), platform::MessageStyle::Exclamation);
 }
 
@@ -209,12 +217,23 @@ void DatabaseWindow::LoadRow(int16_t row) {
   const platform::DistinctMessages oneLoad;
   try {
     db_->LoadRow(row);
+    NameCase(row);
   } catch (const std::exception& error) {
-    // Which row, and why.
-    ReportBatchFailure(this, texts_.runFailure + "\n" +
-                                 platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
-                                                      error.what()));
+    NameCase(row);
+    // The file was read: the row's calculation failed. Which row, and why, in
+    // the words of its result line. The main window's next activation meets
+    // the same failure: it is told here, once.
+    platform::NoteFailureTold(this, error);
+    ReportBatchFailure(this, platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
+                                                  CalcErrorComment(error)));
   }
+}
+
+void DatabaseWindow::NameCase(int row) {
+  if (!db_->RowBecomesCase(row)) return;
+    // A file-system name: the row's identification is the file's text.
+  db_->NameCase(BatchRowFileName(platform::ToFileSystemPath(fileRead_), static_cast<size_t>(row),
+                                 platform::ToFileSystemPath(platform::FromCp1252(db_->Entry(row)))));
 }
 
 DatabaseWindow* ShowDatabaseWindow(QWidget* owner, const std::function<DatabaseWindow*()>& create) {

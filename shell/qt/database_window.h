@@ -45,6 +45,13 @@ class BatchDatabaseAccess {
   // The list entry shown after an open (the row last chosen, or 0).
   virtual int ShownEntry() const { return 0; }
   virtual void Chosen(int /*row*/) {}
+  // Whether loading a data row makes it the case (a row whose profile no
+  // table gives may leave the case as it was).
+  virtual bool RowBecomesCase(int /*row*/) const { return true; }
+  // The case holds a data row of the file read in the window: name
+  // (BatchRowFileName) is the file that holds it from now on, in the main
+  // window's caption and on the report's file line.
+  virtual void NameCase(const std::string& name) = 0;
 };
 
 // The texts of a program's window.
@@ -56,8 +63,6 @@ struct DatabaseWindowTexts {
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
   QString readFailure;      // shown without icon, with where and why, when a read fails other than for a
                             // missing file; empty: nothing
-  // Shown without icon when loading a chosen row fails.
-  QString runFailure = "Error in databasefile";
 };
 
 class DatabaseWindow : public QDialog {
@@ -88,13 +93,17 @@ class DatabaseWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Loads a data row; a failure of its checks is reported, never fatal.
+  // Loads a data row; a failure of its checks is reported as its result line
+  // would comment it ("line 3, G1: Calc Error, Division by zero"), never fatal.
   void LoadRow(int16_t row);
+  // The case holds data row `row` of the file read: the main window names it.
+  void NameCase(int row);
 
   std::unique_ptr<BatchDatabaseAccess> db_;
   DatabaseWindowTexts texts_;
   bool placed_ = false;
   bool fileOpened_ = false;  // a batch file was read in this window
+  QString fileRead_;         // its path as chosen
 };
 
 // The Database menu's command: the window open over owner is brought to the

@@ -23,15 +23,13 @@
 #include <vector>
 
 #include "platform/qt/entry_boxes.h"
+#include "shell/field_ranges.h"
 
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
 namespace shell {
-
-// The high end of a range that has none.
-inline constexpr double kNoLimit = HUGE_VAL;
 
 // One numeric field of the table.
 struct NumericField {

@@ -4,24 +4,19 @@
 #include <utility>
 
 #include "platform/number_format.h"
-#include "shell/number_parsing.h"
 
 namespace shell {
 
 using Warning = std::optional<std::string>;
 
-NumericField SingleField(const char* name, float& member, const char* format, double low, double high,
-                         const char* warning) {
+NumericField SingleField(const char* name, const FieldRange& range, float& member) {
   NumericField f;
   f.name = name;
   f.store = [&member](float v) { member = v; };
-  f.shown = [&member, format] { return platform::FormatNumber(member, format); };
-  if (*warning != '\0') {
-    f.test = [&member, low, high, warning](const std::string&) -> Warning {
-      const double v = member;
-      if (v >= low && v <= high) return std::nullopt;
-      return std::string(warning);
-    };
+  f.shown = [&member, format = range.format] { return platform::FormatNumber(member, format); };
+  f.keepWarned = range.keepWarned;
+  if (range.rule != FieldRule::None) {
+    f.test = [&member, range](const std::string& shown) -> Warning { return FieldWarning(range, member, shown, 0); };
   }
   return f;
 }
@@ -30,13 +25,10 @@ NumericField FykField(int16_t& fyk) {
   NumericField f;
   f.name = "ifyk";
   f.store = [&fyk](float v) { fyk = platform::ToInt16(v); };
-  f.shown = [&fyk] { return platform::FormatNumber(fyk, "#00"); };
-  f.test = [&fyk](const std::string&) -> Warning {
-    if (fyk >= 50 && fyk <= 2000) return std::nullopt;
-    return std::string(" 50 <= fyk <= 2000 ");
-  };
+  f.shown = [&fyk] { return platform::FormatNumber(fyk, kPlateFykField.format); };
+  f.test = [&fyk](const std::string& shown) -> Warning { return FieldWarning(kPlateFykField, fyk, shown, 0); };
   // A value beyond the integer type is out of the field's range.
-  f.overflowWarning = " 50 <= fyk <= 2000 ";
+  f.overflowWarning = kPlateFykField.warning;
   return f;
 }
 
@@ -44,14 +36,12 @@ NumericField EModulusField(int32_t& e, std::function<int16_t()> decimalProbe) {
   NumericField f;
   f.name = "ie";
   f.store = [&e](float v) { e = platform::ToInt32(v); };
-  f.shown = [&e] { return platform::FormatNumber(e, "0.00E+0"); };
-  f.test = [probe = std::move(decimalProbe)](const std::string& shown) -> Warning {
-    // The text shown counts, read back: three significant digits.
-    std::string text = shown;
-    if (ParseNumber(text, probe()) >= 1000) return std::nullopt;
-    return std::string(" 1000 <= E-modulus ");
+  f.shown = [&e] { return platform::FormatNumber(e, kPlateEField.format); };
+  // The text shown counts, read back: three significant digits.
+  f.test = [&e, probe = std::move(decimalProbe)](const std::string& shown) -> Warning {
+    return FieldWarning(kPlateEField, e, shown, probe());
   };
-  f.overflowWarning = " 1000 <= E-modulus ";
+  f.overflowWarning = kPlateEField.warning;
   return f;
 }
 

@@ -7,20 +7,18 @@
 #include <functional>
 #include <string>
 
+#include "shell/field_ranges.h"
 #include "shell/qt/input_fields.h"
 
 namespace shell {
 
-// A field stored as a 32-bit float and shown in format; with a warning the
-// stored value must lie within low..high.
-NumericField SingleField(const char* name, float& member, const char* format, double low, double high,
-                         const char* warning);
+// A field stored as a 32-bit float, shown and tested by its range.
+NumericField SingleField(const char* name, const FieldRange& range, float& member);
 
-// fy ("ifyk"): a 16-bit integer from 50 to 2000, shown "#00".
+// fy ("ifyk"): a 16-bit integer in kPlateFykField.
 NumericField FykField(int16_t& fyk);
 
-// E ("ie"): a 32-bit integer shown "0.00E+0", at least 1000 as the shown text
-// reads back (three significant digits).
+// E ("ie"): a 32-bit integer in kPlateEField, judged by the text shown.
 NumericField EModulusField(int32_t& e, std::function<int16_t()> decimalProbe);
 
 }  // namespace shell

@@ -155,15 +155,14 @@ InputFieldTable PlateMainWindow::PlateFieldTable(float& gm, float& uf, int16_t& 
                                                  float& sigx1, float& sigx2) {
   InputFieldTable table;
   table.numeric = {
-      SingleField("igm", gm, "#0.00", 0.5, 2.5, " 0.5 < gm < 2.5 "),
-      SingleField("iuf", uf, "#0.00", 0.5, 1.5, " 0.5 < UF < 1.5 "),
+      SingleField("igm", kGmField, gm),
+      SingleField("iuf", kUfField, uf),
       FykField(fyk),
       EModulusField(e, [this] { return decimalProbe(); }),
-      SingleField("ib", b, "#00", 50, kNoLimit, " 50 <= b "),
-      // The 32-bit float nearest 0.1 passes.
-      SingleField("it", t, "#0.0", 0.1f, kNoLimit, " 0.1 <= t "),
-      SingleField("isigx1", sigx1, "##0.0", 0, 0, ""),
-      SingleField("isigx2", sigx2, "##0.0", 0, 0, ""),
+      SingleField("ib", kPlateBField, b),
+      SingleField("it", kPlateTField, t),
+      SingleField("isigx1", Untested("##0.0"), sigx1),
+      SingleField("isigx2", Untested("##0.0"), sigx2),
   };
   table.textFields = {"iproj", "iident"};
   table.storeText = [this](const QString& name, const std::string& text) {
@@ -220,8 +219,10 @@ void PlateMainWindow::closeEvent(QCloseEvent* event) { EndProgramOnClose(event);
 // ------------------------------------------------------------------ commands
 
 void PlateMainWindow::FileNew() {
-  // The caption keeps the name of the file shown before.
+  // The case has no file any more, and the caption says so: Save asks for a
+  // name, and the report prints "new file".
   NewCase();
+  setWindowTitle(Text(texts_.captionPrefix + currentFile()));
   RefreshMainForm();
   Recalculate();
 }

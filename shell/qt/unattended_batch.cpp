@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/qt/codepage.h"
+#include "platform/text_file.h"
 #include "shell/batch_run.h"
 
 namespace shell {
@@ -20,7 +21,8 @@ NoMessageBoxes::NoMessageBoxes()
 
 NoMessageBoxes::~NoMessageBoxes() { platform::SetMessageInterceptor(previous_); }
 
-void RunStartupBatch(QWidget* owner, const std::function<std::string()>& run) {
+void RunStartupBatch(QWidget* owner, const std::string& programFolder, const std::function<std::string()>& run) {
+  if (!platform::CanWriteFolder(programFolder)) return;
   std::string notes;
   std::string failure;
   {

@@ -27,11 +27,15 @@ class NoMessageBoxes {
   platform::MessageInterceptor previous_;
 };
 
-// Runs a program's start-up batch: run writes the result file and hands back
-// the notes of its rows (code page 1252). No box comes before the result file
-// is written; afterwards at most one: "Error in databasefile" with where and
-// why when run failed (plain), else the notes when there are any (exclamation).
-void RunStartupBatch(QWidget* owner, const std::function<std::string()>& run);
+// Runs a program's start-up batch from its program folder: run writes the
+// result file and hands back the notes of its rows (code page 1252). No box
+// comes before the result file is written; afterwards at most one: "Error in
+// databasefile" with where and why when run failed (plain), else the notes
+// when there are any (exclamation). A program folder that the user cannot
+// write (a suite installed for every user) is no spreadsheet's: nobody can
+// have put a batch there for this user, and the start-up batch is skipped
+// without a box.
+void RunStartupBatch(QWidget* owner, const std::string& programFolder, const std::function<std::string()>& run);
 
 // The main window's activation. The first one after RunStartupBatch belongs
 // to the start: it recalculates the case the batch left, its last row, and

@@ -24,6 +24,8 @@
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_view.h"
+#include "solvane/section/girder_profile.h"
 
 namespace solvane {
 namespace {
@@ -38,17 +40,26 @@ using shell::kNoValue;
 
 // The profile of columns code and code + 1 into the row's girder or
 // stiffener members; false when it is in no table (an unknown code, "IG" as
-// a girder, "LR" or "BF" dimensions that no table row has).
+// a girder, "LR" or "BF" dimensions that no table row has). A code that
+// gives no profile keeps the two columns' text as typed.
 struct ProfileTarget {
   GirderBatchDatabase::Column<int16_t>& type;
   GirderBatchDatabase::Column<float>&H, &B, &A, &Tw, &Tf;
   GirderBatchDatabase::Column<int16_t>&lRow, &bfRow;
+  GirderBatchDatabase::Column<std::optional<std::string>>& typed;
 };
+
+std::string TypedProfile(const BatchRowFields& row, size_t codeField) {
+  return std::string(row.Text(codeField)) + std::string(row.Text(codeField + 1));
+}
 
 bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, const BatchRowFields& row,
                  size_t codeField, bool girder, float* ecc) {
   const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, codeField, girder);
-  if (!p || (girder && p->type == section::IBuiltUp)) return false;
+  if (!p || (girder && p->type == section::IBuiltUp)) {
+    t.typed[n] = TypedProfile(row, codeField);
+    return false;
+  }
   t.type[n] = p->type;
   t.H[n] = p->H;
   t.B[n] = p->B;
@@ -91,12 +102,11 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
   db.dbConsiderShear[n] = row.Integer(16);
   db.dbOnlyPoint2[n] = row.Integer(17);
 
-  db.dbGirderText[n] = std::string(row.Text(18)) + std::string(row.Text(19));
-  db.dbStiffenerText[n] = std::string(row.Text(21)) + std::string(row.Text(22));
-  const ProfileTarget girder{db.dbGirderType, db.dbGirderH, db.dbGirderB, db.dbGirderA, db.dbGirderTw,
-                             db.dbGirderTf,   db.dbGirderLRow, db.dbGirderBfRow};
-  const ProfileTarget stiffener{db.dbStiffenerType, db.dbStiffenerH,  db.dbStiffenerB,  db.dbStiffenerA,
-                                db.dbStiffenerTw,   db.dbStiffenerTf, db.dbStiffenerLRow, db.dbStiffenerBfRow};
+  const ProfileTarget girder{db.dbGirderType, db.dbGirderH,    db.dbGirderB,     db.dbGirderA, db.dbGirderTw,
+                             db.dbGirderTf,   db.dbGirderLRow, db.dbGirderBfRow, db.dbGirderText};
+  const ProfileTarget stiffener{db.dbStiffenerType,   db.dbStiffenerH,  db.dbStiffenerB,
+                                db.dbStiffenerA,      db.dbStiffenerTw, db.dbStiffenerTf,
+                                db.dbStiffenerLRow,   db.dbStiffenerBfRow, db.dbStiffenerText};
   bool found = ReadProfile(s, girder, n, row, 18, true, &db.dbGirderEcc[n]);
   const int16_t type = db.dbGirderType[n];
   if (found && (type == section::LTable || type == section::LBuiltUp || type == section::TBuiltUp)) {
@@ -104,6 +114,7 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
   }
   if (!found) {
     db.dbProfileNotFound[n] = std::string(row.Text(18)) + " " + std::string(row.Text(19));
+    db.dbStiffenerText[n] = TypedProfile(row, 21);  // not read
   } else if (!ReadProfile(s, stiffener, n, row, 21, false, nullptr)) {
     db.dbProfileNotFound[n] = std::string(row.Text(21)) + " " + std::string(row.Text(22));
   }
@@ -176,7 +187,35 @@ std::string Scientific3(double value) {
   return text;
 }
 
-void ShowBatchCase(GirderState& s) { s.view->RefreshMainForm(); }
+// The profile labels of a case as a batch row gives it, also for a row that is
+// never calculated: the dimensions only, on scratch profiles; a profile that no
+// table or code gives leaves its label as it is.
+void ShowRowProfiles(GirderState& s) {
+  const GirderCase& c = s.girder;
+  const auto show = [&s](int16_t type, const ProfileSource& source, auto label) {
+    section::StiffenerProfile p;
+    try {
+      section::SetStiffenerDimensions(p, type, s.tables, source);
+    } catch (const std::exception&) {
+      return;
+    }
+    label(GirderProfileText(type, p.H, p.B, p.tw, p.tf));
+  };
+  show(c.girderType, GirderSourceOf(c),
+       [&](const std::string& text) { s.view->ShowGirderProfile(text, GirderPictureName(c.girderType)); });
+  show(c.stiffenerType, StiffenerSourceOf(c), [&](const std::string& text) {
+    s.view->ShowStiffenerProfile(text, section::StiffenerPictureName(c.stiffenerType));
+  });
+}
+
+// The last row whole: its input, its profiles and its outcome as the run left
+// them; a refused row stays refused through the refresh.
+void ShowBatchCase(GirderState& s) {
+  const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
+  s.view->RefreshMainForm();
+  ShowRowProfiles(s);
+  s.view->ListResults(s.run.checkMode);
+}
 
 std::string Folder(const std::string& dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
 
@@ -286,9 +325,11 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
       break;
     default: break;
   }
-  if (c.girderType == section::LTable || c.girderType == section::LBuiltUp || c.girderType == section::TBuiltUp) {
-    c.ignoreWebClass4 = db.dbIgnoreWebClass4[n];
-  }
+  // Column 20 belongs to the girders with a flange; every other girder takes
+  // the New-file choice, never the one a row before it left.
+  const bool flanged =
+      c.girderType == section::LTable || c.girderType == section::LBuiltUp || c.girderType == section::TBuiltUp;
+  c.ignoreWebClass4 = flanged ? db.dbIgnoreWebClass4[n] : kNewFileIgnoreWebClass4;
 
   c.stiffenerType = db.dbStiffenerType[n];
   const float H = db.dbStiffenerH[n], B = db.dbStiffenerB[n], tw = db.dbStiffenerTw[n], tf = db.dbStiffenerTf[n];
@@ -306,12 +347,12 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
 
   std::string refused = GirderRowInputError(db, i);
   if (!refused.empty()) {
-    // Impossible input is shown as it stands and never calculated: the
-    // results of the case before are not this row's. A calculation that the
-    // refresh's handlers run tells its own outcome.
-    s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
-    s.view->RefreshMainForm();
-    s.view->ListResults(s.run.checkMode);
+    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+      s.view->SetVisible("fr_err", false);
+      s.view->RefreshMainForm();
+      ShowRowProfiles(s);
+      s.view->ListResults(s.run.checkMode);
+    });
     return refused;
   }
   SetCurrentGirder(s, c.girderType);
@@ -418,8 +459,13 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   } else {
     line.Add(kNoValue);
   }
-  line.Add(db.dbGirderText[n]);
-  line.Add(db.dbStiffenerText[n]);
+  // A profile read is spelt as a calculated row spells it; one whose code
+  // gives none stands as typed.
+  const double ecc = db.dbGirderEcc[n];
+  line.Add(db.dbGirderText[n].value_or(ProfileText(db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n],
+                                                    db.dbGirderTw[n], db.dbGirderTf[n], &ecc)));
+  line.Add(db.dbStiffenerText[n].value_or(ProfileText(db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n],
+                                                       db.dbStiffenerTw[n], db.dbStiffenerTf[n], nullptr)));
   for (float v : {db.dbL1[n], db.dbL2[n], db.dbLg[n], db.dbLpp[n], db.dbLt[n], db.dbS1[n], db.dbT[n],
                   db.dbSigx1[n], db.dbSigx3[n], db.dbSigy1[n], db.dbTau1[n], db.dbP1[n]}) {
     line.Text(v);
@@ -453,6 +499,7 @@ class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
   std::string FailedLine(size_t i, const std::string& comment) override {
     return FormatGirderFailedLine(db_, static_cast<int16_t>(i), comment);
   }
+  std::string_view CommentColumn() const override { return "Comment"; }
 
  private:
   GirderState& s_;

@@ -55,9 +55,10 @@ struct GirderBatchDatabase {
   // A row whose girder or stiffener is in no table: the text of its profile
   // columns ("BF 375x14"); empty for a row whose profiles were found.
   Column<std::string> dbProfileNotFound;
-  // The input text of the two profile columns, for the result line of a row
-  // that could not be loaded.
-  Column<std::string> dbGirderText, dbStiffenerText;
+  // The text of a profile's two columns as typed where its code gives no
+  // profile (or it was not read), for the result line of a row that could
+  // not be loaded; nothing for a profile read.
+  Column<std::optional<std::string>> dbGirderText, dbStiffenerText;
 
   std::string dbInputFile;  // the batch file read, never overwritten by its results
   int16_t dbRowCount = 0;  // lines before the End row
@@ -86,7 +87,9 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 // Why data row i cannot be calculated: "Calc Error, profile not found" for a
 // profile in no table, "Calc Error, input out of range: " with the names of
 // the columns for impossible values (a length, spacing, thickness, profile
-// dimension, E, yield strength or factor that is zero or negative, a design
+// dimension, E or yield strength that is zero or negative, a value that the
+// main window refuses: the usage factor, the material factor, a typed
+// buckling length or moment factor out of its range; a design
 // method, z*, width method or choice of buckling length and moment factors
 // other than 0 or 1); empty for a row that can be calculated.
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i);

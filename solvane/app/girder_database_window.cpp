@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "solvane/engine/girder_view.h"
 #include "shell/batch_database.h"
 
 namespace solvane {
@@ -31,6 +32,12 @@ class GirderBatchAccess : public shell::BatchDatabaseAccess {
   }
   int ShownEntry() const override { return db_.dbSelected; }
   void Chosen(int row) override { db_.dbSelected = static_cast<int16_t>(row); }
+  // A row whose profile no table gives leaves the case as it was.
+  bool RowBecomesCase(int row) const override { return db_.dbProfileNotFound[static_cast<size_t>(row)].empty(); }
+  void NameCase(const std::string& name) override {
+    s_.run.batchRow = name;
+    s_.view->ShowCaption(kCaptionPrefix + name);
+  }
 
  private:
   GirderState& s_;
@@ -43,7 +50,7 @@ shell::DatabaseWindow* ShowGirderDatabaseWindow(GirderState& s, GirderBatchDatab
   db.dbSelected = 0;
   return shell::ShowDatabaseWindow(owner, [&s, &db, owner] {
     const shell::DatabaseWindowTexts texts{"Show reults for girder:", QColor(), "*.solvi", "solvi",
-                                           "*.solvi", "Error in Database File", "Error in Database File"};
+                                           "*.solvi", "Error in Database File"};
     return new shell::DatabaseWindow(std::make_unique<GirderBatchAccess>(s, db), texts, owner);
   });
 }

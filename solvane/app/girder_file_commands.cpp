@@ -11,6 +11,7 @@
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_view.h"
 
 namespace solvane {
 namespace {
@@ -29,7 +30,7 @@ class GirderFiles : public shell::CaseFileProgram {
   std::string& lastDir() override { return s_.run.lastDir; }
   shell::RecentFiles& recentFiles() override { return window_.recentFiles(); }
   void LoadRecentFiles() override { window_.LoadRecentFiles(); }
-  std::string captionPrefix() const override { return "Solvane: "; }
+  std::string captionPrefix() const override { return kCaptionPrefix; }
   std::string extension() const override { return "solv"; }
   std::vector<platform::FileFilterEntry> openFilters() const override {
     return {{"Solvane ", "*.solv"}, {"Wendil ", "*.wndl"}, {"Pakro ", "*.pakro"}};
@@ -48,7 +49,10 @@ class GirderFiles : public shell::CaseFileProgram {
     return !batch.empty() && (path == batch || path == GirderResultFileName(batch));
   }
   bool CaseFromBatch() const override { return s_.run.caseFromBatch; }
-  void CaseMatchesFile() override { s_.run.caseFromBatch = false; }
+  void CaseMatchesFile() override {
+    s_.run.caseFromBatch = false;
+    s_.run.batchRow.clear();
+  }
   void TakeProjectTexts() override {
     s_.girder.ident = platform::ToCp1252(window_.iident->text());
     s_.girder.proj = platform::ToCp1252(window_.iproj->text());
@@ -57,13 +61,11 @@ class GirderFiles : public shell::CaseFileProgram {
   // the same: the calculation runs the same set-up and shows its failure.
   void ShowCaseRead() override {
     window_.CloseProfileDialogs();
-    window_.ShowTrippingInfoButton();
     try {
       SetUpGirderCase(s_);
     } catch (const platform::RunError&) {
     }
-    window_.RefreshGirderMainForm();
-    window_.RefreshGirderCheckBoxes();
+    window_.RefreshMainForm();
   }
   void Recalculate() override { window_.Recalculate(); }
   bool saveAsksBeforeReplacing() const override { return true; }

@@ -112,13 +112,11 @@ void GirderMainWindow::LoadStep(const QString& programFolder) {
                                       [&] { SetCurrentGirder(state_, girderType); });
   section::SetUpProfileNamingItsTable(state_.run.appPath, stiffenerType,
                                       [&] { SetCurrentStiffener(state_, stiffenerType); });
-  ShowTrippingInfoButton();
-  RefreshGirderMainForm();
-  RefreshGirderCheckBoxes();
-  setWindowTitle("Solvane: " + platform::FromFileSystemPath(state_.run.currentFile));
+  RefreshMainForm();
+  ShowCaption(kCaptionPrefix + state_.run.currentFile);
 
   // 13: the start-up batch through dummy.solvi and dummy.solvo.
-  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
+  shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, *batch_).Text(); });
 }
 
 void GirderMainWindow::closeEvent(QCloseEvent* event) { shell::EndProgramOnClose(event); }
@@ -162,8 +160,11 @@ void GirderMainWindow::Activated() {
 }
 
 void GirderMainWindow::Recalculate(bool again) {
+  // A control that the refresh changes: the refresh calculates once, at its end.
+  if (refresh_.AsksOnly()) return;
   shell::RecalculateShowingFailure(
-      this, again, [this] { RecalculateGirder(state_); }, [this](const std::exception& e) { ListCalculationFailure(e); });
+      this, state_.run.lastCalculation, again, [this] { RecalculateGirder(state_); },
+      [this](const std::exception& e) { ListCalculationFailure(e); });
 }
 
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
@@ -173,6 +174,7 @@ void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
 // ---------------------------------------------------------------- refresh
 
 void GirderMainWindow::RefreshGirderMainForm() {
+  const shell::WindowRefresh::Scope refresh(refresh_, [this] { Recalculate(); });
   GirderCase& c = state_.girder;
   iproj->setText(Text(c.proj));
   iident->setText(Text(c.ident));
@@ -228,6 +230,7 @@ void GirderMainWindow::RefreshGirderMainForm() {
 }
 
 void GirderMainWindow::RefreshGirderCheckBoxes() {
+  const shell::WindowRefresh::Scope refresh(refresh_, [this] { Recalculate(); });
   platform::SetCheckValue(shear_chbox, state_.girder.considerShear != 0);
   platform::SetCheckValue(yield_chbox, state_.girder.onlyPoint2 != 0);
 }
@@ -355,10 +358,10 @@ void GirderMainWindow::PressureSignClick() {
 }
 
 void GirderMainWindow::FileNew() {
-  // The caption keeps its text; the case has no file any more.
+  // The case has no file any more, and the caption says so: Save asks for a name.
   NewGirderFileDefaults(state_);
-  RefreshGirderMainForm();
-  RefreshGirderCheckBoxes();
+  ShowCaption(kCaptionPrefix + state_.run.currentFile);
+  RefreshMainForm();
   RecalculateGirder(state_);
 }
 
@@ -474,7 +477,10 @@ void GirderMainWindow::RedrawGirderSketch() { DrawGirderSketchBox(pic21->canvas(
 
 void GirderMainWindow::RefreshUsageFactorChart() { shell::RefillUsageFactorChart(this); }
 
+void GirderMainWindow::ShowCaption(const std::string& text) { setWindowTitle(platform::FromFileSystemPath(text)); }
+
 void GirderMainWindow::RefreshMainForm() {
+  const shell::WindowRefresh::Scope refresh(refresh_, [this] { Recalculate(); });
   ShowTrippingInfoButton();
   RefreshGirderMainForm();
   RefreshGirderCheckBoxes();

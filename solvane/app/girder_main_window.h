@@ -94,6 +94,7 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   void RedrawGirderSketch() override;
   void RefreshUsageFactorChart() override;
   void RefreshMainForm() override;
+  void ShowCaption(const std::string& text) override;
 
   // Controls (names of the form).
   QLineEdit* inptest = nullptr;
@@ -254,6 +255,7 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   BracketWindow* bracketWindow_ = nullptr;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;
+  shell::WindowRefresh refresh_;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "section/case_choices.h"
@@ -33,6 +34,10 @@ using namespace section::choices;
 
 enum EffectiveWidthMethod : int16_t { Method1 = 0, Method2 = 1 };
 enum ReportKind : int16_t { BucklingReport = 0, YieldReport = 1, BucklingAndYieldReport = 2 };
+
+// ignoreWebClass4 of a new file: a web in section class 4 is reduced for its
+// local buckling.
+inline constexpr int16_t kNewFileIgnoreWebClass4 = 0;
 
 // One girder case: every input that the input file saves and a batch row sets.
 struct GirderCase {
@@ -77,6 +82,8 @@ struct GirderCase {
   BuiltUpDims girderLbDims, girderTbDims, girderFbDims, girderRhsDims, girderUspDims;
   BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
       stiffenerUspDims, stiffenerIbDims;
+
+  bool operator==(const GirderCase&) const = default;
 };
 
 // Program state that no file saves.
@@ -87,6 +94,10 @@ struct RunState {
   // The case holds a row loaded from a batch database, not what currentFile
   // holds: File > Save asks for a name rather than write the row over it.
   bool caseFromBatch = false;
+  // The database file and row of a case chosen or run in the database window
+  // (shell::BatchRowFileName), which the caption and the report name; empty
+  // while the case is the current file's.
+  std::string batchRow;
   std::string batchFile;
   int16_t decimalProbe = 0; // 0 when the locale writes 1.1 as "1.1"
   int16_t figureMode = 1;
@@ -207,5 +218,11 @@ struct GirderState {
 
   GirderState();
 };
+
+// What a calculation of the case starts from (shell::RunCalculation):
+// the case record and the check mode.
+inline auto CaseInputOf(const GirderState& s) {
+  return [&s] { return std::make_tuple(s.girder, s.run.checkMode); };
+}
 
 }  // namespace solvane

@@ -10,6 +10,9 @@
 
 namespace solvane {
 
+// The caption of the main window: this, then the file that holds the case.
+inline const std::string kCaptionPrefix = "Solvane: ";
+
 enum class MessageIcon { None, Exclamation };
 
 class GirderView {
@@ -43,6 +46,8 @@ class GirderView {
   // Shows the whole case in the main window's controls after it was replaced
   // (a loaded batch row): RefreshGirderMainForm, then RefreshGirderCheckBoxes.
   virtual void RefreshMainForm() {}
+  // The main window's caption.
+  virtual void ShowCaption(const std::string& /*text*/) {}
 };
 
 // The view of a state that has no window: shows nothing.

@@ -26,6 +26,7 @@ void NewGirderFileDefaults(GirderState& s) {
   run.figureMode = StoredPicture;
   run.currentFile = "New File";
   run.caseFromBatch = false;
+  run.batchRow.clear();
   c.proj = "Project";
   c.ident = "Test";
 
@@ -39,7 +40,7 @@ void NewGirderFileDefaults(GirderState& s) {
   run.checkMode = Buckling;
   c.optimizeZstar = 0;
   c.spareFlag = 0;
-  c.ignoreWebClass4 = 0;
+  c.ignoreWebClass4 = kNewFileIgnoreWebClass4;
   c.widthMethod = Method1;
 
   c.girderType = section::TBuiltUp;

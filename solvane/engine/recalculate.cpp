@@ -80,8 +80,12 @@ void WithholdAfterGirderCondition(GirderState& s) {
 }
 
 void RecalculateGirder(GirderState& s) {
-  // A failure ends the chain with no results of the case.
-  shell::RunCalculation(s.run.lastCalculation, [&s] { RunGirderChain(s); });
+  // A failure ends the chain with no results of the case; a case refused as
+  // impossible input is not calculated, and the list shows its failure.
+  if (!shell::RunCalculation(s.run.lastCalculation, CaseInputOf(s), [&s] { RunGirderChain(s); })) {
+    s.view->SetVisible("fr_err", false);
+    s.view->ListResults(s.run.checkMode);
+  }
 }
 
 }  // namespace solvane

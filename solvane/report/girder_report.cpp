@@ -107,7 +107,7 @@ void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::Repo
   t.SetFillStyle(platform::FillStyle::Transparent);
   t.SetForeColor(0);
   shell::ReportHeader h{"S O L V A N E ", Subtitle(s.run.reportKind, c.safetyFormat), "Version 2.2.1", c.proj,
-                        c.ident, s.run.currentFile, now};
+                        c.ident, shell::CaseFileName(s.run), now};
   h.versionBelowSubtitle = true;
   shell::PrintReportHeader(t, page.leftCol, page.gridColumns(11), s.run.reportFontSize, h);
 }

@@ -136,12 +136,13 @@ TEST_F(OutstandCommandsTest, FailedOpenLeavesTheCaseTheFileAndTheCaption) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(OutstandCommandsTest, NewLeavesTheCaption) {
+// The new case has no file: the caption says so, as File > Save, which asks
+// for a name, and the report's file line do.
+TEST_F(OutstandCommandsTest, NewNamesNoFileInTheCaption) {
   Answer(Copy("golden_220.fesk", "deck.fesk"));
   window->mnuopen->trigger();
-  const std::string caption = Caption();
   window->mnunew->trigger();
-  EXPECT_EQ(Caption(), caption);
+  EXPECT_EQ(Caption(), "FESKARI: New File");
   EXPECT_EQ(window->state().run.currentFile, "New File");
   EXPECT_EQ(Text("iproj"), "Project");
   EXPECT_EQ(Text("ifyk"), "355");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,90 @@ inline void RunGoldenFolders(const std::filesystem::path& root, const std::strin
       const std::string actual = FileBytes(written);
       EXPECT_EQ(actual, FileBytes(folder / expectedName)) << "written: " << written;
       if (actual == FileBytes(folder / expectedName)) fs::remove(written);
+    }
+  }
+}
+
+// The lines of a text, each without its line end (CR LF, CR or LF).
+inline std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += text[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A row's result must not depend on the rows before it: every data row of
+// every folder's input is run alone, first (before all the file's rows) and
+// last (after them), and each time gives the line that the whole file gives
+// it ("." locale).
+inline void RunEveryRowAloneFirstAndLast(const std::filesystem::path& root, const std::string& inputName,
+                                         const GoldenRun& run) {
+  namespace fs = std::filesystem;
+  const auto firstField = [](const std::string& line) {
+    const size_t start = line.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : line.substr(start, line.find('\t', start) - start);
+  };
+  const auto isEnd = [&](const std::string& line) {
+    std::string field = firstField(line);
+    while (!field.empty() && field.back() == ' ') field.pop_back();
+    std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::tolower(c); });
+    return field == "end";
+  };
+  const fs::path folderOfRuns = fs::path(::testing::TempDir()) / "alone_first_last";
+  fs::create_directories(folderOfRuns);
+  const auto resultLines = [&](const std::vector<std::string>& rows) {
+    std::string bytes;
+    for (const std::string& row : rows) bytes += row + "\r\n";
+    bytes += "End\r\n";
+    const fs::path input = folderOfRuns / inputName;
+    const fs::path result = folderOfRuns / "result";
+    std::ofstream(input, std::ios::binary) << bytes;
+    fs::remove(result);
+    run(input.string(), '.', result.string());
+    platform::SetDecimalSeparator('.');
+    return TextLines(FileBytes(result));
+  };
+  std::vector<fs::path> folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  ASSERT_FALSE(folders.empty()) << root;
+  for (const fs::path& folder : folders) {
+    std::vector<std::string> rows;
+    for (std::string line : TextLines(FileBytes(folder / inputName))) {
+      if (rows.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      if (isEnd(line)) break;
+      rows.push_back(line);
+    }
+    const std::vector<std::string> whole = resultLines(rows);
+    ASSERT_EQ(whole.size(), rows.size() + 1) << folder;
+    for (size_t k = 0; k < rows.size(); ++k) {
+      if (firstField(rows[k]).rfind('%', 0) == 0) continue;
+      SCOPED_TRACE(folder.filename().string() + ", line " + std::to_string(k + 1));
+      const std::string& expected = whole[k + 1];
+      std::vector<std::string> first{rows[k]};
+      first.insert(first.end(), rows.begin(), rows.end());
+      std::vector<std::string> last = rows;
+      last.push_back(rows[k]);
+      const std::vector<std::string> alone = resultLines({rows[k]});
+      const std::vector<std::string> asFirst = resultLines(first);
+      const std::vector<std::string> asLast = resultLines(last);
+      ASSERT_EQ(alone.size(), 2u);
+      ASSERT_EQ(asFirst.size(), first.size() + 1);
+      ASSERT_EQ(asLast.size(), last.size() + 1);
+      EXPECT_EQ(alone[1], expected) << "alone";
+      EXPECT_EQ(asFirst[1], expected) << "first";
+      EXPECT_EQ(asLast.back(), expected) << "last";
     }
   }
 }

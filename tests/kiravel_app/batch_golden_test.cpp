@@ -11,20 +11,26 @@
 namespace kiravel::testing {
 namespace {
 
+void RunPanelBatch(const std::string& input, char separator, const std::string& result) {
+  platform::SetDecimalSeparator(separator);
+  PanelState s;
+  MakeNewFileState(s);
+  s.run.decimalProbe = separator == '.' ? 0 : 1;
+  RecordingView view;
+  s.view = &view;
+  BatchDatabase db;
+  ReadPanelDatabase(s, db, input);
+  SavePanelDatabaseResults(s, db, result);
+}
+
+std::filesystem::path GoldenRoot() { return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "batch"; }
+
 TEST(PanelBatchGolden, ResultFilesMatchByteForByte) {
-  golden::RunGoldenFolders(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "batch", "input.kirvi",
-                           "kirvo", "KIRAVEL_UPDATE_GOLDEN",
-                           [](const std::string& input, char separator, const std::string& result) {
-                             platform::SetDecimalSeparator(separator);
-                             PanelState s;
-                             MakeNewFileState(s);
-                             s.run.decimalProbe = separator == '.' ? 0 : 1;
-                             RecordingView view;
-                             s.view = &view;
-                             BatchDatabase db;
-                             ReadPanelDatabase(s, db, input);
-                             SavePanelDatabaseResults(s, db, result);
-                           });
+  golden::RunGoldenFolders(GoldenRoot(), "input.kirvi", "kirvo", "KIRAVEL_UPDATE_GOLDEN", RunPanelBatch);
+}
+
+TEST(PanelBatchGolden, EveryRowGivesTheSameLineAloneFirstAndLast) {
+  golden::RunEveryRowAloneFirstAndLast(GoldenRoot(), "input.kirvi", RunPanelBatch);
 }
 
 }  // namespace

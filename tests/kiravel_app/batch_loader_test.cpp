@@ -160,7 +160,8 @@ TEST_F(BatchLoaderTest, BatchRunShowsTheWindowOnceAtTheEnd) {
   SavePanelDatabaseResults(s, db, folder.File("case.kirvo"));
   EXPECT_EQ(view.refreshes, 1);
   EXPECT_EQ(view.sketches, 1);
-  EXPECT_EQ(view.lists, 0);
+  // The last row whole, its outcome listed once.
+  EXPECT_EQ(view.lists, 1);
   EXPECT_EQ(s.view, &view);
   // The case holds the last data row.
   EXPECT_EQ(s.panel.ident, "R5");

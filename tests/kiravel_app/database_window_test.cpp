@@ -189,7 +189,11 @@ TEST_F(DatabaseWindowTest, SavingWritesTheResultFileBesideTheBatchFile) {
   DatabaseWindow* window = Show();
   Open(window, WriteDeckFile());
   db.dbSelected = 3;
+  // What a run that was killed while it wrote left goes with the next one.
+  const std::string leftover = folder.File("deck.kirvo") + ".~tmp0123456789";
+  WriteBytes(leftover, "cut");
   window->mnufilesave->trigger();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
   const std::string result = folder.File("deck.kirvo");
   EXPECT_EQ(window->outputfile->text(), Q(result));
   const std::string first = ReadBytes(result);
@@ -264,7 +268,8 @@ TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
              CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "after"}}), "End"}));
   Open(window, folder.File("bad.kirvi"));
   const QString failure = "line 1, B1: Calc Error, Subscript out of range";
-  EXPECT_EQ(messages.texts(), QStringList({"Error in databasefile\nline 1, B1: Subscript out of range"}));
+  // The file was read: the row failed, told as its result line tells it.
+  EXPECT_EQ(messages.texts(), QStringList({failure}));
   // The file is listed all the same; its run writes every row and lists the
   // failed one in one box after it.
   EXPECT_EQ(Entries(window->cbodatabase), QStringList({"B1", "after"}));
@@ -311,15 +316,27 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPanelProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<kiravel*>(w);
-    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
+                                                    window->mnunew, window->mnuprintbuckling};
   };
   // s1 longer than the span, and Sigy beyond the plate's resistance.
   p.warningRow = Row({{1, "B-8"}, {21, "5000"}, {26, "-900"}, {27, "-900"}});
   p.warningBoxes = {" s1 <= l, Program corrects the value  ", " Lg >= (s1 + s2), Program corrects the value ",
                     "Error:  Neg root for plate 2 , ref eq 5.3 "};
   p.goodRow = Row({{1, "B-1"}});
-  p.refusedRow = Row({{1, "B-2"}, {20, "0"}});  // t
+  // A material factor of -1: calculated anyway, its usage factors were negative and green.
+  p.refusedRow = Row({{1, "B-2"}, {7, "-1"}});
   p.shownFailure = [](QWidget* w) { return shell::testing::ListedFailure(*static_cast<kiravel*>(w)->ListView1); };
+  p.refusedComment = "Calc Error, input out of range: Materialfactor";
+  p.refusedIdent = "B-2";
+  p.startupInput = "dummy.kirvi";
+  p.captionPrefix = "Kiravel: ";
+  p.openSideWindow = [](QWidget* w) -> QWidget* {
+    static_cast<kiravel*>(w)->Command5->click();  // More Results
+    return w->findChild<QWidget*>("detailedresult");
+  };
+  p.failingRow = Row({{1, "L-102"}, {28, "9000"}});
+  p.failingBox = "line 3, L-102: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
   return p;
 }
 
@@ -334,8 +351,16 @@ TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PanelBatchRowProgram());
 }
 
-TEST(PanelBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
+  shell::testing::RunCaseFileNameCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(PanelBatchRowProgram());
 }
 
 }  // namespace

@@ -426,7 +426,8 @@ TEST_F(ControlsTest, RefreshOfAnUnchangedCaseChangesNoControlAndCalculatesNothin
 }
 
 // A refresh runs the handling of each control whose state it changes, once,
-// as a click would; the window starts from the New-file case (LRFD, buckling,
+// as a click would, but calculates once for them all, when every control
+// shows the case; the window starts from the New-file case (LRFD, buckling,
 // continuous with recommended values, clamped plate, no shear reduction).
 struct RefreshCase {
   const char* name;
@@ -471,16 +472,16 @@ const RefreshCase kRefreshCases[] = {
        s.panel.considerShear = 1;
        s.panel.contUserValues = UserValues;
      },
-     [](kiravel& w) { EXPECT_EQ(w.state().panel.considerShear, 1); }, 3},
-    // The tab's handling selects the sniped option (one calculation) before its own.
+     [](kiravel& w) { EXPECT_EQ(w.state().panel.considerShear, 1); }, 1},
+    // The tab's handling selects the sniped option before its own.
     {"SnipedCase", nullptr, [](PanelState& s) { s.panel.supportCondition = Sniped; },
      [](kiravel& w) {
        EXPECT_EQ(w.sstabcont->currentIndex(), 1);
        EXPECT_TRUE(w.optsnipedyes->isChecked());
        EXPECT_FALSE(w.fr24->isVisibleTo(&w));
      },
-     2},
-    // Then the tick selects the web-stiffener option (one) before its own.
+     1},
+    // Then the tick selects the web-stiffener option before its own.
     {"SnipedCaseWithStiffnessControl", nullptr,
      [](PanelState& s) {
        s.panel.supportCondition = Sniped;
@@ -492,7 +493,7 @@ const RefreshCase kRefreshCases[] = {
        EXPECT_TRUE(w.fr24->isVisibleTo(&w));
        EXPECT_TRUE(Listed(w, "STIFFENER STIFFNESS:"));
      },
-     4},
+     1},
     {"BucklingViewAfterYield", [](kiravel& w) { w.optyield->click(); },
      [](PanelState& s) { s.run.checkMode = Buckling; },
      [](kiravel& w) {

@@ -72,14 +72,14 @@ const std::string kEuler = "the axial force NSd = 792.0 kN reaches the Euler loa
 const std::string kCyRoot = "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ";
 
 const WindowCase kCases[] = {
-    {"beyond the Euler load", [](PanelCase& c) { EulerStiffener(c, -100); }, kEuler, kEuler},
+    {"beyond the Euler load", [](PanelCase& c) { EulerStiffener(c, -100); }, kEuler, kEuler, false, ""},
     {"beyond the Euler load, z* optimised",
      [](PanelCase& c) {
        EulerStiffener(c, -100);
        c.optimizeZstar = 1;
      },
-     kEuler, kEuler},
-    {"just below the Euler load", [](PanelCase& c) { EulerStiffener(c, -95); }, "", ""},
+     kEuler, kEuler, false, ""},
+    {"just below the Euler load", [](PanelCase& c) { EulerStiffener(c, -95); }, "", "", false, ""},
     {"no positive root of Eq 7.16",
      [](PanelCase& c) {
        c.t = 12;
@@ -91,7 +91,7 @@ const WindowCase kCases[] = {
        c.sigy3 = -300;
        c.tau1 = 20;
      },
-     kCyRoot, "", true},
+     kCyRoot, "", true, ""},
     {"built-up T lower than its flange",
      [](PanelCase& c) {
        c.stiffenerType = section::TBuiltUp;

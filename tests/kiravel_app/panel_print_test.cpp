@@ -189,9 +189,9 @@ TEST_F(PanelPrintTest, AFailingReportIsToldAndItsCopyAbandoned) {
 
 // A report printed while the case has no results: its header and input, and
 // where the results stood the failure line, on every kind of page; nothing of
-// the case calculated before. In the yield view a span Lt of 0 fails the
-// calculation while both capacity curves still compute, so that every Print
-// item prints.
+// the case calculated before. A capacity curve has no results to start from:
+// its Print item says so in one box and prints nothing. In the yield view a
+// span Lt of 0 fails the calculation.
 TEST_F(PanelPrintTest, AfterAFailedCalculationEveryPageHoldsTheFailureAndNoResult) {
   window->optyield->click();
   ASSERT_FALSE(window->calculationFailed());
@@ -214,8 +214,17 @@ TEST_F(PanelPrintTest, AfterAFailedCalculationEveryPageHoldsTheFailureAndNoResul
   window->Recalculate();
   ASSERT_TRUE(window->calculationFailed());
   const QString failure = "Calculation failed, no results - Run-time error '11': Division by zero";
-  for (QAction* item : {window->mnuprintbuckling, window->mnuprintscantling, window->mnuprintbucklingscantling,
-                        window->mnuCapCurvePlate, window->mnuCapCurveStiff, window->mnuCapCurvePlateStiff}) {
+  for (QAction* item : {window->mnuCapCurvePlate, window->mnuCapCurveStiff, window->mnuCapCurvePlateStiff}) {
+    SCOPED_TRACE(item->text().toStdString());
+    std::filesystem::remove(pdf.toStdString());
+    messages.clear();
+    item->trigger();
+    EXPECT_FALSE(Printed());
+    ASSERT_EQ(messages.entries().size(), 1u) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().front().endsWith("capacity curve for this case: Run-time error '11': Division by zero"))
+        << messages.texts().front().toStdString();
+  }
+  for (QAction* item : {window->mnuprintbuckling, window->mnuprintscantling, window->mnuprintbucklingscantling}) {
     SCOPED_TRACE(item->text().toStdString());
     std::filesystem::remove(pdf.toStdString());
     item->trigger();

@@ -51,6 +51,11 @@ shell::testing::StartupProgram PanelProgram() {
   // Sigy far beyond the plate's resistance: no root of Eq 5.3, a warning
   // after the list that the run writes as the row's comment.
   p.warningRow = Row({{1, "L-105"}, {26, "-900"}, {27, "-900"}});
+  p.correctedRow = Row({{1, "s1 3500"}, {21, "3500"}});
+  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 30)"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause[1] = "line 1, good: Type mismatch"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 
@@ -67,6 +72,20 @@ TEST(PanelStartupBatch, FailingRowsAreListedInOneBoxAfterTheResultFile) {
 // An empty DNVmat.dat started the program with four "Division by zero" boxes.
 TEST(PanelStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
+}
+
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
+TEST(PanelStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
+  shell::testing::RunManyNotesCase(PanelProgram());
+}
+
+TEST(PanelStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
+  shell::testing::RunReadOnlyFolderCase(PanelProgram());
+}
+
+TEST(PanelStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  shell::testing::RunImpossibleTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
 TEST_F(StartupBatchFailure, BulbFlatsNotFoundAreShownOnceAfterTheRun) {

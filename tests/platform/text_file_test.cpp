@@ -347,15 +347,34 @@ TEST_F(TextFile, WriteThatFailsPartwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(platform::ReadFileBytes(path), "new\r\n");
 }
 
-TEST_F(TextFile, LeftoversOfInterruptedSavesNeverBlockASave) {
+// Leftovers of a killed save stayed beside the file for good: only the
+// start-up's result file was cleaned.
+TEST_F(TextFile, LeftoversOfInterruptedSavesNeverBlockASaveAndGoWithIt) {
   const std::string path = Fixture("case.kirv", "old\r\n");
   // Temporary files of saves that were killed, under the names saves used to take.
   for (int k = 0; k < 150; ++k) Fixture("case.kirv.~tmp" + std::to_string(k), "cut");
+  Fixture("other.kirv.~tmp0123456789", "another file's");
   OutputFile file(path);
   file.WriteLine("saved");
   file.Commit();
   EXPECT_EQ(platform::ReadFileBytes(path), "saved\r\n");
-  EXPECT_EQ(FolderEntries().size(), 151u);  // the save added none of its own
+  std::vector<std::string> left = FolderEntries();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"case.kirv", "other.kirv.~tmp0123456789"}));
+}
+
+// A second save into a name while a first one still writes it takes nothing
+// of the first one's.
+TEST_F(TextFile, ASaveLeavesTheTemporaryFileOfALiveSaveIntoTheSameName) {
+  const std::string path = (dir_ / "case.kirv").string();
+  OutputFile first(path);
+  first.WriteLine("first");
+  OutputFile second(path);
+  second.WriteLine("second");
+  second.Commit();
+  first.Commit();
+  EXPECT_EQ(platform::ReadFileBytes(path), "first\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"case.kirv"});
 }
 
 TEST_F(TextFile, OnlyRegularFilesOfAReasonableSizeAreRead) {

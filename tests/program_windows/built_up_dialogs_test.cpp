@@ -57,6 +57,9 @@ struct Program {
   // The unload of a command (File > Open, a recent file).
   void (*unload)(QMainWindow& window);
   QAction* (*fileNew)(QMainWindow& window);
+  // Makes the case's next calculation fail, or calculate again.
+  void (*breakCase)(QMainWindow& window, bool broken);
+  bool (*failed)(QMainWindow& window);
   QAction* (*fileOpen)(QMainWindow& window);
   QAction* (*fileSaveAs)(QMainWindow& window);
   shell::CalculationOutcome& (*outcome)(QMainWindow& window);
@@ -81,6 +84,9 @@ const Program kPanelDialogs{
     },
     [](QMainWindow& w) { Panel(w).UnloadStiffenerDialogs(); },
     [](QMainWindow& w) { return Panel(w).mnunew; },
+    // Tau above the plate's shear capacity.
+    [](QMainWindow& w, bool broken) { Panel(w).state().panel.tau1 = broken ? 210.0f : 40.0f; },
+    [](QMainWindow& w) { return Panel(w).calculationFailed(); },
     [](QMainWindow& w) { return Panel(w).mnuopen; },
     [](QMainWindow& w) { return Panel(w).mnusaveas; },
     [](QMainWindow& w) -> shell::CalculationOutcome& { return Panel(w).state().run.lastCalculation; },
@@ -120,6 +126,9 @@ const Program kGirderDialogs{
     },
     [](QMainWindow& w) { Girder(w).CloseProfileDialogs(); },
     [](QMainWindow& w) { return Girder(w).mnunew; },
+    // No resistance: the calculation divides by zero.
+    [](QMainWindow& w, bool broken) { Girder(w).state().girder.gm = broken ? 0.0f : 1.15f; },
+    [](QMainWindow& w) { return Girder(w).calculationFailed(); },
     [](QMainWindow& w) { return Girder(w).mnuopen; },
     [](QMainWindow& w) { return Girder(w).mnusaveas; },
     [](QMainWindow& w) -> shell::CalculationOutcome& { return Girder(w).state().run.lastCalculation; },
@@ -239,6 +248,38 @@ TEST_P(BuiltUpDialogs, ClosedByTheUserTakeTheRoundedValuesTheBoxesShow) {
   EXPECT_FALSE(Loaded());
   ExpectEverywhere(300, 121);
   EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+}
+
+// After a failed calculation a dialog showed the properties of the profile
+// before (Ax, g, Iy, se, Ae ... of H 200 beside H 250): it shows none, as the
+// main window lists no result; the next calculation that succeeds shows them.
+TEST_P(BuiltUpDialogs, ShowNoPropertiesAfterAFailedCalculation) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  std::vector<QLabel*> properties;
+  for (const char* name : {"sta", "stg", "stiy", "stiz", "se", "ae", "zp", "iy", "wep2", "wes2", "ez", "wep1",
+                           "weg1", "weg2", "webclass1", "webclass2", "webclassn", "flangeclass1"}) {
+    if (auto* label = d->findChild<QLabel*>(name)) properties.push_back(label);
+  }
+  ASSERT_FALSE(properties.empty());
+  const auto shown = [&] {
+    std::string texts;
+    for (QLabel* label : properties) texts += label->text().toStdString();
+    return texts;
+  };
+  ASSERT_NE(shown(), "") << "a case that calculates shows its properties";
+
+  row().program->breakCase(*window, true);
+  Type(d->isth, "250", true);
+  ASSERT_TRUE(row().program->failed(*window));
+  EXPECT_EQ(shown(), "");
+  // The box comes over the dialog, once.
+  EXPECT_EQ(messages.entries().size(), 1u) << messages.texts().join("|").toStdString();
+
+  row().program->breakCase(*window, false);
+  Type(d->isth, "260", true);
+  ASSERT_FALSE(row().program->failed(*window));
+  EXPECT_NE(shown(), "");
 }
 
 TEST_P(BuiltUpDialogs, UnloadByTheProgramChangesNothing) {

@@ -104,6 +104,47 @@ TEST(MaterialTableFile, FailuresNameTheFile) {
   }
 }
 
+// A table that read but held zeros started the panel program with six
+// "Division by zero" boxes; one of 1E30 ended the plate programs with a bare
+// "Overflow". A steel row is checked when read; the user-defined last row,
+// never looked up, may hold anything.
+TEST(MaterialTableFile, ImpossibleValueOfASteelRowIsRefusedNamingTheRowAndTheValue) {
+  const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  struct Case {
+    const char* row;
+    const char* cause;  // "" for a table that reads
+  };
+  const Case cases[] = {
+      {" 0 0 0 0 0 0 0 0 0 0 0 0 0", "fy1 = 0, a yield strength lies from 50 to 2000 MPa"},
+      {" -355 16 345 40 335 63 325 80 315 100 295 200 295", "fy1 = -355, a yield strength lies from 50 to 2000 MPa"},
+      {" 355 16 345 40 335 63 325 80 315 100 295 200 1E30", "fy7 = 1E+30, a yield strength lies from 50 to 2000 MPa"},
+      {" 355 16 345 40 335 -63 325 80 315 100 295 200 295", "t3 = -63, a thickness limit lies above 0 mm"},
+      {" 355 16 345 40 335 63 325 80 315 100 295 0 295", "t6 = 0, a thickness limit lies above 0 mm"},
+      {" 2000 16 50 40 335 63 325 80 315 100 295 200 295", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ScratchFolder folder;
+    folder.Write("DNVmat.dat", "\"S355\"" + kMaterialRow + "\"Odd\"" + c.row + "\r\n" + general);
+    MaterialTable m;
+    try {
+      ReadMaterialTable(m, folder.path());
+      EXPECT_STREQ(c.cause, "") << "read without failure";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.code(), ErrorCode::InvalidCall);
+      EXPECT_EQ(std::string(e.what()),
+                "Impossible value in row 2 (\"Odd\"): " + std::string(c.cause) + ": " + folder.path() + "/DNVmat.dat");
+      EXPECT_EQ(m.matLast[0], -1);  // the table is left as it was
+    }
+  }
+  // Only the last row may be anything.
+  ScratchFolder folder;
+  folder.Write("DNVmat.dat", "\"S355\"" + kMaterialRow + "\"General\" 1E30 -1 0 0 0 0 0 0 0 0 0 0 0\r\n");
+  MaterialTable m;
+  ReadMaterialTable(m, folder.path());
+  EXPECT_EQ(m.matLast[0], 1);
+}
+
 // Each limit belongs to the thinner band; above t6 comes fy7.
 struct YieldCase {
   int row;  // of the shipped table

@@ -205,6 +205,31 @@ TEST_P(ProfileTableReader, FileEndingInsideARowNamesTheFile) {
   }
 }
 
+// A row of zeros read and was listed; the first calculation with it divided by zero.
+TEST_P(ProfileTableReader, ImpossibleDimensionIsRefusedNamingTheRowAndTheValue) {
+  const ReaderCase& r = GetParam();
+  for (const char* value : {"0", "-12.5"}) {
+    SCOPED_TRACE(value);
+    ScratchFolder folder;
+    std::string text = TableText(2, r.columns);
+    // The third row: its last number impossible.
+    for (int j = 0; j + 1 < r.columns; ++j) text += "300 ";
+    folder.Write(r.fileName, text + value + "\r\n");
+    ProfileTables t;
+    try {
+      r.read(t, folder.path());
+      ADD_FAILURE() << "an impossible dimension was read";
+    } catch (const RunError& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("Impossible value in row 3: ", 0), 0u) << what;
+      EXPECT_NE(what.find(std::string(" = ") + value + ", a dimension lies above 0 mm: " + PathOf(folder)),
+                std::string::npos)
+          << what;
+    }
+    EXPECT_EQ(t.*r.last, -1);  // the table is left as it was
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Readers, ProfileTableReader, ::testing::ValuesIn(kReaders),
     [](const ::testing::TestParamInfo<ReaderCase>& c) { return std::string(c.param.name); });

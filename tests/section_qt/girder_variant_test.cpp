@@ -73,6 +73,7 @@ class GirderHost : public StiffenerDialogHost {
   }
   void ShowFigure(StiffenerDialog& d) override { ShowStoredStiffenerFigure(d); }
   void ReportFailure(const std::exception& e) override { failures.push_back(e.what()); }
+  bool calculationFailed() const override { return false; }
 
   QWidget owner;
   StiffenerDialogVariant variant_;

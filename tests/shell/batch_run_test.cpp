@@ -112,6 +112,7 @@ class FakeRows : public BatchRowRun {
   std::string FailedLine(size_t i, const std::string& comment) override {
     return "input of " + std::to_string(i + 1) + "\t - \t" + comment;
   }
+  std::string_view CommentColumn() const override { return "Comment"; }
 
  private:
   std::vector<std::string> rows_;

@@ -9,6 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -25,6 +31,7 @@
 #include "platform/text_file.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/database_window.h"
+#include "shell/qt/print_driver.h"
 #include "shell_qt/startup_batch_cases.h"
 
 namespace shell::testing {
@@ -38,6 +45,8 @@ struct BatchRowProgram {
     QAction* save;
     QAction* saveAs;
     QAction* database;
+    QAction* fileNew = nullptr;
+    QAction* print = nullptr;  // a report of the case
   };
   std::function<Actions(QWidget* window)> actions;
   // A data row whose calculation warns, and the boxes its choice shows.
@@ -49,7 +58,51 @@ struct BatchRowProgram {
   std::string goodRow;
   std::string refusedRow;
   std::function<std::string(QWidget* window)> shownFailure;
+  // The refused row's comment ("Calc Error, input out of range: t") and its
+  // identification.
+  std::string refusedComment;
+  std::string refusedIdent;
+  // The input file of the start-up batch ("dummy.kirvi").
+  std::string startupInput;
+  // The caption's lead ("Kiravel: ").
+  std::string captionPrefix;
+  // Opens a side window of the results ("More Results") and hands it back;
+  // nothing where the program has none.
+  std::function<QWidget*(QWidget* window)> openSideWindow;
+  // A data row whose calculation fails, and the one box its choice shows
+  // when it stands on line 3 of a file ("" for a window that tells the
+  // failure in place of its results only).
+  std::string failingRow;
+  std::string failingBox;
 };
+
+// The text of the report that print prints, read back from a PDF file,
+// without blanks and line ends (pdftotext spaces words by their places);
+// empty when nothing was printed.
+inline QString PrintedReport(QAction* print) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  print->trigger();
+  SetPrintDialogHook(previous);
+  if (!QFile::exists(pdf)) return {};
+  QProcess p;
+  p.start("pdftotext", {"-layout", pdf, "-"});
+  p.waitForFinished(20000);
+  return QString::fromUtf8(p.readAllStandardOutput()).remove(' ').remove('\n');
+}
+
+inline QString Packed(const std::string& text) { return QString::fromStdString(text).remove(' ').remove('\n'); }
+
+// The identification of a data row, its second field.
+inline std::string IdentOf(const std::string& row) {
+  const size_t from = row.find('\t') + 1;
+  return row.substr(from, row.find('\t', from) - from);
+}
 
 inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
@@ -163,18 +216,108 @@ inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
                      });
 }
 
-// A refused row is never calculated: chosen after a row that calculated, the
-// window showed that row's results beside the refused row's input.
+// A refused row stays the case's outcome, with the row's own cause, until an
+// input of the case changes: neither the main window's activation (back from
+// the database window or a side window) nor Print calculates it away, as the
+// last row of a start-up batch or as a row chosen in the database window.
+// Before, the activation's recalculation listed the row's results, negative
+// usage factors in green, and the report printed them.
 inline void RunRefusedRowCase(const BatchRowProgram& program) {
-  WithDatabaseWindow(program, {"% rows", program.goodRow, program.refusedRow, "End"},
-                     [&](QWidget& window, DatabaseWindow& database, platform::MessageLog&) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  StartupFolder folder;
+  platform::MessageLog messages;
+  const std::string refused = "Calculation failed, no results - " + program.refusedComment;
+  const std::vector<std::string> rows = {"% rows", program.goodRow, program.refusedRow, "End"};
+  folder.Write(program.startupInput, CrLfLines(rows));
+  const std::string batch = folder.Path(program.batchFile);
+  folder.Write(program.batchFile, CrLfLines(rows));
+  const BatchOpenDialogHook previousBatch =
+      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  const BatchRowProgram::Actions menu = program.actions(window.get());
+  // Each road back to the main window, and the report.
+  const auto stays = [&](const char* where) {
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    EXPECT_EQ(program.shownFailure(window.get()), refused);
+    if (program.openSideWindow) {
+      QWidget* side = program.openSideWindow(window.get());
+      ASSERT_NE(side, nullptr);
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(side));
+      side->close();
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+      EXPECT_EQ(program.shownFailure(window.get()), refused) << "back from a side window";
+    }
+    const QString report = PrintedReport(menu.print);
+    EXPECT_TRUE(report.contains(Packed(refused))) << report.toStdString();
+    EXPECT_EQ(program.shownFailure(window.get()), refused) << "after Print";
+  };
+  stays("the last row of the start-up batch");
+
+  menu.database->trigger();
+  auto* database = window->findChild<DatabaseWindow*>();
+  ASSERT_NE(database, nullptr);
+  database->mnfileopen->trigger();  // loads the first data row
+  EXPECT_EQ(program.shownFailure(window.get()), "");
+  database->ChooseRow(2);
+  EXPECT_EQ(program.shownFailure(window.get()), refused);
+  database->ChooseRow(1);
+  EXPECT_EQ(program.shownFailure(window.get()), "") << "a row that calculates";
+  database->ChooseRow(2);
+  EXPECT_EQ(program.shownFailure(window.get()), refused);
+  database->Command1->click();  // Back to Program
+  stays("a row chosen in the database window");
+
+  SetBatchOpenDialogHook(previousBatch);
+}
+
+// The caption and the report's file line name the file that holds the case:
+// after a row of the database window replaced it, the database file and the
+// row; after Save Result to File, its last row; after File > New, no file. In
+// each of these cases File > Save asks for a name. Before, they named the
+// user's file (the caption even after File > New), over a case it did not hold.
+inline void RunCaseFileNameCase(const BatchRowProgram& program) {
+  WithDatabaseWindow(
+      program, {"% rows", program.goodRow, program.refusedRow, "End"},
+      [&](QWidget& window, DatabaseWindow& database, platform::MessageLog&) {
+        const BatchRowProgram::Actions menu = program.actions(&window);
+        database.mnfileopen->trigger();
+        const std::string file = database.databasefile->text().toStdString();
+        const auto names = [&](const std::string& name) {
+          SCOPED_TRACE(name);
+          EXPECT_EQ(window.windowTitle().toStdString(), program.captionPrefix + name);
+          const QString report = PrintedReport(menu.print);
+          EXPECT_TRUE(report.contains(Packed("File: " + QString::fromStdString(name).toLower().toStdString())))
+              << report.toStdString();
+        };
+        names(file + ", line 2, " + IdentOf(program.goodRow));
+        database.ChooseRow(2);
+        names(file + ", line 3, " + program.refusedIdent);
+        database.ChooseRow(1);
+        database.mnufilesave->trigger();
+        names(file + ", line 3, " + program.refusedIdent);
+        menu.fileNew->trigger();
+        names("New File");
+      });
+}
+
+// Choosing a row whose calculation fails said "Error in databasefile", as a
+// file that cannot be read does: the file is fine, the row failed. The box
+// says the row's cause in the words of its result line.
+inline void RunFailingRowCase(const BatchRowProgram& program) {
+  WithDatabaseWindow(program, {"% rows", program.goodRow, program.failingRow, "End"},
+                     [&](QWidget&, DatabaseWindow& database, platform::MessageLog& messages) {
                        database.mnfileopen->trigger();  // loads the first data row
-                       EXPECT_EQ(program.shownFailure(&window), "");
+                       messages.clear();
                        database.ChooseRow(2);
-                       EXPECT_EQ(program.shownFailure(&window).rfind("Calculation failed, no results - ", 0), 0u)
-                           << program.shownFailure(&window);
-                       database.ChooseRow(1);
-                       EXPECT_EQ(program.shownFailure(&window), "");
+                       EXPECT_EQ(messages.texts(), program.failingBox.empty()
+                                                       ? QStringList()
+                                                       : QStringList{QString::fromStdString(program.failingBox)})
+                           << messages.texts().join(" | ").toStdString();
                      });
 }
 

@@ -8,15 +8,23 @@
 // that was killed.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,6 +65,13 @@ struct StartupProgram {
   // ("" when the run notes none); no row when the program has none.
   std::string warningRow;
   std::string warningNote;
+  // The cause of a failed start on the good row and "End" in UTF-16 (after
+  // "Error in databasefile\n"), where the decimal separator is "." and ",".
+  std::string utf16Cause[2];
+  // A row whose input the calculation corrects: a note of its own. The
+  // label of the result file's comment column.
+  std::string correctedRow;
+  std::string commentColumn = "Comment";
 };
 
 // The failure line a result list shows in place of its results, or "".
@@ -128,9 +143,16 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     std::string bytes;
     std::string cause;  // after "Error in databasefile\n"; "@" stands for the input's path, "#" for the output's
     std::optional<size_t> diskFullAfter;
+    char separator = '.';  // the locale's decimal separator
   };
   std::string tooMany;
   for (int k = 0; k < 10001; ++k) tooMany += "% c\r\n";
+  // A spreadsheet saving "Unicode text" writes UTF-16: a NUL after every character.
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : CrLfLines({program.goodRow, "End"})) {
+    utf16 += c;
+    utf16 += '\0';
+  }
   const std::vector<Case> cases = {
       {"missing", Input::Missing, "", "File not found: @", std::nullopt},
       {"empty", Input::Bytes, "", "line 1: Input past end of file (no End row)", std::nullopt},
@@ -142,6 +164,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
       {"10 001 rows", Input::Bytes, tooMany + "End\r\n",
        "line 10002: Subscript out of range (more than 10000 lines before the End row)", std::nullopt},
       {"full disk", Input::Bytes, CrLfLines({program.goodRow, "End"}), "Disk full: #", size_t{100}},
+      // Its cause was cut at the first NUL: "line 1, " and nothing more.
+      {"UTF-16", Input::Bytes, utf16, program.utf16Cause[0], std::nullopt},
+      {"UTF-16, decimal comma", Input::Bytes, utf16, program.utf16Cause[1], std::nullopt, ','},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,7 +187,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     if (const size_t at = cause.find('#'); at != std::string::npos) cause.replace(at, 1, output);
     BoxLog log(output);
     platform::FailOutputFilesAfter(c.diskFullAfter);
+    platform::SetDecimalSeparator(c.separator);
     const std::shared_ptr<QWidget> window = program.start(folder.path());
+    platform::SetDecimalSeparator('.');
     platform::FailOutputFilesAfter(std::nullopt);
     EXPECT_NE(window, nullptr);
     ASSERT_EQ(log.boxes.size(), 1u);
@@ -238,6 +265,113 @@ inline void RunStartupRowCases(const StartupProgram& program) {
   }
 }
 
+// 10 000 corrected rows made a box 32 767 pixels high: its OK button was off
+// the screen and an unattended start seemed to hang. The box lists the first
+// rows, then how many more and where they are, and fits the screen.
+inline void RunManyNotesCase(const StartupProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  StartupFolder folder;
+  std::string bytes;
+  bytes.reserve(10000 * (program.correctedRow.size() + 2));
+  for (int k = 0; k < 10000; ++k) bytes += program.correctedRow + "\r\n";
+  folder.Write(program.input, bytes + "End\r\n");
+  const std::string output = folder.Path(program.output);
+  BoxLog log(output);
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(log.boxes.size(), 1u);
+  const std::string& text = log.boxes[0].text;
+  EXPECT_TRUE(log.boxes[0].resultThere);
+  const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  EXPECT_LE(lines, 13u) << text.substr(0, 2000);
+  // At least one note a row; the first ten shown.
+  const size_t more = text.find("\n... and ");
+  ASSERT_NE(more, std::string::npos) << text.substr(0, 2000);
+  EXPECT_GE(std::stoul(text.substr(more + 9)), 9990u);
+  const std::string where = " more.\nEvery row is in " + output +
+                            ",\na row not calculated with its cause in the column " + program.commentColumn + ".";
+  EXPECT_EQ(text.substr(text.find(" more.", more)), where);
+  // The box as the program shows it, on the screen the window is on.
+  const std::unique_ptr<QMessageBox> box =
+      platform::MakeMessageBox(window.get(), QString::fromStdString(text), platform::MessageStyle::Exclamation);
+  box->show();
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_LE(box->frameGeometry().height(), screen.height());
+  EXPECT_LE(box->frameGeometry().width(), screen.width());
+  box->hide();
+}
+
+// Installed by root into a folder of every user, each start by another user
+// showed "Error in databasefile" / "Permission denied: .../dummy.<out>". A
+// program folder that the user cannot write skips the start-up batch without
+// a box: the window opens with the New-file case and nothing is written.
+//
+// The folder is made read-only (mode 555). The superuser writes such a folder
+// all the same, so as root the check runs in a child process of this test
+// program that has dropped to the user nobody before it starts this test
+// again; as any other user it runs here.
+inline void CheckStartFromReadOnlyFolder(const StartupProgram& program, const std::string& folder) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  // Sound only if this process truly cannot write the folder.
+  const std::string probe = folder + "/probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_LT(fd, 0) << "the folder is writable: the case proves nothing";
+  const std::string output = folder + "/" + program.output;
+  BoxLog log(output);
+  const std::shared_ptr<QWidget> window = program.start(QString::fromStdString(folder));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  std::vector<std::string> shown;
+  for (const BoxLog::Box& box : log.boxes) shown.push_back(box.text);
+  EXPECT_EQ(shown, std::vector<std::string>{});
+  EXPECT_FALSE(platform::FileExists(output));
+}
+
+inline void RunReadOnlyFolderCase(const StartupProgram& program) {
+  constexpr const char* kChildFolder = "SUITE_READ_ONLY_PROGRAM_FOLDER";
+  if (const char* folder = std::getenv(kChildFolder)) {
+    CheckStartFromReadOnlyFolder(program, folder);  // in the child, as nobody
+    return;
+  }
+  StartupFolder folder;
+  folder.Write(program.input, CrLfLines({program.goodRow, "End"}));
+  const std::string path = folder.path().toStdString();
+  ASSERT_EQ(::chmod(path.c_str(), 0555), 0);
+  if (::geteuid() != 0) {
+    CheckStartFromReadOnlyFolder(program, path);
+  } else {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    // Everything the child needs is made before the fork: after it only
+    // calls that are safe in a child of a threaded process.
+    std::vector<std::string> environment{std::string(kChildFolder) + "=" + path, "QT_QPA_PLATFORM=offscreen",
+                                         "HOME=/tmp", "TMPDIR=/tmp"};
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe";
+    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()), nullptr};
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(125);
+      ::execve(self.c_str(), argv.data(), envp.data());
+      ::_exit(126);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the start as nobody failed (125: could not drop to nobody)";
+  }
+  ::chmod(path.c_str(), 0700);
+  EXPECT_EQ(folder.Others(), std::vector<std::string>{program.input});
+}
+
 // A table of the program folder that holds no row stops the start before the
 // window opens, with one box naming the file.
 inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<std::string>& tables) {
@@ -253,6 +387,47 @@ inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<
     const std::string path = folder.Path(table);
     const std::string& text = log.boxes[0].text;
     EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+  }
+}
+
+// A table of the program folder that reads but holds impossible values (a
+// steel of zeros or of 1E30, a profile of zeros) stops the start before the
+// window opens, with one box naming the file, the row and the value: no
+// calculation, no start-up batch.
+inline void RunImpossibleTableCases(const StartupProgram& program, const std::vector<std::string>& tables) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  struct Case {
+    std::string table, bytes, cause;
+  };
+  std::vector<Case> cases;
+  for (const std::string& table : tables) {
+    if (table == "DNVmat.dat") {
+      cases.push_back({table, "\"Zero\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + general,
+                       "Impossible value in row 1 (\"Zero\"): fy1 = 0"});
+      cases.push_back({table, "\"Huge\" 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30\r\n" + general,
+                       "Impossible value in row 1 (\"Huge\"): fy1 = 1E+30"});
+    } else {
+      const int columns = table == "bfprof.dat" ? 5 : (table == "fprof.dat" ? 2 : 4);
+      std::string zeros;
+      for (int k = 0; k < columns; ++k) zeros += "0 ";
+      cases.push_back({table, zeros + "\r\n", "Impossible value in row 1: h = 0"});
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table + ": " + c.cause);
+    StartupFolder folder;
+    folder.Write(c.table, c.bytes);
+    folder.Write(program.input, CrLfLines({program.goodRow, "End"}));
+    BoxLog log(folder.Path(program.output));
+    EXPECT_EQ(program.start(folder.path()), nullptr);
+    ASSERT_EQ(log.boxes.size(), 1u);
+    const std::string path = folder.Path(c.table);
+    const std::string& text = log.boxes[0].text;
+    EXPECT_NE(text.find(c.cause), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+    EXPECT_FALSE(log.boxes[0].resultThere);
   }
 }
 

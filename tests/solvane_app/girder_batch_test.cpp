@@ -202,8 +202,12 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   const std::vector<std::string> missing = Columns(lines[1]);
   ASSERT_EQ(missing.size(), 72u);
   EXPECT_EQ(missing[1], "BF missing");
-  EXPECT_EQ(missing[18], "TG1500x300x14x20");
-  EXPECT_EQ(missing[19], "BF375x14");
+  // Spelt as a calculated row spells its profiles.
+  EXPECT_EQ(missing[18], "TG1500x300x14.0x20.0");
+  EXPECT_EQ(missing[19], "BF 375x14.0");
+  // An I girder has no spelling: it stands as typed, and its stiffener, never read, too.
+  EXPECT_EQ(Columns(lines[2])[18], "IG1500x300x14x20");
+  EXPECT_EQ(Columns(lines[2])[19], "BF370x14");
   EXPECT_EQ(missing[20], "3000");
   EXPECT_EQ(missing[31], "-0.37");
   EXPECT_EQ(missing[32], " - ");

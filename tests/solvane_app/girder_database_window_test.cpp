@@ -77,7 +77,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<GirderMainWindow*>(w);
-    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
+                                                    window->mnunew, window->mnuprintbuckling};
   };
   // Lp shorter than L1 + L2, and a modulus that leaves the first
   // effective-width method no root.
@@ -91,6 +92,18 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.shownFailure = [](QWidget* w) {
     return shell::testing::ListedFailure(*static_cast<GirderMainWindow*>(w)->ListView1);
   };
+  p.refusedComment = "Calc Error, input out of range: t";
+  p.refusedIdent = "B t 0";
+  p.startupInput = "dummy.solvi";
+  p.captionPrefix = "Solvane: ";
+  p.openSideWindow = [](QWidget* w) -> QWidget* {
+    static_cast<GirderMainWindow*>(w)->CmdResult->click();  // More Results
+    return w->findChild<QWidget*>("detailedresult");
+  };
+  // Shear far beyond the plate's strength stops the second effective-width method.
+  p.failingRow = "TestProj\tTau 9000\t0\t1\t355\t355\t210000\t1.15\t1\t1\t0\t0\t\t\t\t0\t0\t0\tTG\t"
+                 "1200x300x12x15\t0\tBF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t9000\t0.05";
+  p.failingBox = "line 3, Tau 9000: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
   return p;
 }
 
@@ -107,8 +120,16 @@ TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(GirderBatchRowProgram());
 }
 
-TEST(GirderBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+TEST(GirderBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
+  shell::testing::RunCaseFileNameCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(GirderBatchRowProgram());
 }
 
 }  // namespace

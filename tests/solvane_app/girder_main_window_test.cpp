@@ -172,6 +172,11 @@ shell::testing::StartupProgram GirderProgram() {
   p.warningNote =
       "line 4, Lp E: Lp >= (L1+L2),Program corrects the value\n"
       "line 4, Lp E: Error in calculation";
+  p.correctedRow = GirderRow("short Lp", {{26, "4000"}});
+  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 35)"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause[1] = "line 1, G1 A: Type mismatch"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 
@@ -188,6 +193,20 @@ TEST(GirderStartupBatch, FailingRowsAreListedInOneBoxAfterTheResultFile) {
 // empty DNVmat.dat started the program with "Division by zero" boxes.
 TEST(GirderStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
+}
+
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
+TEST(GirderStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
+  shell::testing::RunManyNotesCase(GirderProgram());
+}
+
+TEST(GirderStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
+  shell::testing::RunReadOnlyFolderCase(GirderProgram());
+}
+
+TEST(GirderStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  shell::testing::RunImpossibleTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
 }  // namespace

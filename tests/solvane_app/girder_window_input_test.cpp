@@ -419,11 +419,12 @@ namespace {
 
 // One user action gives the recalculations its handlers imply, never a loop:
 // the safety format's handler calculates once and refreshes the window, whose
-// two material lists each calculate once more.
-TEST_F(GirderWindowTest, OneSafetyFormatClickCalculatesThreeTimes) {
+// two material lists calculate once more, together, when the window shows
+// the whole case.
+TEST_F(GirderWindowTest, OneSafetyFormatClickCalculatesTwice) {
   const int before = window->resultListFills();
   window->opt_wsd->click();
-  EXPECT_EQ(window->resultListFills() - before, 3);
+  EXPECT_EQ(window->resultListFills() - before, 2);
   EXPECT_EQ(Case().gm, 1.0f);
   const int again = window->resultListFills();
   window->opt_wsd->click();  // already chosen: nothing runs

@@ -71,16 +71,16 @@ struct WindowCase {
 const std::string kEuler = "the axial force NSd = 5850.0 kN reaches the Euler load Ne = ";
 
 const WindowCase kCases[] = {
-    {"beyond the Euler load", EulerGirder, kEuler, kEuler},
+    {"beyond the Euler load", EulerGirder, kEuler, kEuler, false, ""},
     {"just below the Euler load",
      [](GirderCase& c) {
        EulerGirder(c);
        c.lks = 12000;
      },
-     "", ""},
-    {"failed first width method", [](GirderCase& c) { c.e = 999.9f; }, "Error in calculation", "", true},
+     "", "", false, ""},
+    {"failed first width method", [](GirderCase& c) { c.e = 999.9f; }, "Error in calculation", "", true, ""},
     {"no positive root of Eq 7.16", [](GirderCase& c) { c.sigy1 = -20250; },
-     "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "", true},
+     "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "", true, ""},
     {"built-up T girder lower than its flange", [](GirderCase& c) { c.girderTbDims = {10, 300, 12, 15, 0}; }, "",
      "", false, "Calculation failed, no results - built-up T: web height H - tf = -5.0 mm is zero or negative"},
 };

@@ -90,6 +90,26 @@ TEST_P(CaseFileSave, ABoxNamesTheFileAndWhyItCouldNotBeWritten) {
   }
 }
 
+// The temporary file of a save that was killed stayed beside the case file
+// for good; the next save into the name removes it.
+TEST_P(CaseFileSave, SaveRemovesWhatAKilledSaveLeft) {
+  const SaveProgram& program = GetParam();
+  const std::unique_ptr<QMainWindow> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir scratch;
+  const QString path = scratch.filePath(QString("case.") + program.extension);
+  const std::string leftover = path.toStdString() + ".~tmp0123456789";
+  std::ofstream(leftover) << "cut";
+  const platform::FileDialogHook previous = platform::SetFileDialogHook(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
+  platform::MessageLog messages;
+  program.saveAs(*window)->trigger();
+  platform::SetFileDialogHook(previous);
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, CaseFileSave,
                          ::testing::Values(Program("kiravel", "kirv", &kiravel::StartPanelProgram),
                                            Program("solvane", "solv", &solvane::StartGirderProgram),

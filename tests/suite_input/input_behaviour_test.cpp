@@ -257,6 +257,7 @@ class Walk {
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
   }
+  bool Closed() const { return window_ == nullptr || !window_->isVisible(); }
   void Reopen() {
     window_ = place_.open();
     ASSERT_NE(window_, nullptr);
@@ -285,11 +286,11 @@ class Walk {
       auto* ok = window_->findChild<QAbstractButton*>("Command1");
       ASSERT_NE(ok, nullptr);
       mouse_.Click(ok);
-      EXPECT_FALSE(window_->isVisible());
+      EXPECT_TRUE(Closed());
     } else {
       window_->close();
       QCoreApplication::processEvents();
-      EXPECT_FALSE(window_->isVisible());
+      EXPECT_TRUE(Closed());
     }
     EXPECT_TRUE(mouse_.texts.empty()) << mouse_.texts.front();
     EXPECT_FLOAT_EQ(static_cast<float>(Stored(box)), Value(box.typed)) << "the case";
@@ -366,7 +367,7 @@ class Walk {
     EXPECT_FLOAT_EQ(static_cast<float>(seen.value_or(Stored(box))), Value(box.typed)) << "the value the control acted on";
     ExpectOneLitBox();
     target.reset();
-    if (place_.dialog && !window_->isVisible()) Reopen();
+    if (place_.dialog && Closed()) Reopen();
   }
 
   void ClickBehindAWarningIsCarriedOutOnce(const Box<State>& box, const std::function<Target(QWidget*)>& of) {
@@ -396,7 +397,7 @@ class Walk {
     }
     ExpectOneLitBox();
     target.reset();
-    if (place_.dialog && !window_->isVisible()) Reopen();
+    if (place_.dialog && Closed()) Reopen();
     TypeAgain(box);
   }
 
@@ -419,7 +420,7 @@ class Walk {
     }
     if (target.closes) {
       EXPECT_TRUE(target.done()) << "closing is never refused";
-      EXPECT_FALSE(window_->isVisible());
+      EXPECT_TRUE(Closed());
       EXPECT_FLOAT_EQ(static_cast<float>(Stored(box)), static_cast<float>(before)) << "the value stored last";
       Reopen();
       TypeAgain(box);
@@ -533,7 +534,8 @@ class Walk {
 
   Place<State> place_;
   QString folder_;
-  QWidget* window_ = nullptr;
+  // A dialog closed by a command may be deleted as soon as events run.
+  QPointer<QWidget> window_;
   MouseAndBoxes mouse_;
   std::string saved_;
 };

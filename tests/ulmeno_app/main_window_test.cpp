@@ -107,6 +107,12 @@ shell::testing::StartupProgram PlateProgram() {
       "line 4, t 0: Calc Error, input out of range: t";
   p.impossibleRow = PlateRow("UF -1", "-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
   p.impossibleBox = "line 1, UF -1: Calc Error, input out of range: Allow/Basic Usage Factor";
+  p.commentColumn = "Calc";
+  p.correctedRow = PlateRow("wide", "1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0");
+  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 15)"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause[1] = "line 1, P-1: Type mismatch"
+                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 
@@ -125,8 +131,23 @@ TEST(PlateStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(PlateProgram(), {"DNVmat.dat"});
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
+TEST(PlateStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
+  shell::testing::RunManyNotesCase(PlateProgram());
+}
+
+TEST(PlateStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
+  shell::testing::RunReadOnlyFolderCase(PlateProgram());
+}
+
+TEST(PlateStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  shell::testing::RunImpossibleTableCases(PlateProgram(), {"DNVmat.dat"});
+}
+
 // A strip 2400 long and 0.001 wide under shear drew 7.2 million arrows before
-// the start could write its result file.
+// the start could write its result file. The window refuses such a strip
+// (" 50 <= b "), and so does the batch.
 TEST(PlateStartupBatch, NarrowStripWithShearStartsAndWritesItsResults) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -137,10 +158,11 @@ TEST(PlateStartupBatch, NarrowStripWithShearStartsAndWritesItsResults) {
   shell::testing::BoxLog log(folder.Path("dummy.ulmodo"));
   const auto window = StartPlateProgram(folder.path());
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(log.boxes.empty());
+  ASSERT_EQ(log.boxes.size(), 1u);
+  EXPECT_TRUE(log.boxes[0].resultThere);
   const std::string written = platform::ReadFileBytes(folder.Path("dummy.ulmodo"));
   EXPECT_NE(written.find("\tstrip\t"), std::string::npos);
-  EXPECT_EQ(written.find("Calc Error"), std::string::npos);
+  EXPECT_NE(written.find(" Calc Error, input out of range: s\r\n"), std::string::npos);
 }
 
 TEST(PlateStartUp, UnreadableMaterialTableStopsWithAMessageNamingTheFile) {

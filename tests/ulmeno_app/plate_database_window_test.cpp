@@ -197,14 +197,22 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
   p.actions = [](QWidget* w) {
     auto* window = static_cast<ulmeno*>(w);
-    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase};
+    return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
+                                                    window->mnunew, window->mnuprint1};
   };
   // A plate field wider than it is long.
   p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
   p.warningBoxes = {" l >= s "};
   p.goodRow = "Batch deck\tP-1" + kRow.substr(0, kRow.size() - 2);
-  p.refusedRow = "Batch deck\tP-2\t1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0";  // t
+  // An allowable usage factor of -1: calculated anyway, "0.10 < -1.00".
+  p.refusedRow = "Batch deck\tP-2\t-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0";
   p.shownFailure = [](QWidget* w) { return static_cast<ulmeno*>(w)->calculationFailure(); };
+  p.refusedComment = "Calc Error, input out of range: Allow/Basic Usage Factor";
+  p.refusedIdent = "P-2";
+  p.startupInput = "dummy.ulmodi";
+  p.captionPrefix = "ULMENO: ";
+  p.failingRow = "Batch deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90";
+  p.failingBox = "";  // the window lists the failure in place of its results
   return p;
 }
 
@@ -219,8 +227,16 @@ TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PlateBatchRowProgram());
 }
 
-TEST(PlateBatchRow, ARefusedRowShowsNoResultsOfTheRowBefore) {
+TEST(PlateBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
+  shell::testing::RunCaseFileNameCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ChoosingAFailingRowSaysItsCauseAsItsResultLine) {
+  shell::testing::RunFailingRowCase(PlateBatchRowProgram());
 }
 
 }  // namespace

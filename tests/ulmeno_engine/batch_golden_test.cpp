@@ -15,18 +15,26 @@
 namespace ulmeno {
 namespace {
 
+void RunPlateBatch(const std::string& input, char separator, const std::string& result) {
+  platform::SetDecimalSeparator(separator);
+  PlateState s;
+  testing::MakeNewPlateState(s);
+  s.run.decimalProbe = separator == '.' ? 0 : 1;
+  BatchDatabase db;
+  ReadPlateDatabase(s, db, input);
+  SavePlateDatabaseResults(s, db, result);
+}
+
+std::filesystem::path GoldenRoot() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / "ulmeno";
+}
+
 TEST(PlateBatchGolden, ResultFilesMatchByteForByte) {
-  golden::RunGoldenFolders(std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / "ulmeno",
-                           "input.ulmodi", "ulmodo", "ULMENO_UPDATE_GOLDEN",
-                           [](const std::string& input, char separator, const std::string& result) {
-                             platform::SetDecimalSeparator(separator);
-                             PlateState s;
-                             testing::MakeNewPlateState(s);
-                             s.run.decimalProbe = separator == '.' ? 0 : 1;
-                             BatchDatabase db;
-                             ReadPlateDatabase(s, db, input);
-                             SavePlateDatabaseResults(s, db, result);
-                           });
+  golden::RunGoldenFolders(GoldenRoot(), "input.ulmodi", "ulmodo", "ULMENO_UPDATE_GOLDEN", RunPlateBatch);
+}
+
+TEST(PlateBatchGolden, EveryRowGivesTheSameLineAloneFirstAndLast) {
+  golden::RunEveryRowAloneFirstAndLast(GoldenRoot(), "input.ulmodi", RunPlateBatch);
 }
 
 }  // namespace

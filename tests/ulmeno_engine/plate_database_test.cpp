@@ -227,7 +227,8 @@ TEST_F(PlateDatabaseTest, StartUpBatchShowsAndDrawsNothingBeforeItsResultFileIsW
   const shell::BatchRunNotes notes = DummyBatchFiles(s, db);
   EXPECT_TRUE(view.before.empty()) << view.before.front();
   EXPECT_GT(view.after, 0);
-  EXPECT_EQ(notes.Text(), "line 3, wide: l >= s");
+  EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 2, strip: Calc Error, input out of range: s",
+                                                     "line 3, wide: l >= s"}));
 }
 
 TEST_F(PlateDatabaseTest, StartUpBatchOfCommentsOnlyWritesThemWithoutError) {

@@ -85,7 +85,7 @@ PlateLayout LayOutPlateFrames(double W, double H, int16_t fr1Width, int16_t fr1H
 ulmeno::ulmeno(const QString& programFolder)
     : PlateProgramWindow({"Ulmeno",
                           "ulmeno",
-                          "ULMENO: ",
+                          kCaptionPrefix,
                           "ulmo",
                           {{"ULMENO ver 1.0", "*.ulmo"}, {"RAVOST ver 5.0", "*.ravo"}, {"JUNDRA ver 1.2", "*.jund"}},
                           {{"Theory Manual", "ULMENO Theory Manual.pdf"},
@@ -184,11 +184,11 @@ void ulmeno::BuildInput(QWidget* central) {
 void ulmeno::InstallInputFields() {
   PlateCase& c = state_.plate;
   shell::InputFieldTable table = PlateFieldTable(c.gm, c.uf, c.fyk, c.e, c.b, c.t, c.sigx1, c.sigx2);
-  table.numeric.insert(table.numeric.begin() + 4, shell::SingleField("ia", c.a, "#00", 50, shell::kNoLimit, " 50 <= a "));
-  table.numeric.push_back(shell::SingleField("isigy1", c.sigy1, "##0.0", 0, 0, ""));
-  table.numeric.push_back(shell::SingleField("isigy3", c.sigy3, "##0.0", 0, 0, ""));
-  table.numeric.push_back(shell::SingleField("itau", c.tau, "##0.0", 0, 0, ""));
-  table.numeric.push_back(shell::SingleField("ip", c.p, "##0.000", 0, shell::kNoLimit, " 0 <= p "));
+  table.numeric.insert(table.numeric.begin() + 4, shell::SingleField("ia", shell::kPlateAField, c.a));
+  table.numeric.push_back(shell::SingleField("isigy1", shell::Untested("##0.0"), c.sigy1));
+  table.numeric.push_back(shell::SingleField("isigy3", shell::Untested("##0.0"), c.sigy3));
+  table.numeric.push_back(shell::SingleField("itau", shell::Untested("##0.0"), c.tau));
+  table.numeric.push_back(shell::SingleField("ip", shell::kPlatePField, c.p));
   table.enterChain = {{"iproj", "iident"}, {"iident", "igm"},   {"igm", "iuf"},       {"iuf", "cbofyk"},
                       {"cbofyk", "ie"},    {"ifyk", "ie"},      {"ie", "ia"},         {"ia", "ib"},
                       {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
@@ -211,7 +211,7 @@ void ulmeno::BuildMenus() {
 void ulmeno::LoadStep(const QString& programFolder) {
   StartLoadStep(programFolder);
 
-  shell::RunStartupBatch(this, [this] { return DummyBatchFiles(state_, batch_).Text(); });
+  shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }
 
 void ulmeno::ApplyLayout() {

@@ -90,7 +90,10 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void ReadCase(int filterEntry, const std::string& fileSystemPath) override;
   void WriteCase(std::string& fileSystemPath) override;
   // A case read or written is no longer a batch row.
-  void CaseMatchesFile() override { state_.run.caseFromBatch = false; }
+  void CaseMatchesFile() override {
+    state_.run.caseFromBatch = false;
+    state_.run.batchRow.clear();
+  }
   void RefreshMainForm() override { RefreshPlateMainForm(); }
   void PrintReport(shell::ReportPage& page) override;
   bool showsBeforeRecalculating() const override { return false; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "ulmeno/engine/plate_view.h"
 #include "shell/batch_database.h"
 
 namespace ulmeno {
@@ -35,6 +36,10 @@ class PlateBatchAccess : public shell::BatchDatabaseAccess {
   }
   std::string ResultPath() const override { return db_.dbFile.empty() ? std::string() : PlateResultFileName(db_.dbFile); }
   std::string SaveResults(const std::string& path) override { return SavePlateDatabaseResults(s_, db_, path).Text(); }
+  void NameCase(const std::string& name) override {
+    s_.run.batchRow = name;
+    s_.view->ShowCaption(kCaptionPrefix + name);
+  }
 
  private:
   PlateState& s_;

@@ -10,6 +10,7 @@ void NewPlateFileDefaults(PlateState& s) {
   shell::SetPlateNewFileDefaults(s);
   PlateCase& c = s.plate;
   s.run.caseFromBatch = false;
+  s.run.batchRow.clear();
   c.b = 1000;
   c.sigy1 = 0;
   c.sigy3 = 0;

@@ -10,6 +10,7 @@
 #include "ulmeno/engine/plate_database.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "platform/number_format.h"
@@ -56,11 +57,20 @@ void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view
   db.dbP[n] = number(14);
 }
 
+// value rounded to the nearest Integer, the type's end beyond it.
+template <typename Integer>
+Integer Saturated(float value) {
+  const double low = std::numeric_limits<Integer>::min(), high = std::numeric_limits<Integer>::max();
+  const double rounded = std::nearbyint(value);
+  return static_cast<Integer>(rounded < low ? low : (rounded > high ? high : rounded));
+}
+
 // Shows the case once after the rows ran silently. A last row that was
 // refused or failed is shown with its failure, not calculated again: its
 // result line says so already.
 void ShowBatchCase(PlateState& s) {
   const bool failed = s.run.lastCalculation.failed();
+  const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshPlateMainForm();
   if (failed) {
     s.view->PrintPlateResults();
@@ -143,6 +153,7 @@ class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
     return CheckedRowLine(s_, db_, i);
   }
   std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
+  std::string_view CommentColumn() const override { return "Calc"; }
 
  private:
   PlateState& s_;
@@ -166,24 +177,28 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
 std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {
   const size_t n = static_cast<size_t>(i);
   shell::InputRangeCheck check;
-  check.Positive(db.dbUf[n], "Allow/Basic Usage Factor");
-  check.Positive(db.dbFyk[n], "Material");
-  check.Positive(db.dbE[n], "E-modulus");
-  check.Positive(db.dbGm[n], "Materialfactor");
-  check.Positive(db.dbA[n], "L");
-  check.Positive(db.dbB[n], "s");
-  check.Positive(db.dbT[n], "t");
+  // The window's ranges; fy and E as the case holds them, whole numbers.
+  check.Field(shell::kUfField, db.dbUf[n], "Allow/Basic Usage Factor");
+  check.Field(shell::kPlateFykField, std::nearbyint(db.dbFyk[n]), "Material");
+  check.Field(shell::kPlateEField, std::nearbyint(db.dbE[n]), "E-modulus");
+  check.Field(shell::kGmField, db.dbGm[n], "Materialfactor");
+  check.Field(shell::kPlateAField, db.dbA[n], "L");
+  check.Field(shell::kPlateBField, db.dbB[n], "s");
+  check.Field(shell::kPlateTField, db.dbT[n], "t");
+  check.Field(shell::kPlatePField, db.dbP[n], "p");
   return check.Comment();
 }
 
 std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
   const size_t n = static_cast<size_t>(i);
+  std::string refused = PlateRowInputError(db, i);
   PlateCase c = s.plate;
   c.proj = db.dbProject[n];
   c.ident = db.dbIdent[n];
   c.uf = db.dbUf[n];
-  c.fyk = platform::ToInt16(db.dbFyk[n]);
-  c.e = platform::ToInt32(db.dbE[n]);
+  // A refused fy or E may lie beyond its integer: it is shown, never calculated.
+  c.fyk = refused.empty() ? platform::ToInt16(db.dbFyk[n]) : Saturated<int16_t>(db.dbFyk[n]);
+  c.e = refused.empty() ? platform::ToInt32(db.dbE[n]) : Saturated<int32_t>(db.dbE[n]);
   c.gm = db.dbGm[n];
   c.a = db.dbA[n];
   c.b = db.dbB[n];
@@ -197,17 +212,15 @@ std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t
   c.p = db.dbP[n];
   s.plate = c;
   s.run.caseFromBatch = true;
-  std::string refused = PlateRowInputError(db, i);
-  // Impossible input is shown as it stands and never calculated: the results
-  // of the case before are not this row's. A calculation that the refresh's
-  // material list runs tells its own outcome.
-  if (!refused.empty()) s.run.lastCalculation.SetFailed(shell::BatchRowRefused(refused));
-  s.view->RefreshPlateMainForm();
-  if (refused.empty()) {
-    RecalculatePlate(s);
-  } else {
-    s.view->PrintPlateResults();
+  if (!refused.empty()) {
+    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+      s.view->RefreshPlateMainForm();
+      s.view->PrintPlateResults();
+    });
+    return refused;
   }
+  s.view->RefreshPlateMainForm();
+  RecalculatePlate(s);
   return refused;
 }
 
@@ -241,7 +254,7 @@ shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db) {
   // Every data row is loaded and checked by the result writer, which leaves
   // the window on the last one; a file without data rows loads nothing.
   shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, result);
-  s.view->ShowCaption("ULMENO: " + s.run.currentFile);
+  s.view->ShowCaption(kCaptionPrefix + s.run.currentFile);
   return notes;
 }
 

@@ -63,8 +63,8 @@ struct BatchDatabase {
 void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path);
 
 // Why data row i cannot be checked: "Calc Error, input out of range: " with
-// the names of the columns whose values are zero or negative (the usage
-// factor, fy, E, the material factor, L, s, t); empty for a row that can be.
+// the names of the columns whose values the main window refuses (the usage
+// factor, fy, E, the material factor, L, s, t, p); empty for a row that can be.
 std::string PlateRowInputError(const BatchDatabase& db, int16_t i);
 
 // Makes data row i the case (the user-defined material, so that the row's fy

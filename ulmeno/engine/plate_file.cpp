@@ -21,7 +21,7 @@ namespace {
 
 using platform::InputFile;
 
-void SetCurrentFile(PlateState& s, const std::string& path) { shell::SetCaseFile(s, "ULMENO: ", path); }
+void SetCurrentFile(PlateState& s, const std::string& path) { shell::SetCaseFile(s, kCaptionPrefix, path); }
 
 // L, s, t, the stresses and the pressure: the last items of all three formats.
 void ReadFieldAndLoads(InputFile& in, PlateCase& c) {

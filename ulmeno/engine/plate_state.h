@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
@@ -39,6 +40,8 @@ struct PlateCase {
   float sigy1 = 0, sigy3 = 0;  // SigyA, SigyC at the two ends
   float tau = 0;
   float p = 0;              // lateral pressure
+
+  bool operator==(const PlateCase&) const = default;
 };
 
 // Program state that no file saves.
@@ -49,6 +52,10 @@ struct RunState {
   // The case holds a row loaded from a batch database, not what currentFile
   // holds: File > Save asks for a name rather than write the row over it.
   bool caseFromBatch = false;
+  // The database file and row of a case chosen or run in the database window
+  // (shell::BatchRowFileName), which the caption and the report name; empty
+  // while the case is the current file's.
+  std::string batchRow;
   int16_t decimalProbe = 0;   // 0 when the locale writes 1.1 as "1.1"
   uint32_t brandColour = 0;   // 0xRRGGBB
   int16_t printFontSize = 0;
@@ -110,5 +117,11 @@ struct PlateState {
 
   PlateState();
 };
+
+// What a calculation of the case starts from (shell::RunCalculation):
+// the case record and the choice of the buckling line.
+inline auto CaseInputOf(const PlateState& s) {
+  return [&s] { return std::make_tuple(s.plate, s.run.bucklingCheck); };
+}
 
 }  // namespace ulmeno

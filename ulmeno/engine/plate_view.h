@@ -10,6 +10,9 @@
 
 namespace ulmeno {
 
+// The caption of the main window: this, then the file that holds the case.
+inline const std::string kCaptionPrefix = "ULMENO: ";
+
 enum class MessageIcon { None, Exclamation };
 
 class PlateView {

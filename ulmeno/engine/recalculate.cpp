@@ -31,8 +31,11 @@ void RunPlateChain(PlateState& s) {
 }  // namespace
 
 void RecalculatePlate(PlateState& s) {
-  // A failure ends the chain with no results of the case.
-  shell::RunCalculation(s.run.lastCalculation, [&s] { RunPlateChain(s); });
+  // A failure ends the chain with no results of the case; a case refused as
+  // impossible input is not calculated, and "Output" shows its failure.
+  if (!shell::RunCalculation(s.run.lastCalculation, CaseInputOf(s), [&s] { RunPlateChain(s); })) {
+    s.view->PrintPlateResults();
+  }
 }
 
 }  // namespace ulmeno

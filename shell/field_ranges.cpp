@@ -1,0 +1,34 @@
+#include "shell/field_ranges.h"
+
+#include "platform/number_format.h"
+#include "platform/run_error.h"
+#include "shell/number_parsing.h"
+
+namespace shell {
+
+std::optional<std::string> FieldWarning(const FieldRange& range, double value, const std::string& shownText,
+                                        int16_t decimalProbe) {
+  bool accepted = true;
+  if (range.rule == FieldRule::ShownAtLeast) {
+    std::string shown = shownText;
+    accepted = ParseNumber(shown, decimalProbe) >= range.low;
+  } else if (range.rule == FieldRule::Range) {
+    accepted = value >= range.low && value <= range.high;
+  }
+  if (accepted) return std::nullopt;
+  return std::string(range.warning);
+}
+
+bool FieldRefuses(const FieldRange& range, double value) {
+  if (range.keepWarned || range.rule == FieldRule::None) return false;
+  // A value beyond what the field can show is out of every range.
+  if (!std::isfinite(value)) return true;
+  try {
+    return FieldWarning(range, value, platform::FormatNumber(value, range.format), ProbeDecimalSeparator())
+        .has_value();
+  } catch (const platform::RunError&) {
+    return true;  // a display that reads back as no single
+  }
+}
+
+}  // namespace shell
