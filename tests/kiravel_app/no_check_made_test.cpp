@@ -11,10 +11,10 @@
 #include <string>
 
 #include "kiravel/app/main_window.h"
-#include "program_folder.h"
-#include "qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
+#include "program_folder.h"
+#include "qt_test_support.h"
 #include "shell_qt/no_check_made_case.h"
 
 namespace kiravel {
@@ -23,7 +23,7 @@ namespace {
 // A flat bar 120 x 11 over 4000 mm with 600 mm plate fields on both sides,
 // 11 mm plate, Sigy -20 and Tau 20: NSd 792.0 kN above Ne 779.6 kN at Sigx
 // -100, below it at Sigx -95.
-void EulerStiffener(PanelCase& c, double sigx) {
+void EulerStiffener(PanelCase &c, double sigx) {
   c.stiffenerType = section::FlatbarBuiltUp;
   c.stiffenerFbDims.H = 120;
   c.stiffenerFbDims.tw = 11;
@@ -41,20 +41,24 @@ void EulerStiffener(PanelCase& c, double sigx) {
   c.p1 = 0;
 }
 
-const std::string kEuler = "the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN";
-const std::string kCyRoot = "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ";
+const std::string kEuler =
+    "the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN";
+const std::string kCyRoot =
+    "Error: Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress. ";
 
 const shell::testing::NoCheckCase<PanelCase> kCases[] = {
-    {"beyond the Euler load", [](PanelCase& c) { EulerStiffener(c, -100); }, kEuler, kEuler, false, ""},
+    {"beyond the Euler load", [](PanelCase &c) { EulerStiffener(c, -100); },
+     kEuler, kEuler, false, ""},
     {"beyond the Euler load, z* optimised",
-     [](PanelCase& c) {
+     [](PanelCase &c) {
        EulerStiffener(c, -100);
        c.optimizeZstar = 1;
      },
      kEuler, kEuler, false, ""},
-    {"just below the Euler load", [](PanelCase& c) { EulerStiffener(c, -95); }, "", "", false, ""},
+    {"just below the Euler load", [](PanelCase &c) { EulerStiffener(c, -95); },
+     "", "", false, ""},
     {"no positive root of Eq 7.16",
-     [](PanelCase& c) {
+     [](PanelCase &c) {
        c.t = 12;
        c.s1 = 800;
        c.s2 = 800;
@@ -66,16 +70,18 @@ const shell::testing::NoCheckCase<PanelCase> kCases[] = {
      },
      kCyRoot, "", true, ""},
     {"built-up T lower than its flange",
-     [](PanelCase& c) {
+     [](PanelCase &c) {
        c.stiffenerType = section::TBuiltUp;
        c.stiffenerTbDims = {10, 90, 14, 20, 0};
      },
      "", "", false,
-     "Calculation failed, no results - built-up T: web height H - tf = -10.0 mm is zero or negative"},
+     "Calculation failed, no results - built-up T: web height H - tf = -10.0 "
+     "mm is zero or negative"},
 };
 
-class NoCheckMadeTest : public ::testing::TestWithParam<shell::testing::NoCheckCase<PanelCase>> {
- protected:
+class NoCheckMadeTest
+    : public ::testing::TestWithParam<shell::testing::NoCheckCase<PanelCase>> {
+protected:
   void SetUp() override {
     testing::TestApplication();
     platform::SetDecimalSeparator('.');
@@ -91,27 +97,14 @@ class NoCheckMadeTest : public ::testing::TestWithParam<shell::testing::NoCheckC
 };
 
 TEST_P(NoCheckMadeTest, NoUsageFactorReadsAsAPassInTheListOrOnThePage) {
-  const shell::testing::NoCheckCase<PanelCase>& c = GetParam();
-  auto& s = window->state();
-  for (int16_t mode : {Buckling, BucklingAndYield, Yield}) {
-    SCOPED_TRACE(mode);
-    s.run.checkMode = mode;
-    c.set(s.panel);
-    window->RefreshMainForm();
-    window->Recalculate();
-    shell::testing::ExpectListShowsNoPass(shell::testing::ListedRows(*window->ListView1), c, mode != Yield);
-  }
-
-  // The report of the buckling and yield checks through the Print command.
-  const shell::testing::PdfReport report;
-  s.run.checkMode = BucklingAndYield;
-  window->Recalculate();
-  window->mnuprintbucklingscantling->trigger();
-  report.KeepAs("kiravel_" + shell::testing::LettersAndDigits(c.name));
-  shell::testing::ExpectPageShowsNoPass(report, c, "STIFFENERBUCKLINGCHECK");
+  shell::testing::ExpectNoPassListedOrPrinted(
+      *window, window->state().panel, GetParam(),
+      {Buckling, BucklingAndYield, Yield}, window->mnuprintbucklingscantling,
+      "STIFFENERBUCKLINGCHECK", "kiravel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoCheckMadeTest, ::testing::ValuesIn(kCases), shell::testing::TestName<PanelCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, NoCheckMadeTest, ::testing::ValuesIn(kCases),
+                         shell::testing::TestName<PanelCase>);
 
-}  // namespace
-}  // namespace kiravel
+} // namespace
+} // namespace kiravel

@@ -12,18 +12,19 @@
 #include <string>
 
 #include "kiravel_app/qt_test_support.h"
-#include "solvane/app/girder_main_window.h"
-#include "solvane_app/girder_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
 #include "shell_qt/no_check_made_case.h"
+#include "solvane/app/girder_main_window.h"
+#include "solvane_app/girder_test_support.h"
 
 namespace solvane {
 namespace {
 
 // A sniped built-up T 400 x 150 x 10 x 15 with typed Lk 14000 and km2 8,
-// Sigy -130 on 3000 mm plate fields of 15 mm: NSd 5850 kN beyond its Euler load.
-void EulerGirder(GirderCase& c) {
+// Sigy -130 on 3000 mm plate fields of 15 mm: NSd 5850 kN beyond its Euler
+// load.
+void EulerGirder(GirderCase &c) {
   c.girderType = section::TBuiltUp;
   c.girderTbDims = {400, 150, 10, 15, 0};
   c.supportCondition = Sniped;
@@ -42,25 +43,34 @@ void EulerGirder(GirderCase& c) {
   c.p1 = 0.05;
 }
 
-const std::string kEuler = "the axial force NSd = 5850.0 kN reaches the Euler load Ne = ";
+const std::string kEuler =
+    "the axial force NSd = 5850.0 kN reaches the Euler load Ne = ";
 
 const shell::testing::NoCheckCase<GirderCase> kCases[] = {
     {"beyond the Euler load", EulerGirder, kEuler, kEuler, false, ""},
     {"just below the Euler load",
-     [](GirderCase& c) {
+     [](GirderCase &c) {
        EulerGirder(c);
        c.lks = 12000;
      },
      "", "", false, ""},
-    {"failed first width method", [](GirderCase& c) { c.e = 999.9f; }, "Error in calculation", "", true, ""},
-    {"no positive root of Eq 7.16", [](GirderCase& c) { c.sigy1 = -20250; },
-     "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "", true, ""},
-    {"built-up T girder lower than its flange", [](GirderCase& c) { c.girderTbDims = {10, 300, 12, 15, 0}; }, "",
-     "", false, "Calculation failed, no results - built-up T: web height H - tf = -5.0 mm is zero or negative"},
+    {"failed first width method", [](GirderCase &c) { c.e = 999.9f; },
+     "Error in calculation", "", true, ""},
+    {"no positive root of Eq 7.16", [](GirderCase &c) { c.sigy1 = -20250; },
+     "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "", true,
+     ""},
+    {"built-up T girder lower than its flange",
+     [](GirderCase &c) {
+       c.girderTbDims = {10, 300, 12, 15, 0};
+     },
+     "", "", false,
+     "Calculation failed, no results - built-up T: web height H - tf = -5.0 mm "
+     "is zero or negative"},
 };
 
-class GirderNoCheckMadeTest : public ::testing::TestWithParam<shell::testing::NoCheckCase<GirderCase>> {
- protected:
+class GirderNoCheckMadeTest
+    : public ::testing::TestWithParam<shell::testing::NoCheckCase<GirderCase>> {
+protected:
   void SetUp() override {
     kiravel::testing::TestApplication();
     platform::SetDecimalSeparator('.');
@@ -76,27 +86,15 @@ class GirderNoCheckMadeTest : public ::testing::TestWithParam<shell::testing::No
 };
 
 TEST_P(GirderNoCheckMadeTest, NoUsageFactorReadsAsAPassInTheListOrOnThePage) {
-  const shell::testing::NoCheckCase<GirderCase>& c = GetParam();
-  auto& s = window->state();
-  for (int16_t mode : {Buckling, BucklingAndYield, Yield}) {
-    SCOPED_TRACE(mode);
-    s.run.checkMode = mode;
-    c.set(s.girder);
-    window->RefreshMainForm();
-    window->Recalculate();
-    shell::testing::ExpectListShowsNoPass(shell::testing::ListedRows(*window->ListView1), c, mode != Yield);
-  }
-
-  // The report of the buckling and yield checks through the Print command.
-  const shell::testing::PdfReport report;
-  s.run.checkMode = BucklingAndYield;
-  window->Recalculate();
-  window->mnuprintbucklingyield->trigger();
-  report.KeepAs("solvane_" + shell::testing::LettersAndDigits(c.name));
-  shell::testing::ExpectPageShowsNoPass(report, c, "GIRDERBUCKLINGCONTROL");
+  shell::testing::ExpectNoPassListedOrPrinted(
+      *window, window->state().girder, GetParam(),
+      {Buckling, BucklingAndYield, Yield}, window->mnuprintbucklingyield,
+      "GIRDERBUCKLINGCONTROL", "solvane");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GirderNoCheckMadeTest, ::testing::ValuesIn(kCases), shell::testing::TestName<GirderCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, GirderNoCheckMadeTest,
+                         ::testing::ValuesIn(kCases),
+                         shell::testing::TestName<GirderCase>);
 
-}  // namespace
-}  // namespace solvane
+} // namespace
+} // namespace solvane
