@@ -1,10 +1,18 @@
 #include "shell/field_ranges.h"
 
+#include <cmath>
+
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
 
 namespace shell {
+namespace {
+
+// Far below the largest number a field's format shows.
+constexpr double kSurelyShown = 1e15;
+
+}  // namespace
 
 std::optional<std::string> FieldWarning(const FieldRange& range, double value, const std::string& shownText,
                                         int16_t decimalProbe) {
@@ -23,6 +31,12 @@ bool FieldRefuses(const FieldRange& range, double value) {
   if (range.keepWarned || range.rule == FieldRule::None) return false;
   // A value beyond what the field can show is out of every range.
   if (!std::isfinite(value)) return true;
+  if (range.rule == FieldRule::Range) {
+    if (!(value >= range.low && value <= range.high)) return true;
+    // Within its range and far below what any format overflows on, the value
+    // is shown and passes: no text to make (a batch checks every row).
+    if (std::fabs(value) < kSurelyShown) return false;
+  }
   try {
     return FieldWarning(range, value, platform::FormatNumber(value, range.format), ProbeDecimalSeparator())
         .has_value();
