@@ -37,6 +37,12 @@ bool FieldRefuses(const FieldRange& range, double value) {
     // is shown and passes: no text to make (a batch checks every row).
     if (std::fabs(value) < kSurelyShown) return false;
   }
+  // A display rounds to three digits or more: clear of the limit by 1 %, the
+  // value shown is on the value's side of it.
+  if (range.rule == FieldRule::ShownAtLeast && range.low > 0 && std::fabs(value) < kSurelyShown) {
+    if (value >= range.low * 1.01) return false;
+    if (value <= range.low * 0.99) return true;
+  }
   try {
     return FieldWarning(range, value, platform::FormatNumber(value, range.format), ProbeDecimalSeparator())
         .has_value();
