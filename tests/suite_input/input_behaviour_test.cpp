@@ -1091,6 +1091,35 @@ TEST_F(GirderWindowTest, FailureInABuiltUpDialogIsToldOnceAndTheDialogCanBeCorre
   EXPECT_FALSE(window->calculationFailed());
 }
 
+// The main window's case fails in the first effective-width method ("Error in
+// calculation", E 999.9): a built-up dialog opened over it takes clicks,
+// typing and OK without that message coming back at each activation, and
+// closes. Every click into the dialog was swallowed by the message before.
+TEST_F(GirderWindowTest, ADialogOverACaseFailingInTheWidthStepStaysUsableAndClosable) {
+  window->state().girder.e = 999.9f;
+  window->Recalculate();
+  ASSERT_TRUE(window->state().run.lastCalculation.conditions().size() > 0 || window->calculationFailed());
+  RealBoxes boxes;
+  QWidget* dialog = Active(solvane::ShowGirderProfileDialog(window.get(), window->state(), section::TBuiltUp));
+  ASSERT_NE(dialog, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    ActivateWindow(window.get());
+    ActivateWindow(dialog);
+  }
+  auto* isth = dialog->findChild<QLineEdit*>("isth");
+  QTest::mouseClick(isth, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  TypeAndEnter(isth, "500");
+  EXPECT_TRUE(dialog->isVisible());
+  dialog->findChild<QAbstractButton*>("Command1")->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dialog->isVisible()) << "the dialog closes";
+  EXPECT_EQ(window->state().girder.girderTbDims.H, 500);
+  int told = 0;
+  for (const auto& box : boxes.shown) told += box.text == "Error in calculation" ? 1 : 0;
+  EXPECT_LE(told, 1) << "the width step's failure is told at most once";
+}
+
 // The girder's spacing s without a plate field: the field's warning and the
 // calculation's own message, each once, and no box of the program's own.
 TEST_F(GirderWindowTest, OneSlipShowsTheMessagesOfItsStepsOnceEach) {
