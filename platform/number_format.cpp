@@ -1,5 +1,6 @@
 #include "platform/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -177,8 +178,12 @@ std::string FormatWithDigits(double value, std::string_view pattern, int signifi
   }
   // A negative value whose shown digits are all zeros reads as zero: "-0.00"
   // would promise a sign that no digit carries.
-  const bool zeroShown = out.find_first_of("123456789") >= out.find(p.expLetter);
-  if (value < 0.0 && !zeroShown) out.insert(out.begin(), '-');
+  if (value < 0.0) {
+    const auto digits = std::string_view(out).substr(0, out.find(p.expLetter));
+    if (std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '1' && c <= '9'; })) {
+      out.insert(out.begin(), '-');
+    }
+  }
   return out;
 }
 
