@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/number_format.h"
 
 namespace golden {
@@ -96,7 +98,9 @@ inline void RunEveryRowAloneFirstAndLast(const std::filesystem::path& root, cons
     std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::tolower(c); });
     return field == "end";
   };
-  const fs::path folderOfRuns = fs::path(::testing::TempDir()) / "alone_first_last";
+  // A folder of this process's own: the three programs' tests run side by side.
+  const fs::path folderOfRuns =
+      fs::path(::testing::TempDir()) / ("alone_first_last_" + inputName + "_" + std::to_string(::getpid()));
   fs::create_directories(folderOfRuns);
   const auto resultLines = [&](const std::vector<std::string>& rows) {
     std::string bytes;
