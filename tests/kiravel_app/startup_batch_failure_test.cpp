@@ -74,8 +74,6 @@ TEST(PanelStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
-// A table of zeros started the program with "Division by zero" boxes, one of
-// 1E30 ended it with a bare "Overflow".
 TEST(PanelStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
   shell::testing::RunManyNotesCase(PanelProgram());
 }
@@ -84,6 +82,8 @@ TEST(PanelStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
   shell::testing::RunReadOnlyFolderCase(PanelProgram());
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
 TEST(PanelStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }

@@ -195,8 +195,6 @@ TEST(GirderStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
-// A table of zeros started the program with "Division by zero" boxes, one of
-// 1E30 ended it with a bare "Overflow".
 TEST(GirderStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
   shell::testing::RunManyNotesCase(GirderProgram());
 }
@@ -205,6 +203,8 @@ TEST(GirderStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
   shell::testing::RunReadOnlyFolderCase(GirderProgram());
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
 TEST(GirderStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }
