@@ -131,8 +131,6 @@ TEST(PlateStartupBatch, EmptyTableStopsTheStartNamingTheFile) {
   shell::testing::RunEmptyTableCases(PlateProgram(), {"DNVmat.dat"});
 }
 
-// A table of zeros started the program with "Division by zero" boxes, one of
-// 1E30 ended it with a bare "Overflow".
 TEST(PlateStartupBatch, BoxAfterTenThousandCorrectedRowsFitsTheScreen) {
   shell::testing::RunManyNotesCase(PlateProgram());
 }
@@ -141,6 +139,8 @@ TEST(PlateStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
   shell::testing::RunReadOnlyFolderCase(PlateProgram());
 }
 
+// A table of zeros started the program with "Division by zero" boxes, one of
+// 1E30 ended it with a bare "Overflow".
 TEST(PlateStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(PlateProgram(), {"DNVmat.dat"});
 }
