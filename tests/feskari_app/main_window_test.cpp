@@ -36,6 +36,36 @@ TEST(OutstandLayout, FramesAt96Dpi) {
   EXPECT_FLOAT_EQ(pic2.left, (9124 - 0.96f * 9124) / 2);
 }
 
+// A material table that reads but holds impossible values (a steel of zeros,
+// one of 1E30) stops the start before the window opens, with one box naming
+// the file, the row and the value.
+TEST(OutstandStart, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
+  kiravel::testing::TestApplication();
+  const kiravel::testing::TemporarySettings settings;
+  const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  const struct {
+    std::string bytes, cause;
+  } cases[] = {
+      {"\"Zero\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + general, "Impossible value in row 1 (\"Zero\"): fy1 = 0"},
+      {"\"Huge\" 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30\r\n" + general,
+       "Impossible value in row 1 (\"Huge\"): fy1 = 1E+30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    const testing::OutstandProgramFolder folder;
+    QFile table(folder.File("DNVmat.dat"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+    table.close();
+    const platform::MessageLog messages;
+    EXPECT_EQ(StartOutstandProgram(folder.path()), nullptr);
+    ASSERT_EQ(messages.entries().size(), 1u);
+    const std::string text = messages.entries()[0].text.toStdString();
+    EXPECT_NE(text.find(c.cause), std::string::npos) << text;
+    EXPECT_NE(text.find(folder.File("DNVmat.dat").toStdString()), std::string::npos) << text;
+  }
+}
+
 TEST_F(OutstandWindowTest, StartsWithTheNewFileCase) {
   EXPECT_EQ(Caption(), "FESKARI: New File");
   EXPECT_EQ(Text("iproj"), "Project");

@@ -122,8 +122,9 @@ std::vector<std::string> GirderColumns(const QTemporaryDir& dir) {
 std::vector<std::string> PlateColumns(const QTemporaryDir& dir) {
   ulmeno::PlateState s;
   ulmeno::BatchDatabase db;
+  // The stresses are not tested; p is.
   ulmeno::ReadPlateDatabase(s, db, BatchFile(dir, "range.ulmodi", {Row(Join({{"P", "A"}, Repeat("-1", 7),
-                                                                              Repeat("0", 6)}))}));
+                                                                              Repeat("0", 5), {"-1"}}))}));
   return NamedColumns({ulmeno::PlateRowInputError(db, 0)});
 }
 

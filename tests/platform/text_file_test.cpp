@@ -92,6 +92,9 @@ TEST_F(TextFile, NumberItemsAcrossLayouts) {
       {"quoted number", "\"12.5\" 3\r\n", {12.5, 3}},
       {"empty file", "", {}},
       {"only line ends", "\r\n\r\n", {}},
+      // A UTF-8 byte-order mark (editors and spreadsheets write one) is no part of the first item.
+      {"byte-order mark", "\xEF\xBB\xBF" "200 90 9 12\r\n250 90 10.5 15\r\n", table},
+      {"byte-order mark alone", "\xEF\xBB\xBF", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,6 +146,16 @@ TEST_F(TextFile, TextItems) {
   EXPECT_EQ(file.ReadText(), "no closing quote");
   EXPECT_EQ(file.ReadText(), "");
   EXPECT_TRUE(file.AtEnd());
+}
+
+// The table rows and the case files' first lines read the same after a byte-order mark.
+TEST_F(TextFile, AByteOrderMarkIsNoPartOfTheFirstTextOrLine) {
+  InputFile text(Fixture("mat.dat", "\xEF\xBB\xBF\"S235JRG2\" 235\r\n"));
+  EXPECT_EQ(text.ReadText(), "S235JRG2");
+  EXPECT_EQ(text.ReadNumber(), 235);
+  InputFile lines(Fixture("case.kirv", "\xEF\xBB\xBF" "220\r\nproj\r\n"));
+  EXPECT_EQ(lines.ReadLine(), "220");
+  EXPECT_EQ(lines.ReadLine(), "proj");
 }
 
 TEST_F(TextFile, LinesWithEveryLineEnd) {

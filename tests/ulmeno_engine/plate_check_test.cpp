@@ -339,5 +339,34 @@ TEST_F(PlateTest, ZeroTransverseResistanceGivesNoUsageFactor) {
   EXPECT_NO_THROW(RecalculatePlate(s));
 }
 
+// A thickness of 1E-45 (the smallest float) leaves the longitudinal and the
+// shear resistance zero: the line names the resistance in place of
+// "Overflow" from dividing by it. (The transverse resistance keeps the
+// 0.07 fy/gM of its reduction factor at any slenderness.)
+TEST_F(PlateTest, ThicknessOfTheSmallestFloatNamesItsZeroResistance) {
+  const struct {
+    const char* name;
+    float sigx, sigy, tau, p;
+  } cases[] = {
+      {"sigx", -30, 0, 0, 0}, {"tau", 0, 0, 30, 0}, {"all", -30, -30, 10, 0.01f}};
+  const PlateState start = s;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = start;
+    s.plate.t = 1E-45f;
+    s.plate.sigx1 = s.plate.sigx2 = c.sigx;
+    s.plate.sigy1 = s.plate.sigy3 = c.sigy;
+    s.plate.tau = c.tau;
+    s.plate.p = c.p;
+    ASSERT_NO_THROW(RecalculatePlate(s));
+    const shell::ResultLine& line = s.results.bucklingLine;
+    EXPECT_TRUE(line.failed);
+    EXPECT_NE(line.valueText.find("Rd = 0.0 MPa is zero or negative: no usage factor"), std::string::npos)
+        << line.valueText;
+    EXPECT_EQ(line.ratioText, " - ");
+    EXPECT_EQ(line.colour, shell::Red);
+  }
+}
+
 }  // namespace
 }  // namespace ulmeno
