@@ -537,6 +537,8 @@ TEST_F(InputFieldsTest, CorrectionOfTheCalculationMovesTheFocusWithoutACommit) {
   EXPECT_EQ(Messages(), std::vector<std::string>{" s1 <= l, Program corrects the value  "});
   EXPECT_EQ(FocusName(), "is1");
   EXPECT_EQ(Text("is1"), "500");
+  // The corrected text is selected wholly: a number typed at once replaces it.
+  EXPECT_EQ(Field("is1")->selectedText().toStdString(), "500");
   EXPECT_EQ(Colour("is1"), kYellow);
   EXPECT_EQ(Colour("il"), kWhite);
   EXPECT_EQ(Case().lg, 3000.0f) << "ilg, the field Enter aimed at, is not committed";
@@ -545,6 +547,7 @@ TEST_F(InputFieldsTest, CorrectionOfTheCalculationMovesTheFocusWithoutACommit) {
   Key("is1", Qt::Key_Return);
   EXPECT_EQ(Messages(), std::vector<std::string>{" s2 <= l, Program corrects the value   "});
   EXPECT_EQ(FocusName(), "is2");
+  EXPECT_EQ(Field("is2")->selectedText(), Field("is2")->text());
 }
 
 TEST_F(InputFieldsTest, RefusedSpanThatTheCalculationCorrectsIsCommittedOnce) {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -418,8 +419,11 @@ TEST_F(GirderDialogTest, CommaLocaleRefusesAnUnreadableTextAndChangesNothing) {
   EXPECT_EQ(d->isth->text(), "abc");
   EXPECT_TRUE(d->isth->hasFocus());
   messages.clear();
-  // Closing keeps the stored H for the text it cannot read either.
+  // Closing is never refused, and it keeps the stored H for the text it
+  // cannot read either.
+  const QPointer<StiffenerDialog> open(d);
   Close(d);
+  EXPECT_TRUE(open.isNull() || !open->isVisible());
   EXPECT_EQ(s.girder.girderRhsDims.H, h);
   EXPECT_TRUE(failures.empty());
   platform::SetDecimalSeparator('.');

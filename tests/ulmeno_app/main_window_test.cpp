@@ -383,6 +383,15 @@ TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
   EXPECT_EQ(Case().b, 2000.0f);
   EXPECT_EQ(FocusName(), "ib");
   EXPECT_EQ(Colour("ib"), kGreen);
+  // The boxes the user goes on to take the focus colour; the corrected box
+  // does not keep it.
+  for (const char* next : {"itau", "ip", "isigy3"}) {
+    SCOPED_TRACE(next);
+    Field(next)->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Colour(next), kYellow);
+    EXPECT_NE(Colour("ib"), kYellow);
+  }
 }
 
 TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
