@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "kiravel/engine/panel_engine.h"
 #include "panel_fixture.h"
@@ -416,6 +418,85 @@ TEST_F(ZStarCalculation, SectionDeeperThanTheCurves) {
     EXPECT_EQ((s.lines.*line).ratioText, (plain.*line).ratioText);
   }
   ExpectCleanStiffenerResults(s);
+}
+
+// At or beyond the Euler load the optimisation forms no usage factor. With
+// sigx -250 MPa the stiffener carries NSd = 3943 kN, and its buckling length
+// puts Ne (a 32-bit number) on either side: to the bit at Lk = 5543.4784 mm,
+// one float above and below NSd at 5543.4783 mm and 5543.4785 mm. Below the
+// load the scans run, every scanned factor is a number and z* is the first
+// step with the smallest largest factor under 2 (none so close to the load:
+// z* stays). At and beyond it nothing is scanned, no run-time error, the
+// lines and the outcome name NSd and Ne, and z* and the lines are those of
+// the check without the optimisation.
+TEST_F(ZStarCalculation, NothingToOptimiseAtOrBeyondTheEulerLoad) {
+  struct Load {
+    const char* name;
+    double lk;
+    int side;           // the sign of NSd - Ne
+    const char* cause;  // empty: the scans run
+  };
+  const Load loads[] = {
+      {"well below", 3000, -1, ""},
+      {"just below", 5543, -1, ""},
+      {"the last float below", 5543.4783, -1, ""},
+      {"equal", 5543.4784, 0, "the axial force NSd = 3943.0 kN reaches the Euler load Ne = 3943.0 kN"},
+      {"the first float above", 5543.4785, 1,
+       "the axial force NSd = 3943.0 kN reaches the Euler load Ne = 3943.0 kN"},
+      {"above", 5544, 1, "the axial force NSd = 3943.0 kN reaches the Euler load Ne = 3942.3 kN"},
+  };
+  s.panel.contUserValues = UserValues;
+  s.panel.sigx1 = -250;
+  s.panel.sigx2 = -250;
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.name);
+    s.panel.lkc = load.lk;
+    s.panel.optimizeZstar = 0;
+    RecalculatePanel(s);
+    const float sectionZStar = s.buckling.zstar;
+    const ResultLines plain = s.lines;
+
+    s.panel.optimizeZstar = 1;
+    FillCurves(s.zscan, kUntouched);
+    RecalculatePanel(s);
+
+    const BucklingResults& b = s.buckling;
+    ASSERT_FALSE(s.run.lastCalculation.failed());
+    ASSERT_EQ((b.NSd > b.Ne) - (b.NSd < b.Ne), load.side) << "NSd " << b.NSd << ", Ne " << b.Ne;
+    const bool formed = *load.cause == 0;
+    const auto curves = {&s.zscan.uf1sCurve, &s.zscan.uf1pCurve, &s.zscan.uf2sCurve, &s.zscan.uf2pCurve};
+    if (formed) {
+      float best = 2;
+      float bestZ = sectionZStar;
+      const int lastIndex = static_cast<int>(b.zpInt) - 1 + 3000;
+      for (int k = 3000 - b.ztInt; k <= lastIndex; ++k) {
+        ASSERT_TRUE(Written(s.zscan, k)) << "z* = " << ZAt(k) << " m not scanned";
+        for (const std::vector<float>* curve : curves) {
+          EXPECT_TRUE(std::isfinite((*curve)[static_cast<size_t>(k)])) << "z* = " << ZAt(k) << " m";
+        }
+        if (LargestAt(s.zscan, k) < best) {
+          best = LargestAt(s.zscan, k);
+          bestZ = ZAt(k);
+        }
+      }
+      EXPECT_EQ(b.zstar, bestZ);
+      EXPECT_FALSE(s.lines.uf1sLine.failed);
+      EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{});
+      continue;
+    }
+    for (const std::vector<float>* curve : curves) {
+      EXPECT_TRUE(std::all_of(curve->begin(), curve->end(), [](float v) { return v == kUntouched; }))
+          << "a scan wrote a usage factor";
+    }
+    EXPECT_EQ(b.zstar, sectionZStar);
+    for (ResultLine ResultLines::*line : {&ResultLines::uf1sLine, &ResultLines::uf1pLine,
+                                          &ResultLines::uf2sLine, &ResultLines::uf2pLine}) {
+      EXPECT_TRUE((s.lines.*line).failed);
+      EXPECT_EQ((s.lines.*line).valueText, load.cause);
+      EXPECT_EQ((s.lines.*line).reference, (plain.*line).reference);
+    }
+    EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{load.cause});
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -296,25 +297,6 @@ TEST_F(BucklingTest, NoUsageFactorAtOrBeyondTheEulerLoad) {
   }
 }
 
-// The z* optimisation of a girder beyond its Euler load has nothing to
-// optimise: no scan runs (the curves of the scan before stay), no run-time
-// error, and the check's lines say why.
-TEST_F(BucklingTest, ZStarOptimisationBeyondTheEulerLoadHasNothingToOptimise) {
-  s.girder.optimizeZstar = 1;
-  RecalculateGirder(s);
-  ASSERT_FALSE(s.lines.uf1gLine.failed);
-  const std::vector<float> curve = s.zscan.uf1gCurve;
-  s.girder.sigy1 = -3000;  // NSd far above Ne
-  ASSERT_NO_THROW(RecalculateGirder(s));
-  EXPECT_EQ(s.zscan.uf1gCurve, curve);
-  EXPECT_EQ(s.buckling.zstar, 0);
-  for (const ResultLine* line : {&s.lines.uf1gLine, &s.lines.uf1pLine, &s.lines.uf2gLine, &s.lines.uf2pLine}) {
-    EXPECT_TRUE(line->failed);
-    EXPECT_EQ(line->valueText.rfind("the axial force NSd = ", 0), 0u) << line->valueText;
-  }
-  ASSERT_EQ(s.run.lastCalculation.unmadeChecks().size(), 1u);
-}
-
 // M2Sdmin is a 32-bit member: 2375.75 held as one shows 2375.8 in the value
 // texts of the girder-side family (through a 64-bit number it would show
 // 2375.7).
@@ -397,6 +379,90 @@ TEST_F(ZStarTest, OptimumAndCurves) {
   }
   EXPECT_NE(s.lines.uf1gLine.valueText.find("*" + platform::FormatNumber(z, "0.000")),
             std::string::npos);
+}
+
+// At or beyond the Euler load the optimisation forms no usage factor. With
+// sigy1 -200 MPa the girder carries NSd = 12192 kN, and its buckling length
+// puts Ne on either side: to the bit at Lk = 16835.354673422837 mm, one bit
+// above and below NSd at the next shorter and longer lengths. Below the load
+// the scan runs, every scanned factor is a number and z* is the first step
+// with the smallest largest factor under 2 (none so close to the load: z*
+// stays). At and beyond it nothing is scanned, no run-time error, the lines
+// and the outcome name NSd and Ne, and z* and the lines are those of the
+// check without the optimisation.
+TEST_F(ZStarTest, NothingToOptimiseAtOrBeyondTheEulerLoad) {
+  constexpr double kEulerLength = 16835.354673422837;
+  constexpr float kUntouched = 9.0f;
+  struct Load {
+    const char* name;
+    double lk;
+    int side;           // the sign of NSd - Ne
+    const char* cause;  // empty: the scan runs
+  };
+  const Load loads[] = {
+      {"well below", 6000, -1, ""},
+      {"just below", 16835, -1, ""},
+      {"the last bit below", std::nextafter(kEulerLength, 0.0), -1, ""},
+      {"equal", kEulerLength, 0, "the axial force NSd = 12192.0 kN reaches the Euler load Ne = 12192.0 kN"},
+      {"the first bit above", std::nextafter(kEulerLength, 1e9), 1,
+       "the axial force NSd = 12192.0 kN reaches the Euler load Ne = 12192.0 kN"},
+      {"above", 17000, 1, "the axial force NSd = 12192.0 kN reaches the Euler load Ne = 11957.0 kN"},
+  };
+  s.girder.contUserValues = UserValues;
+  s.girder.sigy1 = -200;
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.name);
+    s.girder.lkc = load.lk;
+    s.girder.optimizeZstar = 0;
+    RecalculateGirder(s);
+    const double sectionZStar = s.buckling.zstar;
+    const ResultLines plain = s.lines;
+
+    s.girder.optimizeZstar = 1;
+    ZStarScan& scan = s.zscan;
+    const auto curves = [&scan] {
+      return std::vector<std::vector<float>*>{&scan.uf1gCurve, &scan.uf1pCurve, &scan.uf2gCurve,
+                                              &scan.uf2pCurve};
+    };
+    for (std::vector<float>* curve : curves()) std::fill(curve->begin(), curve->end(), kUntouched);
+    RecalculateGirder(s);
+
+    const BucklingResults& b = s.buckling;
+    ASSERT_FALSE(s.run.lastCalculation.failed());
+    ASSERT_EQ((b.NSd > b.Ne) - (b.NSd < b.Ne), load.side) << "NSd " << b.NSd << ", Ne " << b.Ne;
+    if (*load.cause == 0) {
+      float best = 2;
+      double bestZ = sectionZStar;
+      for (int32_t i = -b.ztInt; i < b.zpInt; ++i) {
+        const std::size_t k = scan.Index(i);
+        for (const std::vector<float>* curve : curves()) {
+          ASSERT_NE((*curve)[k], kUntouched) << "z* = " << i + 1 << " mm not scanned";
+          EXPECT_TRUE(std::isfinite((*curve)[k])) << "z* = " << i + 1 << " mm";
+        }
+        const float largest = std::max({scan.uf1gCurve[k], scan.uf1pCurve[k], scan.uf2gCurve[k], scan.uf2pCurve[k]});
+        if (largest < best) {
+          best = largest;
+          bestZ = static_cast<float>(i * 0.001 + 0.001);
+        }
+      }
+      EXPECT_EQ(b.zstar, bestZ);
+      EXPECT_FALSE(s.lines.uf1gLine.failed);
+      EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{});
+      continue;
+    }
+    for (const std::vector<float>* curve : curves()) {
+      EXPECT_TRUE(std::all_of(curve->begin(), curve->end(), [](float v) { return v == kUntouched; }))
+          << "a scan wrote a usage factor";
+    }
+    EXPECT_EQ(b.zstar, sectionZStar);
+    for (ResultLine ResultLines::*line : {&ResultLines::uf1gLine, &ResultLines::uf1pLine,
+                                          &ResultLines::uf2gLine, &ResultLines::uf2pLine}) {
+      EXPECT_TRUE((s.lines.*line).failed);
+      EXPECT_EQ((s.lines.*line).valueText, load.cause);
+      EXPECT_EQ((s.lines.*line).reference, (plain.*line).reference);
+    }
+    EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{load.cause});
+  }
 }
 
 TEST_F(ZStarTest, EmptyRangeChangesNothing) {
