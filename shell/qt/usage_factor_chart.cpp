@@ -43,8 +43,10 @@ std::string UsageFactorChartWindow::NoCurvesText() const {
   const CalculationOutcome* outcome = settings_.lastCalculation;
   if (outcome == nullptr) return {};
   if (outcome->failed()) return outcome->FailureLine();
-  if (!outcome->unmadeChecks().empty()) return "Nothing to optimise: " + outcome->unmadeChecks().front();
+  // A condition heads the results as it heads the notices: the checks it
+  // leaves unmade were reckoned with values in doubt.
   if (!outcome->conditions().empty()) return outcome->conditions().front();
+  if (!outcome->unmadeChecks().empty()) return "Nothing to optimise: " + outcome->unmadeChecks().front();
   return {};
 }
 

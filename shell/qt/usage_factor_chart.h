@@ -49,9 +49,9 @@ class UsageFactorChartWindow : public QDialog {
   bool lastCalculationFailed() const {
     return settings_.lastCalculation != nullptr && settings_.lastCalculation->failed();
   }
-  // Why the diagram shows no curves: the failure line, "Nothing to optimise: "
-  // and the cause of a check not made, or a condition; empty when the curves
-  // stand.
+  // Why the diagram shows no curves: the failure line, a condition, or
+  // "Nothing to optimise: " and the cause of a check not made; empty when the
+  // curves stand.
   std::string NoCurvesText() const;
 
   const std::vector<UsageFactorRow>& table() const { return table_; }

@@ -329,6 +329,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.shownFailure = [](QWidget* w) { return shell::testing::ListedFailure(*static_cast<kiravel*>(w)->ListView1); };
   p.refusedComment = "Calc Error, input out of range: Materialfactor";
   p.refusedIdent = "B-2";
+  p.refusedField = "igm";
+  p.correctedValue = "1.15";
   p.startupInput = "dummy.kirvi";
   p.captionPrefix = "Kiravel: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {

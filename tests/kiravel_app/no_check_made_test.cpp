@@ -1,5 +1,6 @@
 // Where no check could be made, no usage factor reads as a pass: the main
-// window's result list and the printed report of the panel program, for a
+// window's result list, "More Results", the diagram of usage factors (for a
+// z*-optimised stiffener) and the printed report of the panel program, for a
 // stiffener at, just below and beyond its Euler load, a condition of the
 // engine (no positive root of Eq 7.16) and a built-up section that cannot
 // exist. Usage factors of -31.93 and 0.36 were listed green and printed
@@ -57,6 +58,12 @@ const shell::testing::NoCheckCase<PanelCase> kCases[] = {
      kEuler, kEuler, false, ""},
     {"just below the Euler load", [](PanelCase &c) { EulerStiffener(c, -95); },
      "", "", false, ""},
+    {"just below the Euler load, z* optimised",
+     [](PanelCase &c) {
+       EulerStiffener(c, -95);
+       c.optimizeZstar = 1;
+     },
+     "", "", false, ""},
     {"no positive root of Eq 7.16",
      [](PanelCase &c) {
        c.t = 12;
@@ -67,6 +74,19 @@ const shell::testing::NoCheckCase<PanelCase> kCases[] = {
        c.sigy1 = -300;
        c.sigy3 = -300;
        c.tau1 = 20;
+     },
+     kCyRoot, "", true, ""},
+    {"no positive root of Eq 7.16, z* optimised",
+     [](PanelCase &c) {
+       c.t = 12;
+       c.s1 = 800;
+       c.s2 = 800;
+       c.sigx1 = -250;
+       c.sigx2 = -250;
+       c.sigy1 = -300;
+       c.sigy3 = -300;
+       c.tau1 = 20;
+       c.optimizeZstar = 1;
      },
      kCyRoot, "", true, ""},
     {"built-up T lower than its flange",
@@ -96,10 +116,11 @@ protected:
   std::unique_ptr<kiravel> window;
 };
 
-TEST_P(NoCheckMadeTest, NoUsageFactorReadsAsAPassInTheListOrOnThePage) {
-  shell::testing::ExpectNoPassListedOrPrinted(
+TEST_P(NoCheckMadeTest, NoUsageFactorReadsAsAPassInTheListTheSideWindowsOrOnThePage) {
+  shell::testing::ExpectNoPassShownOrPrinted(
       *window, window->state().panel, GetParam(),
       {Buckling, BucklingAndYield, Yield}, window->mnuprintbucklingscantling,
+      window->Command5,
       "STIFFENERBUCKLINGCHECK", "kiravel");
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // Support for the window and settings tests: one QApplication for the whole
 // test program (created on first use, offscreen unless told otherwise), a
-// temporary per-user settings store, and the mouse with modal message boxes.
+// temporary per-user settings store, typing into a field, and the mouse with
+// modal message boxes.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +45,17 @@ inline bool ActivateWindow(QWidget* window) {
   // The focus-window change reaches the program with the next events.
   QCoreApplication::processEvents();
   return active;
+}
+
+// A user types text into a field of an active window, replacing its text,
+// and leaves it by Tab.
+inline void TypeAndLeave(QLineEdit* field, const QString& text) {
+  field->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+  field->selectAll();
+  QTest::keyClicks(field, text);
+  QTest::keyClick(field, Qt::Key_Tab);
+  ASSERT_FALSE(field->hasFocus()) << field->objectName().toStdString();
 }
 
 // Points the per-user settings store at a fresh temporary folder while it lives.

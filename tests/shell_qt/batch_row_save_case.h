@@ -11,9 +11,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QString>
 #include <QWidget>
@@ -62,6 +64,10 @@ struct BatchRowProgram {
   // identification.
   std::string refusedComment;
   std::string refusedIdent;
+  // The main window's field of the refused input ("it") and a value in its
+  // range ("15").
+  const char* refusedField = "";
+  QString correctedValue;
   // The input file of the start-up batch ("dummy.kirvi").
   std::string startupInput;
   // The caption's lead ("Kiravel: ").
@@ -219,9 +225,10 @@ inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
 // A refused row stays the case's outcome, with the row's own cause, until an
 // input of the case changes: neither the main window's activation (back from
 // the database window or a side window) nor Print calculates it away, as the
-// last row of a start-up batch or as a row chosen in the database window.
-// Before, the activation's recalculation listed the row's results, negative
-// usage factors in green, and the report printed them.
+// last row of a start-up batch or as a row chosen in the database window;
+// the refused input typed right in its field is calculated. Before, the
+// activation's recalculation listed the row's results, negative usage
+// factors in green, and the report printed them.
 inline void RunRefusedRowCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -271,6 +278,17 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
   EXPECT_EQ(program.shownFailure(window.get()), refused);
   database->Command1->click();  // Back to Program
   stays("a row chosen in the database window");
+
+  // The user corrects the input in its field: the case is calculated, its
+  // results listed and printed.
+  auto* field = window->findChild<QLineEdit*>(program.refusedField);
+  ASSERT_NE(field, nullptr) << program.refusedField;
+  kiravel::testing::TypeAndLeave(field, program.correctedValue);
+  EXPECT_EQ(program.shownFailure(window.get()), "") << "corrected";
+  const QString report = PrintedReport(menu.print);
+  EXPECT_FALSE(report.contains("Calculationfailed")) << report.toStdString();
+  EXPECT_TRUE(report.contains(QRegularExpression("\\d\\.\\d\\d[<>]-?\\d")))
+      << "a usage factor against its limit: " << report.toStdString();
 
   SetBatchOpenDialogHook(previousBatch);
 }

@@ -1,18 +1,23 @@
 #pragma once
 // Where no check could be made, no usage factor reads as a pass: what the
-// result list of a stiffened-panel program (panel, girder) and its printed
-// report must show for a case at or beyond the Euler load, under a condition
-// of the engine, or whose calculation stopped. Each program's test holds its
-// own table of cases and calls these checks.
+// result list of a stiffened-panel program (panel, girder), its side windows
+// ("More Results", the diagram of usage factors) and its printed report must
+// show for a case at or beyond the Euler load, under a condition of the
+// engine, or whose calculation stopped. Each program's test holds its own
+// table of cases and calls these checks.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QChart>
 #include <QColor>
+#include <QLineSeries>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cctype>
@@ -23,8 +28,12 @@
 #include <string>
 #include <vector>
 
+#include "kiravel_app/qt_test_support.h"
 #include "platform/qt/codepage.h"
+#include "shell/qt/detailed_results_window.h"
 #include "shell/qt/print_driver.h"
+#include "shell/qt/usage_factor_chart.h"
+#include "shell/qt/window_place.h"
 #include "shell/result_text.h"
 
 namespace shell::testing {
@@ -65,6 +74,13 @@ inline bool IsInteraction(const std::string &text) {
   return text.rfind("UF1", 0) == 0 || text.rfind("UF2", 0) == 0;
 }
 
+// Whether a line labelled so may show a usage factor: not while a condition
+// holds, nor on an interaction line whose check could not be made.
+template <typename Case>
+bool UsageFactorFormed(const NoCheckCase<Case> &c, const std::string &label) {
+  return !c.withheld && (c.interactionCause.empty() || !IsInteraction(label));
+}
+
 inline QColor ResultRed() {
   return QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red)));
 }
@@ -87,6 +103,21 @@ inline std::vector<ListedRow> ListedRows(const QTreeWidget &list) {
   return rows;
 }
 
+// The first row of a list or grid: the failure or the notice (its start) in
+// red, or no red line where the case has neither.
+template <typename Case>
+void ExpectRedHead(const ListedRow &first, const NoCheckCase<Case> &c) {
+  if (!c.failure.empty()) {
+    EXPECT_EQ(first.control, c.failure);
+  } else if (!c.notice.empty()) {
+    EXPECT_EQ(first.control.rfind(c.notice, 0), 0u) << first.control;
+  } else {
+    EXPECT_NE(first.controlColour, ResultRed()) << first.control;
+    return;
+  }
+  EXPECT_EQ(first.controlColour, ResultRed());
+}
+
 // The list of one view: the failure alone, or the notice at its head in red,
 // the interaction lines with the cause in red and " - " in place of a usage
 // factor, and no usage factor at all while a condition holds.
@@ -95,24 +126,17 @@ void ExpectListShowsNoPass(const std::vector<ListedRow> &rows,
                            const NoCheckCase<Case> &c,
                            bool interactionsListed) {
   ASSERT_FALSE(rows.empty());
+  ExpectRedHead(rows[0], c);
   if (!c.failure.empty()) {
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].control, c.failure);
-    EXPECT_EQ(rows[0].controlColour, ResultRed());
+    EXPECT_EQ(rows.size(), 1u);
     return;
-  }
-  if (!c.notice.empty()) {
-    EXPECT_EQ(rows[0].control.rfind(c.notice, 0), 0u) << rows[0].control;
-    EXPECT_EQ(rows[0].controlColour, ResultRed());
-  } else {
-    EXPECT_NE(rows[0].controlColour, ResultRed());
   }
   int interactionRows = 0;
   for (const ListedRow &row : rows) {
     if (row.ratio.empty())
       continue; // headings and notes
     SCOPED_TRACE(row.control);
-    if (c.withheld) {
+    if (!UsageFactorFormed(c, row.control)) {
       EXPECT_EQ(row.ratio, " - ");
       EXPECT_EQ(row.ratioColour, ResultRed());
     }
@@ -124,11 +148,109 @@ void ExpectListShowsNoPass(const std::vector<ListedRow> &rows,
       continue;
     }
     EXPECT_NE(row.control.find(c.interactionCause), std::string::npos);
-    EXPECT_EQ(row.ratio, " - ");
     EXPECT_EQ(row.controlColour, ResultRed());
-    EXPECT_EQ(row.ratioColour, ResultRed());
   }
   EXPECT_EQ(interactionRows > 0, interactionsListed);
+}
+
+// The rows of "More Results" below its heading: the parameter (without its
+// leading blanks) as the control, the value as the ratio.
+inline std::vector<ListedRow> GridRows(const DetailedResultsWindow &more) {
+  std::vector<ListedRow> rows;
+  const QTableWidget &grid = *more.MSFlexGrid1;
+  const auto colour = [&](int row, int column) {
+    const QTableWidgetItem *item = grid.item(row, column);
+    return item != nullptr ? item->foreground().color() : QColor();
+  };
+  for (int r = 0; r < grid.rowCount(); ++r) {
+    const QString parameter =
+        more.CellText(r + 1, 0).remove(QRegularExpression("^ +"));
+    rows.push_back({platform::ToCp1252(parameter),
+                    platform::ToCp1252(more.CellText(r + 1, 1)),
+                    colour(r, 0), colour(r, 1)});
+  }
+  return rows;
+}
+
+// "More Results": the failure alone, or the notice in red at its head, and
+// no usage factor (a value of a line named UF..., or a value against its
+// limit, "0.94 < 1.00") where the list may show none.
+template <typename Case>
+void ExpectGridShowsNoPass(const std::vector<ListedRow> &rows,
+                           const NoCheckCase<Case> &c) {
+  ASSERT_FALSE(rows.empty());
+  ExpectRedHead(rows[0], c);
+  if (!c.failure.empty()) {
+    for (size_t r = 1; r < rows.size(); ++r)
+      EXPECT_EQ(rows[r].control + rows[r].ratio, "") << "grid row " << r + 1;
+    return;
+  }
+  const QRegularExpression number("\\d");
+  const QRegularExpression againstLimit("\\d\\.\\d+\\s*<\\s*-?\\d");
+  for (const ListedRow &row : rows) {
+    const QString value = QString::fromStdString(row.ratio);
+    const bool usageFactor =
+        (row.control.rfind("UF", 0) == 0 && value.contains(number)) ||
+        value.contains(againstLimit) ||
+        QString::fromStdString(row.control).contains(againstLimit);
+    if (usageFactor && !UsageFactorFormed(c, row.control))
+      ADD_FAILURE() << "a usage factor is shown: " << row.control << " "
+                    << row.ratio;
+  }
+}
+
+// The diagram of usage factors: no curve and, for its title, the failure,
+// "Nothing to optimise: " and the cause of a check not made, or the
+// condition; the curves and no title where the case has none of them.
+template <typename Case>
+void ExpectDiagramShowsNoPass(const UsageFactorChartWindow &diagram,
+                              const NoCheckCase<Case> &c) {
+  std::string why = c.failure;
+  if (why.empty() && c.withheld)
+    why = c.notice;
+  else if (why.empty() && !c.interactionCause.empty())
+    why = "Nothing to optimise: " + c.notice;
+  const std::string title = platform::ToCp1252(diagram.chart()->title());
+  qsizetype points = 0;
+  for (const QAbstractSeries *series : diagram.chart()->series()) {
+    if (const auto *line = qobject_cast<const QLineSeries *>(series))
+      points += line->count();
+  }
+  if (why.empty()) {
+    EXPECT_EQ(title, "");
+    EXPECT_GT(points, 0) << "the curves of the scan";
+    return;
+  }
+  EXPECT_EQ(title.rfind(why, 0), 0u) << title;
+  EXPECT_EQ(diagram.chart()->titleBrush().color(), ResultRed());
+  EXPECT_EQ(points, 0) << "a curve is drawn";
+}
+
+// Opens "More Results" by its button, and the diagram where its button is
+// enabled (a z*-optimised case), checks what they show and closes them.
+template <typename Window, typename Case>
+void ExpectSideWindowsShowNoPass(Window &window, const NoCheckCase<Case> &c,
+                                 QPushButton *moreResults) {
+  moreResults->click();
+  auto *more =
+      VisibleSideWindow<DetailedResultsWindow>(&window, "detailedresult");
+  ASSERT_NE(more, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(more)); // it fills the grid
+  {
+    SCOPED_TRACE("More Results");
+    ExpectGridShowsNoPass(GridRows(*more), c);
+  }
+  more->close();
+  if (!window.chart1->isEnabled())
+    return;
+  window.chart1->click();
+  UsageFactorChartWindow *diagram = VisibleUsageFactorChart(&window);
+  ASSERT_NE(diagram, nullptr);
+  {
+    SCOPED_TRACE("Diagram of Usage Factors");
+    ExpectDiagramShowsNoPass(*diagram, c);
+  }
+  diagram->close();
 }
 
 // Prints to a PDF file while it lives, and reads the file back.
@@ -197,8 +319,7 @@ void ExpectPageShowsNoPass(const PdfReport &report, const NoCheckCase<Case> &c,
   const QRegularExpression ratio("\\s-?\\d+\\.\\d\\d\\s+<\\s");
   for (const QString &line : page.split('\n')) {
     const std::string text = line.trimmed().toStdString();
-    if ((c.withheld || (!c.interactionCause.empty() && IsInteraction(text))) &&
-        line.contains(ratio)) {
+    if (!UsageFactorFormed(c, text) && line.contains(ratio)) {
       ADD_FAILURE() << "a usage factor is printed: " << text;
     }
   }
@@ -217,14 +338,17 @@ void ExpectPageShowsNoPass(const PdfReport &report, const NoCheckCase<Case> &c,
               pageBox.captured(1).toDouble());
 }
 
-// The checks of a case in a program's main window: its list in the buckling,
-// the combined and the yield view (the window's check modes), then the report
-// that print prints of the combined view. record is the window's case record.
+// The checks of a case in a program's main window: its list and its side
+// windows in the buckling, the combined and the yield view (the window's
+// check modes), then the report that print prints of the combined view.
+// record is the window's case record, moreResults the button of "More
+// Results".
 template <typename Window, typename Case>
-void ExpectNoPassListedOrPrinted(
+void ExpectNoPassShownOrPrinted(
     Window &window, Case &record, const NoCheckCase<Case> &c,
     std::initializer_list<int16_t> bucklingBothYield, QAction *print,
-    const QString &resultsHeading, const std::string &program) {
+    QPushButton *moreResults, const QString &resultsHeading,
+    const std::string &program) {
   const auto modes = std::vector<int16_t>(bucklingBothYield);
   auto &run = window.state().run;
   for (const int16_t mode : modes) {
@@ -235,6 +359,7 @@ void ExpectNoPassListedOrPrinted(
     window.Recalculate();
     ExpectListShowsNoPass(ListedRows(*window.ListView1), c,
                           mode != modes.back());
+    ExpectSideWindowsShowNoPass(window, c, moreResults);
   }
   const PdfReport report;
   run.checkMode = modes[1];

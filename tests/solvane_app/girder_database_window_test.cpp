@@ -94,6 +94,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   };
   p.refusedComment = "Calc Error, input out of range: t";
   p.refusedIdent = "B t 0";
+  p.refusedField = "it";
+  p.correctedValue = "15";
   p.startupInput = "dummy.solvi";
   p.captionPrefix = "Solvane: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {

@@ -1,7 +1,10 @@
 // Where no check could be made, no usage factor reads as a pass: the girder
-// main window's result list and its printed report, for a girder beyond its
+// main window's result list, "More Results", the diagram of usage factors
+// (for a z*-optimised girder) and its printed report, for a girder beyond its
 // Euler load, a failed first effective-width method, no positive root of Eq
-// 7.16 and a built-up girder that cannot exist. A sniped T 400 x 150 beyond its
+// 7.16 and a built-up girder that cannot exist. Where no positive root left
+// an axial force beyond the Euler load as well, the diagram named the Euler
+// load while the results were headed by the condition. A sniped T 400 x 150 beyond its
 // Euler load was listed and printed "UF2g ... = 0.94 < 1.00" in green; after a
 // failed width step UF2g -337.91 was green with the error at the foot of the
 // page.
@@ -46,6 +49,10 @@ void EulerGirder(GirderCase &c) {
 const std::string kEuler =
     "the axial force NSd = 5850.0 kN reaches the Euler load Ne = ";
 
+// The same girder continuous, its buckling length typed as before.
+const std::string kContinuousEuler =
+    "the axial force NSd = 6643.0 kN reaches the Euler load Ne = ";
+
 const shell::testing::NoCheckCase<GirderCase> kCases[] = {
     {"beyond the Euler load", EulerGirder, kEuler, kEuler, false, ""},
     {"just below the Euler load",
@@ -56,7 +63,29 @@ const shell::testing::NoCheckCase<GirderCase> kCases[] = {
      "", "", false, ""},
     {"failed first width method", [](GirderCase &c) { c.e = 999.9f; },
      "Error in calculation", "", true, ""},
+    {"failed first width method, z* optimised",
+     [](GirderCase &c) {
+       c.e = 999.9f;
+       c.optimizeZstar = 1;
+     },
+     "Error in calculation", "", true, ""},
+    {"beyond the Euler load, continuous, z* optimised",
+     [](GirderCase &c) {
+       EulerGirder(c);
+       c.supportCondition = Continuous;
+       c.contUserValues = UserValues;
+       c.lkc = 14000;
+       c.optimizeZstar = 1;
+     },
+     kContinuousEuler, kContinuousEuler, false, ""},
     {"no positive root of Eq 7.16", [](GirderCase &c) { c.sigy1 = -20250; },
+     "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "", true,
+     ""},
+    {"no positive root of Eq 7.16, z* optimised",
+     [](GirderCase &c) {
+       c.sigy1 = -20250;
+       c.optimizeZstar = 1;
+     },
      "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "", true,
      ""},
     {"built-up T girder lower than its flange",
@@ -85,10 +114,11 @@ protected:
   std::unique_ptr<GirderMainWindow> window;
 };
 
-TEST_P(GirderNoCheckMadeTest, NoUsageFactorReadsAsAPassInTheListOrOnThePage) {
-  shell::testing::ExpectNoPassListedOrPrinted(
+TEST_P(GirderNoCheckMadeTest, NoUsageFactorReadsAsAPassInTheListTheSideWindowsOrOnThePage) {
+  shell::testing::ExpectNoPassShownOrPrinted(
       *window, window->state().girder, GetParam(),
       {Buckling, BucklingAndYield, Yield}, window->mnuprintbucklingyield,
+      window->CmdResult,
       "GIRDERBUCKLINGCONTROL", "solvane");
 }
 

@@ -209,6 +209,8 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.shownFailure = [](QWidget* w) { return static_cast<ulmeno*>(w)->calculationFailure(); };
   p.refusedComment = "Calc Error, input out of range: Allow/Basic Usage Factor";
   p.refusedIdent = "P-2";
+  p.refusedField = "iuf";
+  p.correctedValue = "1";
   p.startupInput = "dummy.ulmodi";
   p.captionPrefix = "ULMENO: ";
   p.failingRow = "Batch deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90";
