@@ -111,9 +111,13 @@ void DetailedResultsWindow::FillGrid() {
   const std::vector<std::string> notices =
       settings_.lastCalculation != nullptr ? settings_.lastCalculation->Notices() : std::vector<std::string>{};
   showsFailure_ = !notices.empty();
+  std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
+  // The notices take rows of their own: the grid grows so that none of the
+  // values they push down is lost.
+  const int needed = static_cast<int>(notices.size() + rows.size());
+  if (needed > g->rowCount()) g->setRowCount(needed);
   int first = 0;
   for (const std::string& notice : notices) {
-    if (first >= gridRows - 1) break;
     auto* item = new QTableWidgetItem(platform::FromCp1252(notice));
     item->setForeground(QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red))));
     item->setTextAlignment(kColumnAlignment[0]);
@@ -122,9 +126,8 @@ void DetailedResultsWindow::FillGrid() {
     g->resizeRowToContents(first);
     ++first;
   }
-  std::vector<GridRow> rows = settings_.rows ? settings_.rows() : std::vector<GridRow>{};
   rows.insert(rows.begin(), static_cast<size_t>(first), GridRow{});
-  for (int r = first; r < static_cast<int>(rows.size()) && r < gridRows - 1; ++r) {
+  for (int r = first; r < static_cast<int>(rows.size()) && r < g->rowCount(); ++r) {
     const GridRow& row = rows[static_cast<size_t>(r)];
     const QString texts[4] = {row.label, row.value, row.unit, row.reference};
     for (int c = 0; c < 4; ++c) {

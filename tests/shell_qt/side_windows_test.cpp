@@ -227,6 +227,27 @@ TEST_F(SideWindows, GridAndDiagramFollowAFailedCalculation) {
   chart->close();
 }
 
+// Notices at the head of a full grid push no value out of it: the grid grows
+// by the rows they take.
+TEST_F(SideWindows, NoticesAboveAFullGridLoseNoValue) {
+  CalculationOutcome outcome;
+  RunCalculation(outcome, [&outcome] {
+    outcome.AddCondition("Error in calculation");
+    outcome.AddUnmadeCheck("the axial force NSd = 5850.0 kN reaches the Euler load Ne = 4889.5 kN");
+    outcome.AddUnmadeCheck("Mp2Rd = 0.0 kNm is zero or negative: no usage factor");
+  });
+  std::vector<GridRow> values;
+  for (int k = 1; k <= 29; ++k) values.push_back(GridValue(" v", k, "0"));
+  DetailedResultsSettings girder{{45, 135}, 30, [&values] { return values; }, &outcome};
+  DetailedResultsWindow* more = ShowDetailedResults(owner.get(), girder);
+  more->FillGrid();
+  EXPECT_EQ(more->CellText(1, 0), "Error in calculation");
+  EXPECT_EQ(more->CellText(3, 0), "Mp2Rd = 0.0 kNm is zero or negative: no usage factor");
+  EXPECT_EQ(more->CellText(4, 1), "1");
+  EXPECT_EQ(more->CellText(32, 1), "29") << "the last value is still in the grid";
+  more->close();
+}
+
 // The girder's and the plate programs' about windows: texts, widths, modality.
 TEST_F(SideWindows, AboutWindowsOfTheOtherPrograms) {
   struct Case {
