@@ -117,7 +117,7 @@ void ShowSafetyFactors(const SafetyFormatControls& controls, const std::string& 
 void RecalculateShowingFailure(QWidget* window, CalculationOutcome& outcome, bool again,
                                const std::function<void()>& calculate,
                                const std::function<void(const std::exception&)>& listFailure) {
-  HeldViewMessages held(window);
+  platform::HeldViewMessages held(window);
   try {
     calculate();
     platform::ForgetShownFailure(window);

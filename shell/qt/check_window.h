@@ -1,7 +1,7 @@
 #pragma once
 // What the check programs' main windows do alike, given their own controls,
 // texts and types: the start and the end of the program and its folder, and
-// an engine message in a box (every program, view_messages.h); for the
+// an engine message in a box (every program, platform/qt/held_messages.h); for the
 // stiffened-panel programs (panel and girder) also the controls built by
 // name, the safety-format choice, the guarded recalculation (its failure
 // listed, the engine's messages shown after the window lists its outcome),
@@ -23,7 +23,7 @@
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
 #include "shell/qt/named_controls.h"
-#include "shell/qt/view_messages.h"
+#include "platform/qt/held_messages.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -118,7 +118,7 @@ void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd) 
 }
 
 // Runs a recalculation. The engine's messages that it raises wait until the
-// window lists its results, or its failure (shell::HeldViewMessages). A
+// window lists its results, or its failure (platform::HeldViewMessages). A
 // failure is handed to listFailure, so that the window shows it in place of
 // the results; then come the messages, then the failure's run-time error box
 // (again: no input started it, and a failure told already is not told again).
@@ -195,7 +195,7 @@ class ViewByName : public View {
     // click into a dialog) tells nothing that a calculation of the same input
     // has told: the window's result list and error frame still say it.
     if (!self()->state().run.lastCalculation.Tells(text)) return;
-    ShowViewMessage(self(), text, icon == Icon::Exclamation);
+    platform::ShowViewMessage(self(), text, icon == Icon::Exclamation);
   }
 
  private:

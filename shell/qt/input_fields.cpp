@@ -12,7 +12,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
-#include "shell/qt/view_messages.h"
+#include "platform/qt/held_messages.h"
 
 namespace shell {
 namespace {
@@ -155,7 +155,7 @@ void InputFields::Calculate(QLineEdit* field, int shownBefore) {
   if (!table_.calculate) return;
   // A window that lists the calculation's failure lists its outcome before
   // any message of the engine comes up.
-  std::optional<HeldViewMessages> held;
+  std::optional<platform::HeldViewMessages> held;
   if (table_.calculationFailed) held.emplace(window_);
   try {
     table_.calculate(field->objectName());

@@ -77,7 +77,7 @@ struct InputFieldTable {
   // A calculation that failed: shown in place of the results. Its message box
   // comes only when the commit showed no message of its own. While one is
   // set, the engine's messages of the calculation wait until the window lists
-  // its results or its failure (shell::HeldViewMessages).
+  // its results or its failure (platform::HeldViewMessages).
   std::function<void(const std::exception&)> calculationFailed;
 };
 

@@ -2,20 +2,27 @@
 // that already lists the new case, in the panel and the girder program. E
 // 999.9 in the girder program showed "Error in calculation" over the former
 // case's usage factors in green ("0.68 < 1.00"); the panel's warning on Eq
-// 7.16 came with the list half filled.
+// 7.16 came with the list half filled. The same in a profile dialog: the
+// message came over the properties of the dimensions before the one typed.
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kiravel/app/stiffener_host.h"
 #include "program_windows.h"
+#include "section/qt/stiffener_dialog.h"
 #include "shell_qt/no_check_made_case.h"
+#include "solvane/app/girder_dialogs.h"
+#include "solvane/app/girder_main_window.h"
 
 namespace program_windows {
 namespace {
@@ -94,6 +101,63 @@ TEST_P(EngineMessage, ComesOverTheListOfTheNewCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, EngineMessage, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<MessageCase>& p) { return p.param.program->name; });
+
+// The built-up T dialog of the member the program checks, over its main window.
+section::StiffenerDialog* OpenBuiltUpT(const CheckProgram& program, QMainWindow& window) {
+  QWidget* dialog = nullptr;
+  if (&program == &kPanel) {
+    dialog = static_cast<kiravel::kiravel&>(window).stiffenerHost().dialogs().Show(section::TBuiltUp);
+  } else {
+    auto& girder = static_cast<solvane::GirderMainWindow&>(window);
+    dialog = solvane::ShowGirderProfileDialog(&window, girder.state(), section::TBuiltUp);
+  }
+  return qobject_cast<section::StiffenerDialog*>(dialog);
+}
+
+class DialogEngineMessage : public testing::TestWithParam<MessageCase>, public ProgramWindowsTest {};
+
+// Over a case whose calculation raises a message, a dimension typed in a
+// dialog brings the message once, over the dialog showing the properties of
+// the dimension typed.
+TEST_P(DialogEngineMessage, ComesOverTheDialogShowingTheValueTyped) {
+  const MessageCase& c = GetParam();
+  const std::unique_ptr<QMainWindow> window = c.program->start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  Named<QRadioButton>(window.get(), c.view)->click();
+  const platform::MessageInterceptor before =
+      platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {});
+  auto* box = Named<QLineEdit>(window.get(), c.box);
+  box->setFocus(Qt::TabFocusReason);
+  box->selectAll();
+  QTest::keyClicks(box, c.typed);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  section::StiffenerDialog* dialog = OpenBuiltUpT(*c.program, *window);
+  ASSERT_NE(dialog, nullptr);
+  QCoreApplication::processEvents();
+  const std::string areaBefore = dialog->sta->text().toStdString();
+
+  std::vector<std::pair<std::string, std::string>> boxes;  // the text and the area shown behind it
+  platform::SetMessageInterceptor([&](const QString& text, platform::MessageStyle) {
+    boxes.emplace_back(text.toStdString(), dialog->sta->text().toStdString());
+  });
+  dialog->istb->setFocus(Qt::TabFocusReason);
+  dialog->istb->selectAll();
+  QTest::keyClicks(dialog->istb, "250");
+  QTest::keyClick(dialog->istb, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  platform::SetMessageInterceptor(before);
+
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, c.message);
+  const std::string area = dialog->sta->text().toStdString();
+  EXPECT_NE(area, areaBefore) << "B 250 gives another area";
+  EXPECT_EQ(boxes[0].second, area) << "the area behind the box is that of B 250";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, DialogEngineMessage, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MessageCase>& p) { return p.param.program->name; });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/qt/view_messages.h"
+#include "platform/qt/held_messages.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 
-namespace shell {
+namespace platform {
 namespace {
 
 // The outermost holds, one a window.
@@ -16,8 +16,8 @@ std::vector<HeldViewMessages*>& Holds() {
 }
 
 void ShowNow(QWidget* window, const HeldViewMessages::Message& message) {
-  platform::ShowMessage(window, platform::FromMessageBytes(message.text),
-                        message.exclamation ? platform::MessageStyle::Exclamation : platform::MessageStyle::Plain);
+  ShowMessage(window, FromMessageBytes(message.text),
+              message.exclamation ? MessageStyle::Exclamation : MessageStyle::Plain);
 }
 
 }  // namespace
@@ -46,6 +46,13 @@ void HeldViewMessages::ShowHeld() {
   }
 }
 
+void ShowHeldViewMessages(QWidget* window) {
+  // A box may start and end holds of its own: the hold is found first.
+  const auto hold = std::find_if(Holds().begin(), Holds().end(),
+                                 [window](const HeldViewMessages* h) { return h->window_ == window; });
+  if (hold != Holds().end()) (*hold)->ShowHeld();
+}
+
 void ShowViewMessage(QWidget* window, const std::string& text, bool exclamation) {
   for (HeldViewMessages* hold : Holds()) {
     if (hold->window_ != window) continue;
@@ -58,4 +65,4 @@ void ShowViewMessage(QWidget* window, const std::string& text, bool exclamation)
   ShowNow(window, {text, exclamation});
 }
 
-}  // namespace shell
+}  // namespace platform
