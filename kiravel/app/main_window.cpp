@@ -546,9 +546,9 @@ void kiravel::SyncZstarControls(const ZstarControls& controls) {
 }
 
 void kiravel::ShowCalcWarning(const std::string& text) {
-  // A calculation that only repeats the one before it tells its warning once.
-  if (!state_.run.lastCalculation.Tells(text)) return;
-  platform::ShowMessage(this, Text(text), platform::MessageStyle::Exclamation);
+  // A message of the engine: told once for an input, and in a calculation of
+  // the window over the whole list.
+  ShowMessage(text, MessageIcon::Exclamation);
 }
 
 void kiravel::RedrawUsageFactorChart() { shell::RedrawUsageFactorChart(this); }

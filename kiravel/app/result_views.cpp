@@ -174,7 +174,9 @@ void RunAction(const ResultListFill& fill, ResultListAction action, ResultListHo
 }
 
 // Adds the rows one by one and runs each action when the list holds the rows
-// before it, so that a warning box opens over the rows already listed.
+// before it, so that a warning box shown at once (outside a calculation of the
+// main window, which holds it until the list is whole) opens over the rows
+// already listed.
 void Render(const ResultListFill& fill, ResultListHost& host) {
   QTreeWidget* list = host.resultList();
   assert(list != nullptr);

@@ -14,6 +14,7 @@
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/entry_boxes.h"
+#include "platform/qt/held_messages.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
@@ -103,6 +104,9 @@ void StiffenerDialog::SetLabel(QLabel* label, const std::string& text) {
 template <typename Work>
 bool StiffenerDialog::Run(Work&& work, Told told) {
   const int shown = platform::MessagesShown();
+  // The engine's messages come when the dialog and its owner show the new
+  // case, or its failure.
+  const platform::HeldViewMessages held(host_.ownerWindow());
   try {
     work();
     platform::ForgetShownFailure(this);
@@ -118,6 +122,7 @@ void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBe
   // here or in the owner window.
   ClearProperties();
   host_.ReportFailure(error);
+  platform::ShowHeldViewMessages(host_.ownerWindow());
   // The box comes over the dialog, which stays active and usable after it. A
   // failure that an activation or a closing meets again is not told again,
   // nor one behind a message of the same input.
@@ -156,6 +161,7 @@ void StiffenerDialog::Activate() {
   // What was typed in a box and not committed (the user went to another
   // window) is committed before the boxes are filled again.
   if (boxes_ != nullptr && !boxes_->CommitFocusedBox()) return;
+  const platform::HeldViewMessages held(host_.ownerWindow());
   const StiffenerDialogVariant& v = host_.variant();
   bool current = false;  // the dialog's profile is the case's
   Run(
@@ -289,6 +295,7 @@ bool StiffenerDialog::CommitBox(QLineEdit* box) {
   BuiltUpDims& dims = host_.builtUpDims(code_);
   double& member = dims.*MemberOf(rule.dim);
   const int shown = platform::MessagesShown();
+  const platform::HeldViewMessages held(host_.ownerWindow());
   try {
     std::string text = platform::ToCp1252(box->text());
     const float value = host_.ParseNumber(text);

@@ -117,13 +117,15 @@ void ShowSafetyFactors(const SafetyFormatControls& controls, const std::string& 
 void RecalculateShowingFailure(QWidget* window, CalculationOutcome& outcome, bool again,
                                const std::function<void()>& calculate,
                                const std::function<void(const std::exception&)>& listFailure) {
+  platform::HeldViewMessages held(window);
   try {
     calculate();
     platform::ForgetShownFailure(window);
   } catch (const std::exception& e) {
-    // The window is whole before the box: no result of the case before stays
-    // listed behind it.
+    // The window is whole before the boxes: no result of the case before
+    // stays listed behind them.
     listFailure(e);
+    held.ShowHeld();
     if (!outcome.TellsFailure()) return;
     if (again) {
       platform::ShowRunTimeErrorOnce(window, e);
@@ -151,11 +153,6 @@ void PopUpProfileMenu(const std::function<void(const QPoint&)>& hook, QMenu* men
     return;
   }
   menu->popup(globalPos);
-}
-
-void ShowViewMessage(QWidget* window, const std::string& text, bool exclamation) {
-  platform::ShowMessage(window, platform::FromMessageBytes(text),
-                        exclamation ? platform::MessageStyle::Exclamation : platform::MessageStyle::Plain);
 }
 
 }  // namespace shell

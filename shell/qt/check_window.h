@@ -1,9 +1,10 @@
 #pragma once
 // What the check programs' main windows do alike, given their own controls,
 // texts and types: the start and the end of the program and its folder, and
-// an engine message in a box (every program); for the stiffened-panel
-// programs (panel and girder) also the controls built by name, the
-// safety-format choice, the guarded recalculation with its failure listed,
+// an engine message in a box (every program, platform/qt/held_messages.h); for the
+// stiffened-panel programs (panel and girder) also the controls built by
+// name, the safety-format choice, the guarded recalculation (its failure
+// listed, the engine's messages shown after the window lists its outcome),
 // the profile context menu and the view of the engine by control name.
 
 #include <QString>
@@ -22,6 +23,7 @@
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
 #include "shell/qt/named_controls.h"
+#include "platform/qt/held_messages.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -115,10 +117,11 @@ void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd) 
   ShowSafetyFactors(controls, platform::FormatNumber(c.gm, "0.00"), platform::FormatNumber(c.ufa, "0.00"));
 }
 
-// Runs a recalculation. A failure is handed to listFailure, so that the
-// window shows it in place of the results, then told in the run-time error
-// box (again: no input started it, and a failure told already is not told
-// again).
+// Runs a recalculation. The engine's messages that it raises wait until the
+// window lists its results, or its failure (platform::HeldViewMessages). A
+// failure is handed to listFailure, so that the window shows it in place of
+// the results; then come the messages, then the failure's run-time error box
+// (again: no input started it, and a failure told already is not told again).
 // A calculation that only repeats the one before it tells no failure that
 // the outcome has told for the same input.
 void RecalculateShowingFailure(QWidget* window, CalculationOutcome& outcome, bool again,
@@ -176,9 +179,6 @@ void CarryProfileMenu(QWidget* window, const std::vector<QObject*>& controls);
 // (tests cannot wait on a menu).
 void PopUpProfileMenu(const std::function<void(const QPoint&)>& hook, QMenu* menu, const QPoint& globalPos);
 
-// A message of the engine in a box over window.
-void ShowViewMessage(QWidget* window, const std::string& text, bool exclamation);
-
 // What a main window does for its engine's view (View: the program's view
 // interface, Icon its message icon) by the controls' object names.
 template <typename Window, typename View, typename Icon>
@@ -195,7 +195,7 @@ class ViewByName : public View {
     // click into a dialog) tells nothing that a calculation of the same input
     // has told: the window's result list and error frame still say it.
     if (!self()->state().run.lastCalculation.Tells(text)) return;
-    ShowViewMessage(self(), text, icon == Icon::Exclamation);
+    platform::ShowViewMessage(self(), text, icon == Icon::Exclamation);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
+#include "platform/qt/held_messages.h"
 
 namespace shell {
 namespace {
@@ -152,10 +153,18 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
 
 void InputFields::Calculate(QLineEdit* field, int shownBefore) {
   if (!table_.calculate) return;
+  // A window that lists the calculation's failure lists its outcome before
+  // any message of the engine comes up.
+  std::optional<platform::HeldViewMessages> held;
+  if (table_.calculationFailed) held.emplace(window_);
   try {
     table_.calculate(field->objectName());
     platform::ForgetShownFailure(window_);
   } catch (const std::exception& e) {
+    // The former case's results must not stay shown as if they were this
+    // one's, not even behind a box.
+    if (table_.calculationFailed) table_.calculationFailed(e);
+    if (held) held->ShowHeld();
     const auto* runError = dynamic_cast<const platform::RunError*>(&e);
     if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
@@ -165,8 +174,6 @@ void InputFields::Calculate(QLineEdit* field, int shownBefore) {
       // already, the failure is shown in place of the results only.
       platform::ShowRunTimeError(window_, e);
     }
-    // The former case's results must not stay shown as if they were this one's.
-    if (table_.calculationFailed) table_.calculationFailed(e);
   }
 }
 

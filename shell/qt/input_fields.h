@@ -75,7 +75,9 @@ struct InputFieldTable {
   // The calculation an accepted value starts, told which field; it may raise.
   std::function<void(const QString& field)> calculate;
   // A calculation that failed: shown in place of the results. Its message box
-  // comes only when the commit showed no message of its own.
+  // comes only when the commit showed no message of its own. While one is
+  // set, the engine's messages of the calculation wait until the window lists
+  // its results or its failure (platform::HeldViewMessages).
   std::function<void(const std::exception&)> calculationFailed;
 };
 

@@ -354,7 +354,7 @@ void GirderMainWindow::PressureSignClick() {
   GirderCase& c = state_.girder;
   c.p1 = -c.p1;
   ip1->setText(Formatted(c.p1, "##0.000"));
-  RecalculateGirder(state_);
+  Recalculate();
 }
 
 void GirderMainWindow::FileNew() {
@@ -362,7 +362,7 @@ void GirderMainWindow::FileNew() {
   NewGirderFileDefaults(state_);
   ShowCaption(kCaptionPrefix + state_.run.currentFile);
   RefreshMainForm();
-  RecalculateGirder(state_);
+  Recalculate();
 }
 
 void GirderMainWindow::ChooseGirderType(int16_t typeCode) {

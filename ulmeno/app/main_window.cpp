@@ -308,7 +308,7 @@ bool ulmeno::LookUpChosenFy() {
 // ------------------------------------------------------------------ PlateView
 
 void ulmeno::ShowMessage(const std::string& text, MessageIcon icon) {
-  shell::ShowViewMessage(this, text, icon == MessageIcon::Exclamation);
+  platform::ShowViewMessage(this, text, icon == MessageIcon::Exclamation);
 }
 
 void ulmeno::ShowText(std::string_view control, const std::string& text) {
