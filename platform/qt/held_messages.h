@@ -2,10 +2,11 @@
 // The engine's messages in boxes over a program's main window. While the
 // program runs a calculation whose outcome a window lists (a guarded
 // recalculation, a value committed in a box of the main window or of a
-// profile dialog), the messages that the calculation raises wait: the
-// windows show the new case's results, or its failure, first, and no box
-// comes up over the results of the case before. Elsewhere (a batch row, a
-// capacity curve) a message is shown at once.
+// profile dialog, a batch row chosen in the database window), the messages
+// that the calculation raises wait: the windows show the new case's results,
+// or its failure, first, and no box comes up over the results of the case
+// before. Elsewhere (the quiet calculations of a capacity curve) a message is
+// shown at once.
 
 #include <QPointer>
 #include <QWidget>

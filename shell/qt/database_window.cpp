@@ -18,6 +18,7 @@
 #include "shell/qt/unattended_batch.h"
 #include "shell/qt/window_place.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/held_messages.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
@@ -215,6 +216,8 @@ void DatabaseWindow::LoadRow(int16_t row) {
   // The loader calculates the row, and the main window's refresh that shows
   // it calculates again as its options change: one load, each message once.
   const platform::DistinctMessages oneLoad;
+  // The engine's messages of the row come when the main window shows it.
+  platform::HeldViewMessages held(parentWidget());
   try {
     db_->LoadRow(row);
     NameCase(row);
@@ -224,6 +227,7 @@ void DatabaseWindow::LoadRow(int16_t row) {
     // the words of its result line. The main window's next activation meets
     // the same failure: it is told here, once.
     platform::NoteFailureTold(this, error);
+    held.ShowHeld();
     ReportBatchFailure(this, platform::FromCp1252(LineName(static_cast<size_t>(row), db_->Entry(row)) + ": " +
                                                   CalcErrorComment(error)));
   }

@@ -323,6 +323,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.warningRow = Row({{1, "B-8"}, {21, "5000"}, {26, "-900"}, {27, "-900"}});
   p.warningBoxes = {" s1 <= l, Program corrects the value  ", " Lg >= (s1 + s2), Program corrects the value ",
                     "Error:  Neg root for plate 2 , ref eq 5.3 "};
+  p.resultsShown = [](QWidget* w) { return static_cast<kiravel*>(w)->ListView1->grab().toImage(); };
   p.goodRow = Row({{1, "B-1"}});
   // A material factor of -1: calculated anyway, its usage factors were negative and green.
   p.refusedRow = Row({{1, "B-2"}, {7, "-1"}});

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QString>
@@ -54,6 +55,8 @@ struct BatchRowProgram {
   // A data row whose calculation warns, and the boxes its choice shows.
   std::string warningRow;
   std::vector<std::string> warningBoxes;
+  // What the main window shows of the results (its list, its output), as drawn.
+  std::function<QImage(QWidget* window)> resultsShown;
   // A data row that calculates, one that the range check refuses, and the
   // failure line the window shows in place of results (empty while it shows
   // results).
@@ -202,7 +205,7 @@ void WithDatabaseWindow(const BatchRowProgram& program, const std::vector<std::s
 // main window that shows it calculates again.
 inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
   WithDatabaseWindow(program, {"% a row that warns", program.warningRow, "End"},
-                     [&](QWidget&, DatabaseWindow& database, platform::MessageLog& messages) {
+                     [&](QWidget& window, DatabaseWindow& database, platform::MessageLog& messages) {
                        const auto shown = [&] {
                          std::vector<std::string> texts;
                          for (const QString& text : messages.texts()) texts.push_back(text.toStdString());
@@ -210,8 +213,20 @@ inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
                          return texts;
                        };
                        shown();  // the start's
+                       // Each box comes over the results of the row, whole.
+                       std::vector<QImage> behindBoxes;
+                       platform::MessageInterceptor log;
+                       log = platform::SetMessageInterceptor([&](const QString& text, platform::MessageStyle style) {
+                         behindBoxes.push_back(program.resultsShown(&window));
+                         log(text, style);
+                       });
                        database.mnfileopen->trigger();
+                       platform::SetMessageInterceptor(log);
                        EXPECT_EQ(shown(), program.warningBoxes) << "opened";
+                       const QImage results = program.resultsShown(&window);
+                       for (size_t k = 0; k < behindBoxes.size(); ++k) {
+                         EXPECT_TRUE(behindBoxes[k] == results) << "the results behind box " << k << " are the row's";
+                       }
                        // Chosen again, the refresh finds its options set already.
                        database.ChooseRow(1);
                        std::vector<std::string> again = shown();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -85,6 +86,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.warningRow = "TestProj\tpair\t0\t1\t355\t420\t999.9\t1.15\t1\t0\t0\t0\t6500\t12\t24\t1\t1\t1\tTG\t"
                  "1500x300x14x20\t0\tBF\t370x14\t3000\t2250\t6500\t4000\t3000\t750\t20\t-80\t-80\t-80\t50\t-0.37";
   p.warningBoxes = {" Lp >= (L1+L2),Program corrects the value  ", "Error in calculation"};
+  p.resultsShown = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->ListView1->grab().toImage(); };
   p.goodRow = "TestProj\tB\t0\t1\t355\t355\t210000\t1.15\t1\t0\t0\t0\t\t\t\t0\t0\t0\tTG\t1200x300x12x15\t0\t"
               "BF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t40\t0.05";
   p.refusedRow = "TestProj\tB t 0\t0\t1\t355\t355\t210000\t1.15\t1\t0\t0\t0\t\t\t\t0\t0\t0\tTG\t1200x300x12x15\t0\t"

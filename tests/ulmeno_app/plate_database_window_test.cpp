@@ -11,6 +11,7 @@
 #include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/picture_box.h"
 #include "platform/text_file.h"
 #include "section/material_table.h"
 #include "section/table_files.h"
@@ -203,6 +204,7 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   // A plate field wider than it is long.
   p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
   p.warningBoxes = {" l >= s "};
+  p.resultsShown = [](QWidget* w) { return static_cast<ulmeno*>(w)->pic3->grab().toImage(); };
   p.goodRow = "Batch deck\tP-1" + kRow.substr(0, kRow.size() - 2);
   // An allowable usage factor of -1: calculated anyway, "0.10 < -1.00".
   p.refusedRow = "Batch deck\tP-2\t-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0";
