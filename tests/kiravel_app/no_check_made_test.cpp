@@ -42,6 +42,19 @@ void EulerStiffener(PanelCase &c, double sigx) {
   c.p1 = 0;
 }
 
+// 12 mm plate fields of 800 mm under Sigy -300 with Sigx -250: Eq 7.16 has
+// no positive root for the plate field.
+void NoRootOfEq716(PanelCase &c) {
+  c.t = 12;
+  c.s1 = 800;
+  c.s2 = 800;
+  c.sigx1 = -250;
+  c.sigx2 = -250;
+  c.sigy1 = -300;
+  c.sigy3 = -300;
+  c.tau1 = 20;
+}
+
 const std::string kEuler =
     "the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN";
 const std::string kCyRoot =
@@ -64,28 +77,11 @@ const shell::testing::NoCheckCase<PanelCase> kCases[] = {
        c.optimizeZstar = 1;
      },
      "", "", false, ""},
-    {"no positive root of Eq 7.16",
-     [](PanelCase &c) {
-       c.t = 12;
-       c.s1 = 800;
-       c.s2 = 800;
-       c.sigx1 = -250;
-       c.sigx2 = -250;
-       c.sigy1 = -300;
-       c.sigy3 = -300;
-       c.tau1 = 20;
-     },
+    {"no positive root of Eq 7.16", NoRootOfEq716,
      kCyRoot, "", true, ""},
     {"no positive root of Eq 7.16, z* optimised",
      [](PanelCase &c) {
-       c.t = 12;
-       c.s1 = 800;
-       c.s2 = 800;
-       c.sigx1 = -250;
-       c.sigx2 = -250;
-       c.sigy1 = -300;
-       c.sigy3 = -300;
-       c.tau1 = 20;
+       NoRootOfEq716(c);
        c.optimizeZstar = 1;
      },
      kCyRoot, "", true, ""},

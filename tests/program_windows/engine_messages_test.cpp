@@ -63,14 +63,30 @@ bool ShowsAPass(const QWidget* window) {
   return false;
 }
 
-class EngineMessage : public testing::TestWithParam<MessageCase>, public ProgramWindowsTest {};
+// Types text into box, replacing its text, and leaves it by key.
+void TypeAndLeave(QLineEdit* box, const char* text, Qt::Key key) {
+  box->setFocus(Qt::TabFocusReason);
+  box->selectAll();
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, key);
+  QCoreApplication::processEvents();
+}
+
+class EngineMessage : public testing::TestWithParam<MessageCase>, public ProgramWindowsTest {
+ protected:
+  // The program started, in the case's view.
+  std::unique_ptr<QMainWindow> Start() {
+    std::unique_ptr<QMainWindow> window = GetParam().program->start(folder.path());
+    if (window == nullptr || !kiravel::testing::ActivateWindow(window.get())) return nullptr;
+    Named<QRadioButton>(window.get(), GetParam().view)->click();
+    return window;
+  }
+};
 
 TEST_P(EngineMessage, ComesOverTheListOfTheNewCase) {
   const MessageCase& c = GetParam();
-  const std::unique_ptr<QMainWindow> window = c.program->start(folder.path());
+  const std::unique_ptr<QMainWindow> window = Start();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-  Named<QRadioButton>(window.get(), c.view)->click();
   ASSERT_TRUE(ShowsAPass(window.get())) << "the case before passes";
 
   struct Box {
@@ -81,12 +97,7 @@ TEST_P(EngineMessage, ComesOverTheListOfTheNewCase) {
   const platform::MessageInterceptor log = platform::SetMessageInterceptor([&](const QString& text, platform::MessageStyle) {
     boxes.push_back({text.toStdString(), ListShown(window.get())});
   });
-  auto* box = Named<QLineEdit>(window.get(), c.box);
-  box->setFocus(Qt::TabFocusReason);
-  box->selectAll();
-  QTest::keyClicks(box, c.typed);
-  QTest::keyClick(box, Qt::Key_Return);
-  QCoreApplication::processEvents();
+  TypeAndLeave(Named<QLineEdit>(window.get(), c.box), c.typed, Qt::Key_Return);
   platform::SetMessageInterceptor(log);
 
   ASSERT_EQ(boxes.size(), 1u);
@@ -100,9 +111,6 @@ TEST_P(EngineMessage, ComesOverTheListOfTheNewCase) {
   EXPECT_EQ(boxes[0].listed, listed) << "the list behind the box is the new case's, whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProgram, EngineMessage, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MessageCase>& p) { return p.param.program->name; });
-
 // The built-up T dialog of the member the program checks, over its main window.
 section::StiffenerDialog* OpenBuiltUpT(const CheckProgram& program, QMainWindow& window) {
   QWidget* dialog = nullptr;
@@ -115,25 +123,16 @@ section::StiffenerDialog* OpenBuiltUpT(const CheckProgram& program, QMainWindow&
   return qobject_cast<section::StiffenerDialog*>(dialog);
 }
 
-class DialogEngineMessage : public testing::TestWithParam<MessageCase>, public ProgramWindowsTest {};
-
 // Over a case whose calculation raises a message, a dimension typed in a
 // dialog brings the message once, over the dialog showing the properties of
 // the dimension typed.
-TEST_P(DialogEngineMessage, ComesOverTheDialogShowingTheValueTyped) {
+TEST_P(EngineMessage, ComesOverTheDialogShowingTheValueTyped) {
   const MessageCase& c = GetParam();
-  const std::unique_ptr<QMainWindow> window = c.program->start(folder.path());
+  const std::unique_ptr<QMainWindow> window = Start();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-  Named<QRadioButton>(window.get(), c.view)->click();
   const platform::MessageInterceptor before =
       platform::SetMessageInterceptor([](const QString&, platform::MessageStyle) {});
-  auto* box = Named<QLineEdit>(window.get(), c.box);
-  box->setFocus(Qt::TabFocusReason);
-  box->selectAll();
-  QTest::keyClicks(box, c.typed);
-  QTest::keyClick(box, Qt::Key_Return);
-  QCoreApplication::processEvents();
+  TypeAndLeave(Named<QLineEdit>(window.get(), c.box), c.typed, Qt::Key_Return);
   section::StiffenerDialog* dialog = OpenBuiltUpT(*c.program, *window);
   ASSERT_NE(dialog, nullptr);
   QCoreApplication::processEvents();
@@ -143,11 +142,7 @@ TEST_P(DialogEngineMessage, ComesOverTheDialogShowingTheValueTyped) {
   platform::SetMessageInterceptor([&](const QString& text, platform::MessageStyle) {
     boxes.emplace_back(text.toStdString(), dialog->sta->text().toStdString());
   });
-  dialog->istb->setFocus(Qt::TabFocusReason);
-  dialog->istb->selectAll();
-  QTest::keyClicks(dialog->istb, "250");
-  QTest::keyClick(dialog->istb, Qt::Key_Tab);
-  QCoreApplication::processEvents();
+  TypeAndLeave(dialog->istb, "250", Qt::Key_Tab);
   platform::SetMessageInterceptor(before);
 
   ASSERT_EQ(boxes.size(), 1u);
@@ -157,7 +152,7 @@ TEST_P(DialogEngineMessage, ComesOverTheDialogShowingTheValueTyped) {
   EXPECT_EQ(boxes[0].second, area) << "the area behind the box is that of B 250";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProgram, DialogEngineMessage, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EveryProgram, EngineMessage, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MessageCase>& p) { return p.param.program->name; });
 
 }  // namespace
