@@ -61,9 +61,7 @@ QStringList ResultTexts(const QTreeWidget& list) {
 class CurveWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
     messages.clear();
   }

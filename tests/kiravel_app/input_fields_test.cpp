@@ -48,9 +48,7 @@ class InputFieldsTest : public ::testing::Test {
   explicit InputFieldsTest(char separator = '.') : separator_(separator) {}
 
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator(separator_);
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder, separator_);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(testing::ActivateWindow(window.get()));
     messages.clear();

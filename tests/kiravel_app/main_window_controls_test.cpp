@@ -43,9 +43,7 @@ namespace {
 class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
     messages.clear();  // "Error in databasefile": the folder has no start-up batch
     // The print commands end in the printer dialog: cancelled here.

@@ -99,9 +99,7 @@ class NoCheckMadeTest
     : public ::testing::TestWithParam<shell::testing::NoCheckCase<PanelCase>> {
 protected:
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override { window.reset(); }

@@ -36,9 +36,7 @@ namespace {
 class PanelPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
     messages.clear();
     pdf = scratch.filePath("report.pdf");

@@ -1,11 +1,16 @@
 #pragma once
 // A temporary program folder for window tests: the shipped tables, and on
 // request the shipped start-up batch file (without it, start-up shows
-// "Error in databasefile" once).
+// "Error in databasefile" once); and the panel program started on it.
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
+
+#include "kiravel/app/main_window.h"
+#include "kiravel_app/qt_test_support.h"
+#include "platform/number_format.h"
 
 namespace kiravel::testing {
 
@@ -23,5 +28,13 @@ class ProgramFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// The panel program started on folder in the tests' application, its
+// numbers shown with the decimal separator given.
+inline std::unique_ptr<kiravel> StartPanelOn(const ProgramFolder& folder, char separator = '.') {
+  TestApplication();
+  platform::SetDecimalSeparator(separator);
+  return StartPanelProgram(folder.path());
+}
 
 }  // namespace kiravel::testing

@@ -48,9 +48,7 @@ namespace {
 class SideWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(testing::ActivateWindow(window.get()));
     messages.clear();  // "Error in databasefile": the folder has no start-up batch

@@ -58,9 +58,7 @@ const DialogCase kDialogs[] = {
 class StiffenerDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApplication();
-    platform::SetDecimalSeparator('.');
-    window = StartPanelProgram(folder.path());
+    window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(testing::ActivateWindow(window.get()));
     messages.clear();
