@@ -8,6 +8,7 @@
 #include "section/stiffener_profile.h"
 #include "shell/batch_lines.h"
 #include "shell/number_parsing.h"
+#include "shell/refused_input.h"
 
 namespace shell {
 namespace {
@@ -100,10 +101,7 @@ void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, 
 
 void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms) {
   check.Choice(choice, "Rec lk/m-values");
-  if (choice != 1) return;
-  check.Field(continuous ? kLkcField : kLksField, lk, "Lk");
-  check.Field(continuous ? kMcfField : kMsfField, mf, "mf");
-  if (continuous) check.Field(kMcsField, ms, "ms");
+  if (choice == 1) CheckTypedBucklingValues(check, continuous, lk, mf, ms);
 }
 
 void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column) {

@@ -60,6 +60,8 @@ class BatchLineFailure : public platform::RunError {
 // failure's text.
 std::string CalcErrorComment(const std::exception& failure);
 
+// A row whose calculation did not run (the outcome failed: its input was
+// refused) raises BatchRowRefused with the outcome's reason as its comment.
 // A row whose calculation ran to its end but could not make every check (the
 // axial force at the Euler load) is a failing row: raises a
 // platform::NamedCause with the first such cause, so that the row is written

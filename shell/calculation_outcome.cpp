@@ -35,6 +35,20 @@ void CalculationOutcome::SetSucceeded() {
   ClearNotices();
 }
 
+void RequireAcceptedInput(const std::string& comment) {
+  if (!comment.empty()) throw InputRefused(comment);
+}
+
+void CalculationOutcome::NewCase() {
+  SetSucceeded();
+  refused_ = false;
+  refusal_.clear();
+  refusedInput_ = InputSnapshot();
+  repeat_ = false;
+  lastInput_ = InputSnapshot();
+  told_.clear();
+}
+
 void CalculationOutcome::AddUnmadeCheck(const std::string& cause) { AddNotice(unmadeChecks_, cause); }
 
 void CalculationOutcome::AddCondition(const std::string& text) { AddNotice(conditions_, text); }

@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -28,6 +29,17 @@
 namespace shell {
 
 inline constexpr std::string_view kCalculationFailedLead = "Calculation failed, no results - ";
+
+// A case holding input that the program's window refuses (a value loaded from
+// a file or a batch row outside the range of its field): what() is the
+// refusal as a batch writes it ("Calc Error, input out of range: gm").
+class InputRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Raises InputRefused with comment, unless it is empty (every input accepted).
+void RequireAcceptedInput(const std::string& comment);
 
 // The input of a case as a calculation met it: a copy of the case record (or
 // a tuple of copies), compared later with the input as it is then. It holds
@@ -100,6 +112,12 @@ class CalculationOutcome {
   }
   // Whether a refusal is in force (while the window shows the case).
   bool refused() const { return refused_; }
+
+  // Another case takes the program's case record (a batch row loaded, a file
+  // opened, File > New): nothing of the case before (its failure, notices,
+  // refusal, the input its calculation met, what was told for it) decides
+  // whether or how the new one is calculated, or what is told of it.
+  void NewCase();
 
   // The steps of a calculation (RunCalculation runs them) whose case holds
   // input.
@@ -182,8 +200,9 @@ void RunCalculation(CalculationOutcome& outcome, Chain&& chain) {
 // Runs the recalculation chain of a case whose input inputOf gives by value
 // (a copy of the case record, or a tuple of copies, comparable with ==). A
 // case refused as impossible input is not calculated while it holds that
-// input: the chain does not run, the outcome is the refusal and the result
-// is false; the caller shows the failure.
+// input, nor one whose chain refuses its input (InputRefused): the outcome is
+// the refusal and the result is false; the caller shows the failure, and no
+// box tells it (the list's red line is the message).
 template <typename InputOf, typename Chain>
 bool RunCalculation(CalculationOutcome& outcome, InputOf inputOf, Chain&& chain) {
   if (outcome.Refuses(inputOf())) return false;
@@ -193,7 +212,11 @@ bool RunCalculation(CalculationOutcome& outcome, InputOf inputOf, Chain&& chain)
     InputOf& inputOf;
     ~End() { outcome.EndCalculation(inputOf()); }
   } end{outcome, inputOf};
-  RunCalculation(outcome, std::forward<Chain>(chain));
+  try {
+    RunCalculation(outcome, std::forward<Chain>(chain));
+  } catch (const InputRefused&) {
+    return false;
+  }
   return true;
 }
 

@@ -112,6 +112,7 @@ void SetPlateNewFileDefaults(State& s) {
   c.sigx2 = -30;
   s.run.printFontSize = 11;
   s.run.reportLineWidth = 4;
+  s.run.lastCalculation.NewCase();
 }
 
 }  // namespace shell

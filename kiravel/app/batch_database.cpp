@@ -177,7 +177,9 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
 void ShowRowProfile(PanelState& s) {
-  StiffenerProfile p = s.stiffener;
+  // The row's own dimensions become the current stiffener's, so that the
+  // window, the saved file and the page name the row's profile.
+  StiffenerProfile& p = s.stiffener;
   const int16_t type = s.panel.stiffenerType;
   try {
     section::SetStiffenerDimensions(p, type, s.tables, StiffenerSourceOf(s.panel));

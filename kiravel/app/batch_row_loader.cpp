@@ -190,6 +190,9 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   if (i < 0 || i > BatchDatabase::kMaxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
   const size_t n = static_cast<size_t>(i);
+  // A row is a case of its own: nothing of the row before (a refusal, an
+  // outcome, what was told) decides whether or how it is calculated.
+  s.run.lastCalculation.NewCase();
   CopyRowToCase(s, db, n);
   s.run.caseFromBatch = true;
   std::string refused = BatchRowInputError(db, n);

@@ -86,6 +86,7 @@ class PanelFiles : public shell::CaseFileProgram {
     s_.run.caseFromBatch = false;
     s_.run.batchRow.clear();
   }
+  void ForgetCaseBefore() override { s_.run.lastCalculation.NewCase(); }
   void TakeProjectTexts() override {
     s_.panel.ident = platform::ToCp1252(window_.iident->text());
     s_.panel.proj = platform::ToCp1252(window_.iproj->text());

@@ -161,6 +161,7 @@ shell::InputFields* InstallPanelInputFields(QWidget* window, PanelState& state,
   table.decimalProbe = [&state] { return state.run.decimalProbe; };
   table.calculate = [&state](const QString&) { RecalculatePanel(state); };
   table.calculationFailed = std::move(calculationFailed);
+  table.tellsFailure = [&state] { return state.run.lastCalculation.TellsFailure(); };
   return new shell::InputFields(window, std::move(table));
 }
 

@@ -73,6 +73,7 @@ void NewFileDefaults(PanelState& s) {
   r.reportKind = BucklingReport;
   r.inclDeformation = 0;
   r.calcError.clear();
+  r.lastCalculation.NewCase();
   r.brandColour = 0x005598;
 }
 

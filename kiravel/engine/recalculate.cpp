@@ -5,11 +5,15 @@
 #include "platform/number_format.h"
 #include "kiravel/engine/panel_view.h"
 #include "shell/check_causes.h"
+#include "shell/refused_input.h"
 
 namespace kiravel {
 namespace {
 
 void RunPanelChain(PanelState& s) {
+  // A value that the window's fields refuse, loaded from a file or a batch
+  // row, is never calculated.
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel));
   s.run.calcError.clear();
   CorrectPanelInput(s);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);

@@ -30,6 +30,7 @@ void Warn(CaseFileProgram& p, const QString& text) {
 // current file is then the path read.
 void ReadCaseFile(CaseFileProgram& p, int entry, const std::string& path) {
   p.Read(entry, path);
+  p.ForgetCaseBefore();
   p.currentFile() = path;
   p.CaseMatchesFile();
 }

@@ -55,6 +55,9 @@ class CaseFileProgram {
   // case file ends it (CaseMatchesFile).
   virtual bool CaseFromBatch() const { return false; }
   virtual void CaseMatchesFile() {}
+  // A file read replaced the case: nothing of the case before decides how
+  // the new one is calculated or what is told of it.
+  virtual void ForgetCaseBefore() = 0;
   // The texts of the project and identification boxes into the case.
   virtual void TakeProjectTexts() = 0;
   // After a read: close the profile dialogs, set the case up as far as it

@@ -98,6 +98,8 @@ void InputFields::Warn(const std::string& text) {
 
 void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
   const int shownBefore = platform::MessagesShown();
+  // A field left as the program showed it changes no input the user sees.
+  const bool typed = field->isModified();
   const int16_t probe = table_.decimalProbe ? table_.decimalProbe() : 0;
   try {
     std::string text = platform::ToCp1252(field->text());
@@ -148,10 +150,10 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
     platform::ShowRunTimeError(window_, e);
     return;
   }
-  Calculate(field, shownBefore);
+  Calculate(field, shownBefore, typed);
 }
 
-void InputFields::Calculate(QLineEdit* field, int shownBefore) {
+void InputFields::Calculate(QLineEdit* field, int shownBefore, bool typed) {
   if (!table_.calculate) return;
   // A window that lists the calculation's failure lists its outcome before
   // any message of the engine comes up.
@@ -169,9 +171,12 @@ void InputFields::Calculate(QLineEdit* field, int shownBefore) {
     if (runError != nullptr && runError->code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
       Refuse(field);
-    } else if (platform::MessagesShown() == shownBefore) {
+    } else if (platform::MessagesShown() == shownBefore && typed &&
+               (!table_.tellsFailure || table_.tellsFailure())) {
       // One slip, one box: where the field or the calculation has spoken
-      // already, the failure is shown in place of the results only.
+      // already, or where the user changed no input (a move between fields
+      // over a case that fails; a value typed again), the failure is shown
+      // in place of the results only.
       platform::ShowRunTimeError(window_, e);
     }
   }

@@ -79,6 +79,10 @@ struct InputFieldTable {
   // set, the engine's messages of the calculation wait until the window lists
   // its results or its failure (platform::HeldViewMessages).
   std::function<void(const std::exception&)> calculationFailed;
+  // Whether that failure is to be told in a box: not when the calculation
+  // only repeated the one before (a field left unchanged) and its failure was
+  // told already (CalculationOutcome::TellsFailure). Always when unset.
+  std::function<bool()> tellsFailure;
 };
 
 class InputFields : public QObject {
@@ -98,7 +102,8 @@ class InputFields : public QObject {
   void StoreText(QLineEdit* field);
   void CommitText(QLineEdit* field);
   void CommitNumber(QLineEdit* field, const NumericField& f);
-  void Calculate(QLineEdit* field, int shownBefore);
+  // typed: the user typed the value committed (else the field was left as shown).
+  void Calculate(QLineEdit* field, int shownBefore, bool typed);
   void Refuse(QLineEdit* field);
   void Warn(const std::string& text);
   const NumericField* Numeric(const QString& name) const;

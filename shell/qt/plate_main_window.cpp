@@ -240,6 +240,7 @@ void PlateMainWindow::ShowCaseRead() {
 void PlateMainWindow::ReadCaseFile(const std::string& path, int kind) {
   // The readers change the case only once the whole file has been read.
   ReadCase(kind, path);
+  ForgetCaseBefore();
   currentFile() = path;
   CaseMatchesFile();
   ShowFileCaption(path);

@@ -170,6 +170,9 @@ class PlateMainWindow : public QMainWindow {
   virtual void ReadCase(int filterEntry, const std::string& fileSystemPath) = 0;
   virtual void WriteCase(std::string& fileSystemPath) = 0;
   virtual void CaseMatchesFile() {}
+  // A file read replaced the case: nothing of the case before decides how the
+  // new one is calculated or what is told of it.
+  virtual void ForgetCaseBefore() = 0;
   virtual void RefreshMainForm() = 0;
   virtual void LookUpFy() = 0;
   virtual void PrintReport(ReportPage& page) = 0;
@@ -294,6 +297,7 @@ class PlateProgramWindow : public PlateMainWindow {
   int16_t decimalProbe() const override { return state_.run.decimalProbe; }
   std::string& proj() override { return state_.plate.proj; }
   std::string& ident() override { return state_.plate.ident; }
+  void ForgetCaseBefore() override { state_.run.lastCalculation.NewCase(); }
   // fy of the case's material row for its thickness.
   void LookUpFy() override {
     section::LookUpFyk(state_.materials, state_.plate.fykMatIndex, state_.plate.t, state_.plate.fyk);

@@ -187,25 +187,20 @@ std::string Scientific3(double value) {
   return text;
 }
 
-// The profile labels of a case as a batch row gives it, also for a row that is
-// never calculated: the dimensions only, on scratch profiles; a profile that no
-// table or code gives leaves its label as it is.
+// The profiles of a case as a batch row gives it, also for a row that is never
+// calculated: their dimensions become the current ones, so that the window,
+// the saved file and the page name the row's own; a profile that no table or
+// code gives leaves its label as it is.
 void ShowRowProfiles(GirderState& s) {
   const GirderCase& c = s.girder;
-  const auto show = [&s](int16_t type, const ProfileSource& source, auto label) {
-    section::StiffenerProfile p;
+  const auto show = [&s](auto step) {
     try {
-      section::SetStiffenerDimensions(p, type, s.tables, source);
+      step();
     } catch (const std::exception&) {
-      return;
     }
-    label(GirderProfileText(type, p.H, p.B, p.tw, p.tf));
   };
-  show(c.girderType, GirderSourceOf(c),
-       [&](const std::string& text) { s.view->ShowGirderProfile(text, GirderPictureName(c.girderType)); });
-  show(c.stiffenerType, StiffenerSourceOf(c), [&](const std::string& text) {
-    s.view->ShowStiffenerProfile(text, section::StiffenerPictureName(c.stiffenerType));
-  });
+  show([&] { ShowCurrentGirderDimensions(s, c.girderType); });
+  show([&] { ShowCurrentStiffenerDimensions(s, c.stiffenerType); });
 }
 
 // The last row whole: its input, its profiles and its outcome as the run left
@@ -273,6 +268,9 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
 
 std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
+  // A row is a case of its own: nothing of the row before (a refusal, an
+  // outcome, what was told) decides whether or how it is calculated.
+  s.run.lastCalculation.NewCase();
   if (!db.dbProfileNotFound[n].empty()) {
     s.view->ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
     return GirderRowInputError(db, i);

@@ -53,6 +53,7 @@ class GirderFiles : public shell::CaseFileProgram {
     s_.run.caseFromBatch = false;
     s_.run.batchRow.clear();
   }
+  void ForgetCaseBefore() override { s_.run.lastCalculation.NewCase(); }
   void TakeProjectTexts() override {
     s_.girder.ident = platform::ToCp1252(window_.iident->text());
     s_.girder.proj = platform::ToCp1252(window_.iproj->text());

@@ -92,6 +92,7 @@ shell::InputFields* InstallGirderInputFields(QWidget* window, GirderState& state
   table.decimalProbe = [&state] { return state.run.decimalProbe; };
   table.calculate = [calculate = std::move(calculate)](const QString&) { calculate(); };
   table.calculationFailed = std::move(calculationFailed);
+  table.tellsFailure = [&state] { return state.run.lastCalculation.TellsFailure(); };
   return new shell::InputFields(window, std::move(table));
 }
 

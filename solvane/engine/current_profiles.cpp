@@ -39,22 +39,34 @@ void LookUpFys(GirderState& s, double materialRow) {
   s.view->ShowText("ifys", platform::FormatNumber(s.girder.fys, "#000"));
 }
 
-void SetCurrentGirder(GirderState& s, int16_t typeCode) {
+void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode) {
   GirderProfile& g = s.profile;
-  SetGirderProfile(g, typeCode, s.tables, GirderSourceOf(s.girder));
+  SetGirderProfileDimensions(g, typeCode, s.tables, GirderSourceOf(s.girder));
   const std::string text = GirderProfileText(typeCode, g.H, g.B, g.tw, g.tf);
   s.view->ShowGirderProfile(text, GirderPictureName(typeCode));
   // The bracket window names the girder of every type, so that it never shows
   // the profile of an earlier girder.
   s.view->ShowBracketGirder(text);
+}
+
+void ShowCurrentStiffenerDimensions(GirderState& s, int16_t typeCode) {
+  StiffenerProfile& st = s.stiffener;
+  SetGirderStiffenerDimensions(st, typeCode, s.tables, StiffenerSourceOf(s.girder));
+  s.view->ShowStiffenerProfile(GirderProfileText(typeCode, st.H, st.B, st.tw, st.tf),
+                               section::StiffenerPictureName(typeCode));
+}
+
+void SetCurrentGirder(GirderState& s, int16_t typeCode) {
+  // The label names the case's girder also when its section cannot be made.
+  ShowCurrentGirderDimensions(s, typeCode);
+  SetGirderProfile(s.profile, typeCode, s.tables, GirderSourceOf(s.girder));
   LookUpFys(s, s.girder.fysMatIndex);
 }
 
 void SetCurrentStiffener(GirderState& s, int16_t typeCode) {
-  StiffenerProfile& st = s.stiffener;
-  SetGirderStiffener(st, typeCode, s.tables, StiffenerSourceOf(s.girder), s.girder.s1, s.girder.t);
-  s.view->ShowStiffenerProfile(GirderProfileText(typeCode, st.H, st.B, st.tw, st.tf),
-                               section::StiffenerPictureName(typeCode));
+  // The label names the case's stiffener also when its section cannot be made.
+  ShowCurrentStiffenerDimensions(s, typeCode);
+  SetGirderStiffener(s.stiffener, typeCode, s.tables, StiffenerSourceOf(s.girder), s.girder.s1, s.girder.t);
 }
 
 void SetUpGirderCase(GirderState& s) {

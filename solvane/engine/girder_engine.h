@@ -27,11 +27,16 @@ ProfileSource GirderSourceOf(const GirderCase& c);
 ProfileSource StiffenerSourceOf(const GirderCase& c);
 
 // The current girder: GirderProfile for the type, its profile text on the
-// main window and the bracket window, its button picture, then fys.
+// main window and the bracket window, its button picture, then fys. The
+// dimensions and the text come first, also for a section that cannot exist.
 void SetCurrentGirder(GirderState& s, int16_t typeCode);
 // The current stiffener: StiffenerProfile with As and Is, its profile text
-// and button picture.
+// and button picture; the dimensions and the text first, as for the girder.
 void SetCurrentStiffener(GirderState& s, int16_t typeCode);
+// The first steps of those: the dimensions of the case's girder or
+// stiffener and their texts, for a case that is shown but not calculated.
+void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode);
+void ShowCurrentStiffenerDimensions(GirderState& s, int16_t typeCode);
 // The set-up of a case read from a file, before it is shown: fyp, the current
 // girder (and fys), the current stiffener, fys. A case it cannot set up still
 // opens: the calculation runs the same steps and shows the failure.

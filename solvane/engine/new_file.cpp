@@ -27,6 +27,7 @@ void NewGirderFileDefaults(GirderState& s) {
   run.currentFile = "New File";
   run.caseFromBatch = false;
   run.batchRow.clear();
+  run.lastCalculation.NewCase();
   c.proj = "Project";
   c.ident = "Test";
 

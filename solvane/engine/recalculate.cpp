@@ -5,6 +5,7 @@
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_view.h"
 #include "shell/check_causes.h"
+#include "shell/refused_input.h"
 
 namespace solvane {
 namespace {
@@ -19,6 +20,9 @@ void ShowCalculationError(GirderState& s) {
 
 void RunGirderChain(GirderState& s) {
   GirderCase& c = s.girder;
+  // A value that the window's fields refuse, loaded from a file or a batch
+  // row, is never calculated.
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c));
   s.run.calcError.clear();
   s.run.calcFailed = false;
   s.view->SetVisible("fr_err", false);

@@ -45,11 +45,10 @@ void CheckGirderType(int16_t typeCode) {
   }
 }
 
-void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& tables,
-                      const ProfileSource& source) {
+void SetGirderProfileDimensions(GirderProfile& g, int16_t typeCode, const ProfileTables& tables,
+                                const ProfileSource& source) {
   CheckGirderType(typeCode);
-
-  // 1. Dimensions, through the suite's source step (rows checked there).
+  // Through the suite's source step (rows checked there).
   section::StiffenerProfile dims;
   dims.H = g.H;
   dims.B = g.B;
@@ -66,6 +65,14 @@ void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& t
   g.a = dims.a;
   g.c = dims.c;
   g.r = dims.r;
+  // A bulb flat's area is the table's.
+  if (typeCode == section::BulbFlat) g.A = dims.As;
+}
+
+void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& tables,
+                      const ProfileSource& source) {
+  // 1. Dimensions.
+  SetGirderProfileDimensions(g, typeCode, tables, source);
   section::CheckBuiltUpDimensions(typeCode, source);
 
   double outstand = 0;
@@ -91,8 +98,7 @@ void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& t
     case section::BulbFlat:
       // The bulb as an equivalent angle flange of the table's area.
       g.B = (g.tw + g.c) - 0.45 * g.r;
-      g.tf = CheckedDiv(dims.As - g.H * g.tw, g.B - g.tw);
-      g.A = dims.As;
+      g.tf = CheckedDiv(g.A - g.H * g.tw, g.B - g.tw);
       g.tGov = ToSingle(g.tw);
       g.hw = g.H - g.tf;
       outstand = g.B - g.tw;

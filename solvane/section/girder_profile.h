@@ -53,6 +53,11 @@ void CheckGirderType(int16_t typeCode);
 // its run-time error. Fields a type does not use keep their values.
 void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& tables,
                       const ProfileSource& source);
+// The first step of SetGirderProfile: the dimensions (H, B, tw, tf, a, c, r)
+// alone, also of a section that cannot exist, so that what names the girder
+// names the case's own.
+void SetGirderProfileDimensions(GirderProfile& g, int16_t typeCode, const ProfileTables& tables,
+                                const ProfileSource& source);
 
 // The profile text of a girder or stiffener of type typeCode (0 to 9) with
 // the locale's decimal separator: "Built-up: T 600x200x12.0x20.0", "BF 200x10.0".

@@ -22,13 +22,12 @@ double Cube(double x) { return x * x * x; }
 
 }  // namespace
 
-void SetGirderStiffener(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
-                        const ProfileSource& source, double s, double t) {
+void SetGirderStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
+                                  const ProfileSource& source) {
   if (typeCode < section::LTable || typeCode > section::IBuiltUp) {
     throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
   }
-
-  // 1. Dimensions, through the suite's source step (rows checked there).
+  // Through the suite's source step (rows checked there).
   section::StiffenerProfile dims;
   dims.H = p.H;
   dims.B = p.B;
@@ -49,6 +48,12 @@ void SetGirderStiffener(StiffenerProfile& p, int16_t typeCode, const ProfileTabl
   p.tf = dims.tf;
   p.c = dims.c;
   p.r = ToSingle(dims.r);
+}
+
+void SetGirderStiffener(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
+                        const ProfileSource& source, double s, double t) {
+  // 1. Dimensions.
+  SetGirderStiffenerDimensions(p, typeCode, tables, source);
   section::CheckBuiltUpDimensions(typeCode, source);
 
   // 4. Area, centroid and own inertia; As is a 32-bit value and the steps

@@ -30,6 +30,11 @@ struct StiffenerProfile {
 // raises its run-time error and leaves As and Is as they were.
 void SetGirderStiffener(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                         const ProfileSource& source, double s, double t);
+// The first step of SetGirderStiffener: the dimensions alone (H, B, tw, tf,
+// c, r), also of a section that cannot exist, so that what names the
+// stiffener names the case's own.
+void SetGirderStiffenerDimensions(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
+                                  const ProfileSource& source);
 
 // The texts of the stiffener dialogs' labels sta ("2772 mm2") and stiy
 // ("5.801E+7 mm4").

@@ -332,6 +332,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.refusedIdent = "B-2";
   p.refusedField = "igm";
   p.correctedValue = "1.15";
+  p.otherField = "isigx1";
+  p.otherValue = "-110";
   p.startupInput = "dummy.kirvi";
   p.captionPrefix = "Kiravel: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {
@@ -340,6 +342,27 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   };
   p.failingRow = Row({{1, "L-102"}, {28, "9000"}});
   p.failingBox = "line 3, L-102: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
+  // The shipped row L-101 with each kind of refusal.
+  const std::string l101 = shell::testing::ShippedRow("dummy.kirvi", "L-101");
+  const auto with = [&](std::map<size_t, std::string> fields) {
+    std::string row = l101;
+    for (const auto& [k, text] : fields) row = shell::testing::WithField(row, k, text);
+    return row;
+  };
+  p.refusals = {
+      {"an L of the table with tf 0", with({{17, "250x90x10.5x0"}}), l101},
+      {"a built-up T lower than its flange", with({{16, "TG"}, {17, "10x90x14x20"}}),
+       with({{16, "TG"}, {17, "250x90x14x20"}})},
+      {"a profile no code gives", with({{16, "XX"}}), l101},
+      {"design method 2", with({{2, "2"}}), l101},
+      {"usage factor 3.0", with({{3, "3"}}), l101},
+      {"E 0", with({{6, "0"}}), l101},
+      {"material factor -1", with({{7, "-1"}}), l101},
+      {"z* choice 2", with({{8, "2"}}), l101},
+      {"typed buckling length 10", with({{10, "1"}, {11, "10"}, {12, "12"}, {13, "12"}}),
+       with({{10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}})},
+      {"plate thickness 0", with({{20, "0"}}), l101},
+  };
   return p;
 }
 
@@ -356,6 +379,10 @@ TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
 
 TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
+  shell::testing::RunRefusedRowPairsCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,12 @@ struct BatchRowProgram {
   // range ("15").
   const char* refusedField = "";
   QString correctedValue;
+  // A field without a range and a value for it; the failure listed once that
+  // value is calculated ("": the refusal, which a field that refuses the
+  // value keeps; a value the field keeps is calculated and its failure named).
+  const char* otherField = "";
+  QString otherValue;
+  std::string failureAfterOtherChange;
   // The input file of the start-up batch ("dummy.kirvi").
   std::string startupInput;
   // The caption's lead ("Kiravel: ").
@@ -83,6 +90,14 @@ struct BatchRowProgram {
   // failure in place of its results only).
   std::string failingRow;
   std::string failingBox;
+  // A row refused for each kind of refusal the program knows, with the same
+  // row made valid.
+  struct Refusal {
+    std::string name;
+    std::string refusedRow;
+    std::string validRow;
+  };
+  std::vector<Refusal> refusals;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -111,6 +126,55 @@ inline QString Packed(const std::string& text) { return QString::fromStdString(t
 inline std::string IdentOf(const std::string& row) {
   const size_t from = row.find('\t') + 1;
   return row.substr(from, row.find('\t', from) - from);
+}
+
+// A data row with field k (0 for the first) replaced by text.
+inline std::string WithField(const std::string& row, size_t k, const std::string& text) {
+  std::vector<std::string> fields(1);
+  for (const char c : row) {
+    if (c == '\t') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  fields.at(k) = text;
+  std::string joined;
+  for (size_t i = 0; i < fields.size(); ++i) joined += (i == 0 ? "" : "\t") + fields[i];
+  return joined;
+}
+
+// The data row of a shipped start-up batch file ("dummy.kirvi") whose
+// identification is ident, without its line end.
+inline std::string ShippedRow(const std::string& file, const std::string& ident) {
+  const std::string bytes = platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/" + file);
+  for (size_t from = 0; from < bytes.size();) {
+    size_t end = bytes.find('\n', from);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (IdentOf(line) == ident && line[0] != '%') return line;
+    from = end + 1;
+  }
+  ADD_FAILURE() << ident << " is not in " << file;
+  return {};
+}
+
+// The result file of an input file's name ("deck.kirvi" gives "deck.kirvo").
+inline std::string ResultFileOf(const std::string& input) { return input.substr(0, input.size() - 1) + "o"; }
+
+// The data lines of a result file (no header, no comment row).
+inline std::vector<std::string> ResultDataLines(const std::string& path) {
+  std::vector<std::string> lines;
+  const std::string bytes = platform::ReadFileBytes(path);
+  size_t from = bytes.find("\r\n");  // after the header
+  while (from != std::string::npos && from + 2 < bytes.size()) {
+    const size_t end = bytes.find("\r\n", from + 2);
+    const std::string line = bytes.substr(from + 2, end - from - 2);
+    if (!line.empty() && line[0] != '%') lines.push_back(line);
+    from = end;
+  }
+  return lines;
 }
 
 inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
@@ -240,10 +304,12 @@ inline void RunBatchRowLoadCase(const BatchRowProgram& program) {
 // A refused row stays the case's outcome, with the row's own cause, until an
 // input of the case changes: neither the main window's activation (back from
 // the database window or a side window) nor Print calculates it away, as the
-// last row of a start-up batch or as a row chosen in the database window;
-// the refused input typed right in its field is calculated. Before, the
-// activation's recalculation listed the row's results, negative usage
-// factors in green, and the report printed them.
+// last row of a start-up batch or as a row chosen in the database window.
+// Before, the activation's recalculation listed the row's results, negative
+// usage factors in green, and the report printed them. A change of another
+// field calculates no value that its field refuses (all green against a
+// usage factor of 3.00 before); the refused input typed right in its field is
+// calculated.
 inline void RunRefusedRowCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -294,6 +360,16 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
   database->Command1->click();  // Back to Program
   stays("a row chosen in the database window");
 
+  // Another field changes: the refused value is not calculated with.
+  auto* other = window->findChild<QLineEdit*>(program.otherField);
+  ASSERT_NE(other, nullptr) << program.otherField;
+  kiravel::testing::TypeAndLeave(other, program.otherValue);
+  EXPECT_EQ(program.shownFailure(window.get()),
+            program.failureAfterOtherChange.empty() ? refused : program.failureAfterOtherChange)
+      << "after a change of " << program.otherField;
+  EXPECT_FALSE(PrintedReport(menu.print).contains(QRegularExpression("\\d\\.\\d\\d[<>]-?\\d")))
+      << "no usage factor against its limit";
+
   // The user corrects the input in its field: the case is calculated, its
   // results listed and printed.
   auto* field = window->findChild<QLineEdit*>(program.refusedField);
@@ -305,6 +381,87 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
   EXPECT_TRUE(report.contains(QRegularExpression("\\d\\.\\d\\d[<>]-?\\d")))
       << "a usage factor against its limit: " << report.toStdString();
 
+  SetBatchOpenDialogHook(previousBatch);
+}
+
+// A batch row is a case of its own. A refused row followed by the same row
+// made valid (whose case record the refusal left as it is: an L-table look-up
+// does not read the flange thickness) was written "Calc OK" with another
+// case's numbers, and the main window listed the valid last row as refused.
+// Every kind of refusal of the program, followed by the same row made valid
+// and by another valid row, through both roads of the program whose main
+// window loads each row: the start-up batch and the database window's Save
+// Result to File. Every line equals the line of its row run alone, and the
+// window shows the valid last row's results.
+inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  const std::string output = ResultFileOf(program.startupInput);
+  // The line of a row run alone, by a program started on it.
+  std::map<std::string, std::string> alone;
+  const auto lineAlone = [&](const std::string& row) -> std::string {
+    if (const auto known = alone.find(row); known != alone.end()) return known->second;
+    StartupFolder folder;
+    folder.Write(program.startupInput, CrLfLines({row, "End"}));
+    platform::MessageLog messages;
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    const std::vector<std::string> lines = ResultDataLines(folder.Path(output));
+    EXPECT_EQ(lines.size(), 1u) << row;
+    return alone[row] = lines.empty() ? std::string() : lines[0];
+  };
+  struct Pair {
+    std::string name;
+    std::vector<std::string> rows;
+  };
+  std::vector<Pair> pairs;
+  for (const BatchRowProgram::Refusal& r : program.refusals) {
+    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}});
+    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}});
+  }
+  const auto holdsAlone = [&](const std::vector<std::string>& rows, const std::string& resultFile) {
+    const std::vector<std::string> lines = ResultDataLines(resultFile);
+    ASSERT_EQ(lines.size(), rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(lines[k], lineAlone(rows[k])) << "row " << k + 1;
+    EXPECT_NE(lines[0].find("Calc Error"), std::string::npos) << "the first row is refused";
+  };
+
+  // The start-up batch.
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE("start-up batch: " + pair.name);
+    StartupFolder folder;
+    folder.Write(program.startupInput, CrLfLines({pair.rows[0], pair.rows[1], "End"}));
+    platform::MessageLog messages;
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    holdsAlone(pair.rows, folder.Path(output));
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+  }
+
+  // The database window of one program, file after file.
+  StartupFolder folder;
+  platform::MessageLog messages;
+  std::string batch;
+  const BatchOpenDialogHook previousBatch =
+      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  program.actions(window.get()).database->trigger();
+  auto* database = window->findChild<DatabaseWindow*>();
+  ASSERT_NE(database, nullptr);
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const Pair& pair = pairs[k];
+    SCOPED_TRACE("database window: " + pair.name);
+    const std::string name = "pair" + std::to_string(k) + program.batchFile.substr(program.batchFile.find('.'));
+    batch = folder.Path(name);
+    folder.Write(name, CrLfLines({"% a pair of rows", pair.rows[0], pair.rows[1], "End"}));
+    database->mnfileopen->trigger();
+    database->mnufilesave->trigger();
+    holdsAlone(pair.rows, folder.Path(ResultFileOf(name)));
+    EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+  }
+  database->close();
   SetBatchOpenDialogHook(previousBatch);
 }
 

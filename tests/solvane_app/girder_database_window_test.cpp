@@ -98,6 +98,9 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.refusedIdent = "B t 0";
   p.refusedField = "it";
   p.correctedValue = "15";
+  p.otherField = "itau1";
+  p.otherValue = "41";
+  p.failureAfterOtherChange = "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative";
   p.startupInput = "dummy.solvi";
   p.captionPrefix = "Solvane: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {
@@ -108,6 +111,24 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.failingRow = "TestProj\tTau 9000\t0\t1\t355\t355\t210000\t1.15\t1\t1\t0\t0\t\t\t\t0\t0\t0\tTG\t"
                  "1200x300x12x15\t0\tBF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t9000\t0.05";
   p.failingBox = "line 3, Tau 9000: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
+  // The shipped row G1 C with each kind of refusal.
+  const std::string g1c = shell::testing::ShippedRow("dummy.solvi", "G1 C");
+  const auto with = [&](std::map<size_t, std::string> fields) {
+    std::string row = g1c;
+    for (const auto& [k, text] : fields) row = shell::testing::WithField(row, k, text);
+    return row;
+  };
+  p.refusals = {
+      {"a stiffener L of the table with tf 0", with({{22, "200x90x9x0"}}), g1c},
+      {"a built-up girder L lower than its flange", with({{19, "10x250x12x20x50"}}), g1c},
+      {"a stiffener no code gives", with({{21, "XX"}}), g1c},
+      {"design method 2", with({{2, "2"}}), g1c},
+      {"usage factor 3.0", with({{3, "3"}}), g1c},
+      {"material factor -1", with({{7, "-1"}}), g1c},
+      {"width method 2", with({{9, "2"}}), g1c},
+      {"typed buckling length 10", with({{12, "10"}}), g1c},
+      {"plate thickness 0", with({{29, "0"}}), g1c},
+  };
   return p;
 }
 
@@ -126,6 +147,10 @@ TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
 
 TEST(GirderBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
+  shell::testing::RunRefusedRowPairsCase(GirderBatchRowProgram());
 }
 
 TEST(GirderBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -103,8 +103,8 @@ TEST(GirderSideWindows, MoreResultsAndDiagramShowAFailedCalculation) {
   ASSERT_FALSE(chart->table().empty());
 
   GirderState& s = window.state();
-  const float gm = s.girder.gm;
-  s.girder.gm = 0;  // no resistance: the calculation divides by zero
+  const double t = s.girder.t;
+  s.girder.t = 0;  // no plate: the calculation names the thickness
   window.Recalculate();
   ASSERT_TRUE(window.calculationFailed());
   const QString failure = QString::fromStdString(s.run.lastCalculation.FailureLine());
@@ -113,7 +113,7 @@ TEST(GirderSideWindows, MoreResultsAndDiagramShowAFailedCalculation) {
   EXPECT_TRUE(chart->table().empty());
   EXPECT_EQ(chart->chart()->title(), failure);
 
-  s.girder.gm = gm;
+  s.girder.t = t;
   window.Recalculate();
   ASSERT_FALSE(window.calculationFailed());
   EXPECT_EQ(more->CellText(8, 1), fe);

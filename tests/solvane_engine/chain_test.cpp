@@ -117,17 +117,14 @@ TEST_F(GirderTest, ACorrectionBeyondAnyNumberOverflowsAndLeavesTheSpan) {
   EXPECT_EQ(s.girder.lg, lg);
 }
 
-// Every resistance divides by gm: a material factor of 0 (stored with its
-// range warning) stops the calculation with the division's own error, not
-// with an infinite resistance.
-TEST_F(GirderTest, AMaterialFactorOfZeroStopsTheCalculation) {
+// Every resistance divides by gm: a material factor of 0 (read from a file;
+// its field refuses it) is not calculated with, and nothing of an infinite
+// resistance is shown.
+TEST_F(GirderTest, AMaterialFactorOfZeroIsNotCalculated) {
   s.girder.gm = 0;
-  try {
-    RecalculateGirder(s);
-    ADD_FAILURE() << "calculated";
-  } catch (const platform::RunError& e) {
-    EXPECT_EQ(e.code(), platform::ErrorCode::DivisionByZero);
-  }
+  EXPECT_NO_THROW(RecalculateGirder(s));
+  EXPECT_EQ(s.run.lastCalculation.FailureLine(),
+            "Calculation failed, no results - Calc Error, input out of range: Materialfactor");
 }
 
 // The error frame shows the calculation's error in the buckling and the
@@ -188,19 +185,27 @@ namespace solvane {
 namespace {
 
 // An input that every check divides by stopped the calculation with "Division
-// by zero" (or, negative, gave negative resistances): the failure names it.
+// by zero" (or, negative, gave negative resistances): the failure names it,
+// or, where the window's field refuses the value, the field (the calculation
+// does not run).
 TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
   s.view = &SilentGirderView();
   struct Case {
     const char* name;
     void (*set)(GirderCase&);
     const char* line;
+    bool refused = false;
   };
   const Case cases[] = {
       {"t 0", [](GirderCase& c) { c.t = 0; }, "the plate thickness t = 0.0 mm is zero or negative"},
       {"E 0", [](GirderCase& c) { c.e = 0; }, "the E-modulus E = 0 MPa is zero or negative"},
-      {"gm 0", [](GirderCase& c) { c.gm = 0; }, "the material factor gm = 0.00 is zero or negative"},
-      {"gm -1", [](GirderCase& c) { c.gm = -1; }, "the material factor gm = -1.00 is zero or negative"},
+      {"gm 0", [](GirderCase& c) { c.gm = 0; }, "Calc Error, input out of range: Materialfactor", true},
+      {"gm -1", [](GirderCase& c) { c.gm = -1; }, "Calc Error, input out of range: Materialfactor", true},
+      {"typed Lk 10", [](GirderCase& c) {
+         c.supportCondition = Continuous;
+         c.contUserValues = 1;
+         c.lkc = 10;
+       }, "Calc Error, input out of range: Lk", true},
       {"tau above fy/sqrt(3), Method 2",
        [](GirderCase& c) {
          c.widthMethod = Method2;
@@ -212,7 +217,11 @@ TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
     SCOPED_TRACE(k.name);
     NewGirderFileDefaults(s);
     k.set(s.girder);
-    EXPECT_THROW(RecalculateGirder(s), platform::NamedCause);
+    if (k.refused) {
+      EXPECT_NO_THROW(RecalculateGirder(s));
+    } else {
+      EXPECT_THROW(RecalculateGirder(s), platform::NamedCause);
+    }
     EXPECT_EQ(s.run.lastCalculation.FailureLine(), std::string(shell::kCalculationFailedLead) + k.line);
   }
 }

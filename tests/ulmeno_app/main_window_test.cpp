@@ -247,7 +247,7 @@ TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {
   Case().fyk = 0;  // a refused fy stays stored
   messages.clear();
   window->Activated();
-  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative");
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: Material");
   EXPECT_TRUE(Messages().empty());
   Type("ifyk", "355");
   Leave();

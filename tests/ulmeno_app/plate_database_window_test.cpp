@@ -213,10 +213,28 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.refusedIdent = "P-2";
   p.refusedField = "iuf";
   p.correctedValue = "1";
+  p.otherField = "itau";
+  p.otherValue = "5";
   p.startupInput = "dummy.ulmodi";
   p.captionPrefix = "ULMENO: ";
   p.failingRow = "Batch deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90";
   p.failingBox = "";  // the window lists the failure in place of its results
+  // The shipped row P-2 with each kind of refusal.
+  const std::string p2 = shell::testing::ShippedRow("dummy.ulmodi", "P-2");
+  const auto with = [&](std::map<size_t, std::string> fields) {
+    std::string row = p2;
+    for (const auto& [k, text] : fields) row = shell::testing::WithField(row, k, text);
+    return row;
+  };
+  p.refusals = {
+      {"usage factor 3.0", with({{2, "3"}}), p2},
+      {"fy 20", with({{3, "20"}}), p2},
+      {"E 500", with({{4, "500"}}), p2},
+      {"material factor -1", with({{5, "-1"}}), p2},
+      {"L = s = 30", with({{6, "30"}, {7, "30"}}), p2},
+      {"t 0.05", with({{8, "0.05"}}), p2},
+      {"p -0.05", with({{14, "-0.05"}}), p2},
+  };
   return p;
 }
 
@@ -233,6 +251,10 @@ TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
 
 TEST(PlateBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
   shell::testing::RunRefusedRowCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
+  shell::testing::RunRefusedRowPairsCase(PlateBatchRowProgram());
 }
 
 TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

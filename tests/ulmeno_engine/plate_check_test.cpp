@@ -157,7 +157,7 @@ TEST_F(PlateTest, UsageFactorEqualToAllowableIsGreen) {
   RecalculatePlate(s);
   EXPECT_EQ(s.results.UFyield, 0.5);
   ExpectLine(s.results.stressLine, {"UF = Sigj/SigRd = ", "177.5/355.0 = ", "0.50", " < 0.50  (Point A)", 2});
-  s.plate.uf = 0.49f;
+  s.plate.sigx1 = s.plate.sigx2 = -177.6f;
   RecalculatePlate(s);
   EXPECT_EQ(s.results.stressLine.colour, 4);
 }
@@ -292,14 +292,24 @@ TEST_F(PlateTest, PressureWithSigjAtFyHasNoCapacity) {
   EXPECT_EQ(s.results.lateralLine.valueText, "0.050/0.154 = ");
 }
 
+// The checks themselves raise (the window's recalculation refuses most of
+// these values before it reaches them); the window's recalculation shows no
+// result either way.
 void ExpectRunError(PlateState& s) {
+  PlateState engine = s;
   try {
-    RecalculatePlate(s);
+    LookUpFyk(engine, engine.plate.fykMatIndex);
+    CheckPlate(engine);
     ADD_FAILURE() << "no run-time error";
   } catch (const RunError&) {
   }
-  EXPECT_TRUE(std::isfinite(s.results.UFbuck));
-  EXPECT_TRUE(std::isfinite(s.results.UFyield));
+  EXPECT_TRUE(std::isfinite(engine.results.UFbuck));
+  EXPECT_TRUE(std::isfinite(engine.results.UFyield));
+  try {
+    RecalculatePlate(s);
+  } catch (const RunError&) {
+  }
+  EXPECT_TRUE(s.run.lastCalculation.failed());
 }
 
 TEST_F(PlateTest, InputsOutsideTheFormulasRaiseARunError) {
@@ -315,9 +325,9 @@ TEST_F(PlateTest, InputsOutsideTheFormulasRaiseARunError) {
   reset(); s.plate.gm = 0; ExpectRunError(s);
   // fy above 8191 with pressure: 4 fy overflows 16 bits.
   reset(); s.plate.fykMatIndex = s.materials.matLast; s.plate.fyk = 8192; s.plate.p = 0.05f; ExpectRunError(s);
-  // fy 8191 is still within.
+  // fy 8191 is still within (its field refuses it: the checks alone).
   reset(); s.plate.fykMatIndex = s.materials.matLast; s.plate.fyk = 8191; s.plate.p = 0.05f;
-  EXPECT_NO_THROW(RecalculatePlate(s));
+  EXPECT_NO_THROW(CheckPlate(s));
 }
 
 // A resistance of zero gives no usage factor: the line names it (the check
@@ -358,7 +368,8 @@ TEST_F(PlateTest, ThicknessOfTheSmallestFloatNamesItsZeroResistance) {
     s.plate.sigy1 = s.plate.sigy3 = c.sigy;
     s.plate.tau = c.tau;
     s.plate.p = c.p;
-    ASSERT_NO_THROW(RecalculatePlate(s));
+    // The checks alone: the window's field refuses the thickness.
+    ASSERT_NO_THROW(CheckPlate(s));
     const shell::ResultLine& line = s.results.bucklingLine;
     EXPECT_TRUE(line.failed);
     EXPECT_NE(line.valueText.find("Rd = 0.0 MPa is zero or negative: no usage factor"), std::string::npos)

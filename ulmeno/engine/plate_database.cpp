@@ -21,6 +21,7 @@
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_run.h"
 #include "shell/number_parsing.h"
+#include "shell/refused_input.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_view.h"
 
@@ -178,19 +179,16 @@ std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {
   const size_t n = static_cast<size_t>(i);
   shell::InputRangeCheck check;
   // The window's ranges; fy and E as the case holds them, whole numbers.
-  check.Field(shell::kUfField, db.dbUf[n], "Allow/Basic Usage Factor");
-  check.Field(shell::kPlateFykField, std::nearbyint(db.dbFyk[n]), "Material");
-  check.Field(shell::kPlateEField, std::nearbyint(db.dbE[n]), "E-modulus");
-  check.Field(shell::kGmField, db.dbGm[n], "Materialfactor");
-  check.Field(shell::kPlateAField, db.dbA[n], "L");
-  check.Field(shell::kPlateBField, db.dbB[n], "s");
-  check.Field(shell::kPlateTField, db.dbT[n], "t");
-  check.Field(shell::kPlatePField, db.dbP[n], "p");
+  shell::CheckPlateFields(check, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
+                          db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
   return check.Comment();
 }
 
 std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
   const size_t n = static_cast<size_t>(i);
+  // A row is a case of its own: nothing of the row before (a refusal, an
+  // outcome, what was told) decides whether or how it is calculated.
+  s.run.lastCalculation.NewCase();
   std::string refused = PlateRowInputError(db, i);
   PlateCase c = s.plate;
   c.proj = db.dbProject[n];

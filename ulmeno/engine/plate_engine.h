@@ -2,6 +2,8 @@
 // The procedures of the plate calculation. Arithmetic failures raise
 // platform::RunError (never NaN or infinity).
 
+#include <string>
+
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
@@ -14,8 +16,15 @@ void NewPlateFileDefaults(PlateState& s);
 void LookUpFyk(PlateState& s, int16_t row);
 
 // The recalculate-and-show step: keeps s within L, looks up fy, checks, prints
-// the results and redraws the figure.
+// the results and redraws the figure. A case holding a value that the
+// window's fields refuse is not calculated: its failure names the fields.
 void RecalculatePlate(PlateState& s);
+
+// "Calc Error, input out of range: " and the fields of the case that hold a
+// value the window refuses, named as the result file's columns; empty when
+// every field accepts the case's value. fy counts where it is typed (the last
+// row of the material list), not where the table gives it.
+std::string RefusedPlateInput(const PlateState& s);
 
 // Every result of the program into s.results: design stresses, the lateral
 // pressure check (Ch 5), the stress control, the buckling check (Ch 6).

@@ -2,6 +2,7 @@
 // activation of the main window and every batch row end in RecalculatePlate.
 
 #include "platform/number_format.h"
+#include "shell/refused_input.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_view.h"
 
@@ -11,6 +12,9 @@ namespace {
 void RunPlateChain(PlateState& s) {
   PlateView& view = *s.view;
   view.ClearPlateResults();
+  // A value that the window's fields refuse, loaded from a file or a batch
+  // row, is never calculated.
+  shell::RequireAcceptedInput(RefusedPlateInput(s));
   if (s.plate.b > s.plate.a) {
     // The plate field is never wider than it is long.
     view.ShowMessage(" l >= s ", MessageIcon::Exclamation);
@@ -29,6 +33,15 @@ void RunPlateChain(PlateState& s) {
 }
 
 }  // namespace
+
+std::string RefusedPlateInput(const PlateState& s) {
+  const PlateCase& c = s.plate;
+  shell::InputRangeCheck check;
+  const bool typedFy = c.fykMatIndex >= s.materials.matLast;
+  shell::CheckPlateFields(check, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, c.a, c.b,
+                          c.t, c.p);
+  return check.Comment();
+}
 
 void RecalculatePlate(PlateState& s) {
   // A failure ends the chain with no results of the case; a case refused as

@@ -1,0 +1,47 @@
+#pragma once
+// Input that a window's fields refuse ("in range only": a value out of range
+// is warned of and never calculated) but that a case can hold all the same,
+// loaded from a file or a batch row. While the case holds such a value its
+// calculation is refused, naming the fields as the batch result file names
+// its columns ("Calc Error, input out of range: Materialfactor"), until each
+// field holds a value it accepts. A value that a field warns of and keeps is
+// calculated with, as the window does.
+
+#include <optional>
+#include <string>
+
+#include "shell/batch_run.h"
+
+namespace shell {
+
+// The typed buckling length and moment factors of a stiffened-panel member
+// that uses them: within the main window's ranges of its support condition
+// ("Lk", "mf" and, for a continuous member, "ms").
+void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms);
+
+// The fields of the panel and the girder window that refuse what they warn
+// of: the usage factor, the material factor and the typed buckling values in
+// use. Case has ufa, gm, supportCondition (0 continuous), contUserValues,
+// snipedUserValues, lkc, lks, mcf, mcs and msf.
+template <typename Case>
+std::string RefusedStiffenedCaseInput(const Case& c) {
+  InputRangeCheck check;
+  check.Field(kUfField, c.ufa, "Allow/Basic Usage Factor");
+  check.Field(kGmField, c.gm, "Materialfactor");
+  const bool continuous = c.supportCondition == 0;
+  if ((continuous ? c.contUserValues : c.snipedUserValues) != 0) {
+    CheckTypedBucklingValues(check, continuous, continuous ? c.lkc : c.lks, continuous ? c.mcf : c.msf, c.mcs);
+  }
+  return check.Comment();
+}
+
+// The plate programs' fields, every one of which refuses what it warns of:
+// the usage factor, fy (a typed one: a table's is looked up, not typed) and E
+// (whole numbers, as the cases hold them), the material factor, the plate
+// length a (the first plate program's "L"), the width s, the thickness t and
+// the lateral pressure p (the first plate program's), named as the first
+// plate program's result file names them.
+void CheckPlateFields(InputRangeCheck& check, double uf, std::optional<double> fy, double e, double gm,
+                      std::optional<double> a, double s, double t, std::optional<double> p);
+
+}  // namespace shell
