@@ -105,6 +105,28 @@ TEST_F(OutstandCommandsTest, OpensEachFormatByItsFilterEntry) {
   EXPECT_EQ(Case().sigx2, -42);
 }
 
+// A file of the typed material row moves the focus into fy. The field it
+// leaves committed its text of the case before over the case just read (gm
+// 2 of the file became the 1.15 shown): it leaves once the case is shown.
+TEST_F(OutstandCommandsTest, OpenOfTheTypedRowKeepsTheFilesValuesOfTheFieldLeft) {
+  const std::string path = Scratch("typed.fesk");
+  std::ofstream(path, std::ios::binary) << "220\r\nP\r\nI\r\n17\r\n300\r\n210000\r\n2\r\n0.9\r\n400\r\n10\r\n-30\r\n-30\r\n";
+  for (const char* left : {"igm", "iuf"}) {
+    SCOPED_TRACE(left);
+    window->mnunew->trigger();
+    Field(left)->setFocus(Qt::MouseFocusReason);
+    Answer(path);
+    window->mnuopen->trigger();
+    EXPECT_EQ(FocusName(), "ifyk");
+    EXPECT_EQ(Case().gm, 2.0f);
+    EXPECT_EQ(Case().uf, 0.9f);
+    EXPECT_EQ(Text("igm"), "2.00");
+    EXPECT_EQ(Text("iuf"), "0.90");
+    EXPECT_EQ(Text("ifyk"), "300");
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
 TEST_F(OutstandCommandsTest, FailedOpenLeavesTheCaseTheFileAndTheCaption) {
   Type("ib", "500");
   Leave();
