@@ -13,9 +13,10 @@ using platform::NamedCause;
 void RequirePositiveInputs(std::initializer_list<NamedInput> inputs) {
   for (const NamedInput& in : inputs) {
     if (in.value > 0) continue;
-    if (std::isnan(in.value)) throw platform::RunError(ErrorCode::Overflow);
     std::string cause = "the ";
     cause += in.name;
+    // A value that is no number has no digits to show; it is named all the same.
+    if (std::isnan(in.value)) throw NamedCause(ErrorCode::Overflow, cause + " is not a number");
     cause += " = ";
     cause += platform::FormatNumber(in.value, in.pattern);
     cause += in.unit;

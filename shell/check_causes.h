@@ -23,8 +23,8 @@ struct NamedInput {
 };
 
 // Raises a NamedCause (DivisionByZero) for the first input that is zero or
-// negative: "the plate thickness t = 0.0 mm is zero or negative". A value
-// that is not a number raises Overflow.
+// negative: "the plate thickness t = 0.0 mm is zero or negative"; one that
+// is not a number (Overflow): "the plate thickness t is not a number".
 void RequirePositiveInputs(std::initializer_list<NamedInput> inputs);
 
 // The root of a shear reduction sqrt(1 - 3 (tau/fy)^2) (ksp of the panel's

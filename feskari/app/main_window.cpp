@@ -235,6 +235,8 @@ void feskari::Recalculate() {
 // ------------------------------------------------------------------ refresh
 
 void feskari::RefreshOutstandMainForm() {
+  refreshing_ = true;
+  fyTypedNext_ = false;
   const OutstandCase& c = state_.plate;
   iproj->setText(Text(c.proj));
   iident->setText(Text(c.ident));
@@ -250,10 +252,16 @@ void feskari::RefreshOutstandMainForm() {
     buckling_chbox->setChecked(ticked);
     BucklingClick(ticked);
   }
+  refreshing_ = false;
+  if (fyTypedNext_) ifyk->setFocus(Qt::OtherFocusReason);
 }
 
 void feskari::TypedMaterialChosen() {
   // fy is typed next.
+  if (refreshing_) {
+    fyTypedNext_ = true;
+    return;
+  }
   ifyk->setFocus(Qt::OtherFocusReason);
 }
 

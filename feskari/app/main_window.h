@@ -71,6 +71,13 @@ class feskari : public shell::PlateProgramWindow<OutstandState>, public Outstand
   void LoadStep(const QString& programFolder) override;
   void ApplyLayout() override;
   void TypedMaterialChosen() override;
+
+ private:
+  // While the refresh shows a case, the typed material row's move into fy
+  // waits for its end: the field the focus leaves, which commits its text,
+  // shows the case read by then, not the one before.
+  bool refreshing_ = false;
+  bool fyTypedNext_ = false;
 };
 
 // Builds the window; a material table that cannot be read is told in a

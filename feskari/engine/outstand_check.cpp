@@ -6,17 +6,21 @@
 // compressed one; k_sigma = kσ; lamdap = λp; rho = ρ. Units: N, mm, MPa.
 //
 // Arithmetic runs in double; members the record keeps as 32-bit floats are
-// stored as such and read back as stored. Values the formulas cannot take
-// (t = 0, fy <= 0, gm = 0, which only a file or a refused field brings) raise
-// platform::RunError instead of NaN or infinity.
+// stored as such and read back as stored. Inputs the formulas cannot take
+// (fy, E, gm, s or t zero or negative, which only a file or a refused field
+// brings) stop the check with their cause named; a resistance of zero or less
+// gives no usage factor: the line names it.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "feskari/engine/outstand_engine.h"
 #include "feskari/engine/outstand_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/check_causes.h"
+#include "shell/result_text.h"
 
 namespace feskari {
 namespace {
@@ -25,6 +29,24 @@ using platform::CheckedDiv;
 using platform::CheckedSqrt;
 using platform::FormatNumber;
 using platform::ToSingle;
+
+constexpr float kLargestSingle = std::numeric_limits<float>::max();
+
+// A 32-bit input below the smallest normal float (the 1E-45 a file can
+// bring) is no material factor or width: it counts as the zero it shows as.
+// The thickness is taken as it is: the resistance of a plate that thin is
+// zero, and its line says so.
+double AsShown(float x) { return std::fabs(x) < std::numeric_limits<float>::min() ? 0.0 : x; }
+
+// The inputs the check divides by or that size the plate, in the words of
+// the plate program.
+void RequirePositiveOutstandInputs(const OutstandCase& c) {
+  shell::RequirePositiveInputs({{"yield stress fy", static_cast<double>(c.fyk), "0", " MPa"},
+                                {"E-modulus E", static_cast<double>(c.e), "0", " MPa"},
+                                {"plate thickness t", c.t, "0.0", " mm"},
+                                {"plate width s", AsShown(c.b), "0", " mm"},
+                                {"material factor gm", AsShown(c.gm), "0.00"}});
+}
 
 // The first that holds of: both edges in tension or unloaded (5); both
 // compressed, B the more (1) or A the more (3); only B compressed (2); only A
@@ -55,6 +77,7 @@ void CheckOutstandPlate(OutstandState& s) {
   OutstandResults& r = s.results;
   ResultLine& line = r.ufLine;
   line.Clear();
+  RequirePositiveOutstandInputs(c);
 
   const double fy = c.fyk;
   r.epsilon = ToSingle(CheckedSqrt(CheckedDiv(235.0, fy)));
@@ -75,24 +98,39 @@ void CheckOutstandPlate(OutstandState& s) {
   }
 
   const double kSigma = BucklingFactor(r.stressCase, psi);
-  r.lamdap = ToSingle(CheckedDiv(CheckedDiv(CheckedDiv(c.b, c.t), 28.4), r.epsilon) / std::sqrt(kSigma));
+  const double slenderness = (static_cast<double>(c.b) / c.t) / 28.4 / r.epsilon / std::sqrt(kSigma);
   // The threshold is held as a 32-bit float, as the slenderness is.
   constexpr float kThreshold = 0.749f;
-  if (kThreshold >= r.lamdap) {
-    r.rho = 1;
+  if (slenderness <= kLargestSingle) {
+    r.lamdap = static_cast<float>(slenderness);
+    r.rho = kThreshold >= r.lamdap ? 1.0f
+                                   : ToSingle((r.lamdap - 0.188) / (static_cast<double>(r.lamdap) * r.lamdap));
   } else {
-    r.rho = ToSingle((r.lamdap - 0.188) / (static_cast<double>(r.lamdap) * r.lamdap));
+    // A plate so thin that its slenderness passes the largest float: the
+    // member holds that largest float, and the reduction factor is taken from
+    // the slenderness itself (below the smallest normal float, zero once it
+    // passes the smallest float).
+    r.lamdap = kLargestSingle;
+    r.rho = static_cast<float>((slenderness - 0.188) / slenderness / slenderness);
   }
 
   r.SigxRd = ToSingle(CheckedDiv(static_cast<double>(static_cast<float>(c.fyk)) * r.rho, c.gm));
   r.Sigx = std::fabs(r.Sigx);
-  r.UFbuck = ToSingle(CheckedDiv(r.Sigx, r.SigxRd));
-  line.colour = r.UFbuck > c.uf ? shell::Red : shell::Green;
-  line.text = "UF = Sigx/SigxRd = ";
-  line.valueText = FormatNumber(r.Sigx, "0.0") + "/" + FormatNumber(r.SigxRd, "0.0") + " = ";
-  line.ratioText = FormatNumber(r.UFbuck, "0.00");
-  // " < " stands also when the usage factor exceeds the allowable one.
-  line.reference = " < " + FormatNumber(c.uf, "0.00") + "  (Ch 6.7)";
+  // A resistance of zero or less gives no usage factor, nor does one so
+  // small that the usage factor taken against it passes the largest float:
+  // that resistance shows as the 0.0 it names.
+  const double usage = r.SigxRd > 0 ? r.Sigx / static_cast<double>(r.SigxRd) : 0;
+  const shell::Capacity sigxRd{"SigxRd", usage <= kLargestSingle ? r.SigxRd : 0.0, "0.0", " MPa"};
+  if (const std::string cause = shell::CapacityCause({sigxRd}); !cause.empty()) {
+    r.UFbuck = 0;
+    shell::SetFailedLine(s.run.lastCalculation, line, "UF = Sigx/SigxRd = ", cause, "  (Ch 6.7)");
+  } else {
+    r.UFbuck = static_cast<float>(usage);
+    // " < " stands also when the usage factor exceeds the allowable one.
+    shell::SetUsageLine(s.run.lastCalculation, line, "UF = Sigx/SigxRd = ",
+                        FormatNumber(r.Sigx, "0.0") + "/" + FormatNumber(r.SigxRd, "0.0") + " = ", r.UFbuck,
+                        {sigxRd}, c.uf, shell::kRefLead, "  (Ch 6.7)");
+  }
 
   // Effective width and the ineffective strip, measured from edge A.
   const double width = c.b;

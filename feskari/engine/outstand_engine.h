@@ -19,7 +19,10 @@ void LookUpFyk(OutstandState& s, int16_t row);
 // and the figure stays empty. Returns false after such a failure.
 bool RecalculateOutstand(OutstandState& s);
 
-// Every result of the check into s.results.
+// Every result of the check into s.results. An input the check cannot take
+// (fy, E, gm, s or t zero or negative) raises a platform::NamedCause that
+// names it; a resistance SigxRd of zero or less leaves the line a failed one
+// that names it, with no usage factor (the outcome keeps the cause).
 void CheckOutstandPlate(OutstandState& s);
 
 }  // namespace feskari

@@ -77,12 +77,17 @@ void PrintOutstandResults(OutstandState& s, Canvas& target, double& lineY, doubl
     // them is printed smaller where it would run into them.
     const double rightEdge = shell::ReportRightEdge(target, leftX);
     const double textX = oneLine ? leftX : leftX + 3;
+    // A check that could not be made: its text and why, in its red; the
+    // cause goes on alone where the line is parted.
+    if (line.failed) target.SetForeColor(platform::QbColor(line.colour));
     if (!oneLine) {
       shell::PrintWithin(target, leftX, lineY, line.text, rightEdge);
       lineY += 1;
     }
-    shell::PrintCheckLine(target, textX, lineY, oneLine ? head : " = " + line.valueText, leftX + ratioIndent,
-                          rightEdge, line.ratioText, platform::QbColor(line.colour), line.reference);
+    const std::string text = oneLine ? head : line.failed ? line.valueText : " = " + line.valueText;
+    const double ratioX = line.failed && !oneLine ? textX + target.TextWidth(text) + 1 : leftX + ratioIndent;
+    shell::PrintCheckLine(target, textX, lineY, text, ratioX, rightEdge, line.ratioText,
+                          platform::QbColor(line.colour), line.reference);
     target.SetCurrentPosition(leftX, lineY);
   }
   lineY += 2;
@@ -159,9 +164,11 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
   PrintAt(target, (xA + x0) / 2 - target.TextWidth(textA) / 2, yT + 5, textA);
   PrintAt(target, (xB + x0) / 2 - target.TextWidth(textB) / 2, yB - 2, textB);
 
+  // A check that could not be made has no effective widths to show.
+  const bool widths = !r.ufLine.failed;
   if (r.rho >= 1) {
     r.stressCase = 5;
-  } else if (r.stressCase >= 1 && r.stressCase <= 4) {
+  } else if (widths && r.stressCase >= 1 && r.stressCase <= 4) {
     PrintAt(target, originX + 6, yB - 7, "*) Effective width");
   }
 
@@ -200,7 +207,7 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
     for (const double y : ys) target.Line(fromX, y, xL - 4, y);
   };
   const double s0 = width;
-  switch (r.stressCase) {
+  switch (widths ? r.stressCase : 5) {
     case 1:
     case 3: {
       const double yFrom = yAt(r.ineffFrom);

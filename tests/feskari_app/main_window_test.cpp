@@ -190,7 +190,7 @@ TEST_F(OutstandWindowTest, CalcErrorInOutput) {
     window->mnunew->trigger();
     bad.apply(window->state());
     window->RefreshOutstandMainForm();
-    EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - Run-time error '", 0), 0u);
+    EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - the ", 0), 0u);
     EXPECT_FALSE(window->buckling_chbox->isVisible());
     const QImage figure = window->pic2->image();
     bool empty = true;
@@ -202,7 +202,8 @@ TEST_F(OutstandWindowTest, CalcErrorInOutput) {
   window->mnunew->trigger();
   Case().t = 0;
   window->RefreshOutstandMainForm();
-  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Run-time error '11': Division by zero");
+  EXPECT_EQ(window->calculationFailure(),
+            "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative");
   // The next good value recalculates normally.
   Type("it", "10");
   Leave();

@@ -2,21 +2,26 @@
 // report printed into a PDF file and read back with pdftotext.
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QComboBox>
 #include <QPrinter>
 #include <QProcess>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "feskari/engine/outstand_engine.h"
 #include "outstand_window_fixture.h"
 #include "platform/qt/file_dialog.h"
 #include "shell/qt/about_window.h"
 #include "shell/qt/print_driver.h"
+#include "shell/result_text.h"
 
 namespace feskari {
 namespace {
@@ -98,6 +103,28 @@ TEST_F(OutstandCommandsTest, OpensEachFormatByItsFilterEntry) {
   window->mnuopen->trigger();
   EXPECT_EQ(Case().uf, 1.0f);
   EXPECT_EQ(Case().sigx2, -42);
+}
+
+// A file of the typed material row moves the focus into fy. The field it
+// leaves committed its text of the case before over the case just read (gm
+// 2 of the file became the 1.15 shown): it leaves once the case is shown.
+TEST_F(OutstandCommandsTest, OpenOfTheTypedRowKeepsTheFilesValuesOfTheFieldLeft) {
+  const std::string path = Scratch("typed.fesk");
+  std::ofstream(path, std::ios::binary) << "220\r\nP\r\nI\r\n17\r\n300\r\n210000\r\n2\r\n0.9\r\n400\r\n10\r\n-30\r\n-30\r\n";
+  for (const char* left : {"igm", "iuf"}) {
+    SCOPED_TRACE(left);
+    window->mnunew->trigger();
+    Field(left)->setFocus(Qt::MouseFocusReason);
+    Answer(path);
+    window->mnuopen->trigger();
+    EXPECT_EQ(FocusName(), "ifyk");
+    EXPECT_EQ(Case().gm, 2.0f);
+    EXPECT_EQ(Case().uf, 0.9f);
+    EXPECT_EQ(Text("igm"), "2.00");
+    EXPECT_EQ(Text("iuf"), "0.90");
+    EXPECT_EQ(Text("ifyk"), "300");
+    EXPECT_TRUE(Messages().empty());
+  }
 }
 
 TEST_F(OutstandCommandsTest, FailedOpenLeavesTheCaseTheFileAndTheCaption) {
@@ -288,7 +315,7 @@ TEST_F(OutstandPrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
   const shell::ResultLine& line = window->state().results.ufLine;
   const QStringList former = {"BucklingControl:", "*)Effectivewidth", Packed(QString::fromStdString(line.valueText)),
                               Packed(QString::fromStdString(line.ratioText + line.reference))};
-  Case().t = 0;  // as a file may bring it: the check divides by zero
+  Case().t = 0;  // as a file may bring it: the check cannot divide by it
   window->RefreshOutstandMainForm();
   ASSERT_FALSE(window->calculationFailure().empty());
   window->mnuprint->trigger();
@@ -296,7 +323,7 @@ TEST_F(OutstandPrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
   const QString text = Packed(PdfText());
   for (const char* expected : {"F E S K A R I", "File: new file", "Material/Safety Format:", "Geometry/Loading:",
                                "400  mm", "0.0  mm", "SigxA", "-30.0  MPa",
-                               "Calculation failed, no results - Run-time error '11': Division by zero"}) {
+                               "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"}) {
     EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();
   }
   for (const QString& result : former) EXPECT_FALSE(text.contains(result)) << result.toStdString();
@@ -304,6 +331,109 @@ TEST_F(OutstandPrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
     fs::copy_file(pdf.toStdString(), std::string(shots) + "/feskari-failed.pdf", fs::copy_options::overwrite_existing);
   }
 }
+
+// Impossible inputs in a case file, in the window and on the page: what
+// "Output" shows in red in place of a usage factor (the failure of the
+// calculation, or the cause on the usage-factor line), and the page the same.
+// gm -1 showed -0.24 green, t -10 and s -400 a pass, gm 0, fy 0 and s 0
+// "Division by zero", t 1E-45 "Overflow".
+struct ImpossibleCase {
+  const char* input;     // "fy", "E", "gm", "s", "t": its line of the file
+  const char* fileText;  // what the file holds there
+  const char* shown;     // in Output and on the page
+};
+
+const ImpossibleCase kImpossibleCases[] = {
+    {"gm", "0", "Calculation failed, no results - the material factor gm = 0.00 is zero or negative"},
+    {"gm", "-1", "Calculation failed, no results - the material factor gm = -1.00 is zero or negative"},
+    {"gm", "1E-45", "Calculation failed, no results - the material factor gm = 0.00 is zero or negative"},
+    {"fy", "0", "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative"},
+    {"fy", "-355", "Calculation failed, no results - the yield stress fy = -355 MPa is zero or negative"},
+    {"fy", "1E-45", "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative"},
+    {"E", "0", "Calculation failed, no results - the E-modulus E = 0 MPa is zero or negative"},
+    {"E", "-210000", "Calculation failed, no results - the E-modulus E = -210000 MPa is zero or negative"},
+    {"E", "1E-45", "Calculation failed, no results - the E-modulus E = 0 MPa is zero or negative"},
+    {"s", "0", "Calculation failed, no results - the plate width s = 0 mm is zero or negative"},
+    {"s", "-400", "Calculation failed, no results - the plate width s = -400 mm is zero or negative"},
+    {"s", "1E-45", "Calculation failed, no results - the plate width s = 0 mm is zero or negative"},
+    {"t", "0", "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"},
+    {"t", "-10", "Calculation failed, no results - the plate thickness t = -10.0 mm is zero or negative"},
+    {"t", "1E-45", "UF = Sigx/SigxRd = SigxRd = 0.0 MPa is zero or negative: no usage factor"},
+};
+
+// The New-file case as a file, with text on the input's line (fy with the
+// typed material row).
+std::string CaseFileWith(const ImpossibleCase& c, int16_t matLast) {
+  std::vector<std::string> lines = {"220", "Project", "Test", "2", "355", "210000", "1.15", "1", "400", "10", "-30",
+                                    "-30"};
+  const std::string input = c.input;
+  const size_t line = input == "fy" ? 4 : input == "E" ? 5 : input == "gm" ? 6 : input == "s" ? 8 : 9;
+  lines[line] = c.fileText;
+  if (input == "fy") lines[3] = std::to_string(matLast);
+  std::string bytes;
+  for (const std::string& text : lines) bytes += text + "\r\n";
+  return bytes;
+}
+
+// Whether the image holds a pixel of this colour.
+bool Shows(const QImage& image, QColor colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+class ImpossibleInputs : public OutstandPrintTest, public ::testing::WithParamInterface<ImpossibleCase> {};
+
+TEST_P(ImpossibleInputs, InRedInPlaceOfResultsInTheWindowAndOnThePage) {
+  const ImpossibleCase& c = GetParam();
+  const std::string path = Scratch("case.fesk");
+  std::ofstream(path, std::ios::binary) << CaseFileWith(c, window->state().materials.matLast);
+  Answer(path);
+  window->mnuopen->trigger();
+  EXPECT_TRUE(Messages().empty());
+
+  // Output: the failure, or the line with its cause, in red; no green usage
+  // factor, and no figure where the calculation failed.
+  const shell::ResultLine& line = Results().ufLine;
+  const std::string failure = window->calculationFailure();
+  EXPECT_EQ(failure.empty() ? line.text + line.valueText : failure, c.shown);
+  EXPECT_NE(failure.empty(), line.ratioText.empty());  // the failure, or " - " for a check not made
+  if (failure.empty()) {
+    EXPECT_EQ(line.ratioText, " - ");
+  }
+  const QImage output = window->pic3->image();
+  EXPECT_TRUE(Shows(output, QColor::fromRgb(static_cast<QRgb>(shell::ResultColourRgb(shell::Red)))));
+  EXPECT_FALSE(Shows(output, QColor::fromRgb(static_cast<QRgb>(shell::ResultColourRgb(shell::Green)))));
+  const QImage figure = window->pic2->image();
+  EXPECT_EQ(Shows(figure, Qt::black), failure.empty());
+
+  // The page: the same text where the results stand, no usage factor and no
+  // effective width.
+  window->mnuprint->trigger();
+  ASSERT_TRUE(fs::exists(pdf.toStdString()));
+  const QString page = Packed(PdfText());
+  EXPECT_TRUE(page.contains(Packed(c.shown))) << page.toStdString();
+  EXPECT_FALSE(page.contains("<1.00(Ch6.7)")) << page.toStdString();
+  EXPECT_FALSE(page.contains("*)")) << page.toStdString();
+  EXPECT_TRUE(Messages().empty());
+  if (const char* shots = std::getenv("SUITE_SCREENSHOT_DIR")) {
+    const std::string name = std::string(shots) + "/feskari-" + c.input + c.fileText;
+    window->grab().save(QString::fromStdString(name + ".png"));
+    fs::copy_file(pdf.toStdString(), name + ".pdf", fs::copy_options::overwrite_existing);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outstand, ImpossibleInputs, ::testing::ValuesIn(kImpossibleCases),
+                         [](const ::testing::TestParamInfo<ImpossibleCase>& row) {
+                           std::string name = std::string(row.param.input) + "_" + row.param.fileText;
+                           for (char& ch : name) {
+                             if (std::isalnum(static_cast<unsigned char>(ch)) == 0) ch = '_';
+                           }
+                           return name;
+                         });
 
 TEST_F(OutstandPrintTest, ACancelPrintsNothing) {
   cancel = true;

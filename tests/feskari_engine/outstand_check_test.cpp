@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "feskari/engine/outstand_engine.h"
 #include "feskari/engine/outstand_view.h"
@@ -233,33 +236,89 @@ TEST_F(OutstandTest, RecalculateLooksUpFyThenShows) {
   EXPECT_EQ(view.log, "clear3 print3 clear2 draw2 ");
 }
 
-// Values only a file or a refused field brings: the check stops with a
-// run-time error: the case has no results, and its failure line is shown
-// with the figure left empty.
-TEST_F(OutstandTest, FailedRecalculationShowsTheFailureLine) {
-  struct Bad {
-    const char* name;
-    void (*apply)(OutstandState&);
-  };
-  const Bad cases[] = {
-      {"t = 0", [](OutstandState& st) { st.plate.t = 0; }},
-      {"fy = 0", [](OutstandState& st) { st.plate.fykMatIndex = st.materials.matLast; st.plate.fyk = 0; }},
-      {"fy < 0", [](OutstandState& st) { st.plate.fykMatIndex = st.materials.matLast; st.plate.fyk = -5; }},
-      {"gm = 0", [](OutstandState& st) { st.plate.gm = 0; }},
-  };
-  for (const Bad& bad : cases) {
-    SCOPED_TRACE(bad.name);
-    MakeNewOutstandState(s);
-    LoggingView view;
-    s.view = &view;
-    bad.apply(s);
-    EXPECT_FALSE(RecalculateOutstand(s));
-    EXPECT_EQ(view.log.find("draw2"), std::string::npos);
-    EXPECT_NE(view.log.find("clear2 error[Calculation failed, no results - Run-time error '"), std::string::npos)
-        << view.log;
-    EXPECT_TRUE(s.run.lastCalculation.failed());
+// Impossible inputs, as only a file or a refused field brings them. gm -1
+// showed "-0.24" green, t -10 and s -400 a pass, gm 0 "Division by zero" and
+// t 1E-45 "Overflow". An input the check cannot take stops it, named in the
+// plate program's words: the case has no results, its failure line is shown
+// and the figure stays empty. A resistance of zero (a plate of the smallest
+// float thickness) gives no usage factor: the line names it, in red.
+struct ImpossibleInput {
+  const char* name;
+  const char* input;  // "gm", "fy", "E", "s", "t"
+  float value;
+  std::string cause;
+  bool lineFails = false;  // the check runs; its line names the cause
+  float sigx = -30;
+};
+
+void SetInput(OutstandState& s, const std::string& input, float value) {
+  OutstandCase& c = s.plate;
+  if (input == "gm") c.gm = value;
+  if (input == "E") c.e = static_cast<int32_t>(value);
+  if (input == "s") c.b = value;
+  if (input == "t") c.t = value;
+  if (input == "fy") {
+    c.fykMatIndex = s.materials.matLast;  // fy as typed
+    c.fyk = static_cast<int16_t>(value);
   }
 }
+
+class ImpossibleInputs : public OutstandTest, public ::testing::WithParamInterface<ImpossibleInput> {};
+
+TEST_P(ImpossibleInputs, NamedWithNoUsageFactor) {
+  const ImpossibleInput& row = GetParam();
+  LoggingView view;
+  s.view = &view;
+  SetInput(s, row.input, row.value);
+  s.plate.sigx1 = s.plate.sigx2 = row.sigx;
+  const shell::ResultLine& line = s.results.ufLine;
+  if (row.lineFails) {
+    ASSERT_TRUE(RecalculateOutstand(s)) << view.log;
+    EXPECT_TRUE(line.failed);
+    EXPECT_EQ(line.text, "UF = Sigx/SigxRd = ");
+    EXPECT_EQ(line.valueText, row.cause);
+    EXPECT_EQ(line.ratioText, " - ");
+    EXPECT_EQ(line.reference, "  (Ch 6.7)");
+    EXPECT_EQ(line.colour, shell::Red);
+    EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{row.cause});
+    EXPECT_EQ(view.log, "clear3 print3 clear2 draw2 ");
+  } else {
+    EXPECT_FALSE(RecalculateOutstand(s));
+    EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - " + row.cause);
+    EXPECT_EQ(view.log, "clear3 clear3 clear2 error[Calculation failed, no results - " + row.cause + "] ");
+    EXPECT_TRUE(line.ratioText.empty());
+  }
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Outstand, ImpossibleInputs,
+    ::testing::Values(
+        ImpossibleInput{"gmZero", "gm", 0, "the material factor gm = 0.00 is zero or negative"},
+        ImpossibleInput{"gmNegative", "gm", -1, "the material factor gm = -1.00 is zero or negative"},
+        // Below the smallest normal float: the zero it shows as.
+        ImpossibleInput{"gmSmallestFloat", "gm", 1E-45f, "the material factor gm = 0.00 is zero or negative"},
+        ImpossibleInput{"gmNaN", "gm", kNaN, "the material factor gm is not a number"},
+        ImpossibleInput{"fyZero", "fy", 0, "the yield stress fy = 0 MPa is zero or negative"},
+        ImpossibleInput{"fyNegative", "fy", -355, "the yield stress fy = -355 MPa is zero or negative"},
+        ImpossibleInput{"EZero", "E", 0, "the E-modulus E = 0 MPa is zero or negative"},
+        ImpossibleInput{"ENegative", "E", -210000, "the E-modulus E = -210000 MPa is zero or negative"},
+        ImpossibleInput{"sZero", "s", 0, "the plate width s = 0 mm is zero or negative"},
+        ImpossibleInput{"sNegative", "s", -400, "the plate width s = -400 mm is zero or negative"},
+        ImpossibleInput{"sSmallestFloat", "s", 1E-45f, "the plate width s = 0 mm is zero or negative"},
+        ImpossibleInput{"sNaN", "s", kNaN, "the plate width s is not a number"},
+        ImpossibleInput{"tZero", "t", 0, "the plate thickness t = 0.0 mm is zero or negative"},
+        ImpossibleInput{"tNegative", "t", -10, "the plate thickness t = -10.0 mm is zero or negative"},
+        ImpossibleInput{"tNaN", "t", kNaN, "the plate thickness t is not a number"},
+        // A slenderness past the largest float: the resistance underflows.
+        ImpossibleInput{"tSmallestFloat", "t", 1E-45f, "SigxRd = 0.0 MPa is zero or negative: no usage factor",
+                        true},
+        // A resistance so small that the usage factor would pass the largest
+        // float is the zero it shows as.
+        ImpossibleInput{"tBelowTheUsageFactorsRange", "t", 1E-37f,
+                        "SigxRd = 0.0 MPa is zero or negative: no usage factor", true, -1000}),
+    [](const ::testing::TestParamInfo<ImpossibleInput>& row) { return std::string(row.param.name); });
 
 TEST_F(OutstandTest, FailedFigureShowsTheFailureLine) {
   LoggingView view;

@@ -88,6 +88,41 @@ TEST_F(PanelTest, WrappedLine) {
   EXPECT_DOUBLE_EQ(texts[3].y1, 7.3);
 }
 
+// A check that could not be made: its text and cause in red, " - " in place
+// of a usage factor, the clause in black; parted on the printer, the cause
+// goes on alone, its " - " after it.
+TEST_F(PanelTest, CheckNotMadeInRed) {
+  s.plate.t = 1E-45f;
+  CheckOutstandPlate(s);
+  const platform::Rgb red = platform::QbColor(4);
+  double lineY = 1;
+  PrintOutstandResults(s, canvas, lineY, 1, false);
+  auto texts = canvas.Of(Kind::Text);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[1].text, "UF = Sigx/SigxRd = SigxRd = 0.0 MPa is zero or negative: no usage factor");
+  EXPECT_EQ(texts[1].colour, red);
+  EXPECT_EQ(texts[2].text, " - ");
+  EXPECT_EQ(texts[2].colour, red);
+  EXPECT_GE(texts[2].x1, texts[1].x1 + canvas.TextWidth(texts[1].text));  // after the cause
+  EXPECT_EQ(texts[3].text, "  (Ch 6.7)");
+  EXPECT_EQ(texts[3].colour, 0u);
+
+  RecordingCanvas printer;
+  printer.SetScale(0, 0, 100, 60);  // about a column a character
+  printer.charWidth = 1.2;
+  lineY = 5;
+  PrintOutstandResults(s, printer, lineY, 2, true);
+  texts = printer.Of(Kind::Text);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[1].text, "UF = Sigx/SigxRd = ");
+  EXPECT_EQ(texts[1].colour, red);
+  EXPECT_EQ(texts[2].text, "SigxRd = 0.0 MPa is zero or negative: no usage factor");
+  EXPECT_EQ(texts[2].colour, red);
+  EXPECT_DOUBLE_EQ(texts[2].y1, 7.3);
+  EXPECT_EQ(texts[3].text, " - ");
+  EXPECT_GT(texts[3].x1, texts[2].x1);
+}
+
 TEST_F(PanelTest, NoBucklingAloneAndHeadingBeforeAnyCheck) {
   s.plate.sigx1 = s.plate.sigx2 = 10;
   CheckOutstandPlate(s);
@@ -288,9 +323,22 @@ TEST_F(FigureTest, ArrowheadsFollowTheSigns) {
   EXPECT_GT(headsAt(27).second, 0);
 }
 
+// A plate of no resistance (the smallest float thickness): the plate and its
+// stresses, but no effective widths, which a check not made has not got.
+TEST_F(FigureTest, CheckNotMadeHasNoWidths) {
+  s.plate.t = 1E-45f;
+  Draw();
+  ASSERT_TRUE(s.results.ufLine.failed);
+  EXPECT_EQ(canvas.FindText("*) Effective width"), nullptr);
+  for (const auto& text : canvas.Of(Kind::Text)) EXPECT_EQ(text.text.find("*)"), std::string::npos) << text.text;
+  EXPECT_TRUE(VerticalsAt(25).empty());
+  EXPECT_EQ(VerticalsAt(15).size(), 1u);  // the stress diagram stands
+  EXPECT_NE(canvas.FindText("-30.0"), nullptr);
+}
+
 TEST_F(FigureTest, ZeroWidthFails) {
-  s.plate.b = 0;
   CheckOutstandPlate(s);
+  s.plate.b = 0;  // after the check, which refuses it
   canvas.ClearLog();
   EXPECT_THROW(DrawOutstandFigure(s, canvas, 2, 0), platform::RunError);
   EXPECT_TRUE(canvas.log().empty());

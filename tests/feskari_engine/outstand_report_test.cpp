@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "feskari/engine/outstand_engine.h"
 #include "feskari/report/outstand_report.h"
 #include "outstand_fixture.h"
 #include "platform/recording_canvas.h"
@@ -71,6 +72,35 @@ TEST_F(ReportTest, ShortPlateLengthTakesMoreRoom) {
   EXPECT_EQ(RowOf("t"), 34);
   EXPECT_TRUE(HasRule(35.5));
   EXPECT_EQ(s.plate.a, 1400);
+}
+
+// Where the results stood: an impossible input's failure line in red, with
+// no result and no figure in its frame; a check not made with its cause in
+// red and " - " in place of a usage factor, the figure without widths.
+TEST_F(ReportTest, ImpossibleInputsInRedInPlaceOfResults) {
+  const platform::Rgb red = platform::QbColor(4);
+  const auto redTexts = [&] {
+    std::string found;
+    for (const auto& p : printer.Of(Kind::Text)) {
+      if (p.colour == red) found += p.text;
+    }
+    return found;
+  };
+  s.plate.gm = -1;
+  RecalculateOutstand(s);
+  Print();
+  EXPECT_EQ(redTexts(), "Calculation failed, no results - the material factor gm = -1.00 is zero or negative");
+  EXPECT_EQ(printer.FindText("Buckling Control:"), nullptr);
+  EXPECT_TRUE(printer.Of(Kind::Circle).empty());  // no figure
+
+  s.plate.gm = 1.15f;
+  s.plate.t = 1E-45f;
+  RecalculateOutstand(s);
+  Print();
+  EXPECT_EQ(redTexts(), "UF = Sigx/SigxRd = SigxRd = 0.0 MPa is zero or negative: no usage factor - ");
+  EXPECT_NE(printer.FindText("Buckling Control:"), nullptr);
+  EXPECT_EQ(printer.FindText("*) Effective width"), nullptr);
+  EXPECT_FALSE(printer.Of(Kind::Circle).empty());
 }
 
 TEST_F(ReportTest, FileNameInLowerCase) {
