@@ -20,7 +20,7 @@ void ShowCalculationError(GirderState& s) {
 void RunGirderChain(GirderState& s) {
   GirderCase& c = s.girder;
   s.run.calcError.clear();
-  s.run.calcFailed = false;
+  s.run.calcFailure.clear();
   s.view->SetVisible("fr_err", false);
   CorrectGirderInput(s);
   LookUpFyp(s, c.fypMatIndex);

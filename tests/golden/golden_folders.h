@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -148,6 +149,40 @@ inline void RunEveryRowAloneFirstAndLast(const std::filesystem::path& root, cons
       EXPECT_EQ(asLast.back(), expected) << "last";
     }
   }
+}
+
+// One usage factor of a calculated row: its column's label, its text in the
+// result line, and the ratio that the main window lists for its check, the
+// case calculated as the window calculates it ("" where the window lists no
+// line for it).
+struct ShownUsage {
+  std::string label, batch, window;
+};
+// The calculated data rows of a batch file ("." locale), each named and with
+// its usage factors.
+using WindowRun =
+    std::function<std::vector<std::pair<std::string, std::vector<ShownUsage>>>(const std::string& input)>;
+
+// The main window and the result file say the same of a case: for every
+// calculated data row of every folder, each usage factor that the window
+// lists (a number, or " - " for a check not made or withheld) is the one that
+// the row's line holds.
+inline void ExpectTheWindowListsTheBatchUsageFactors(const std::filesystem::path& root, const std::string& inputName,
+                                                     const WindowRun& run) {
+  namespace fs = std::filesystem;
+  size_t compared = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    if (!entry.is_directory()) continue;
+    for (const auto& [row, usages] : run((entry.path() / inputName).string())) {
+      for (const ShownUsage& usage : usages) {
+        if (usage.window.empty()) continue;
+        ++compared;
+        EXPECT_EQ(usage.batch, usage.window) << entry.path().filename().string() << ", " << row << ": " << usage.label;
+      }
+    }
+  }
+  platform::SetDecimalSeparator('.');
+  EXPECT_GT(compared, 0u);
 }
 
 }  // namespace golden

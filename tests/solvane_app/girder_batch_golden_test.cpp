@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "golden/golden_folders.h"
+#include "shell/batch_lines.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane_app/girder_test_support.h"
@@ -16,17 +21,57 @@
 namespace solvane {
 namespace {
 
-void RunGirderBatch(const std::string& input, char separator, const std::string& result) {
+void StartGirderState(GirderState& s, char separator) {
   platform::SetDecimalSeparator(separator);
-  GirderState s;
   s.run.appPath = SUITE_DATA_DIR;
   s.run.lastDir = s.run.appPath;
   s.run.decimalProbe = separator == '.' ? 0 : 1;
   NewGirderFileDefaults(s);
   ReadGirderTables(s);
+}
+
+void RunGirderBatch(const std::string& input, char separator, const std::string& result) {
+  GirderState s;
+  StartGirderState(s, separator);
   GirderBatchDatabase db;
   ReadGirderDatabase(s, db, input);
   SaveGirderDatabaseResults(s, db, result);
+}
+
+// Each calculated row's usage factors as its line holds them and as the main
+// window lists them once it has calculated the row's case.
+std::vector<std::pair<std::string, std::vector<golden::ShownUsage>>> GirderRowsAsListed(const std::string& input) {
+  GirderState s;
+  StartGirderState(s, '.');
+  GirderBatchDatabase db;
+  ReadGirderDatabase(s, db, input);
+  const std::string header = GirderBatchResultHeader();
+  const std::vector<std::string_view> labels = shell::SplitAt(header, '\t');
+  std::vector<std::pair<std::string, std::vector<golden::ShownUsage>>> rows;
+  for (int16_t i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] != GirderBatchData) continue;
+    try {
+      if (!LoadGirderDatabaseRow(s, db, i).empty()) continue;
+    } catch (const std::exception&) {
+      continue;  // the row's line is its failure
+    }
+    const std::string line = FormatGirderResultLine(s);
+    const std::vector<std::string_view> columns = shell::SplitAt(line, '\t');
+    RecalculateGirder(s);
+    const ResultLines& l = s.lines;
+    const std::pair<std::string_view, const shell::ResultLine*> checks[] = {
+        {"UF1g", &l.uf1gLine},    {"UF1p", &l.uf1pLine},     {"UF2g", &l.uf2gLine},
+        {"UF2p", &l.uf2pLine},    {"UFlv ", &l.shearLine},   {"UFyp", &l.yieldPLine},
+        {"UFyg", &l.yieldGLine},  {"UFzp", &l.modulusPLine}, {"UFzg", &l.modulusGLine},
+        {"UFaw", &l.webAreaLine}};
+    std::vector<golden::ShownUsage> usages;
+    for (const auto& [label, check] : checks) {
+      const auto k = static_cast<size_t>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+      usages.push_back({std::string(label), std::string(columns.at(k)), check->present() ? check->ratioText : ""});
+    }
+    rows.emplace_back(db.dbIdent[static_cast<size_t>(i)], std::move(usages));
+  }
+  return rows;
 }
 
 std::filesystem::path GoldenRoot() {
@@ -41,6 +86,12 @@ TEST(GirderBatchGolden, ResultFilesMatchByteForByte) {
 // of the last flanged girder before it, a refused one too.
 TEST(GirderBatchGolden, EveryRowGivesTheSameLineAloneFirstAndLast) {
   golden::RunEveryRowAloneFirstAndLast(GoldenRoot(), "input.solvi", RunGirderBatch);
+}
+
+// Beyond the Euler load a row wrote " - " for the shear, yield and web-area
+// checks that the main window listed (0.66, 0.55, 0.76).
+TEST(GirderBatchGolden, TheMainWindowListsTheUsageFactorsOfEveryCalculatedRow) {
+  golden::ExpectTheWindowListsTheBatchUsageFactors(GoldenRoot(), "input.solvi", GirderRowsAsListed);
 }
 
 }  // namespace
