@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include "platform/number_format.h"
+#include "shell/text_lines.h"
 
 namespace golden {
 
@@ -162,6 +164,38 @@ struct ShownUsage {
 // its usage factors.
 using WindowRun =
     std::function<std::vector<std::pair<std::string, std::vector<ShownUsage>>>(const std::string& input)>;
+
+// The calculated data rows of a loaded batch database (dbRowKind 0, dbIdent,
+// dbRowCount), each named and with its usage factors: load(i) makes row i the
+// case and calculates it as a run does (a refused row, false, and a failed
+// one are left out: their lines hold no usage factor); line() is then its
+// result line, whose columns header names; recalculate() calculates the case
+// as the main window does, and checks() gives each usage factor's label with
+// the window's line of its check (present(), ratioText).
+template <typename Database, typename Load, typename Line, typename Recalculate, typename Checks>
+std::vector<std::pair<std::string, std::vector<ShownUsage>>> RowsAsListed(const Database& db, const std::string& header,
+                                                                          Load load, Line line,
+                                                                          Recalculate recalculate, Checks checks) {
+  const std::vector<std::string> labels = shell::testing::Columns(header);
+  std::vector<std::pair<std::string, std::vector<ShownUsage>>> rows;
+  for (int16_t i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] != 0) continue;
+    try {
+      if (!load(i)) continue;
+    } catch (const std::exception&) {
+      continue;
+    }
+    const std::vector<std::string> columns = shell::testing::Columns(line());
+    recalculate();
+    std::vector<ShownUsage> usages;
+    for (const auto& [label, check] : checks()) {
+      const auto k = static_cast<size_t>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+      usages.push_back({std::string(label), columns.at(k), check->present() ? check->ratioText : ""});
+    }
+    rows.emplace_back(db.dbIdent[static_cast<size_t>(i)], std::move(usages));
+  }
+  return rows;
+}
 
 // The main window and the result file say the same of a case: for every
 // calculated data row of every folder, each usage factor that the window

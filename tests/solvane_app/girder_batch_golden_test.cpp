@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "golden/golden_folders.h"
-#include "shell/batch_lines.h"
 #include "solvane/app/girder_batch.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane_app/girder_test_support.h"
@@ -45,33 +43,16 @@ std::vector<std::pair<std::string, std::vector<golden::ShownUsage>>> GirderRowsA
   StartGirderState(s, '.');
   GirderBatchDatabase db;
   ReadGirderDatabase(s, db, input);
-  const std::string header = GirderBatchResultHeader();
-  const std::vector<std::string_view> labels = shell::SplitAt(header, '\t');
-  std::vector<std::pair<std::string, std::vector<golden::ShownUsage>>> rows;
-  for (int16_t i = 0; i < db.dbRowCount; ++i) {
-    if (db.dbRowKind[static_cast<size_t>(i)] != GirderBatchData) continue;
-    try {
-      if (!LoadGirderDatabaseRow(s, db, i).empty()) continue;
-    } catch (const std::exception&) {
-      continue;  // the row's line is its failure
-    }
-    const std::string line = FormatGirderResultLine(s);
-    const std::vector<std::string_view> columns = shell::SplitAt(line, '\t');
-    RecalculateGirder(s);
-    const ResultLines& l = s.lines;
-    const std::pair<std::string_view, const shell::ResultLine*> checks[] = {
-        {"UF1g", &l.uf1gLine},    {"UF1p", &l.uf1pLine},     {"UF2g", &l.uf2gLine},
-        {"UF2p", &l.uf2pLine},    {"UFlv ", &l.shearLine},   {"UFyp", &l.yieldPLine},
-        {"UFyg", &l.yieldGLine},  {"UFzp", &l.modulusPLine}, {"UFzg", &l.modulusGLine},
-        {"UFaw", &l.webAreaLine}};
-    std::vector<golden::ShownUsage> usages;
-    for (const auto& [label, check] : checks) {
-      const auto k = static_cast<size_t>(std::find(labels.begin(), labels.end(), label) - labels.begin());
-      usages.push_back({std::string(label), std::string(columns.at(k)), check->present() ? check->ratioText : ""});
-    }
-    rows.emplace_back(db.dbIdent[static_cast<size_t>(i)], std::move(usages));
-  }
-  return rows;
+  const ResultLines& l = s.lines;
+  return golden::RowsAsListed(
+      db, GirderBatchResultHeader(), [&](int16_t i) { return LoadGirderDatabaseRow(s, db, i).empty(); },
+      [&] { return FormatGirderResultLine(s); }, [&] { RecalculateGirder(s); },
+      [&] {
+        return std::vector<std::pair<std::string_view, const shell::ResultLine*>>{
+            {"UF1g", &l.uf1gLine},   {"UF1p", &l.uf1pLine},     {"UF2g", &l.uf2gLine},     {"UF2p", &l.uf2pLine},
+            {"UFlv ", &l.shearLine}, {"UFyp", &l.yieldPLine},   {"UFyg", &l.yieldGLine},   {"UFzp", &l.modulusPLine},
+            {"UFzg", &l.modulusGLine}, {"UFaw", &l.webAreaLine}};
+      });
 }
 
 std::filesystem::path GoldenRoot() {
