@@ -12,6 +12,7 @@
 
 #include "platform/number_format.h"
 #include "shell/batch_run.h"
+#include "shell/result_text.h"
 
 namespace shell {
 
@@ -110,6 +111,12 @@ class ResultLineBuilder {
   void Usage(bool shown, T value) {
     NumberWhere(shown, value, "0.00");
   }
+  // The usage factor of a check whose line is given: " - " also where the
+  // check was not made (its line failed), whatever value it left.
+  template <typename T>
+  void Usage(bool shown, T value, const ResultLine& check) {
+    Usage(shown && !check.failed, value);
+  }
   int count() const { return count_; }
   std::string Take() { return std::move(line_); }
 
@@ -159,16 +166,27 @@ void AddBeamColumnForceColumns(ResultLineBuilder& line, const Results& b, bool c
   line.Number(b.Ms2Rd, "0.0");
 }
 
+// The lines of the four interaction equations of the beam-column check, in
+// the order of their usage factors.
+struct InteractionLines {
+  const ResultLine& uf1;
+  const ResultLine& uf1p;
+  const ResultLine& uf2;
+  const ResultLine& uf2p;
+};
+
 // The interaction usage factors of the beam-column check ("0.00"): the two at
-// the support (" - " for a sniped member), then the two in the field; all
-// " - " while a condition leaves every usage factor in doubt (shown false).
+// the support (" - " for a sniped member), then the two in the field; " - "
+// for an equation whose check was not made (its line failed: the axial force
+// at the Euler load), and all " - " while a condition leaves every usage
+// factor in doubt (shown false).
 template <typename Support, typename SupportPlate, typename Field, typename FieldPlate>
 void AddInteractionColumns(ResultLineBuilder& line, bool continuous, Support uf1, SupportPlate uf1p, Field uf2,
-                           FieldPlate uf2p, bool shown = true) {
-  line.Usage(continuous && shown, uf1);
-  line.Usage(continuous && shown, uf1p);
-  line.Usage(shown, uf2);
-  line.Usage(shown, uf2p);
+                           FieldPlate uf2p, const InteractionLines& checks, bool shown) {
+  line.Usage(continuous && shown, uf1, checks.uf1);
+  line.Usage(continuous && shown, uf1p, checks.uf1p);
+  line.Usage(shown, uf2, checks.uf2);
+  line.Usage(shown, uf2p, checks.uf2p);
 }
 
 }  // namespace shell

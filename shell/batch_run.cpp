@@ -36,6 +36,11 @@ void RequireEveryCheckMade(const CalculationOutcome& outcome) {
   throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
 }
 
+std::string UnmadeCheckComment(const CalculationOutcome& outcome) {
+  if (outcome.unmadeChecks().empty() || !outcome.conditions().empty()) return {};
+  return std::string(kCalcErrorLead) + outcome.unmadeChecks().front();
+}
+
 int16_t BatchChoice(float value) {
   return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
 }
@@ -65,9 +70,9 @@ std::string InputRangeCheck::Comment() const {
   return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
 }
 
-void BatchRunNotes::Add(std::string_view text) {
-  lines_.push_back(LineName(index_, ident_) + ": " + std::string(TrimBlanks(text)));
-}
+std::string BatchRunNotes::RowLead() const { return LineName(index_, ident_) + ": "; }
+
+void BatchRunNotes::Add(std::string_view text) { lines_.push_back(RowLead() + std::string(TrimBlanks(text))); }
 
 std::string NotesForABox(const std::vector<std::string>& lines, std::string_view whereTheRest) {
   std::string text;
@@ -99,9 +104,14 @@ void WriteBatchResults(const std::string& path, std::string_view header, size_t 
       continue;
     }
     notes.Row(i, rows.Ident(i));
+    // A failing row is listed once: its failure says what the boxes of its
+    // engine's failures said.
+    const auto reportsAFailure = [&rows](std::string_view message) { return rows.ReportsAFailure(message); };
     std::string comment;
     try {
-      file.WriteLine(rows.CheckedLine(i));
+      const CheckedRow row = rows.CheckedLine(i);
+      file.WriteLine(row.line);
+      if (!row.failure.empty()) notes.Failed(row.failure, reportsAFailure);
       continue;
     } catch (const platform::RunError& error) {
       // The file's own failures end the run; a row's end only the row.
@@ -109,13 +119,13 @@ void WriteBatchResults(const std::string& path, std::string_view header, size_t 
       comment = CalcErrorComment(error);
     } catch (const BatchRowRefused& refused) {
       comment = refused.what();
-      notes.Add(refused.note());
+      notes.Failed(refused.note(), reportsAFailure);
       file.WriteLine(rows.FailedLine(i, comment));
       continue;
     } catch (const std::exception& error) {
       comment = CalcErrorComment(error);
     }
-    notes.Add(comment);
+    notes.Failed(comment, reportsAFailure);
     file.WriteLine(rows.FailedLine(i, comment));
   }
   file.Commit();

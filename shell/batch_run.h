@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "shell/batch_lines.h"
 #include "shell/calculation_outcome.h"
 #include "shell/field_ranges.h"
 
@@ -69,6 +70,14 @@ std::string CalcErrorComment(const std::exception& failure);
 // whose calculation met a condition of its engine keeps the condition's
 // comment instead, and its writer writes no usage factor.
 void RequireEveryCheckMade(const CalculationOutcome& outcome);
+
+// The comment of a row whose calculation ran to its end but could not make
+// every check: "Calc Error, " and the first such cause; empty when every
+// check was made, or when a condition of the engine stands, whose own comment
+// the row keeps. Such a row is written with every value its calculation
+// formed, " - " for the usage factors of the checks not made (their lines
+// failed), and is listed as a failing row (CheckedRow::failure).
+std::string UnmadeCheckComment(const CalculationOutcome& outcome);
 
 // The input columns of a row whose values no calculation can take, named as
 // the result file's header names them (without the colon).
@@ -143,9 +152,24 @@ class BatchRunNotes {
   void Row(size_t index, std::string_view ident) {
     index_ = index;
     ident_ = ident;
+    rowStart_ = lines_.size();
   }
   // A note of the current row; blanks at its ends go.
   void Add(std::string_view text);
+  // The note of the current row's failure, which lists the row once: the
+  // notes it has so far join it, after "; ", but those that report a failure
+  // (reportsAFailure of their text), which the failure says already.
+  template <typename ReportsAFailure>
+  void Failed(std::string_view note, ReportsAFailure reportsAFailure) {
+    std::string text(TrimBlanks(note));
+    const size_t lead = RowLead().size();
+    for (size_t k = rowStart_; k < lines_.size(); ++k) {
+      const std::string_view earlier = std::string_view(lines_[k]).substr(lead);
+      if (!reportsAFailure(earlier)) text += "; " + std::string(earlier);
+    }
+    lines_.resize(rowStart_);
+    Add(text);
+  }
   bool empty() const { return lines_.empty(); }
   size_t size() const { return lines_.size(); }
   // "line 3, G1 B: Calc Error, Division by zero".
@@ -157,11 +181,25 @@ class BatchRunNotes {
   std::string Text() const { return NotesForABox(lines_, WhereTheRest()); }
 
  private:
+  // "line 3, G1 B: ", which every note of the current row starts with.
+  std::string RowLead() const;
+
   size_t index_ = 0;
   std::string_view ident_;
+  size_t rowStart_ = 0;  // the current row's first note
   std::vector<std::string> lines_;
   std::string path_;
   std::string_view commentColumn_;
+};
+
+// The line of a data row that was calculated. A row whose calculation ran to
+// its end and still failed (a check it could not make, a step of its engine
+// that failed and was passed over) says so in its comment, which failure
+// holds as well: the row is then listed in the box after the run. failure is
+// empty for a row that did not fail.
+struct CheckedRow {
+  std::string line;
+  std::string failure;
 };
 
 // A program's batch rows as a run writes them.
@@ -175,7 +213,11 @@ class BatchRowRun {
   // Loads data row i, calculates it and gives its result line. Raises
   // BatchRowRefused for a row whose input no calculation can take, anything
   // else when the calculation fails.
-  virtual std::string CheckedLine(size_t i) = 0;
+  virtual CheckedRow CheckedLine(size_t i) = 0;
+  // Whether a message that a row showed while it was calculated (a box of
+  // its engine, kept as a note) reports a failure of that calculation, which
+  // the row's own failure note says already.
+  virtual bool ReportsAFailure(std::string_view /*message*/) const { return false; }
   // The line of a data row that was not calculated: its input columns, " - "
   // in the result columns and the comment.
   virtual std::string FailedLine(size_t i, const std::string& comment) = 0;

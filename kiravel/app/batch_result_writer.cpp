@@ -156,21 +156,29 @@ std::string FormatBatchResultLine(const PanelState& s) {
   line.Number(b.Mp2Rd, "0.0");
   line.Number(b.u, "0.000");
   // A condition of the calculation (calcError) leaves every usage factor in
-  // doubt: the row keeps its other numbers and says why in its comment.
+  // doubt, a check not made (the axial force at the Euler load) its own: the
+  // row keeps its other numbers and says why in its comment.
   const bool shown = s.run.calcError.empty();
-  line.Usage(shown, b.UFp1);
-  line.Usage(shown, b.UFp2);
-  shell::AddInteractionColumns(line, continuous, b.UF1s, b.UF1p, b.UF2s, b.UF2p, shown);
-  line.Usage(shown, b.UFv);
+  const ResultLines& l = s.lines;
+  line.Usage(shown, b.UFp1, l.pl1BucklingLine);
+  // With equal spacings the PL1/PL2 line stands for both fields.
+  line.Usage(shown, b.UFp2, c.s1 != c.s2 ? l.pl2BucklingLine : l.pl1BucklingLine);
+  shell::AddInteractionColumns(line, continuous, b.UF1s, b.UF1p, b.UF2s, b.UF2p,
+                               {l.uf1sLine, l.uf1pLine, l.uf2sLine, l.uf2pLine}, shown);
+  line.Usage(shown, b.UFv, l.shearLine);
   line.Add(kBatchYieldMark);
-  line.Usage(shown, y.UFpyield);
-  line.Usage(shown, y.UFplat);
-  line.Usage(shown, y.UFt);
-  line.Usage(shown, y.UFyp);
-  line.Usage(shown, y.UFys);
-  line.Usage(shown, y.UFzp);
-  line.Usage(shown, y.UFzs);
-  line.Add(shown ? shell::kCalcOk : shell::kSigyStressTooHigh);
+  line.Usage(shown, y.UFpyield, l.plateYieldLine);
+  line.Usage(shown, y.UFplat, l.plateLateralLine);
+  line.Usage(shown, y.UFt, l.plateThicknessLine);
+  line.Usage(shown, y.UFyp, l.yieldPLine);
+  line.Usage(shown, y.UFys, l.yieldSLine);
+  line.Usage(shown, y.UFzp, l.modulusPLine);
+  line.Usage(shown, y.UFzs, l.modulusSLine);
+  if (const std::string failure = shell::UnmadeCheckComment(s.run.lastCalculation); !failure.empty()) {
+    line.Add(failure);
+  } else {
+    line.Add(shown ? shell::kCalcOk : shell::kSigyStressTooHigh);
+  }
   return line.Take();
 }
 
@@ -180,12 +188,11 @@ namespace {
 class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
  public:
   PanelRowRun(PanelState& s, const BatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
-  std::string CheckedLine(size_t i) override {
+  shell::CheckedRow CheckedLine(size_t i) override {
     ClearUntouchedResults(s_.buckling);
     const std::string refused = LoadPanelDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
-    shell::RequireEveryCheckMade(s_.run.lastCalculation);
-    return FormatBatchResultLine(s_);
+    return {FormatBatchResultLine(s_), shell::UnmadeCheckComment(s_.run.lastCalculation)};
   }
   std::string FailedLine(size_t i, const std::string& comment) override {
     return FormatRefusedBatchLine(s_, db_, i, comment);

@@ -20,6 +20,7 @@
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
 #include "shell/batch_database.h"
+#include "shell/batch_lines.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
@@ -376,6 +377,11 @@ std::string StiffenerBatchProfileText(const GirderState& s) {
   return ProfileText(s.girder.stiffenerType, st.H, st.B, st.tw, st.tf, nullptr);
 }
 
+std::string GirderRowFailure(const GirderState& s) {
+  if (!s.run.calcFailure.empty()) return std::string(shell::kCalcErrorLead) + s.run.calcFailure;
+  return shell::UnmadeCheckComment(s.run.lastCalculation);
+}
+
 std::string FormatGirderResultLine(const GirderState& s) {
   const GirderCase& c = s.girder;
   const BucklingResults& b = s.buckling;
@@ -418,22 +424,23 @@ std::string FormatGirderResultLine(const GirderState& s) {
   line.Number(b.Mp2Rd, "0.0");
   line.Number(b.u, "0.000");
   // A condition of the calculation (calcError) leaves every usage factor in
-  // doubt: the row keeps its other numbers and says why in its comment.
+  // doubt, a check not made (the axial force at the Euler load) its own: the
+  // row keeps its other numbers and says why in its comment.
   const bool shown = s.run.calcError.empty();
-  shell::AddInteractionColumns(line, continuous, b.UF1g, b.UF1p, b.UF2g, b.UF2p, shown);
-  line.Usage(shown, b.UFlv);
+  const ResultLines& l = s.lines;
+  shell::AddInteractionColumns(line, continuous, b.UF1g, b.UF1p, b.UF2g, b.UF2p,
+                               {l.uf1gLine, l.uf1pLine, l.uf2gLine, l.uf2pLine}, shown);
+  line.Usage(shown, b.UFlv, l.shearLine);
   line.Add(kGirderYieldMark);
-  line.Usage(shown, r.UFyp);
-  line.Usage(shown, r.UFyg);
-  line.Usage(shown, r.UFzp);
-  line.Usage(shown, r.UFzg);
-  line.Usage(shown, r.UFaw);
-  if (s.run.calcFailed) {
-    line.Add(kErrorInCalculationComment);
-  } else if (!s.run.calcError.empty()) {
-    line.Add(shell::kSigyStressTooHigh);
+  line.Usage(shown, r.UFyp, l.yieldPLine);
+  line.Usage(shown, r.UFyg, l.yieldGLine);
+  line.Usage(shown, r.UFzp, l.modulusPLine);
+  line.Usage(shown, r.UFzg, l.modulusGLine);
+  line.Usage(shown, r.UFaw, l.webAreaLine);
+  if (const std::string failure = GirderRowFailure(s); !failure.empty()) {
+    line.Add(failure);
   } else {
-    line.Add(shell::kCalcOk);
+    line.Add(s.run.calcError.empty() ? shell::kCalcOk : shell::kSigyStressTooHigh);
   }
   line.Add(FormatNumber(s.width.leYield, "0.0") + " ");
   for (double v : {s.yield.AeYield, s.yield.IyYield, s.yield.WypYield, s.yield.WygYield}) line.Add(Scientific3(v));
@@ -483,7 +490,7 @@ namespace {
 class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
  public:
   GirderRowRun(GirderState& s, const GirderBatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
-  std::string CheckedLine(size_t i) override {
+  shell::CheckedRow CheckedLine(size_t i) override {
     const auto row = static_cast<int16_t>(i);
     if (!db_.dbProfileNotFound[i].empty()) {
       // Its comment in the file, the profile in the note.
@@ -491,8 +498,12 @@ class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
     }
     const std::string refused = LoadGirderDatabaseRow(s_, db_, row);
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
-    shell::RequireEveryCheckMade(s_.run.lastCalculation);
-    return FormatGirderResultLine(s_);
+    return {FormatGirderResultLine(s_), GirderRowFailure(s_)};
+  }
+  // The box of a failed first effective-width method: the row's failure
+  // names its cause.
+  bool ReportsAFailure(std::string_view message) const override {
+    return shell::TrimBlanks(message) == kErrorInCalculation;
   }
   std::string FailedLine(size_t i, const std::string& comment) override {
     return FormatGirderFailedLine(db_, static_cast<int16_t>(i), comment);

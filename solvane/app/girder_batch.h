@@ -75,7 +75,8 @@ std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw);
 
 // The texts of a result line of its own: the mark between the buckling and
 // the yield usage factors, and the comment of a row whose effective width of
-// Method 1 could not be calculated (its results are written as they came).
+// Method 1 could not be calculated for a cause it does not name (its results
+// are written as they came).
 inline constexpr std::string_view kGirderYieldMark = " Yield";
 inline constexpr std::string_view kErrorInCalculationComment = "Calc Error, Error in calculation";
 // The lead of the note of a row whose profile is in no table.
@@ -106,13 +107,18 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
 // calculation's messages as notes of their rows; the state's view is given
 // the case once at the end, after the file is written. A row that is refused
 // or fails gets its line (input columns, " - ", the comment) and a note, and
-// the run goes on. A result path equal to the batch file is refused
+// the run goes on; a row calculated in part keeps the values formed. A result path equal to the batch file is refused
 // (InvalidCall); a failed write raises and leaves the old file.
 shell::BatchRunNotes SaveGirderDatabaseResults(GirderState& s, GirderBatchDatabase& db, const std::string& path);
 
 // The header line and the result line of the loaded, calculated row.
 std::string GirderBatchResultHeader();
 std::string FormatGirderResultLine(const GirderState& s);
+// The comment of a calculated row that failed all the same: "Calc Error, "
+// and the cause of a failed first effective-width method (the cause it names,
+// such as a shear stress above fy/sqrt(3), or "Error in calculation"), or of
+// the first check it could not make; empty for a row that did not fail.
+std::string GirderRowFailure(const GirderState& s);
 // The result line of a row that was not calculated: its input columns as the
 // row gives them, " - " in the result columns and the comment.
 std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment);

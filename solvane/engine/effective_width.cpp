@@ -136,15 +136,14 @@ void ComputeGirderEffectiveWidthMethod1(GirderState& s) {
   try {
     WidthMethod1(s);
   } catch (const platform::RunError& e) {
-    s.run.calcFailed = true;
     // A cause the method knows (a shear stress above the plate's shear
     // capacity) is named beside the error.
+    const bool named = dynamic_cast<const platform::NamedCause*>(&e) != nullptr;
+    s.run.calcFailure = named ? std::string(e.what()) : std::string(kErrorInCalculation);
     if (s.run.calcError.empty()) {
-      s.run.calcError = dynamic_cast<const platform::NamedCause*>(&e) != nullptr
-                            ? std::string("Error in calculation: ") + e.what()
-                            : std::string("Error in calculation");
+      s.run.calcError = named ? std::string(kErrorInCalculation) + ": " + e.what() : std::string(kErrorInCalculation);
     }
-    s.view->ShowMessage("Error in calculation", MessageIcon::None);
+    s.view->ShowMessage(std::string(kErrorInCalculation), MessageIcon::None);
   }
 }
 

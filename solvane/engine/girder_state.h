@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -38,6 +39,9 @@ enum ReportKind : int16_t { BucklingReport = 0, YieldReport = 1, BucklingAndYiel
 // ignoreWebClass4 of a new file: a web in section class 4 is reduced for its
 // local buckling.
 inline constexpr int16_t kNewFileIgnoreWebClass4 = 0;
+
+// The box of a failure of the first effective-width method.
+inline constexpr std::string_view kErrorInCalculation = "Error in calculation";
 
 // One girder case: every input that the input file saves and a batch row sets.
 struct GirderCase {
@@ -106,7 +110,9 @@ struct RunState {
   float reportFontSize = 10;   // base font size of the printed report
   int16_t reportDrawWidth = 4; // line width of the report's body
   std::string calcError;    // warning text of the current calculation
-  bool calcFailed = false;  // a trapped failure of the effective-width method
+  // The cause of a trapped failure of the first effective-width method: the
+  // cause it names, or kErrorInCalculation; empty when it did not fail.
+  std::string calcFailure;
   // Whether the records hold the results of the case: a calculation that an
   // error ended leaves none (lists, side windows and the report show its
   // failure). Not the trapped failure above, after which the checks go on.

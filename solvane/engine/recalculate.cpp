@@ -24,7 +24,7 @@ void RunGirderChain(GirderState& s) {
   // row, is never calculated.
   shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c));
   s.run.calcError.clear();
-  s.run.calcFailed = false;
+  s.run.calcFailure.clear();
   s.view->SetVisible("fr_err", false);
   CorrectGirderInput(s);
   LookUpFyp(s, c.fypMatIndex);

@@ -11,17 +11,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "platform/number_format.h"
+#include "shell/text_lines.h"
 
 namespace golden {
 
@@ -148,6 +151,72 @@ inline void RunEveryRowAloneFirstAndLast(const std::filesystem::path& root, cons
       EXPECT_EQ(asLast.back(), expected) << "last";
     }
   }
+}
+
+// One usage factor of a calculated row: its column's label, its text in the
+// result line, and the ratio that the main window lists for its check, the
+// case calculated as the window calculates it ("" where the window lists no
+// line for it).
+struct ShownUsage {
+  std::string label, batch, window;
+};
+// The calculated data rows of a batch file ("." locale), each named and with
+// its usage factors.
+using WindowRun =
+    std::function<std::vector<std::pair<std::string, std::vector<ShownUsage>>>(const std::string& input)>;
+
+// The calculated data rows of a loaded batch database (dbRowKind 0, dbIdent,
+// dbRowCount), each named and with its usage factors: load(i) makes row i the
+// case and calculates it as a run does (a refused row, false, and a failed
+// one are left out: their lines hold no usage factor); line() is then its
+// result line, whose columns header names; recalculate() calculates the case
+// as the main window does, and checks() gives each usage factor's label with
+// the window's line of its check (present(), ratioText).
+template <typename Database, typename Load, typename Line, typename Recalculate, typename Checks>
+std::vector<std::pair<std::string, std::vector<ShownUsage>>> RowsAsListed(const Database& db, const std::string& header,
+                                                                          Load load, Line line,
+                                                                          Recalculate recalculate, Checks checks) {
+  const std::vector<std::string> labels = shell::testing::Columns(header);
+  std::vector<std::pair<std::string, std::vector<ShownUsage>>> rows;
+  for (int16_t i = 0; i < db.dbRowCount; ++i) {
+    if (db.dbRowKind[static_cast<size_t>(i)] != 0) continue;
+    try {
+      if (!load(i)) continue;
+    } catch (const std::exception&) {
+      continue;
+    }
+    const std::vector<std::string> columns = shell::testing::Columns(line());
+    recalculate();
+    std::vector<ShownUsage> usages;
+    for (const auto& [label, check] : checks()) {
+      const auto k = static_cast<size_t>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+      usages.push_back({std::string(label), columns.at(k), check->present() ? check->ratioText : ""});
+    }
+    rows.emplace_back(db.dbIdent[static_cast<size_t>(i)], std::move(usages));
+  }
+  return rows;
+}
+
+// The main window and the result file say the same of a case: for every
+// calculated data row of every folder, each usage factor that the window
+// lists (a number, or " - " for a check not made or withheld) is the one that
+// the row's line holds.
+inline void ExpectTheWindowListsTheBatchUsageFactors(const std::filesystem::path& root, const std::string& inputName,
+                                                     const WindowRun& run) {
+  namespace fs = std::filesystem;
+  size_t compared = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    if (!entry.is_directory()) continue;
+    for (const auto& [row, usages] : run((entry.path() / inputName).string())) {
+      for (const ShownUsage& usage : usages) {
+        if (usage.window.empty()) continue;
+        ++compared;
+        EXPECT_EQ(usage.batch, usage.window) << entry.path().filename().string() << ", " << row << ": " << usage.label;
+      }
+    }
+  }
+  platform::SetDecimalSeparator('.');
+  EXPECT_GT(compared, 0u);
 }
 
 }  // namespace golden

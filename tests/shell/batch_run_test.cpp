@@ -97,18 +97,29 @@ TEST(BatchRun, ImpossibleInputNamesItsColumns) {
   EXPECT_EQ(BatchChoice(std::nanf("")), -1);
 }
 
-// Rows of a test run: "%..." comments, "ok", "refused", and anything else fails.
+// Rows of a test run: "%..." comments, "ok...", "refused", "in part..."
+// (calculated with a check it could not make), and anything else fails. A row whose name
+// holds "corrected" has its input corrected first, one whose name holds
+// "trapped" a failure of its engine's first step told in a box; notes, when
+// given, keep those boxes as the quiet run does.
 class FakeRows : public BatchRowRun {
  public:
-  explicit FakeRows(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+  explicit FakeRows(std::vector<std::string> rows, BatchRunNotes* notes = nullptr)
+      : rows_(std::move(rows)), notes_(notes) {}
   bool IsComment(size_t i) const override { return rows_[i][0] == '%'; }
   const std::string& CommentText(size_t i) const override { return rows_[i]; }
   const std::string& Ident(size_t i) const override { return rows_[i]; }
-  std::string CheckedLine(size_t i) override {
-    if (rows_[i] == "refused") throw BatchRowRefused("Calc Error, input out of range: t", "t is 0");
-    if (rows_[i] != "ok") throw RunError(ErrorCode::DivisionByZero);
-    return "line of " + std::to_string(i + 1);
+  CheckedRow CheckedLine(size_t i) override {
+    const std::string& row = rows_[i];
+    if (notes_ != nullptr && row.find("corrected") != std::string::npos) notes_->Add(" Lg >= 2*s, corrected ");
+    if (notes_ != nullptr && row.find("trapped") != std::string::npos) notes_->Add("Step failed");
+    if (row == "refused") throw BatchRowRefused("Calc Error, input out of range: t", "t is 0");
+    const std::string line = "line of " + std::to_string(i + 1);
+    if (row.rfind("ok", 0) == 0) return {line, {}};
+    if (row.rfind("in part", 0) == 0) return {line + "\tCalc Error, Ne = 0.0 kN", "Calc Error, Ne = 0.0 kN"};
+    throw RunError(ErrorCode::DivisionByZero);
   }
+  bool ReportsAFailure(std::string_view message) const override { return message == "Step failed"; }
   std::string FailedLine(size_t i, const std::string& comment) override {
     return "input of " + std::to_string(i + 1) + "\t - \t" + comment;
   }
@@ -116,6 +127,7 @@ class FakeRows : public BatchRowRun {
 
  private:
   std::vector<std::string> rows_;
+  BatchRunNotes* notes_;
 };
 
 // A row that failed ended the run and lost the rows after it (or all of them).
@@ -128,6 +140,28 @@ TEST(BatchRun, FailingRowsAreWrittenWithTheirCauseAndTheRunGoesOn) {
             "Head\r\n% deck\r\nline of 2\r\ninput of 3\t - \tCalc Error, Division by zero\r\n"
             "input of 4\t - \tCalc Error, input out of range: t\r\nline of 5\r\n");
   EXPECT_EQ(notes.Text(), "line 3, G1 B: Calc Error, Division by zero\nline 4, refused: t is 0");
+  std::filesystem::remove(path);
+}
+
+// A row whose first step failed (a box) and whose calculation then stopped
+// was listed twice, and a row calculated with a check it could not make not
+// at all. Each failing row is listed once, by its failure, with a correction
+// of its input after it.
+TEST(BatchRun, EachFailingRowIsListedOnceByItsFailure) {
+  BatchRunNotes notes;
+  FakeRows rows({"trapped", "in part trapped", "corrected trapped", "ok corrected", "in part", "ok"}, &notes);
+  const std::string path = ::testing::TempDir() + "/shell_batch_run_once.txt";
+  WriteBatchResults(path, "Head", 6, rows, notes);
+  EXPECT_EQ(platform::ReadFileBytes(path),
+            "Head\r\ninput of 1\t - \tCalc Error, Division by zero\r\nline of 2\tCalc Error, Ne = 0.0 kN\r\n"
+            "input of 3\t - \tCalc Error, Division by zero\r\nline of 4\r\nline of 5\tCalc Error, Ne = 0.0 kN\r\n"
+            "line of 6\r\n");
+  EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, trapped: Calc Error, Division by zero",
+                                                     "line 2, in part trapped: Calc Error, Ne = 0.0 kN",
+                                                     "line 3, corrected trapped: Calc Error, Division by zero; "
+                                                     "Lg >= 2*s, corrected",
+                                                     "line 4, ok corrected: Lg >= 2*s, corrected",
+                                                     "line 5, in part: Calc Error, Ne = 0.0 kN"}));
   std::filesystem::remove(path);
 }
 

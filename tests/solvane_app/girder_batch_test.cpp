@@ -278,7 +278,32 @@ TEST_F(GirderBatchTest, SupportColumnIsDecidedOnceAndAFailedMethodOneIsCommented
   EXPECT_EQ(Columns(lines[1])[10], "No");
   EXPECT_EQ(Columns(lines[2])[66], "Calc Error, Error in calculation");
   ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(notes.lines().back(), "line 2, method 1 fails: Error in calculation");
+  EXPECT_EQ(notes.lines().back(), "line 2, method 1 fails: Calc Error, Error in calculation");
+}
+
+// A row whose first effective-width method failed and whose calculation then
+// stopped (t 1E-45) was listed twice in the box after the run, a Tau above
+// fy/sqrt(3) was written "Error in calculation" where the window names the
+// shear stress, and a row beyond the Euler load was not listed at all.
+TEST_F(GirderBatchTest, EachFailingRowIsListedOnceWithItsComment) {
+  Read(File({Row({{1, "t 1E-45"}, {10, "0"}, {29, "1E-45"}}), Row({{1, "Tau 300"}, {10, "0"}, {33, "300"}}),
+             Row({{1, "Tau 300 Lp"}, {10, "0"}, {26, "4000"}, {33, "300"}}),
+             "Deck\tEuler\t0\t1\t355\t355\t210000\t1.15\t0\t0\t1\t1\t14000\t8\t\t1\t0\t0\tTG\t400x150x10x15\t0\t"
+             "BF\t240x10\t3000\t3000\t6000\t30000\t3000\t600\t15\t-80\t-80\t-130\t10\t0.05"}));
+  const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
+  ASSERT_EQ(lines.size(), 5u);
+  std::vector<std::string> comments;
+  for (size_t k = 1; k < lines.size(); ++k) comments.push_back(Columns(lines[k])[66]);
+  const std::string tau =
+      "Calc Error, the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
+  ASSERT_EQ(comments[1], tau);
+  ASSERT_EQ(comments[2], tau);
+  EXPECT_EQ(comments[3].rfind("Calc Error, the axial force NSd = ", 0), 0u) << comments[3];
+  EXPECT_EQ(notes.lines(), (std::vector<std::string>{
+                               "line 1, t 1E-45: " + comments[0], "line 2, Tau 300: " + tau,
+                               "line 3, Tau 300 Lp: " + tau + "; Lp >= (L1+L2),Program corrects the value",
+                               "line 4, Euler: " + comments[3]}));
 }
 
 TEST_F(GirderBatchTest, ShippedStartUpBatchRunsThrough) {

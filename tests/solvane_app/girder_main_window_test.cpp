@@ -167,11 +167,10 @@ shell::testing::StartupProgram GirderProgram() {
   p.impossibleBox = "line 1, L1 -3000: Calc Error, input out of range: L1";
   // Lp shorter than L1 + L2, and a modulus that leaves the first
   // effective-width method no root: the calculation corrects Lp, traps the
-  // failure and goes on; the row's box tells each once.
+  // failure and goes on; the box lists the row once, with its comment and
+  // the correction.
   p.warningRow = GirderRow("Lp E", {{6, "999.9"}, {10, "0"}, {26, "4000"}});
-  p.warningNote =
-      "line 4, Lp E: Lp >= (L1+L2),Program corrects the value\n"
-      "line 4, Lp E: Error in calculation";
+  p.warningNote = "line 4, Lp E: Calc Error, Error in calculation; Lp >= (L1+L2),Program corrects the value";
   p.correctedRow = GirderRow("short Lp", {{26, "4000"}});
   p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 35)"
                     "; the line holds NUL bytes: the file is no plain text (UTF-16?)";

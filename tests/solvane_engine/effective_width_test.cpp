@@ -114,7 +114,7 @@ TEST_F(WidthTest, NegativeCyRootGivesZeroFactor) {
   EXPECT_EQ(s.width.CyG2, 0);
   EXPECT_EQ(s.width.Le, 0);
   EXPECT_EQ(s.run.calcError, "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ");
-  EXPECT_FALSE(s.run.calcFailed);
+  EXPECT_EQ(s.run.calcFailure, "");
 }
 
 // A trapped failure of Method 1 must not leave the previous case's values in
@@ -129,8 +129,9 @@ TEST_F(WidthTest, TrappedFailureOfMethod1LeavesNoStaleWidths) {
   EXPECT_EQ(s.width.CtG, 0);
   EXPECT_EQ(s.width.Le, 0);
   EXPECT_EQ(s.width.LeBending, 0);
-  EXPECT_TRUE(s.run.calcFailed);
   // The cause the method knows stands beside the error; the box says the error.
+  EXPECT_EQ(s.run.calcFailure,
+            "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa");
   EXPECT_EQ(s.run.calcError,
             "Error in calculation: the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa");
   EXPECT_EQ(view.Starting("ShowMessage"), std::vector<std::string>{"ShowMessage Error in calculation"});
@@ -141,7 +142,8 @@ TEST_F(WidthTest, TrappedFailureOfMethod1LeavesNoStaleWidths) {
   ComputeGirderDesignStresses(s);
   ComputeGirderEffectiveWidthMethod1(s);
   EXPECT_EQ(s.run.calcError, "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ");
-  EXPECT_TRUE(s.run.calcFailed);
+  EXPECT_EQ(s.run.calcFailure,
+            "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa");
 }
 
 // Method 2 beyond the plate's strength raises the run-time error, never NaN.

@@ -339,7 +339,7 @@ TEST_F(GirderReportTest, BucklingSectionWrapsKeepsTheShearRatioInsideTheRulesAnd
   // A failed Method 1 (the calculation's condition "Error in calculation")
   // is marked as well.
   s.run.calcError = "Error in calculation";
-  s.run.calcFailed = true;
+  s.run.calcFailure = "Error in calculation";
   s.run.lastCalculation.SetSucceeded();
   s.run.lastCalculation.AddCondition(s.run.calcError);
   Print();

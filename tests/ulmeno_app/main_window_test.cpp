@@ -252,6 +252,15 @@ TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {
   Type("ifyk", "355");
   Leave();
   EXPECT_TRUE(window->calculationFailure().empty());
+
+  // A plate too thin for its s/t as a 32-bit number (a file's t of 1E-45):
+  // "Output" lists the check that failed by its cause, where the panel's own
+  // s/t replaced it with "Run-time error '6': Overflow".
+  Case().t = 1E-45f;
+  window->Activated();
+  EXPECT_EQ(window->calculationFailure(), "");
+  EXPECT_TRUE(window->state().results.bucklingLine.failed);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // ------------------------------------------------------------------ fields

@@ -129,6 +129,22 @@ TEST_F(PanelTest, ExemptionHoldsOnItsLimit) {
   EXPECT_EQ(s.run.bucklingCheck, 0.0f);
 }
 
+// A plate of t 1E-45 is calculated with its buckling check failed by name;
+// the panel's own s/t overflowed and put "Overflow" in place of that cause.
+TEST_F(PanelTest, PlateTooThinForItsSlendernessShowsTheCheckThatFailed) {
+  TypedFy355();
+  s.run.bucklingCheck = 0;
+  s.plate.t = 1E-45f;
+  ASSERT_NO_THROW(Panel());
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(s.run.bucklingCheck, 1.0f);
+  const ResultLine& b = s.results.bucklingLine;
+  ASSERT_TRUE(b.failed);
+  const Primitive* line = canvas.FindText(b.text + b.valueText);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->colour, platform::QbColor(4));
+}
+
 TEST_F(PanelTest, LongInteractionLineWraps) {
   s.plate.sigy1 = -20;
   s.plate.sigy3 = -20;

@@ -147,11 +147,11 @@ std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& 
 class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
  public:
   PlateRowRun(PlateState& s, const BatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
-  std::string CheckedLine(size_t i) override {
+  shell::CheckedRow CheckedLine(size_t i) override {
     const std::string refused = LoadPlateDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
     shell::RequireEveryCheckMade(s_.run.lastCalculation);
-    return CheckedRowLine(s_, db_, i);
+    return {CheckedRowLine(s_, db_, i), {}};
   }
   std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
   std::string_view CommentColumn() const override { return "Calc"; }

@@ -2,6 +2,7 @@
 // the colour of its line.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/number_format.h"
@@ -73,7 +74,12 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
   t.SetCurrentPosition(x0, lineY);
   Heading(t, "BUCKLING CONTROL:");
   const PlateCase& c = s.plate;
-  const float slenderness = platform::ToSingle(platform::CheckedDiv(c.b, c.t));
+  // s/t as a 32-bit float. A plate too thin for one (t of 1E-45) is beyond
+  // every limit and needs the check: its line names why it could not be made,
+  // where a conversion of its s/t would only say "Overflow".
+  const double sOverT = platform::CheckedDiv(c.b, c.t);
+  const bool inRange = std::fabs(sOverT) <= std::numeric_limits<float>::max();
+  const float slenderness = inRange ? platform::ToSingle(sOverT) : std::numeric_limits<float>::infinity();
   const double limit = r.stFactor * r.epsilon;
   if (slenderness <= limit) {
     if (box != nullptr && box->show) box->show(t.currentX() + 1, lineY, s.run.bucklingCheck != 0);
