@@ -25,13 +25,14 @@ std::string BatchRowFileName(std::string_view databaseFile, size_t index, std::s
 
 std::string CalcErrorComment(const std::exception& failure) { return std::string(kCalcErrorLead) + failure.what(); }
 
+void RequireCalculated(const CalculationOutcome& outcome) {
+  if (!outcome.failed()) return;
+  const std::string& why = outcome.reason();
+  throw BatchRowRefused(why.rfind(kCalcErrorLead, 0) == 0 ? why : std::string(kCalcErrorLead) + why);
+}
+
 void RequireEveryCheckMade(const CalculationOutcome& outcome) {
-  // A row whose calculation did not run (its input refused) has no results of
-  // its own: what the records hold is another case's.
-  if (outcome.failed()) {
-    const std::string& why = outcome.reason();
-    throw BatchRowRefused(why.rfind(kCalcErrorLead, 0) == 0 ? why : std::string(kCalcErrorLead) + why);
-  }
+  RequireCalculated(outcome);
   if (outcome.unmadeChecks().empty() || !outcome.conditions().empty()) return;
   throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
 }

@@ -192,6 +192,7 @@ class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
     ClearUntouchedResults(s_.buckling);
     const std::string refused = LoadPanelDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    shell::RequireCalculated(s_.run.lastCalculation);
     return {FormatBatchResultLine(s_), shell::UnmadeCheckComment(s_.run.lastCalculation)};
   }
   std::string FailedLine(size_t i, const std::string& comment) override {

@@ -498,6 +498,7 @@ class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
     }
     const std::string refused = LoadGirderDatabaseRow(s_, db_, row);
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    shell::RequireCalculated(s_.run.lastCalculation);
     return {FormatGirderResultLine(s_), GirderRowFailure(s_)};
   }
   // The box of a failed first effective-width method: the row's failure
