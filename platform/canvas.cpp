@@ -58,6 +58,12 @@ void Canvas::Print(std::string_view text) {
   x_ += width_ >= 0 ? w : -w;
 }
 
+void Canvas::PrintFileSystemText(std::string_view text) {
+  DoFileSystemText(x_, y_, text);
+  const double w = FileSystemTextWidth(text);
+  x_ += width_ >= 0 ? w : -w;
+}
+
 void Canvas::PrintLine(std::string_view text) {
   DoText(x_, y_, text);
   const double h = TextHeight(text);

@@ -91,11 +91,16 @@ class Canvas {
   void Print(std::string_view text);
   // Prints text and moves to the start of the next line.
   void PrintLine(std::string_view text);
+  // Prints text in the file system's own bytes (UTF-8), as Print does: a file
+  // or folder name is no code page text, and prints as the file system has it.
+  void PrintFileSystemText(std::string_view text);
 
   // Width and height of text in the current font, in user units; both are
   // magnitudes, whatever the direction of the axes.
   virtual double TextWidth(std::string_view text) = 0;
   virtual double TextHeight(std::string_view text) = 0;
+  // The width of a text in the file system's own bytes.
+  virtual double FileSystemTextWidth(std::string_view text) = 0;
 
   // Draws the named picture stretched into the rectangle with the top-left
   // corner (x, y), width and height.
@@ -120,6 +125,7 @@ class Canvas {
   virtual void DoBox(double x1, double y1, double x2, double y2, const Pen& pen, const Fill& fill) = 0;
   virtual void DoCircle(double x, double y, double radius, const Pen& pen, const Fill& fill) = 0;
   virtual void DoText(double x, double y, std::string_view text) = 0;
+  virtual void DoFileSystemText(double x, double y, std::string_view text) = 0;
   virtual void ScaleChanged() {}
 
  private:

@@ -54,21 +54,4 @@ Utf8Sequence Utf8SequenceAt(std::string_view text, size_t at) {
   return {character, length};
 }
 
-std::string Cp1252OfFileName(std::string_view name) {
-  std::string bytes;
-  bytes.reserve(name.size());
-  for (size_t i = 0; i < name.size();) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    if (byte < 0x80) {
-      bytes += name[i];
-      ++i;
-      continue;
-    }
-    const Utf8Sequence sequence = Utf8SequenceAt(name, i);
-    bytes += sequence.length > 0 ? Cp1252Of(sequence.character) : '?';
-    i += sequence.length > 0 ? sequence.length : 1;
-  }
-  return bytes;
-}
-
 }  // namespace platform

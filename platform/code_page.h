@@ -1,7 +1,6 @@
 #pragma once
 // Code page 1252, the bytes of every file's contents, and the file system's
-// own names (UTF-8), which are no file contents: a name goes into a file's
-// text or onto a page only as well as the code page can show it.
+// own names (UTF-8), which are no file contents.
 
 #include <string>
 #include <string_view>
@@ -15,11 +14,6 @@ namespace platform {
 char32_t UnicodeOfCp1252(unsigned char byte);
 // The code page byte of a character, '?' for one the code page lacks.
 char Cp1252Of(char32_t character);
-
-// A file-system name (UTF-8) in code page bytes, for a text that can hold
-// nothing else (a printed page): every character the code page lacks, and
-// every byte that is no UTF-8, becomes '?'. Never a path to open.
-std::string Cp1252OfFileName(std::string_view name);
 
 // Hands every character of a text to onCharacter: valid UTF-8 sequences as
 // their character, any other byte as the code page's character. A message

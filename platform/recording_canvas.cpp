@@ -5,6 +5,16 @@
 #include <cstddef>
 
 namespace platform {
+namespace {
+
+// The characters of a UTF-8 text: every byte that is no continuation byte.
+std::size_t Characters(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+}  // namespace
 
 std::vector<RecordingCanvas::Primitive> RecordingCanvas::Of(Kind kind) const {
   std::vector<Primitive> found;
@@ -27,8 +37,8 @@ std::vector<std::pair<RecordingCanvas::Primitive, RecordingCanvas::Primitive>> R
   // left, top, right, bottom with top < bottom in user units
   const auto box = [this](const Primitive& p) {
     const double down = YGrowsDown() ? lineHeight : -lineHeight;
-    return std::array<double, 4>{p.x1, std::min(p.y1, p.y1 + down),
-                                 p.x1 + charWidth * static_cast<double>(p.text.size()), std::max(p.y1, p.y1 + down)};
+    const double width = charWidth * static_cast<double>(p.fileSystemText ? Characters(p.text) : p.text.size());
+    return std::array<double, 4>{p.x1, std::min(p.y1, p.y1 + down), p.x1 + width, std::max(p.y1, p.y1 + down)};
   };
   std::vector<std::pair<Primitive, Primitive>> overlapping;
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -97,6 +107,15 @@ void RecordingCanvas::DoText(double x, double y, std::string_view text) {
   p.italic = italic();
   p.underline = underline();
   log_.push_back(p);
+}
+
+void RecordingCanvas::DoFileSystemText(double x, double y, std::string_view text) {
+  DoText(x, y, text);
+  log_.back().fileSystemText = true;
+}
+
+double RecordingCanvas::FileSystemTextWidth(std::string_view text) {
+  return charWidth * static_cast<double>(Characters(text));
 }
 
 void RecordingCanvas::ScaleChanged() {

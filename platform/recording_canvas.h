@@ -19,6 +19,7 @@ class RecordingCanvas : public Canvas {
     Kind kind;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle: centre and radius in x2; picture: x, y, width, height
     std::string text;                       // text printed, or the picture's name
+    bool fileSystemText = false;            // text in the file system's bytes (UTF-8), not the code page's
     Rgb colour = 0;                         // line, outline or text colour
     bool filled = false;
     Rgb fillColour = 0;
@@ -45,6 +46,8 @@ class RecordingCanvas : public Canvas {
 
   double TextWidth(std::string_view text) override { return charWidth * static_cast<double>(text.size()); }
   double TextHeight(std::string_view /*text*/) override { return lineHeight; }
+  // charWidth a character, not a byte.
+  double FileSystemTextWidth(std::string_view text) override;
   void PaintPicture(std::string_view name, double x, double y, double width, double height) override;
 
  protected:
@@ -53,6 +56,7 @@ class RecordingCanvas : public Canvas {
   void DoBox(double x1, double y1, double x2, double y2, const Pen& pen, const Fill& fill) override;
   void DoCircle(double x, double y, double radius, const Pen& pen, const Fill& fill) override;
   void DoText(double x, double y, std::string_view text) override;
+  void DoFileSystemText(double x, double y, std::string_view text) override;
   void ScaleChanged() override;
 
  private:

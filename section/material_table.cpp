@@ -2,6 +2,7 @@
 
 #include "section/material_table.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/number_format.h"
@@ -12,34 +13,48 @@ namespace section {
 
 namespace {
 
+// What a program can make of a table's yield strength: a test and the rule
+// that its message states.
+struct StrengthRule {
+  bool (*usable)(float value);
+  const char* text;
+};
+
+// The panel and girder programs keep a yield strength as a 32-bit float.
+const StrengthRule kFloatStrength{[](float value) { return value > 0; }, "a yield strength lies above 0 MPa"};
+
+// The plate programs keep fyk as a 16-bit whole number (LookUpFyk rounds it,
+// halves to the even neighbour): 0.4 would give 0 and 1E30 no number at all.
+const StrengthRule kWholeStrength{
+    [](float value) {
+      const float whole = std::nearbyint(value);
+      return whole >= 1 && whole <= 32767;
+    },
+    "a yield strength lies from 1 to 32767 MPa as a whole number"};
+
 // A steel row that a look-up can take must hold yield strengths that a
 // calculation can use and thickness limits above zero: a table that reads
-// but holds 0, negative or huge numbers would fail every calculation later,
-// far from its cause.
-void CheckSteelRows(const MaterialTable& table, int userRow, const std::string& path) {
+// but holds 0 or negative numbers would fail every calculation later, far from
+// its cause. A strength outside the range a typed value is warned of (50 to
+// 2000 MPa) is used as the windows use a typed one.
+void CheckSteelRows(const MaterialTable& table, int userRow, const std::string& path, const StrengthRule& rule) {
   for (int i = 0; i < userRow; ++i) {
     const auto& row = table.matData[static_cast<std::size_t>(i)];
     for (std::size_t k = 0; k < row.size(); ++k) {
-      const double value = row[k];
       const bool strength = k % 2 == 0;
-      const bool possible = strength ? value >= kLowestYieldStrength && value <= kHighestYieldStrength : value > 0;
+      const bool possible = strength ? rule.usable(row[k]) : row[k] > 0;
       if (possible) continue;
       const std::string name = strength ? "fy" + std::to_string(k / 2 + 1) : "t" + std::to_string(k / 2 + 1);
       throw platform::RunError(
           platform::ErrorCode::InvalidCall,
           "Impossible value in row " + std::to_string(i + 1) + " (\"" + table.matNames[static_cast<std::size_t>(i)] +
-              "\"): " + name + " = " + platform::FormatSingle(row[k]) +
-              (strength ? ", a yield strength lies from " + platform::FormatSingle(kLowestYieldStrength) + " to " +
-                          platform::FormatSingle(kHighestYieldStrength) + " MPa"
-                    : std::string(", a thickness limit lies above 0 mm")) +
-              ": " + path);
+              "\"): " + name + " = " + platform::FormatSingle(row[k]) + ", " +
+              (strength ? rule.text : "a thickness limit lies above 0 mm") + ": " + path);
     }
   }
 }
 
-}  // namespace
-
-void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
+void ReadTable(MaterialTable& table, const std::string& folder, const StrengthRule& rule) {
   const std::string path = folder + "/DNVmat.dat";
   MaterialTable read;
   int i = 0;
@@ -59,7 +74,7 @@ void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
   } catch (const platform::RunError& e) {
     throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
   }
-  CheckSteelRows(read, i - 1, path);
+  CheckSteelRows(read, i - 1, path, rule);
   const auto last = static_cast<int16_t>(i - 1);
   read.matLast = {last, last};
   // The stiffener list starts as a copy of the plate list.
@@ -67,6 +82,10 @@ void ReadMaterialTable(MaterialTable& table, const std::string& folder) {
   read.matData2 = read.matData;
   table = read;
 }
+
+}  // namespace
+
+void ReadMaterialTable(MaterialTable& table, const std::string& folder) { ReadTable(table, folder, kFloatStrength); }
 
 float YieldStrength(const std::array<float, 13>& row, double thickness) {
   // Positions of a row: fy1 t1 fy2 t2 ... fy6 t6 fy7, so fy(n) sits at 2(n-1)
@@ -91,7 +110,7 @@ void LookUpYieldStrength(const MaterialTable& table, int list, double materialRo
 
 void ReadFykMaterialTable(FykMaterialTable& table, const std::string& folder) {
   MaterialTable read;
-  ReadMaterialTable(read, folder);
+  ReadTable(read, folder, kWholeStrength);
   table.matLast = read.matLast[0];
   table.matNames = read.matNames;
   table.matData = read.matData;

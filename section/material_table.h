@@ -25,8 +25,10 @@ struct MaterialTable {
 // row, a row that ends early or a 22nd row raise a RunError whose message
 // names the file; so does a steel row (every row but the last, the
 // user-defined material, whose numbers are never looked up) holding a yield
-// strength outside kLowestYieldStrength to kHighestYieldStrength or a
-// thickness limit of zero or less (InvalidCall, naming the row and the value).
+// strength or a thickness limit of zero or less (InvalidCall, naming the row
+// and the value). A yield strength outside kLowestYieldStrength to
+// kHighestYieldStrength is read: the windows warn of such a typed value and
+// calculate with it.
 void ReadMaterialTable(MaterialTable& table, const std::string& folder);
 
 // The yield strength that a material row gives for a thickness: fy1 up to t1,
@@ -51,7 +53,8 @@ struct FykMaterialTable {
 };
 
 // Reads DNVmat.dat from the program folder into the one list; failures as
-// ReadMaterialTable, and the table is then left as it was.
+// ReadMaterialTable, and the table is then left as it was. fyk is a 16-bit
+// whole number: a steel's yield strength must round to 1 to 32767.
 void ReadFykMaterialTable(FykMaterialTable& table, const std::string& folder);
 
 // Sets fyk from row `row` for the plate thickness t, rounded to a whole number

@@ -1,10 +1,8 @@
 #include "shell/report_header.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
-#include "platform/code_page.h"
 #include "platform/number_format.h"
 #include "shell/report_layout.h"
 
@@ -14,11 +12,6 @@ namespace {
 // Characters from (1-based) first, at most count of them.
 std::string Part(const std::string& text, size_t first, size_t count) {
   return first - 1 < text.size() ? text.substr(first - 1, count) : std::string();
-}
-
-std::string Lower(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return text;
 }
 
 }  // namespace
@@ -115,9 +108,10 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
   PrintAt(t, m + 80.5, y0 + 2 + 0.05 * y0, HeaderDateText(t, m + 80.5, std::min(right, R), h.now));
   // Hour and minute as plain whole numbers: 14:05 prints "14:5".
   PrintAt(t, m + 80.5, y0 + 3, "Time: " + std::to_string(h.now.hour) + ":" + std::to_string(h.now.minute));
-  // The path is a file-system name; the page shows it as well as the code
-  // page can.
-  PrintAt(t, m + 0.5, y0 + 3.9, "File: " + Lower(platform::Cp1252OfFileName(h.currentFile)));
+  // The path is a file-system name: the page names it as the file system has
+  // it, letter case and all, so that it names a file that can be found.
+  t.SetCurrentPosition(m + 0.5, y0 + 3.9);
+  t.PrintFileSystemText("File: " + h.currentFile);
 }
 
 void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material) {

@@ -54,7 +54,7 @@ struct ReportHeader {
   std::string version;
   std::string proj, ident;
   // The file that holds the case (CaseFileName), a file-system name, printed
-  // in lower case after "File: ".
+  // as the file system has it after "File: ".
   std::string currentFile;
   ReportTime now;
   double titleCell = 37;          // the title cell's width in columns

@@ -46,6 +46,9 @@ class MeasuringCanvas : public platform::Canvas {
   double TextHeight(std::string_view text) override {
     return Measured([&] { return target_.TextHeight(text); }) * std::abs(scaleHeight() / target_.scaleHeight());
   }
+  double FileSystemTextWidth(std::string_view text) override {
+    return Measured([&] { return target_.FileSystemTextWidth(text); }) * std::abs(scaleWidth() / target_.scaleWidth());
+  }
   void PaintPicture(std::string_view, double, double, double, double) override {}
 
  protected:
@@ -56,6 +59,7 @@ class MeasuringCanvas : public platform::Canvas {
   void DoText(double /*x*/, double y, std::string_view text) override {
     bottom_ = std::max(bottom_, y + TextHeight(text));
   }
+  void DoFileSystemText(double x, double y, std::string_view text) override { DoText(x, y, text); }
 
  private:
   // The target's metric in this canvas's font; the target's font as it was after.

@@ -91,6 +91,7 @@ class PanelFiles : public shell::CaseFileProgram {
     s_.panel.ident = platform::ToCp1252(window_.iident->text());
     s_.panel.proj = platform::ToCp1252(window_.iproj->text());
   }
+  QStringList projectBoxTexts() const override { return {window_.iproj->text(), window_.iident->text()}; }
   // After a read or an import: yield strengths and the current stiffener for
   // the case read, then the window shows it. The refresh recalculates only
   // for the controls that it changes, so the command recalculates as well.

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include <QLineEdit>
+
 #include "kiravel/app/main_window.h"
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/report/capacity_curve_plots.h"
@@ -145,7 +147,7 @@ void kiravel::PrintPlateStiffenerCurves() {
 }
 
 void kiravel::PrintReport() {
-  shell::PrintReportCopies(this, [this](shell::ReportPage& page) {
+  shell::PrintReportCopies(this, {iproj->text(), iident->text()}, [this](shell::ReportPage& page) {
     const PanelReportPage paper{page.printableWidthTwips, page.printableHeightTwips, shell::CurrentReportTime()};
     PrintPanelReport(state_, page.canvas, paper);
   });

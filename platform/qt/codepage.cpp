@@ -29,6 +29,18 @@ std::string ToCp1252(const QString& text) {
   return bytes;
 }
 
+QStringList CharactersCp1252Lacks(const QStringList& texts) {
+  QStringList lacking;
+  for (const QString& text : texts) {
+    for (const char32_t c : text.toUcs4()) {
+      if (c == U'?' || Cp1252Of(c) != '?') continue;
+      const QString character = QString::fromUcs4(&c, 1);
+      if (!lacking.contains(character)) lacking.append(character);
+    }
+  }
+  return lacking;
+}
+
 std::string ToFileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString FromFileSystemPath(const std::string& bytes) {

@@ -6,12 +6,16 @@
 // the open call and are shown from them.
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace platform {
 
 QString FromCp1252(const std::string& bytes);
 std::string ToCp1252(const QString& text);
+// The characters of texts that the code page lacks, which ToCp1252 writes as
+// '?': each once, in the order they first come.
+QStringList CharactersCp1252Lacks(const QStringList& texts);
 
 // A path as the file system knows it (its own bytes), and back.
 std::string ToFileSystemPath(const QString& path);

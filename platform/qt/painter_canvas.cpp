@@ -57,10 +57,16 @@ QFont PainterCanvas::Font() const {
   return font;
 }
 
-double PainterCanvas::TextWidth(std::string_view text) {
+double PainterCanvas::WidthOf(const QString& text) const {
   if (device_ == nullptr) return 0;
   const QFontMetricsF metrics(Font(), device_);
-  return metrics.horizontalAdvance(FromCp1252(std::string(text))) * XPerPixel();
+  return metrics.horizontalAdvance(text) * XPerPixel();
+}
+
+double PainterCanvas::TextWidth(std::string_view text) { return WidthOf(FromCp1252(std::string(text))); }
+
+double PainterCanvas::FileSystemTextWidth(std::string_view text) {
+  return WidthOf(FromFileSystemPath(std::string(text)));
 }
 
 double PainterCanvas::TextHeight(std::string_view /*text*/) {
@@ -146,14 +152,20 @@ void PainterCanvas::DoCircle(double x, double y, double radius, const Pen& pen, 
   });
 }
 
-void PainterCanvas::DoText(double x, double y, std::string_view text) {
+void PainterCanvas::Draw(double x, double y, const QString& text) {
   Painted([&](QPainter& p) {
     p.setFont(Font());
     p.setPen(ToQColor(foreColor()));
     const QFontMetricsF metrics(p.font(), device_);
     const QPointF at = ToDevice(x, y);
-    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), FromCp1252(std::string(text)));
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
   });
+}
+
+void PainterCanvas::DoText(double x, double y, std::string_view text) { Draw(x, y, FromCp1252(std::string(text))); }
+
+void PainterCanvas::DoFileSystemText(double x, double y, std::string_view text) {
+  Draw(x, y, FromFileSystemPath(std::string(text)));
 }
 
 void PainterCanvas::PaintPicture(std::string_view name, double x, double y, double width, double height) {

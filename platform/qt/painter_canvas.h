@@ -41,6 +41,7 @@ class PainterCanvas : public Canvas {
 
   double TextWidth(std::string_view text) override;
   double TextHeight(std::string_view text) override;
+  double FileSystemTextWidth(std::string_view text) override;
   void PaintPicture(std::string_view name, double x, double y, double width, double height) override;
 
   // Device point of a user point.
@@ -52,12 +53,15 @@ class PainterCanvas : public Canvas {
   void DoBox(double x1, double y1, double x2, double y2, const Pen& pen, const Fill& fill) override;
   void DoCircle(double x, double y, double radius, const Pen& pen, const Fill& fill) override;
   void DoText(double x, double y, std::string_view text) override;
+  void DoFileSystemText(double x, double y, std::string_view text) override;
 
  private:
   template <typename Paint>
   void Painted(Paint&& paint);
   void Prepare(QPainter& painter, const Pen& pen, const Fill& fill) const;
   QFont Font() const;
+  double WidthOf(const QString& text) const;
+  void Draw(double x, double y, const QString& text);
   double PenWidth(int dots) const;
   double XPerPixel() const;
   double YPerPixel() const;

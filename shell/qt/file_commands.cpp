@@ -14,6 +14,7 @@
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
+#include "shell/qt/case_names.h"
 #include "shell/qt/recent_files.h"
 
 namespace shell {
@@ -41,6 +42,13 @@ void WriteCaseFile(CaseFileProgram& p, std::string& path) {
   p.Write(path);
   p.currentFile() = path;
   p.CaseMatchesFile();
+}
+
+// A case written: the caption names its file, then one box names the
+// letters the file holds as "?".
+void ShowSaved(CaseFileProgram& p, const std::string& path) {
+  SetCaption(p, path);
+  TellLettersLost(p.window(), p.projectBoxTexts(), NamesGoTo::File);
 }
 
 platform::FileDialogRequest SaveRequest(const CaseFileProgram& p, bool overwritePrompt, const std::string& initialDir) {
@@ -184,11 +192,12 @@ void FileSave(CaseFileProgram& p) {
     std::string path = p.currentFile();
     try {
       WriteCaseFile(p, path);
-      SetCaption(p, path);
     } catch (const std::exception& e) {
       // Every failed write is reported: the case was not saved.
       ShowCantSaveFile(p.window(), Name(path), e);
+      return;
     }
+    ShowSaved(p, path);
     return;
   }
 
@@ -205,10 +214,10 @@ void FileSave(CaseFileProgram& p) {
     ShowCantSaveFile(p.window(), chosen.path, e);
     return;
   }
-  SetCaption(p, path);
   p.lastDir() = FolderOf(path);
   p.recentFiles().Saved(path);
   p.LoadRecentFiles();
+  ShowSaved(p, path);
 }
 
 void FileSaveAs(CaseFileProgram& p) {
@@ -231,12 +240,12 @@ void FileSaveAs(CaseFileProgram& p) {
     ShowCantSaveFile(p.window(), chosen.path, e);
     return;
   }
-  SetCaption(p, path);
   p.lastDir() = FolderOf(path);
   if (!sameFile) {
     p.recentFiles().Saved(p.currentFile());
     p.LoadRecentFiles();
   }
+  ShowSaved(p, path);
 }
 
 }  // namespace shell

@@ -8,9 +8,11 @@
 // cannot be calculated (it shows its failure). Paths are the file system's
 // own bytes from the dialog to the open call; they are turned into text only
 // to be shown. Each program gives its readers, writer, texts and window steps
-// (CaseFileProgram).
+// (CaseFileProgram). A save that writes letters of the project or the
+// identification as "?" says which (TellLettersLost).
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <string>
 #include <vector>
@@ -60,6 +62,8 @@ class CaseFileProgram {
   virtual void ForgetCaseBefore() = 0;
   // The texts of the project and identification boxes into the case.
   virtual void TakeProjectTexts() = 0;
+  // The two boxes' texts as they show them.
+  virtual QStringList projectBoxTexts() const = 0;
   // After a read: close the profile dialogs, set the case up as far as it
   // can be (the calculation that follows tells why it cannot) and show it.
   virtual void ShowCaseRead() = 0;

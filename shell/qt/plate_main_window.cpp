@@ -19,6 +19,7 @@
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
 #include "shell/number_parsing.h"
+#include "shell/qt/case_names.h"
 #include "shell/qt/check_window.h"
 #include "shell/qt/plate_fields.h"
 #include "shell/qt/print_driver.h"
@@ -220,7 +221,7 @@ void PlateMainWindow::closeEvent(QCloseEvent* event) { EndProgramOnClose(event);
 
 void PlateMainWindow::FileNew() {
   // The case has no file any more, and the caption says so: Save asks for a
-  // name, and the report prints "new file".
+  // name, and the report prints "New File".
   NewCase();
   setWindowTitle(Text(texts_.captionPrefix + currentFile()));
   RefreshMainForm();
@@ -264,6 +265,7 @@ bool PlateMainWindow::SaveCase(std::string path) {
   currentFile() = path;
   CaseMatchesFile();
   ShowFileCaption(path);
+  TellLettersLost(this, {iproj->text(), iident->text()}, NamesGoTo::File);
   return true;
 }
 
@@ -315,7 +317,7 @@ void PlateMainWindow::RecentFile(int n) {
 }
 
 void PlateMainWindow::FilePrint() {
-  PrintReportCopies(this, [this](ReportPage& page) { PrintReport(page); });
+  PrintReportCopies(this, {iproj->text(), iident->text()}, [this](ReportPage& page) { PrintReport(page); });
 }
 
 HelpSettings PlateMainWindow::Help() const {

@@ -13,6 +13,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/painter_canvas.h"
 #include "platform/run_error.h"
+#include "shell/qt/case_names.h"
 
 namespace shell {
 namespace {
@@ -123,9 +124,10 @@ ReportTime CurrentReportTime() {
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
-int PrintReportCopies(QWidget* owner, const ReportRoutine& report) {
+int PrintReportCopies(QWidget* owner, const QStringList& caseNames, const ReportRoutine& report) {
   QPrinter printer(QPrinter::HighResolution);
   if (!AskPrinter(owner, printer)) return 0;
+  TellLettersLost(owner, caseNames, NamesGoTo::Page);
   const int copies = printer.copyCount() > 0 ? printer.copyCount() : 1;
   printer.setCopyCount(1);
   int printed = 0;

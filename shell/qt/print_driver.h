@@ -9,13 +9,13 @@
 // a PDF file) instead of the modal dialog.
 
 #include <QRectF>
+#include <QStringList>
 #include <functional>
 
 #include "shell/report_time.h"
 
 class QPrintDialog;
 class QPrinter;
-class QString;
 class QWidget;
 
 namespace platform {
@@ -55,7 +55,10 @@ QString NumericDateFormat(const QString& shortFormat);
 // where that differs) and time for a report header.
 ReportTime CurrentReportTime();
 
-// PrintReportCopies: returns the number of copies printed.
-int PrintReportCopies(QWidget* owner, const ReportRoutine& report);
+// PrintReportCopies: returns the number of copies printed. caseNames are the
+// project and the identification as the window's boxes show them: once the
+// dialog is answered, one box names the letters of them that the page prints
+// as "?" (TellLettersLost).
+int PrintReportCopies(QWidget* owner, const QStringList& caseNames, const ReportRoutine& report);
 
 }  // namespace shell

@@ -58,6 +58,7 @@ class GirderFiles : public shell::CaseFileProgram {
     s_.girder.ident = platform::ToCp1252(window_.iident->text());
     s_.girder.proj = platform::ToCp1252(window_.iproj->text());
   }
+  QStringList projectBoxTexts() const override { return {window_.iproj->text(), window_.iident->text()}; }
   // A case whose girder or stiffener cannot be made (a web of 0) is shown all
   // the same: the calculation runs the same set-up and shows its failure.
   void ShowCaseRead() override {

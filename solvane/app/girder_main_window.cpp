@@ -282,9 +282,12 @@ void GirderMainWindow::ConnectHandlers() {
   for (size_t k = 0; k < mnustiffenertype.size(); ++k) {
     OnCommand(mnustiffenertype[k], [this, k] { ChooseStiffenerType(static_cast<int16_t>(k)); });
   }
-  OnCommand(mnuprintbuckling, [this] { PrintGirderReportOfKind(this, state_, BucklingReport); });
-  OnCommand(mnuprintyield, [this] { PrintGirderReportOfKind(this, state_, YieldReport); });
-  OnCommand(mnuprintbucklingyield, [this] { PrintGirderReportOfKind(this, state_, BucklingAndYieldReport); });
+  const auto print = [this](int16_t kind) {
+    PrintGirderReportOfKind(this, {iproj->text(), iident->text()}, state_, kind);
+  };
+  OnCommand(mnuprintbuckling, [print] { print(BucklingReport); });
+  OnCommand(mnuprintyield, [print] { print(YieldReport); });
+  OnCommand(mnuprintbucklingyield, [print] { print(BucklingAndYieldReport); });
 }
 
 void GirderMainWindow::SafetyFormatClick(int16_t format) {

@@ -6,15 +6,15 @@
 
 namespace solvane {
 
-int PrintGirderReportCopies(QWidget* owner, GirderState& s) {
-  return shell::PrintReportCopies(owner, [&s](shell::ReportPage& page) {
+int PrintGirderReportCopies(QWidget* owner, const QStringList& caseNames, GirderState& s) {
+  return shell::PrintReportCopies(owner, caseNames, [&s](shell::ReportPage& page) {
     PrintGirderReport(s, page.canvas, page.printableWidthTwips, page.printableHeightTwips, shell::CurrentReportTime());
   });
 }
 
-int PrintGirderReportOfKind(QWidget* owner, GirderState& s, int16_t reportKind) {
+int PrintGirderReportOfKind(QWidget* owner, const QStringList& caseNames, GirderState& s, int16_t reportKind) {
   s.run.reportKind = reportKind;
-  return PrintGirderReportCopies(owner, s);
+  return PrintGirderReportCopies(owner, caseNames, s);
 }
 
 }  // namespace solvane

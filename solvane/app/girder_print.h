@@ -2,6 +2,7 @@
 // The girder program's Print items and its sketch box: the report printed
 // through the suite's print driver, the sketch drawn on a canvas.
 
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/canvas.h"
@@ -14,10 +15,11 @@ namespace solvane {
 // PrintReportCopies with PrintGirderReport: the printer dialog, then one
 // report per copy; returns the copies printed. A cancel prints nothing and
 // says nothing; a failure is told and abandons the copy and the ones after it.
-int PrintGirderReportCopies(QWidget* owner, GirderState& s);
+// caseNames: the project and identification boxes' texts.
+int PrintGirderReportCopies(QWidget* owner, const QStringList& caseNames, GirderState& s);
 
 // The Print items "Buckling", "Yield" and "Buckling/Yield": reportKind set
 // (BucklingReport, YieldReport, BucklingAndYieldReport), then printed.
-int PrintGirderReportOfKind(QWidget* owner, GirderState& s, int16_t reportKind);
+int PrintGirderReportOfKind(QWidget* owner, const QStringList& caseNames, GirderState& s, int16_t reportKind);
 
 }  // namespace solvane

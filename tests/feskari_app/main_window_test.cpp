@@ -37,28 +37,43 @@ TEST(OutstandLayout, FramesAt96Dpi) {
 }
 
 // A material table that reads but holds impossible values (a steel of zeros,
-// one of 1E30) stops the start before the window opens, with one box naming
-// the file, the row and the value.
+// one of 1E30, which no 16-bit fy holds) stops the start before the window
+// opens, with one box naming the file, the row and the value. Yield strengths
+// outside the 50 to 2000 MPa that the window warns of stopped it as well: the
+// program starts, row 2 looked up for the new case.
 TEST(OutstandStart, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   kiravel::testing::TestApplication();
   const kiravel::testing::TemporarySettings settings;
   const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
   const struct {
-    std::string bytes, cause;
+    std::string bytes, cause;  // no cause: the program starts
   } cases[] = {
       {"\"Zero\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + general, "Impossible value in row 1 (\"Zero\"): fy1 = 0"},
       {"\"Huge\" 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30\r\n" + general,
        "Impossible value in row 1 (\"Huge\"): fy1 = 1E+30"},
+      {"\"Soft\" 45 16 45 40 45 63 45 100 45 150 45 200 45\r\n"
+       "\"Hard\" 2500 16 2500 40 2500 63 2500 100 2500 150 2500 200 2500\r\n"
+       "\"Both\" 45 16 2500 40 45 63 2500 100 45 150 2500 200 45\r\n" +
+           general,
+       ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.cause);
+    SCOPED_TRACE(c.bytes.substr(0, c.bytes.find(' ')) + " " + c.cause);
     const testing::OutstandProgramFolder folder;
     QFile table(folder.File("DNVmat.dat"));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
     table.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
     table.close();
     const platform::MessageLog messages;
-    EXPECT_EQ(StartOutstandProgram(folder.path()), nullptr);
+    const auto window = StartOutstandProgram(folder.path());
+    if (c.cause.empty()) {
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(messages.texts(), QStringList());
+      EXPECT_EQ(window->cbofyk->currentText().toStdString(), "Both");
+      EXPECT_EQ(window->ifyk->text().toStdString(), "045");
+      continue;
+    }
+    EXPECT_EQ(window, nullptr);
     ASSERT_EQ(messages.entries().size(), 1u);
     const std::string text = messages.entries()[0].text.toStdString();
     EXPECT_NE(text.find(c.cause), std::string::npos) << text;

@@ -272,7 +272,7 @@ TEST_F(OutstandPrintTest, NewFileReport) {
   const QString text = Packed(PdfText());
   for (const char* expected :
        {"F E S K A R I", "Plate buckling based on DNV-RP-C201", "Version 2.2", "Project:", "Identification:",
-        "Page:", "1/1", "Date:", "Time:", "File: new file", "Material/Safety Format:", "S355J2G3",
+        "Page:", "1/1", "Date:", "Time:", "File: New File", "Material/Safety Format:", "S355J2G3",
         "Allowable Usage Factor:  UF = 1.00", "355 MPa", "1.15", "2.100E+5 MPa", "Geometry/Loading:", "400  mm",
         "10.0  mm", "SigxA", "-30.0  MPa", "SigxB", "Buckling Control:", "UF = Sigx/SigxRd = 30.0/108.6 =",
         "0.28", "< 1.00  (Ch 6.7)", "140.7*)", "*) Effective width"}) {
@@ -321,7 +321,7 @@ TEST_F(OutstandPrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
   window->mnuprint->trigger();
   ASSERT_TRUE(fs::exists(pdf.toStdString()));
   const QString text = Packed(PdfText());
-  for (const char* expected : {"F E S K A R I", "File: new file", "Material/Safety Format:", "Geometry/Loading:",
+  for (const char* expected : {"F E S K A R I", "File: New File", "Material/Safety Format:", "Geometry/Loading:",
                                "400  mm", "0.0  mm", "SigxA", "-30.0  MPa",
                                "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"}) {
     EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();

@@ -54,7 +54,7 @@ TEST_F(ReportTest, NewFileRows) {
   EXPECT_EQ(RowOf("Material/Safety Format: "), 8);
   EXPECT_EQ(RowOf("Geometry/Loading:"), 13);
   EXPECT_NE(printer.FindText("F E S K A R I "), nullptr);
-  EXPECT_NE(printer.FindText("File: new file"), nullptr);
+  EXPECT_NE(printer.FindText("File: New File"), nullptr);
   EXPECT_NE(printer.FindText("Time: 14:5"), nullptr);
   EXPECT_NE(printer.FindText("Date: 12.12.2026"), nullptr);
   EXPECT_EQ(s.run.reportFigureLeft, 20);
@@ -103,10 +103,11 @@ TEST_F(ReportTest, ImpossibleInputsInRedInPlaceOfResults) {
   EXPECT_FALSE(printer.Of(Kind::Circle).empty());
 }
 
-TEST_F(ReportTest, FileNameInLowerCase) {
+// The page named the file in lower case: on this file system, another file.
+TEST_F(ReportTest, FileNameAsTheFileSystemHasIt) {
   s.run.currentFile = "/Cases/Deck A.FESK";
   Print();
-  EXPECT_NE(printer.FindText("File: /cases/deck a.fesk"), nullptr);
+  EXPECT_NE(printer.FindText("File: /Cases/Deck A.FESK"), nullptr);
 }
 
 }  // namespace

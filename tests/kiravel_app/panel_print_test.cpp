@@ -118,7 +118,7 @@ TEST_P(ReportKinds, PrintedPageReadsBack) {
   const QString text = PdfText();
   const QString packed = Packed(text);
   for (const char* expected :
-       {"KIRAVEL", "Version 2.2", "Project:", "Page:", "1/1", "File: new file", "Safety Format/Material:",
+       {"KIRAVEL", "Version 2.2", "Project:", "Page:", "1/1", "File: New File", "Safety Format/Material:",
         "Design Condition:", "S355J2G3/S355J2G3", "Youngs modulus", "2.10E+5 MPa", "Geometry:", "Figure:",
         "Stiffener span", "3000 mm", "Stresses:", "SigxA", "-100.0 MPa", "Stiffener:", "L 200x90x9.0x12.0",
         "Stiffener property:", "H", "200 mm", "Iy", "kg/m", "Sigx", "Sigy", "psd"}) {
@@ -229,7 +229,7 @@ TEST_F(PanelPrintTest, AfterAFailedCalculationEveryPageHoldsTheFailureAndNoResul
     ASSERT_TRUE(Printed()) << messages.texts().join('|').toStdString();
     const QString text = PdfText();
     const QString packed = Packed(text);
-    for (const char* expected : {"KIRAVEL", "File: new file", "Safety Format/Material:", "S355J2G3/S355J2G3",
+    for (const char* expected : {"KIRAVEL", "File: New File", "Safety Format/Material:", "S355J2G3/S355J2G3",
                                  "Stiffener span", "3000 mm", "Stresses:", "SigxA", "-100.0 MPa", "Stiffener:",
                                  "L 200x90x9.0x12.0"}) {
       EXPECT_TRUE(packed.contains(Packed(expected))) << expected << "\n" << text.toStdString();
@@ -285,7 +285,7 @@ TEST_F(PanelPrintTest, FullestReportFitsOnA4AndLetter) {
     window->Recalculate();
     // The paper's grids, measured as the report measures them.
     shell::ReportGrid grid;
-    ASSERT_EQ(shell::PrintReportCopies(nullptr, [&grid](shell::ReportPage& page) {
+    ASSERT_EQ(shell::PrintReportCopies(nullptr, {}, [&grid](shell::ReportPage& page) {
       page.canvas.SetFontName("arial");
       grid = shell::CalibrateReportGrids(page.canvas, page.printableWidthTwips, page.printableHeightTwips, "K I R A V E L ");
     }), 1);
@@ -355,7 +355,7 @@ TEST_F(PanelPrintTest, ReportPdfsWhenAsked) {
   for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
     pageSize = size;
     pdf = scratch.filePath("grid.pdf");
-    shell::PrintReportCopies(nullptr, [size](shell::ReportPage& page) {
+    shell::PrintReportCopies(nullptr, {}, [size](shell::ReportPage& page) {
       page.canvas.SetFontName("arial");
       const shell::ReportGrid g =
           shell::CalibrateReportGrids(page.canvas, page.printableWidthTwips, page.printableHeightTwips, "K I R A V E L ");

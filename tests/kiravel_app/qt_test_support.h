@@ -5,6 +5,7 @@
 // modal message boxes.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -48,12 +49,20 @@ inline bool ActivateWindow(QWidget* window) {
 }
 
 // A user types text into a field of an active window, replacing its text,
-// and leaves it by Tab.
+// and leaves it by Tab. QTest types ASCII only: any other letter comes in a
+// key event that carries it, as a keyboard of that letter sends it.
 inline void TypeAndLeave(QLineEdit* field, const QString& text) {
   field->setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
   field->selectAll();
-  QTest::keyClicks(field, text);
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(field, c.toLatin1());
+      continue;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(field, &press);
+  }
   QTest::keyClick(field, Qt::Key_Tab);
   ASSERT_FALSE(field->hasFocus()) << field->objectName().toStdString();
 }

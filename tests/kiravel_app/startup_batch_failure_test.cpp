@@ -82,8 +82,9 @@ TEST(PanelStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
   shell::testing::RunReadOnlyFolderCase(PanelProgram());
 }
 
-// A table of zeros started the program with "Division by zero" boxes, one of
-// 1E30 ended it with a bare "Overflow".
+// A table of zeros started the program with "Division by zero" boxes. Steels
+// of 45, 2500 or 1E30 MPa, a yield strength the window keeps when typed, start
+// it.
 TEST(PanelStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }

@@ -68,7 +68,7 @@ TEST_F(PanelReportTest, HeaderFrameAndTexts) {
   EXPECT_DOUBLE_EQ(TextOf("1/1").fontSize, 9);
   EXPECT_TRUE(Printed("Time: 7:9"));
   EXPECT_TRUE(Printed("Date: 12.12.2026"));
-  EXPECT_TRUE(Printed("File: c:/cases/deck.pnl"));
+  EXPECT_TRUE(Printed("File: C:/Cases/DECK.PNL"));
 }
 
 TEST_F(PanelReportTest, LongProjectAndIdentificationSplit) {

@@ -43,26 +43,14 @@ TEST(Codepage, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(platform::ToCp1252(QString::fromUtf16(u"Stahl \u20AC 235 N/mm\u00B2")), "Stahl \x80 235 N/mm\xB2");
 }
 
-// A file name goes onto a page as well as the code page can show it: each
-// character it lacks, and each byte that is no UTF-8, is one '?'.
-TEST(Codepage, FileNamesOnAPage) {
-  struct Case {
-    const char* name;
-    const char* page;
-  };
-  const Case cases[] = {
-      {"/home/m/case.kirv", "/home/m/case.kirv"},
-      {"/home/M\xC3\xBCller/caf\xC3\xA9.kirv", "/home/M\xFCller/caf\xE9.kirv"},  // ü é
-      {"dekk_\xCE\xA9.ulmo", "dekk_?.ulmo"},                                        // Ω
-      {"\xD0\x96/\xE2\x82\xAC", "?/\x80"},                                         // Ж, €
-      {"x\xF0\x9F\x98\x80y", "x?y"},                                               // outside the basic plane
-      {"bad\xE9\xFFname", "bad??name"},                                              // no UTF-8
-      {"cut\xC3", "cut?"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(platform::Cp1252OfFileName(c.name), c.page);
-  }
+// The letters that a save or a print names as written "?": each character
+// the code page lacks once, in the order of the texts; a typed "?" is none.
+TEST(Codepage, CharactersTheCodePageLacks) {
+  EXPECT_EQ(platform::CharactersCp1252Lacks({QString::fromUtf8("Deck \u20AC M\u00FCller?"), "L-101"}), QStringList());
+  EXPECT_EQ(platform::CharactersCp1252Lacks(
+                {QString::fromUtf8("\u0141\u00F3d\u017A \u0141"), QString::fromUtf8("\u03A3-\u0141 \U0001F600")}),
+            (QStringList{QString::fromUtf8("\u0141"), QString::fromUtf8("\u017A"), QString::fromUtf8("\u03A3"),
+                         QString::fromUtf8("\U0001F600")}));
 }
 
 // A message may join a file-system name (UTF-8) and a file's text (code page

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -24,7 +25,11 @@
 
 #include "feskari/app/main_window.h"
 #include "kiravel/app/main_window.h"
+#include "kiravel_app/qt_test_support.h"
 #include "platform/number_format.h"
+#include "platform/qt/codepage.h"
+#include "platform/qt/file_dialog.h"
+#include "platform/text_file.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt_app.h"
 #include "shell/qt/print_driver.h"
@@ -412,5 +417,95 @@ TEST_P(ReportPages, CopiesToAFileAreItsPages) {
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ReportPages, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<ReportKind>& p) { return std::string(p.param.name); });
+
+using ActionOfWindow = std::function<QAction*(QWidget& window)>;
+
+// A program's report, its Save and Save As items and the extension of its
+// case files.
+struct CaseFileKind {
+  ReportKind report;
+  ActionOfWindow save, saveAs;
+  const char* extension;
+};
+
+void PrintTo(const CaseFileKind& k, std::ostream* os) { *os << k.report.name; }
+
+// The item may be a member of a window's shared base.
+template <typename Window>
+ActionOfWindow ActionOf(QAction* Window::*item) {
+  return [item](QWidget& window) { return static_cast<Window&>(window).*item; };
+}
+
+const CaseFileKind kCaseFileKinds[] = {
+    {kKinds[0], ActionOf(&kiravel::kiravel::mnusave), ActionOf(&kiravel::kiravel::mnusaveas), "kirv"},
+    {kKinds[6], ActionOf(&solvane::GirderMainWindow::mnusave), ActionOf(&solvane::GirderMainWindow::mnusaveas),
+     "solv"},
+    {kKinds[9], ActionOf(&ulmeno::ulmeno::mnusave), ActionOf(&ulmeno::ulmeno::mnusaveas), "ulmo"},
+    {kKinds[10], ActionOf(&feskari::feskari::mnusave), ActionOf(&feskari::feskari::mnusaveas), "fesk"},
+};
+
+class CaseNames : public PrintingTest, public ::testing::WithParamInterface<CaseFileKind> {};
+
+// A project or identification typed with letters that code page 1252 lacks was
+// saved and printed with "?" in their place without a word, and the page's
+// "File:" line printed the path in lower case with "?" for such letters: a
+// file that cannot be found. Save As, Save and Print each tell in one box
+// which letters go as "?" (the file's bytes are the code page's, as before);
+// the file line names the file as the file system has it.
+TEST_P(CaseNames, LettersTheCodePageLacksAreToldAndTheFileLineNamesTheFile) {
+  const kiravel::testing::TemporarySettings settings;
+  QAction* print = nullptr;
+  const std::unique_ptr<QWidget> window = GetParam().report.start(folder.path(), print);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  using kiravel::testing::TypeAndLeave;
+  TypeAndLeave(window->findChild<QLineEdit*>("iproj"), QString::fromUtf8("\u0141\u00F3d\u017A Deck"));
+  TypeAndLeave(window->findChild<QLineEdit*>("iident"), QString::fromUtf8("M\u00FCller \u03A9-7 \u0141"));
+  const QString lost = QString::fromUtf8("\u0141 \u017A \u03A9");
+
+  const QString caseFolder = QString::fromUtf8("Case \u0141\u00F3d\u017A");
+  ASSERT_TRUE(QDir(folder.path()).mkdir(caseFolder));
+  const QString path = folder.filePath(caseFolder + QString::fromUtf8("/Deck \u0416 A.") + GetParam().extension);
+  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{path, 1};
+  });
+  const QStringList saved{"The file cannot hold these letters of the project or identification; they are saved as "
+                          "\"?\": " + lost};
+  for (const ActionOfWindow& command : {GetParam().saveAs, GetParam().save}) {
+    messages.clear();
+    QFile::remove(path);
+    command(*window)->trigger();
+    EXPECT_EQ(messages.texts(), saved);
+    const std::string bytes = platform::ReadFileBytes(platform::ToFileSystemPath(path));
+    EXPECT_NE(bytes.find("?\xF3" "d? Deck"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("M\xFCller ?-7 ?"), std::string::npos) << bytes;
+  }
+  platform::SetFileDialogHook(previous);
+
+  const QString pdf = folder.filePath("report.pdf");
+  const shell::PrintDialogHook previousPrint = shell::SetPrintDialogHook([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  messages.clear();
+  print->trigger();
+  shell::SetPrintDialogHook(previousPrint);
+  EXPECT_EQ(messages.texts(),
+            QStringList{"The page cannot show these letters of the project or identification; they are printed as "
+                        "\"?\": " + lost});
+  QProcess words;
+  words.start("pdftotext", {pdf, "-"});
+  words.waitForFinished(20000);
+  const QString page = QString::fromUtf8(words.readAllStandardOutput());
+  EXPECT_TRUE(page.contains("File: " + path)) << page.toStdString();
+  // The page prints the names as the file holds them, as it was told.
+  EXPECT_TRUE(page.contains(QString::fromUtf8("?\u00F3d? Deck"))) << page.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, CaseNames, ::testing::ValuesIn(kCaseFileKinds),
+                         [](const ::testing::TestParamInfo<CaseFileKind>& p) {
+                           return std::string(p.param.report.name);
+                         });
 
 }  // namespace

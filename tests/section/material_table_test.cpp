@@ -107,42 +107,73 @@ TEST(MaterialTableFile, FailuresNameTheFile) {
 // A table that read but held zeros started the panel program with six
 // "Division by zero" boxes; one of 1E30 ended the plate programs with a bare
 // "Overflow". A steel row is checked when read; the user-defined last row,
-// never looked up, may hold anything.
+// never looked up, may hold anything. A yield strength outside the 50 to 2000
+// MPa that the windows warn of stopped every program's start, though the
+// windows calculate with such a typed value: only what a program cannot use
+// stops it (the plate programs keep fy as a 16-bit whole number).
 TEST(MaterialTableFile, ImpossibleValueOfASteelRowIsRefusedNamingTheRowAndTheValue) {
   const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  const std::string anyStrength = "a yield strength lies above 0 MPa";
+  const std::string wholeStrength = "a yield strength lies from 1 to 32767 MPa as a whole number";
   struct Case {
     const char* row;
-    const char* cause;  // "" for a table that reads
+    std::string panel, plate;  // the cause each reader names; "" for a table that reads
   };
   const Case cases[] = {
-      {" 0 0 0 0 0 0 0 0 0 0 0 0 0", "fy1 = 0, a yield strength lies from 50 to 2000 MPa"},
-      {" -355 16 345 40 335 63 325 80 315 100 295 200 295", "fy1 = -355, a yield strength lies from 50 to 2000 MPa"},
-      {" 355 16 345 40 335 63 325 80 315 100 295 200 1E30", "fy7 = 1E+30, a yield strength lies from 50 to 2000 MPa"},
-      {" 355 16 345 40 335 -63 325 80 315 100 295 200 295", "t3 = -63, a thickness limit lies above 0 mm"},
-      {" 355 16 345 40 335 63 325 80 315 100 295 0 295", "t6 = 0, a thickness limit lies above 0 mm"},
-      {" 2000 16 50 40 335 63 325 80 315 100 295 200 295", ""},
+      {" 0 0 0 0 0 0 0 0 0 0 0 0 0", "fy1 = 0, " + anyStrength, "fy1 = 0, " + wholeStrength},
+      {" -355 16 345 40 335 63 325 80 315 100 295 200 295", "fy1 = -355, " + anyStrength,
+       "fy1 = -355, " + wholeStrength},
+      {" 355 16 345 40 335 63 325 80 315 100 295 200 0.5", "", "fy7 = 0.5, " + wholeStrength},
+      {" 355 16 345 40 335 63 325 80 315 100 295 200 32767.4", "", ""},
+      {" 355 16 345 40 335 63 325 80 315 100 295 200 32767.5", "", "fy7 = 32767.5, " + wholeStrength},
+      {" 355 16 345 40 335 63 325 80 315 100 295 200 1E30", "", "fy7 = 1E+30, " + wholeStrength},
+      {" 355 16 345 40 335 -63 325 80 315 100 295 200 295", "t3 = -63, a thickness limit lies above 0 mm",
+       "t3 = -63, a thickness limit lies above 0 mm"},
+      {" 355 16 345 40 335 63 325 80 315 100 295 0 295", "t6 = 0, a thickness limit lies above 0 mm",
+       "t6 = 0, a thickness limit lies above 0 mm"},
+      // Outside the range a typed value is warned of: read, as the windows keep such a value.
+      {" 2000 16 50 40 335 63 325 80 315 100 295 200 295", "", ""},
+      {" 45 16 2500 40 1 63 325 80 315 100 295 200 295", "", ""},
+  };
+  const auto read = [](const std::string& folder, bool plate) {
+    if (plate) {
+      FykMaterialTable m;
+      ReadFykMaterialTable(m, folder);
+      return m.matLast;
+    }
+    MaterialTable m;
+    ReadMaterialTable(m, folder);
+    return m.matLast[0];
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
-    ScratchFolder folder;
-    folder.Write("DNVmat.dat", "\"S355\"" + kMaterialRow + "\"Odd\"" + c.row + "\r\n" + general);
-    MaterialTable m;
-    try {
-      ReadMaterialTable(m, folder.path());
-      EXPECT_STREQ(c.cause, "") << "read without failure";
-    } catch (const RunError& e) {
-      EXPECT_EQ(e.code(), ErrorCode::InvalidCall);
-      EXPECT_EQ(std::string(e.what()),
-                "Impossible value in row 2 (\"Odd\"): " + std::string(c.cause) + ": " + folder.path() + "/DNVmat.dat");
-      EXPECT_EQ(m.matLast[0], -1);  // the table is left as it was
+    for (const bool plate : {false, true}) {
+      SCOPED_TRACE(std::string(c.row) + (plate ? ", plate programs" : ", panel and girder"));
+      const std::string& cause = plate ? c.plate : c.panel;
+      ScratchFolder folder;
+      folder.Write("DNVmat.dat", "\"S355\"" + kMaterialRow + "\"Odd\"" + c.row + "\r\n" + general);
+      try {
+        EXPECT_EQ(read(folder.path(), plate), 2);
+        EXPECT_EQ(cause, "") << "read without failure";
+      } catch (const RunError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::InvalidCall);
+        EXPECT_EQ(std::string(e.what()),
+                  "Impossible value in row 2 (\"Odd\"): " + cause + ": " + folder.path() + "/DNVmat.dat");
+      }
     }
   }
-  // Only the last row may be anything.
+  // A refused table leaves the one read before as it was.
   ScratchFolder folder;
-  folder.Write("DNVmat.dat", "\"S355\"" + kMaterialRow + "\"General\" 1E30 -1 0 0 0 0 0 0 0 0 0 0 0\r\n");
+  folder.Write("DNVmat.dat", "\"Zero\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + general);
   MaterialTable m;
+  EXPECT_THROW(ReadMaterialTable(m, folder.path()), RunError);
+  EXPECT_EQ(m.matLast[0], -1);
+  // Only the last row may be anything.
+  folder.Write("DNVmat.dat", "\"S355\"" + kMaterialRow + "\"General\" 1E30 -1 0 0 0 0 0 0 0 0 0 0 0\r\n");
   ReadMaterialTable(m, folder.path());
   EXPECT_EQ(m.matLast[0], 1);
+  FykMaterialTable plate;
+  ReadFykMaterialTable(plate, folder.path());
+  EXPECT_EQ(plate.matLast, 1);
 }
 
 // Each limit belongs to the thinner band; above t6 comes fy7.

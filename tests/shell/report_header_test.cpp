@@ -112,15 +112,18 @@ TEST(ReportHeaderFrame, EveryTextInsideItsCell) {
   }
 }
 
-// The file line shows a file-system name (UTF-8) as well as the page's code
-// page can: é as itself, a letter it lacks as "?".
-TEST(ReportHeaderFrame, TheFileLineShowsANameOfAnyLetters) {
+// The file line printed the name in lower case and each letter the code page
+// lacks as "?", naming a file that could not be found. It shows a file-system
+// name (UTF-8) as the file system has it, capitals and any letter included.
+TEST(ReportHeaderFrame, TheFileLineShowsANameAsTheFileSystemHasIt) {
   RecordingCanvas g;
   g.SetScale(0, 0, 100, 20);
-  ReportHeader h{"W O R D ", "Subtitle", "Version 1", "Project", "Ident",
-                 "/Caf\xC3\xA9/dekk_\xD0\x96.ulmo", {"1.1.27", 7, 9}};
+  const std::string name = "/Caf\xC3\xA9/Dekk_\xD0\x96.ulmo";
+  ReportHeader h{"W O R D ", "Subtitle", "Version 1", "Project", "Ident", name, {"1.1.27", 7, 9}};
   PrintReportHeader(g, 10, 100, 11, h);
-  EXPECT_NE(g.FindText("File: /caf\xE9/dekk_?.ulmo"), nullptr);
+  const RecordingCanvas::Primitive* line = g.FindText("File: " + name);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->fileSystemText);
 }
 
 }  // namespace

@@ -177,6 +177,9 @@ inline std::vector<std::string> ResultDataLines(const std::string& path) {
   return lines;
 }
 
+// A data row with another identification.
+inline std::string WithIdent(const std::string& row, const std::string& ident) { return WithField(row, 1, ident); }
+
 inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -237,19 +240,21 @@ inline void RunBatchRowSaveCase(const BatchRowProgram& program) {
   platform::SetFileDialogHook(previous);
 }
 
-// Starts the program in a folder that holds a batch file of the given lines,
-// opens its database window (the file not yet read, the file dialog answering
-// with it) and hands the main window, the database window and the message log
-// to check.
+// Starts the program in a folder that holds a batch file of the given lines
+// (named batchFile, else the program's), opens its database window (the file
+// not yet read, the file dialog answering with it) and hands the main window,
+// the database window and the message log to check.
 template <typename Check>
-void WithDatabaseWindow(const BatchRowProgram& program, const std::vector<std::string>& lines, Check check) {
+void WithDatabaseWindow(const BatchRowProgram& program, const std::vector<std::string>& lines, Check check,
+                        const std::string& batchFile = "") {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   platform::SetDecimalSeparator('.');
   StartupFolder folder;
   platform::MessageLog messages;
-  const std::string batch = folder.Path(program.batchFile);
-  folder.Write(program.batchFile, CrLfLines(lines));
+  const std::string name = batchFile.empty() ? program.batchFile : batchFile;
+  const std::string batch = folder.Path(name);
+  folder.Write(name, CrLfLines(lines));
   const BatchOpenDialogHook previousBatch =
       SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
 
@@ -470,9 +475,16 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
 // row; after Save Result to File, its last row; after File > New, no file. In
 // each of these cases File > Save asks for a name. Before, they named the
 // user's file (the caption even after File > New), over a case it did not hold.
+// The file line printed the name in lower case, with "?" for a letter of the
+// path that code page 1252 lacks: both name the file and the row's
+// identification as they are.
 inline void RunCaseFileNameCase(const BatchRowProgram& program) {
+  // A row identification of the code page's letters (ø, the euro sign), a
+  // file name of capitals and letters it lacks.
+  const std::string goodRow = WithIdent(program.goodRow, "Bj\xF8rn \x80 1");
+  const std::string goodIdent = "Bj\xC3\xB8rn \xE2\x82\xAC 1";
   WithDatabaseWindow(
-      program, {"% rows", program.goodRow, program.refusedRow, "End"},
+      program, {"% rows", goodRow, program.refusedRow, "End"},
       [&](QWidget& window, DatabaseWindow& database, platform::MessageLog&) {
         const BatchRowProgram::Actions menu = program.actions(&window);
         database.mnfileopen->trigger();
@@ -481,10 +493,10 @@ inline void RunCaseFileNameCase(const BatchRowProgram& program) {
           SCOPED_TRACE(name);
           EXPECT_EQ(window.windowTitle().toStdString(), program.captionPrefix + name);
           const QString report = PrintedReport(menu.print);
-          EXPECT_TRUE(report.contains(Packed("File: " + QString::fromStdString(name).toLower().toStdString())))
-              << report.toStdString();
+          EXPECT_TRUE(report.contains(Packed("File: " + name))) << report.toStdString();
         };
-        names(file + ", line 2, " + IdentOf(program.goodRow));
+        EXPECT_NE(file.find("/\xC5\x81\xC3\xB3" "d\xC5\xBA Deck."), std::string::npos) << file;
+        names(file + ", line 2, " + goodIdent);
         database.ChooseRow(2);
         names(file + ", line 3, " + program.refusedIdent);
         database.ChooseRow(1);
@@ -492,7 +504,8 @@ inline void RunCaseFileNameCase(const BatchRowProgram& program) {
         names(file + ", line 3, " + program.refusedIdent);
         menu.fileNew->trigger();
         names("New File");
-      });
+      },
+      "\xC5\x81\xC3\xB3" "d\xC5\xBA Deck." + program.batchFile.substr(program.batchFile.rfind('.') + 1));
 }
 
 // Choosing a row whose calculation fails said "Error in databasefile", as a

@@ -75,7 +75,7 @@ class PrintDriverTest : public ::testing::Test {
 // the one before: three copies left one page.
 TEST_F(PrintDriverTest, ThreeCopiesToAFileAreItsThreePages) {
   copies = 3;
-  EXPECT_EQ(PrintReportCopies(nullptr, Report()), 3);
+  EXPECT_EQ(PrintReportCopies(nullptr, {}, Report()), 3);
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(calls, 3);
   ASSERT_TRUE(Printed());
@@ -86,13 +86,13 @@ TEST_F(PrintDriverTest, ThreeCopiesToAFileAreItsThreePages) {
 }
 
 TEST_F(PrintDriverTest, OneCopyToAFileIsOnePage) {
-  EXPECT_EQ(PrintReportCopies(nullptr, Report()), 1);
+  EXPECT_EQ(PrintReportCopies(nullptr, {}, Report()), 1);
   EXPECT_EQ(Pages().size(), 1);
 }
 
 TEST_F(PrintDriverTest, CancelPrintsNothingAndSaysNothing) {
   cancel = true;
-  EXPECT_EQ(PrintReportCopies(nullptr, Report()), 0);
+  EXPECT_EQ(PrintReportCopies(nullptr, {}, Report()), 0);
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(Printed());
   EXPECT_TRUE(messages.entries().empty());
@@ -102,7 +102,7 @@ TEST_F(PrintDriverTest, CancelPrintsNothingAndSaysNothing) {
 // Printed to a file, the copies are one document: it goes nowhere with them.
 TEST_F(PrintDriverTest, FailureInCopyTwoIsToldAndEndsThePrinting) {
   copies = 3;
-  EXPECT_EQ(PrintReportCopies(nullptr, Report(2)), 0);
+  EXPECT_EQ(PrintReportCopies(nullptr, {}, Report(2)), 0);
   EXPECT_EQ(calls, 2) << "no third copy";
   ASSERT_EQ(messages.entries().size(), 1u);
   EXPECT_TRUE(messages.entries()[0].text.contains("The report failed"));

@@ -72,6 +72,8 @@ struct StartupProgram {
   // label of the result file's comment column.
   std::string correctedRow;
   std::string commentColumn = "Comment";
+  // The program keeps fy as a 16-bit whole number (the plate programs).
+  bool wholeYieldStrength = false;
 };
 
 // The failure line a result list shows in place of its results, or "".
@@ -391,23 +393,33 @@ inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<
 }
 
 // A table of the program folder that reads but holds impossible values (a
-// steel of zeros or of 1E30, a profile of zeros) stops the start before the
-// window opens, with one box naming the file, the row and the value: no
-// calculation, no start-up batch.
+// steel of zeros, one of 1E30 where fy is a 16-bit whole number, a profile of
+// zeros) stops the start before the window opens, with one box naming the
+// file, the row and the value: no calculation, no start-up batch. A steel
+// whose yield strengths lie outside the 50 to 2000 MPa that the windows warn
+// of stopped the start as well: it starts, looked up for the new case (row 2),
+// and runs the start-up batch without a box.
 inline void RunImpossibleTableCases(const StartupProgram& program, const std::vector<std::string>& tables) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   const std::string general = "\"General\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
   struct Case {
-    std::string table, bytes, cause;
+    std::string table, bytes, cause;  // no cause: the program starts
   };
   std::vector<Case> cases;
   for (const std::string& table : tables) {
     if (table == "DNVmat.dat") {
       cases.push_back({table, "\"Zero\" 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + general,
                        "Impossible value in row 1 (\"Zero\"): fy1 = 0"});
-      cases.push_back({table, "\"Huge\" 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30 1E30\r\n" + general,
-                       "Impossible value in row 1 (\"Huge\"): fy1 = 1E+30"});
+      const std::string huge = "\"Huge\" 1E30 16 1E30 40 1E30 63 1E30 100 1E30 150 1E30 200 1E30\r\n";
+      cases.push_back({table, huge + huge + huge + general,
+                       program.wholeYieldStrength ? "Impossible value in row 1 (\"Huge\"): fy1 = 1E+30" : ""});
+      cases.push_back({table,
+                       "\"Soft\" 45 16 45 40 45 63 45 100 45 150 45 200 45\r\n"
+                       "\"Hard\" 2500 16 2500 40 2500 63 2500 100 2500 150 2500 200 2500\r\n"
+                       "\"Both\" 45 16 2500 40 45 63 2500 100 45 150 2500 200 45\r\n" +
+                           general,
+                       ""});
     } else {
       const int columns = table == "bfprof.dat" ? 5 : (table == "fprof.dat" ? 2 : 4);
       std::string zeros;
@@ -416,12 +428,19 @@ inline void RunImpossibleTableCases(const StartupProgram& program, const std::ve
     }
   }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.table + ": " + c.cause);
+    SCOPED_TRACE(c.table + ": " + c.bytes.substr(0, c.bytes.find(' ')) + " " + c.cause);
     StartupFolder folder;
     folder.Write(c.table, c.bytes);
     folder.Write(program.input, CrLfLines({program.goodRow, "End"}));
     BoxLog log(folder.Path(program.output));
-    EXPECT_EQ(program.start(folder.path()), nullptr);
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    if (c.cause.empty()) {
+      EXPECT_NE(window, nullptr);
+      EXPECT_TRUE(platform::FileExists(folder.Path(program.output)));
+      for (const BoxLog::Box& box : log.boxes) ADD_FAILURE() << box.text;
+      continue;
+    }
+    EXPECT_EQ(window, nullptr);
     ASSERT_EQ(log.boxes.size(), 1u);
     const std::string path = folder.Path(c.table);
     const std::string& text = log.boxes[0].text;

@@ -202,8 +202,9 @@ TEST(GirderStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
   shell::testing::RunReadOnlyFolderCase(GirderProgram());
 }
 
-// A table of zeros started the program with "Division by zero" boxes, one of
-// 1E30 ended it with a bare "Overflow".
+// A table of zeros started the program with "Division by zero" boxes. Steels
+// of 45, 2500 or 1E30 MPa, a yield strength the window keeps when typed, start
+// it.
 TEST(GirderStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(GirderProgram(), {"lprof.dat", "DNVmat.dat"});
 }

@@ -56,7 +56,7 @@ class GirderPrintTest : public ::testing::Test {
   // (pdftotext spaces words by their places).
   QString Print(int16_t kind) {
     std::filesystem::remove(pdf.toStdString());
-    EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, kind), 1);
+    EXPECT_EQ(PrintGirderReportOfKind(nullptr, {}, s, kind), 1);
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     p.waitForFinished(20000);
@@ -124,7 +124,7 @@ TEST_F(GirderPrintTest, EveryKindAndFormatPrintsItsHeaderEchoAndChecks) {
     RecalculateGirder(s);
     const QString text = Print(k.kind);
     EXPECT_TRUE(text.contains(QRegularExpression("Time:\\d{1,2}:\\d{1,2}")));
-    ExpectAll(text, {"S O L V A N E", k.subtitle, "Version 2.2.1", "File: new file", "Project:", "Page:", "1/1",
+    ExpectAll(text, {"S O L V A N E", k.subtitle, "Version 2.2.1", "File: New File", "Project:", "Page:", "1/1",
                      "Material/Safety Format:", "fyp/fyg", ".90", "(On girder side)", "Girder:",
                      "  Built-up: T 600x200x12.0x20.0", "Girder property:", "Girder incl. eff. plate:",
                      "mm (plastic)", "Webclass:", "Flangeclass:"});
@@ -234,7 +234,7 @@ TEST_F(GirderPrintTest, AfterAFailedCalculationThePageHoldsTheFailureAndNoResult
   for (int16_t kind : {BucklingReport, YieldReport, BucklingAndYieldReport}) {
     SCOPED_TRACE(kind);
     const QString text = Print(kind);
-    ExpectAll(text, {"S O L V A N E", "File: new file", "Material/Safety Format:", "fyp/fyg", "Geometry:",
+    ExpectAll(text, {"S O L V A N E", "File: New File", "Material/Safety Format:", "fyp/fyg", "Geometry:",
                      "Girder span", "Stress/Force:", "Sigx1", "Girder:", "  Built-up: T 600x200x12.0x20.0"});
     EXPECT_TRUE(text.contains(failure)) << text.toStdString();
     for (const QString& result : former) EXPECT_FALSE(text.contains(result)) << result.toStdString();
@@ -249,7 +249,7 @@ TEST_F(GirderPrintTest, AfterAFailedCalculationThePageHoldsTheFailureAndNoResult
 
 TEST_F(GirderPrintTest, ACancelPrintsNothingAndSaysNothing) {
   cancel = true;
-  EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, YieldReport), 0);
+  EXPECT_EQ(PrintGirderReportOfKind(nullptr, {}, s, YieldReport), 0);
   EXPECT_EQ(s.run.reportKind, YieldReport);
   EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
   EXPECT_TRUE(messages.entries().empty());
@@ -258,7 +258,7 @@ TEST_F(GirderPrintTest, ACancelPrintsNothingAndSaysNothing) {
 TEST_F(GirderPrintTest, AFailingReportIsToldAndNoLaterCopyStarts) {
   s.girder.fypMatIndex = 500;  // no such material row: the echo fails on it
   copies = 3;
-  EXPECT_EQ(PrintGirderReportCopies(nullptr, s), 0);
+  EXPECT_EQ(PrintGirderReportCopies(nullptr, {}, s), 0);
   EXPECT_EQ(messages.entries().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
 }
@@ -275,7 +275,7 @@ TEST_F(GirderPrintTest, ReportPdfWhenAsked) {
     s.run.figureMode = mode;
     RecalculateGirder(s);
     pdf = QString(dir) + "/solvane-report-" + QString::number(mode) + ".pdf";
-    EXPECT_EQ(PrintGirderReportOfKind(nullptr, s, BucklingAndYieldReport), 1);
+    EXPECT_EQ(PrintGirderReportOfKind(nullptr, {}, s, BucklingAndYieldReport), 1);
   }
 }
 

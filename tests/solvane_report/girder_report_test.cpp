@@ -108,7 +108,7 @@ TEST_F(GirderReportTest, HeaderEchoAndGirderLineStandOnTheirGridRows) {
   EXPECT_DOUBLE_EQ(Text("Girder check based on DNV-RP-C201").y1, 3.5);
   EXPECT_NE(canvas.FindText("Version 2.2.1"), nullptr);
   EXPECT_NE(canvas.FindText("Time: 9:5"), nullptr);
-  EXPECT_NE(canvas.FindText("File: new file"), nullptr);
+  EXPECT_NE(canvas.FindText("File: New File"), nullptr);
   const auto& girder = Text("Girder:");
   EXPECT_DOUBLE_EQ(girder.y1, 33.5);
   EXPECT_DOUBLE_EQ(girder.x1, leftCol);

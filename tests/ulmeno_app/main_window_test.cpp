@@ -108,6 +108,7 @@ shell::testing::StartupProgram PlateProgram() {
   p.impossibleRow = PlateRow("UF -1", "-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
   p.impossibleBox = "line 1, UF -1: Calc Error, input out of range: Allow/Basic Usage Factor";
   p.commentColumn = "Calc";
+  p.wholeYieldStrength = true;
   p.correctedRow = PlateRow("wide", "1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0");
   p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 15)"
                     "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
@@ -140,7 +141,7 @@ TEST(PlateStartupBatch, ReadOnlyProgramFolderStartsWithoutBatchOrBox) {
 }
 
 // A table of zeros started the program with "Division by zero" boxes, one of
-// 1E30 ended it with a bare "Overflow".
+// 1E30 ended it with a bare "Overflow". Steels of 45 or 2500 MPa start it.
 TEST(PlateStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheValue) {
   shell::testing::RunImpossibleTableCases(PlateProgram(), {"DNVmat.dat"});
 }

@@ -59,7 +59,7 @@ TEST_F(PlatePrintTest, BothPrintItemsPrintTheReport) {
   const QString text = Packed(PdfText());
   for (const char* expected :
        {"U L M E N O", "Plate buckling based on DNV-RP-C201", "Version 2.2", "Project:", "Identification:", "Page:",
-        "1/1", "Date:", "Time:", "File: new file", "Material/Safety Format:", "Material:", "S355J2G3",
+        "1/1", "Date:", "Time:", "File: New File", "Material/Safety Format:", "Material:", "S355J2G3",
         "Allowable Usage Factor:  UF = 1.00", "fyk", "355 MPa", "gm", "1.15", "2.100E+5 MPa", "Geometry/Loading:",
         "2000  mm", "1000  mm", "10.0  mm", "SigxA", "-30.0  MPa", "Tau", "0.050  MPa (lateral load)",
         "STRESS CONTROLL:", "BUCKLING CONTROL:", "LATERAL CONTROL:", "L (L>=s)", "Sigx", "*) Effective width"}) {
@@ -91,7 +91,7 @@ TEST_F(PlatePrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
   window->mnuprint->trigger();
   ASSERT_TRUE(std::filesystem::exists(pdf.toStdString()));
   const QString text = Packed(PdfText());
-  for (const char* expected : {"U L M E N O", "File: new file", "Material/Safety Format:", "Geometry/Loading:",
+  for (const char* expected : {"U L M E N O", "File: New File", "Material/Safety Format:", "Geometry/Loading:",
                                "2000  mm", "0.0  mm", "SigxA", "-30.0  MPa", "0.050  MPa (lateral load)",
                                "Calculation failed, no results - Calc Error, input out of range: t"}) {
     EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();

@@ -445,7 +445,7 @@ TEST_F(ReportTest, HeaderAndBlocks) {
   Report();
   EXPECT_NE(printer.FindText("Time: 14:5"), nullptr);
   EXPECT_NE(printer.FindText("Date: 12.12.2026"), nullptr);
-  EXPECT_NE(printer.FindText("File: /work/deck/p-7.ulmo"), nullptr);
+  EXPECT_NE(printer.FindText("File: /Work/Deck/P-7.ULMO"), nullptr);
   EXPECT_EQ(Row(std::string(45, 'a')), 2.1);
   EXPECT_EQ(Row("bbbbb"), 3);
   EXPECT_EQ(Row(std::string(38, 'c')), 4.1);
