@@ -23,6 +23,7 @@ constexpr platform::Rgb kBlack = 0x000000;
 constexpr platform::Rgb kGrey = 0xC0C0C0;
 constexpr platform::Rgb kRed = 0xFF0000;
 constexpr platform::Rgb kBlue = 0x0000FF;
+constexpr platform::Rgb kWhite = 0xFFFFFF;
 
 constexpr const char* kPlateLegend = "  Plate:  tmin, ref DNV-OS";
 
@@ -51,6 +52,9 @@ class Plot {
   void Text(double x, double y, std::string_view text) {
     MoveTo(x, y);
     t_.Print(text);
+  }
+  void FilledBox(double x1, double y1, double x2, double y2, platform::Rgb colour) {
+    t_.FilledBox(left_ + x1, top_ + y1, left_ + x2, top_ + y2, colour);
   }
   platform::Canvas& target() { return t_; }
 
@@ -106,11 +110,12 @@ void DrawFrame(Plot& p, int16_t mode, const char* title) {
 
 // In place of a curve without a capacity, which would be a bare stretch of
 // the Sigx axis that reads like a small capacity: why, in the curve's
-// colour, wrapped at its words into the room above the Sigx axis, the notes
-// of both curves one above the other. Black afterwards.
+// colour, wrapped at its words into the room above the Sigx axis and its
+// ticks, on white over the grid; the notes of both curves one above the
+// other. Black afterwards.
 void DrawNoCapacityNotes(Plot& p, const std::vector<Curve>& curves) {
   platform::Canvas& t = p.target();
-  constexpr double kLeft = 25, kRight = 195, kAboveAxis = 178;
+  constexpr double kLeft = 25, kRight = 195, kAboveAxis = 176;
   const double rowHeight = t.TextHeight("Sigx");
   double bottom = kAboveAxis;
   for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) {
@@ -120,7 +125,11 @@ void DrawNoCapacityNotes(Plot& p, const std::vector<Curve>& curves) {
                          [&t](std::string_view text) { return t.TextWidth(text); });
     bottom -= rowHeight * static_cast<double>(rows.size());
     t.SetForeColor(curve->colour);
-    for (size_t k = 0; k < rows.size(); ++k) p.Text(kLeft, bottom + rowHeight * static_cast<double>(k), rows[k]);
+    for (size_t k = 0; k < rows.size(); ++k) {
+      const double y = bottom + rowHeight * static_cast<double>(k);
+      p.FilledBox(kLeft, y, kLeft + t.TextWidth(rows[k]), y + rowHeight, kWhite);
+      p.Text(kLeft, y, rows[k]);
+    }
     t.SetForeColor(kBlack);
   }
 }

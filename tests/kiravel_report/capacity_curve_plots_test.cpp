@@ -214,7 +214,7 @@ TEST_F(CurvePlot, CurveWithoutCapacityIsANoteAboveTheSigxAxis) {
       SCOPED_TRACE(rows[k].text);
       EXPECT_GE(rows[k].x1, 20);
       EXPECT_LE(rows[k].x1 + plot.TextWidth(rows[k].text), 200);
-      EXPECT_LE(rows[k].y1 + plot.lineHeight, 180 + 1e-9);
+      EXPECT_LE(rows[k].y1 + plot.lineHeight, 177 + 1e-9) << "over the Sigx axis and its ticks";
       if (k > 0) {
         EXPECT_GE(rows[k].y1 - rows[k - 1].y1, plot.lineHeight - 1e-9) << "rows over each other";
       }
