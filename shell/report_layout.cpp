@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "shell/report_grid.h"
 
@@ -11,6 +14,8 @@ namespace {
 constexpr double kSymbolOffset = 21;
 constexpr double kEqualsOffset = 28;
 constexpr double kValueOffset = 38;
+// Columns in from a check line's start where its wrapped rows begin.
+constexpr double kContinuationIndent = 20;
 
 void TextAt(platform::Canvas& target, double x, double y, std::string_view text) {
   target.SetCurrentPosition(x, y);
@@ -156,16 +161,48 @@ void PrintCheckLine(platform::Canvas& target, double x, double y, std::string_vi
   PrintRatioAndReference(target, ratioX, y, ratio, colour, reference);
 }
 
+std::vector<std::string> WrapWords(std::string_view text, double firstRoom, double room,
+                                   const std::function<double(std::string_view)>& width) {
+  // The words with the blanks before them.
+  std::vector<std::string_view> words;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find_first_not_of(' ', start);
+    if (end == std::string_view::npos) break;
+    end = text.find(' ', end);
+    if (end == std::string_view::npos) end = text.size();
+    words.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  std::vector<std::string> rows(1);
+  for (const std::string_view word : words) {
+    const std::string longer = rows.back() + std::string(word);
+    if (width(longer) <= (rows.size() == 1 ? firstRoom : room)) {
+      rows.back() = longer;
+    } else {
+      // The word begins the next row (alone there where it is wider than one).
+      rows.emplace_back(word.substr(word.find_first_not_of(' ')));
+    }
+  }
+  if (rows.size() == 1 && rows.front().empty()) rows.clear();
+  return rows;
+}
+
+double PrintWrapped(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
+                    double indent, double rowStep) {
+  const std::vector<std::string> rows = WrapWords(text, rightEdge - x, rightEdge - indent,
+                                                  [&target](std::string_view t) { return target.TextWidth(t); });
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (k > 0) y += rowStep;
+    if (!rows[k].empty()) PrintWithin(target, k == 0 ? x : indent, y, rows[k], rightEdge);
+  }
+  return y;
+}
+
 void PrintFailedCheckText(platform::Canvas& target, const ResultLine& line, double x, double& row,
                           double textEnd) {
   PrintWithin(target, x, row, line.text, textEnd);
   target.SetForeColor(ResultColourRgb(line.colour));
-  if (target.currentX() + target.TextWidth(line.valueText) > textEnd) {
-    row += 1;
-    PrintWithin(target, x + 20, row, line.valueText, textEnd);
-  } else {
-    PrintWithin(target, target.currentX(), row, line.valueText, textEnd);
-  }
+  row = PrintWrapped(target, target.currentX(), row, line.valueText, textEnd, x + kContinuationIndent);
   target.SetForeColor(0);
 }
 

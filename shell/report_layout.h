@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "section/case_choices.h"
@@ -80,10 +81,27 @@ void PrintRatioAndReference(platform::Canvas& target, double x, double y, std::s
 void PrintCheckLine(platform::Canvas& target, double x, double y, std::string_view text, double ratioCol,
                     double rightEdge, std::string_view ratio, platform::Rgb colour, std::string_view reference);
 
+// The rows of text broken at its blanks: the first row is firstRoom wide,
+// every further row room, width measures a text. A row but the first drops
+// the blanks before its first word; a word wider than a row stands alone on
+// its row. The first row is empty where not even the first word fits into
+// firstRoom; no text gives no rows.
+std::vector<std::string> WrapWords(std::string_view text, double firstRoom, double room,
+                                   const std::function<double(std::string_view)>& width);
+
+// The words of text from (x, y) on, broken at its blanks so that every row
+// ends by rightEdge; each further row begins at indent, rowStep lower. A word
+// too wide for a row of its own is printed smaller (PrintWithin). Returns the
+// row of the last word; the current position is right after it.
+double PrintWrapped(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
+                    double indent, double rowStep = 1);
+
 // The text of a check that could not be made, at (x, row), ending by
-// textEnd (PrintWithin): its text, then why (its value text) in the line's
-// red, on the next row 20 columns in when it does not fit beside the text;
-// row is left on the row of the cause. Black afterwards.
+// textEnd: its formula (PrintWithin), then why (its value text) in the
+// line's red, beside the formula and wrapped at its words onto further rows
+// 20 columns in (PrintWrapped); row is left on the last row of the cause.
+// Black afterwards. The panel's and the girder's pages print every check
+// line with a cause so.
 void PrintFailedCheckText(platform::Canvas& target, const ResultLine& line, double x, double& row, double textEnd);
 
 // An echo line at label column c: the label at c, the symbol at c + 21, "="

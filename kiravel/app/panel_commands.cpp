@@ -15,13 +15,6 @@
 #include "shell/qt/print_driver.h"
 
 namespace kiravel {
-namespace {
-
-// The start of the message for a capacity curve that cannot be computed.
-constexpr const char* kNoPlateCurve = "No plate capacity curve for this case: ";
-constexpr const char* kNoStiffenerCurve = "No stiffener capacity curve for this case: ";
-
-}  // namespace
 
 bool kiravel::NoCurveForFailedCase(bool plate) {
   if (!calculationFailed()) return false;

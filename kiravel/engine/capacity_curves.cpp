@@ -59,6 +59,7 @@ struct CurveTarget {
   std::vector<CurvePoint>& points;
   double& sigxLimit;
   float& sigyLimit;
+  std::string& noCapacity;
 };
 
 // A usage factor that does not grow as the compression grows would keep the
@@ -145,14 +146,29 @@ int FirstStepDone(Search search, int first, int last, int guess, Done done) {
   return above;
 }
 
+// Why the point just calculated ends its level at once: the cause that the
+// calculation names (cause: a check it could not make, a condition), else its
+// usage factor u at or above the allowable value.
+template <class Cause>
+std::string FirstPointCause(const PanelCase& c, Cause cause, double u, double allowable) {
+  std::string why = cause();
+  if (!why.empty()) return why;
+  return "the usage factor " + platform::FormatNumber(u, "0.00") + " reaches the allowable value " +
+         platform::FormatNumber(allowable, "0.00") + " at Sigx = " + platform::FormatNumber(c.sigx1, "0.0") +
+         " MPa and Sigy = " + platform::FormatNumber(c.sigy1, "0.0") + " MPa";
+}
+
 // Steps 1 to 12 of a curve; evaluate runs the calculation of one point and
-// returns U.
-template <class Evaluate>
-void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, CurveTarget out,
+// returns U; cause names what the calculation of the point reported that
+// ends its level (empty where nothing).
+template <class Evaluate, class Cause>
+void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, Cause cause, double allowable, CurveTarget out,
                           bool recalculateAfterLevels, Search search) {
   PanelCase& c = s.panel;
   CurveScope scope(s);
   const double bound = SearchStressBound(c);
+  out.noCapacity.clear();
+  double lastUsage = 0;
 
   // Limit of sigx with sigy = 0: the first k >= 1 with U >= A at sigx = -10 k.
   SetTransverse(c, 0);
@@ -182,8 +198,8 @@ void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, Cu
     j = FirstStepDone(search, 0, lastJ, j, [&](int step) {
       SetLongitudinal(c, sigx);
       SetTransverse(c, -5.0 * step);
-      const double u = evaluate();
-      return !s.run.calcError.empty() || u >= allowable;
+      lastUsage = evaluate();
+      return !s.run.calcError.empty() || lastUsage >= allowable;
     });
     if (j > lastJ) {
       ThrowSearchWithoutEnd("for Sigy down to " + platform::FormatNumber(-bound, "0") +
@@ -191,6 +207,10 @@ void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, Cu
                             allowable);
     }
     SetTransverse(c, -5.0 * j);
+    // A limit at the first step of Sigx whose first level ends at Sigy = 0
+    // leaves nothing of a curve but the stretch of the Sigx axis to that
+    // step. Both searches end at Sigy = 0 on the calculation of this point.
+    if (k == 1 && j == 0) out.noCapacity = FirstPointCause(c, cause, lastUsage, allowable);
     if (c.sigy1 < out.sigyLimit) out.sigyLimit = static_cast<float>(c.sigy1);
     out.points.at(static_cast<size_t>(level)) =
         CurvePoint{static_cast<float>(10 * level), static_cast<float>(0.0 - c.sigy1)};
@@ -203,17 +223,28 @@ void ComputeCapacityCurve(PanelState& s, Evaluate evaluate, double allowable, Cu
   if (out.sigyLimit == 0) out.sigyLimit = -0.1f;
 }
 
-// Whether a stiffener check that the curve follows in the check mode could not
-// be made at the point (the axial force at the Euler load, a resistance of
-// zero or less); the plate's own checks do not govern this curve.
-bool StiffenerCheckNotMade(const PanelState& s) {
-  if (s.run.lastCalculation.unmadeChecks().empty()) return false;
+// Why a stiffener check that the curve follows in the check mode could not be
+// made at the point (the axial force at the Euler load, a resistance of zero
+// or less), empty where every one was; the plate's own checks do not govern
+// this curve.
+std::string StiffenerCheckNotMade(const PanelState& s) {
+  if (s.run.lastCalculation.unmadeChecks().empty()) return {};
   const ResultLines& l = s.lines;
   const int16_t mode = s.run.checkMode;
-  const bool interaction = l.uf1sLine.failed || l.uf1pLine.failed || l.uf2sLine.failed || l.uf2pLine.failed;
-  const bool scantling = l.yieldPLine.failed || l.yieldSLine.failed || l.modulusPLine.failed || l.modulusSLine.failed;
-  return (mode != Yield && interaction) || (mode != Buckling && scantling);
+  const auto governing = [mode](const ResultLine& line, bool buckling) {
+    return line.failed && (buckling ? mode != Yield : mode != Buckling);
+  };
+  for (const ResultLine* line : {&l.uf1sLine, &l.uf1pLine, &l.uf2sLine, &l.uf2pLine}) {
+    if (governing(*line, true)) return line->valueText;
+  }
+  for (const ResultLine* line : {&l.yieldPLine, &l.yieldSLine, &l.modulusPLine, &l.modulusSLine}) {
+    if (governing(*line, false)) return line->valueText;
+  }
+  return {};
 }
+
+// The calculation's condition at the point, where it reported one.
+std::string ConditionAtPoint(const PanelState& s) { return s.run.calcError; }
 
 }  // namespace
 
@@ -222,7 +253,7 @@ void ComputeStiffenerCapacityCurve(PanelState& s) {
     RecalculatePanelQuietly(s);
     // A check that cannot be made at a point is no pass: the point is beyond
     // the capacity.
-    if (StiffenerCheckNotMade(s)) return std::numeric_limits<double>::infinity();
+    if (!StiffenerCheckNotMade(s).empty()) return std::numeric_limits<double>::infinity();
     switch (s.run.checkMode) {
       case Buckling:
         return s.buckling.ufStiffener;
@@ -232,11 +263,15 @@ void ComputeStiffenerCapacityCurve(PanelState& s) {
         return std::max(s.buckling.ufStiffener, s.scantling.ufScantlingMax);
     }
   };
+  auto cause = [&s] {
+    const std::string notMade = StiffenerCheckNotMade(s);
+    return notMade.empty() ? ConditionAtPoint(s) : notMade;
+  };
   CapacityCurves& cc = s.curves;
   ComputeCapacityCurve(
-      s, evaluate, s.panel.ufa,
-      CurveTarget{cc.stiffCurvePoints, cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit}, false,
-      Search::StepByStep);
+      s, evaluate, cause, s.panel.ufa,
+      CurveTarget{cc.stiffCurvePoints, cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit, cc.stiffCurveNoCapacity},
+      false, Search::StepByStep);
 }
 
 // The plate thickness requirement grows with the von Mises stress of each
@@ -255,9 +290,9 @@ void ComputePlateCapacityCurve(PanelState& s) {
   CapacityCurves& cc = s.curves;
   const double allowable = s.panel.safetyFormat == Lrfd ? static_cast<double>(s.panel.ufa) : 1.0;
   ComputeCapacityCurve(
-      s, evaluate, allowable,
-      CurveTarget{cc.plateCurvePoints, cc.plateCurveSigxLimit, cc.plateCurveSigyLimit}, true,
-      Search::Bisect);
+      s, evaluate, [&s] { return ConditionAtPoint(s); }, allowable,
+      CurveTarget{cc.plateCurvePoints, cc.plateCurveSigxLimit, cc.plateCurveSigyLimit, cc.plateCurveNoCapacity},
+      true, Search::Bisect);
 }
 
 }  // namespace kiravel

@@ -251,13 +251,19 @@ struct ZStarScan {
 
 struct CurvePoint { float x = 0, y = 0; };
 
+// Each curve with why it has no capacity to draw: its governing check
+// reaches the allowable value (or cannot be made) at its first point already,
+// so that the curve would be a bare stretch of the Sigx axis; empty where it
+// has a capacity.
 struct CapacityCurves {
   std::vector<CurvePoint> stiffCurvePoints;
   double stiffCurveSigxLimit = 0;
   float stiffCurveSigyLimit = 0;
+  std::string stiffCurveNoCapacity;
   std::vector<CurvePoint> plateCurvePoints;
   double plateCurveSigxLimit = 0;
   float plateCurveSigyLimit = 0;
+  std::string plateCurveNoCapacity;
 };
 
 // Everything a panel calculation reads and writes.

@@ -12,6 +12,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "section/stiffener_profile.h"
+#include "shell/report_layout.h"
 
 namespace kiravel {
 namespace {
@@ -22,6 +23,7 @@ constexpr platform::Rgb kBlack = 0x000000;
 constexpr platform::Rgb kGrey = 0xC0C0C0;
 constexpr platform::Rgb kRed = 0xFF0000;
 constexpr platform::Rgb kBlue = 0x0000FF;
+constexpr platform::Rgb kWhite = 0xFFFFFF;
 
 constexpr const char* kPlateLegend = "  Plate:  tmin, ref DNV-OS";
 
@@ -51,6 +53,9 @@ class Plot {
     MoveTo(x, y);
     t_.Print(text);
   }
+  void FilledBox(double x1, double y1, double x2, double y2, platform::Rgb colour) {
+    t_.FilledBox(left_ + x1, top_ + y1, left_ + x2, top_ + y2, colour);
+  }
   platform::Canvas& target() { return t_; }
 
  private:
@@ -72,6 +77,9 @@ struct Legend {
 struct Curve {
   const std::vector<CurvePoint>* points;
   platform::Rgb colour;
+  // Why the curve has no capacity to draw, and the start of its note.
+  const std::string* noCapacity;
+  const char* noCurve;
 };
 
 // Steps 1 to 3: scale and clear (mode 0), fonts, title, axes and arrowheads.
@@ -98,6 +106,32 @@ void DrawFrame(Plot& p, int16_t mode, const char* title) {
   p.MoveTo(20, 180), p.By(0, -160, kBlack);
   p.MoveTo(175, 175), p.By(5, 5, kBlack), p.By(-5, 5, kBlack);
   p.MoveTo(15, 25), p.By(5, -5, kBlack), p.By(5, 5, kBlack);
+}
+
+// In place of a curve without a capacity, which would be a bare stretch of
+// the Sigx axis that reads like a small capacity: why, in the curve's
+// colour, wrapped at its words into the room above the Sigx axis and its
+// ticks, on white over the grid; the notes of both curves one above the
+// other. Black afterwards.
+void DrawNoCapacityNotes(Plot& p, const std::vector<Curve>& curves) {
+  platform::Canvas& t = p.target();
+  constexpr double kLeft = 25, kRight = 195, kAboveAxis = 176;
+  const double rowHeight = t.TextHeight("Sigx");
+  double bottom = kAboveAxis;
+  for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) {
+    if (curve->noCapacity->empty()) continue;
+    const std::vector<std::string> rows =
+        shell::WrapWords(curve->noCurve + *curve->noCapacity, kRight - kLeft, kRight - kLeft,
+                         [&t](std::string_view text) { return t.TextWidth(text); });
+    bottom -= rowHeight * static_cast<double>(rows.size());
+    t.SetForeColor(curve->colour);
+    for (size_t k = 0; k < rows.size(); ++k) {
+      const double y = bottom + rowHeight * static_cast<double>(k);
+      p.FilledBox(kLeft, y, kLeft + t.TextWidth(rows[k]), y + rowHeight, kWhite);
+      p.Text(kLeft, y, rows[k]);
+    }
+    t.SetForeColor(kBlack);
+  }
 }
 
 // Steps 4 to 10 on the limits given.
@@ -141,6 +175,7 @@ void DrawScaleAndCurves(Plot& p, const PanelState& s, Limits limits, const std::
     const std::vector<CurvePoint>& points = *curve.points;
     if (points.empty()) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
     if (limits.y == 0) throw platform::RunError(platform::ErrorCode::DivisionByZero);
+    if (!curve.noCapacity->empty()) continue;
     auto yOf = [&](size_t i) {
       const float factor = std::abs(points[i].y / limits.y * 150);
       return 180 - ((m - 1) / m) * factor;
@@ -148,6 +183,15 @@ void DrawScaleAndCurves(Plot& p, const PanelState& s, Limits limits, const std::
     p.MoveTo(20, yOf(0));
     for (size_t i = 1; i < points.size(); ++i) p.LineTo(20 + static_cast<double>(i) * (150 / n), yOf(i), curve.colour);
   }
+  DrawNoCapacityNotes(p, curves);
+}
+
+Curve StiffenerCurve(const CapacityCurves& cc) {
+  return {&cc.stiffCurvePoints, kRed, &cc.stiffCurveNoCapacity, kNoStiffenerCurve};
+}
+
+Curve PlateCurve(const CapacityCurves& cc) {
+  return {&cc.plateCurvePoints, kBlue, &cc.plateCurveNoCapacity, kNoPlateCurve};
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -202,7 +246,7 @@ std::string DrawStiffenerCapacityCurve(platform::Canvas& target, const PanelStat
   Plot p(target, left, top);
   DrawFrame(p, mode, "Capacity Curve:");
   DrawScaleAndCurves(p, s, {cc.stiffCurveSigxLimit, cc.stiffCurveSigyLimit},
-                     {{StiffenerLegend(s.run.checkMode), kRed, 15}}, false, {{&cc.stiffCurvePoints, kRed}});
+                     {{StiffenerLegend(s.run.checkMode), kRed, 15}}, false, {StiffenerCurve(cc)});
   return StiffenerCurveHeader(s);
 }
 
@@ -212,7 +256,7 @@ std::string DrawPlateCapacityCurve(platform::Canvas& target, const PanelState& s
   Plot p(target, left, top);
   DrawFrame(p, mode, "Capacity curve");
   DrawScaleAndCurves(p, s, {cc.plateCurveSigxLimit, cc.plateCurveSigyLimit}, {{kPlateLegend, kBlue, 15}}, true,
-                     {{&cc.plateCurvePoints, kBlue}});
+                     {PlateCurve(cc)});
   return PlateCurveHeader(s);
 }
 
@@ -230,10 +274,10 @@ std::string DrawPlateStiffenerCapacityCurves(platform::Canvas& target, const Pan
     if (cc.plateCurveSigyLimit < limits.y) limits.y = cc.plateCurveSigyLimit;
   }
   std::vector<Legend> legends;
-  std::vector<Curve> curves = {{&cc.stiffCurvePoints, kRed}};
+  std::vector<Curve> curves = {StiffenerCurve(cc)};
   if (plate) {
     legends.push_back({kPlateLegend, kBlue, 15});
-    curves.push_back({&cc.plateCurvePoints, kBlue});
+    curves.push_back(PlateCurve(cc));
   }
   legends.push_back({StiffenerLegend(s.run.checkMode), kRed, 25});
   DrawScaleAndCurves(p, s, limits, legends, false, curves);

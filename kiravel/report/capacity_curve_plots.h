@@ -12,12 +12,18 @@
 
 namespace kiravel {
 
+// The start of the note or message for a curve that cannot be drawn, before
+// why.
+inline constexpr const char* kNoPlateCurve = "No plate capacity curve for this case: ";
+inline constexpr const char* kNoStiffenerCurve = "No stiffener capacity curve for this case: ";
+
 // Mode 0 (the window) sets the scale (0, 0)-(200, 200) and clears the target
 // first; any other mode (the printer) keeps the caller's scale and drawing.
 // Each returns the header text that echoes the case (lines joined by CR LF),
 // which the window shows under the plot. The curves must have been computed;
 // a point table never filled raises the subscript error after the frame is
-// drawn. None of them changes the state: the combined plot widens copies of
+// drawn. A curve without a capacity (CapacityCurves) is not drawn: a note in
+// its colour above the Sigx axis says why. None of them changes the state: the combined plot widens copies of
 // the stiffener's limits by the plate's, never CapacityCurves itself.
 std::string DrawStiffenerCapacityCurve(platform::Canvas& target, const PanelState& s, double left, double top,
                                        int16_t mode);

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
@@ -12,6 +13,7 @@
 
 #include "platform/qt/codepage.h"
 #include "shell/qt/window_place.h"
+#include "shell/report_layout.h"
 #include "shell/result_text.h"
 
 namespace shell {
@@ -39,6 +41,31 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, UsageFactorChartS
 
 QChart* UsageFactorChartWindow::chart() const { return MSChart1->chart(); }
 
+QString WrappedTitle(const std::string& text, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  QStringList lines;
+  for (const std::string& line : WrapWords(text, width, width, [&metrics](std::string_view t) {
+         return metrics.horizontalAdvance(platform::FromCp1252(std::string(t)));
+       })) {
+    lines << platform::FromCp1252(line).toHtmlEscaped();
+  }
+  return lines.join("<br>");
+}
+
+double UsageFactorChartWindow::TitleWidth() const {
+  // The chart is as wide as its view; its layout gives the title that width
+  // less the chart's margins and its own, and the title's text item keeps a
+  // margin of its own on each side.
+  const QChart* ch = chart();
+  qreal left = 0, top = 0, right = 0, bottom = 0;
+  if (ch->layout() != nullptr) ch->layout()->getContentsMargins(&left, &top, &right, &bottom);
+  const double itemMargins = 2 * 4.0;
+  // An average character's room to spare, as the chart measures the title
+  // with its own rounding.
+  const double spare = QFontMetricsF(ch->titleFont()).averageCharWidth();
+  return MSChart1->width() - ch->margins().left() - ch->margins().right() - left - right - itemMargins - spare;
+}
+
 std::string UsageFactorChartWindow::NoCurvesText() const {
   const CalculationOutcome* outcome = settings_.lastCalculation;
   if (outcome == nullptr) return {};
@@ -57,7 +84,7 @@ void UsageFactorChartWindow::FillUsageFactorChart() {
   table_ = showsFailure_ ? std::vector<UsageFactorRow>{}
                          : BuildUsageFactorTable(settings_.curves ? settings_.curves() : UsageFactorCurves{});
   QChart* ch = chart();
-  ch->setTitle(platform::FromCp1252(noCurves));
+  ch->setTitle(WrappedTitle(noCurves, ch->titleFont(), TitleWidth()));
   ch->removeAllSeries();
   for (int j = 0; j < 4; ++j) {
     auto* series = new QLineSeries;

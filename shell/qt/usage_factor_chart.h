@@ -6,13 +6,16 @@
 // the window. While the program's last calculation failed the diagram is
 // empty, with the failure line for its title; so it is, with why for its
 // title, while the calculation could not make its checks (nothing to
-// optimise) or a condition leaves its usage factors in doubt.
+// optimise) or a condition leaves its usage factors in doubt. A title too
+// long for one line takes as many as it needs.
 
 #include <QDialog>
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/calculation_outcome.h"
@@ -66,6 +69,8 @@ class UsageFactorChartWindow : public QDialog {
 
  private:
   void SetAxes();
+  // The width in pixels that the chart gives the lines of its title.
+  double TitleWidth() const;
   // Labels z* at every axis step, or at the least multiple of it at which no
   // label is shortened or touches the next one at the plot's width.
   void FitZStarLabels();
@@ -76,6 +81,12 @@ class UsageFactorChartWindow : public QDialog {
   bool showsFailure_ = false;
   QValueAxis* zstarAxis_ = nullptr;
 };
+
+// text (code page 1252) broken at its blanks into lines no wider than width
+// pixels in font, as the rich text of a chart's title (lines joined by
+// "<br>"): a chart shortens a title wider than itself to "...", however much
+// of the text that leaves out.
+QString WrappedTitle(const std::string& text, const QFont& font, double width);
 
 // The interval of the z* labels: step, or the least multiple of it at which
 // two labels stand at least labelWidth pixels apart on a plot plotWidth pixels

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -33,6 +35,10 @@ int Px(double twips) { return platform::TwipsToPixels(twips); }
 // Heights of the form's frames, in twips.
 constexpr double kFr1Height = 7125;
 constexpr double kFr11Width = 5460;
+// The error frame and the option frame below it, in the geometry frame.
+constexpr double kErrorTop = 5265;
+constexpr double kErrorWidth = 3345;
+constexpr double kFr23Top = 6030;
 
 constexpr int kRow = 19;  // height of a text box or list row, pixels
 
@@ -43,6 +49,25 @@ QLineEdit* Field(QWidget* parent, const char* name) {
 }
 
 using shell::PictureButton;
+
+int Fr23Top() { return Px(kFr23Top) - 4; }
+
+// The error frame's height while its text leaves it so: down to a pixel
+// above the option frame.
+int ErrorFrameBaseHeight() { return Fr23Top() - 1 - Px(kErrorTop); }
+
+// Where the error frame of this size holds its text: below its caption,
+// inside its border.
+QRect ErrorTextRect(const QGroupBox* frame, const QSize& size) {
+  QStyleOptionGroupBox option;
+  option.initFrom(frame);
+  option.rect = QRect(QPoint(0, 0), size);
+  option.text = frame->title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect inside =
+      frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, frame);
+  return inside.adjusted(4, 0, -4, -1);
+}
 
 void Put(QWidget* w, int x, int y, int width, int height = kRow) { w->setGeometry(x, y, width, height); }
 
@@ -310,9 +335,12 @@ void GirderMainWindow::LayOut() {
   const double W = width() * 15.0;
   const double H = height() * 15.0;
   const auto m = static_cast<double>(static_cast<float>(0.01 * W));
+  // An error text that needs more room than the error frame has makes the
+  // input frames taller and moves the option frame and the result frame down.
+  const int grow = ErrorFrameHeight() - ErrorFrameBaseHeight();
 
   const double fr1Width = 2 * m + kFr11Width;
-  Put(fr1, Px(m), 0, Px(fr1Width), Px(kFr1Height));
+  Put(fr1, Px(m), 0, Px(fr1Width), Px(kFr1Height) + grow);
   Put(iproj, 100, 18, Px(kFr11Width) - 100 + Px(135));
   Put(iident, 100, 42, Px(kFr11Width) - 100 + Px(135));
   Put(fr11, Px(135), Px(1305) - 14, Px(kFr11Width), Px(870) + 10);
@@ -351,11 +379,11 @@ void GirderMainWindow::LayOut() {
   Put(glasses3, Px(kFr11Width) - 32, 32, 22);
 
   const double fr2Width = W - fr1Width - 4 * m;
-  Put(fr2, Px(1.05 * fr1Width), 0, Px(fr2Width), Px(kFr1Height));
+  Put(fr2, Px(1.05 * fr1Width), 0, Px(fr2Width), Px(kFr1Height) + grow);
   Put(fr21, Px(90), Px(1.5 * m), Px(3345), Px(2970) + 6);
   Put(fr22, Px(90), Px(3195) + 6, Px(3345), Px(2085) - 6);
-  Put(fr_err, Px(90), Px(5265), Px(3345), Px(735));
-  lab_err->setGeometry(6, 14, Px(3345) - 12, Px(735) - 18);
+  Put(fr_err, Px(90), Px(kErrorTop), Px(kErrorWidth), ErrorFrameBaseHeight() + grow);
+  lab_err->setGeometry(ErrorTextRect(fr_err, fr_err->size()));
   const double fr31Width = fr2Width - 3345 - 1.5 * m;
   Put(fr31, Px(3510), Px(1.5 * m), Px(fr31Width), Px(5775) - Px(1.5 * m) + 4);
   const int inner = Px(0.95 * fr31Width);
@@ -367,7 +395,7 @@ void GirderMainWindow::LayOut() {
   Put(cmdpic_stiff, inner - 22, 306, 26, 22);
   Put(stiff_chbox, 8, 334, inner);
 
-  Put(fr23, Px(90), Px(6030) - 4, Px(0.98 * fr2Width), Px(960) + 4);
+  Put(fr23, Px(90), Fr23Top() + grow, Px(0.98 * fr2Width), Px(960) + 4);
   Put(optbuckling, 8, 16, 80);
   Put(optyield, 90, 16, 60);
   Put(Option1, 152, 16, 125);
@@ -381,13 +409,36 @@ void GirderMainWindow::LayOut() {
 
   // The result frame below the input frames fills the rest of the client area.
   const double fr3Height = std::max(H - kFr1Height - 6 * m, 1500.0);
-  const int top = Px(kFr1Height);
+  const int top = Px(kFr1Height) + grow;
   const int rest = centralWidget()->height() - top - Px(m);
-  Put(fr3, Px(m), top, Px(W - 3 * m), std::max(Px(fr3Height), rest));
+  Put(fr3, Px(m), top, Px(W - 3 * m), std::max(Px(fr3Height) - grow, rest));
   const int listHeight = static_cast<int>(0.9 * fr3->height());
   Put(ListView1, Px(0.01 * (W - 3 * m)), static_cast<int>((fr3->height() - listHeight) * 1.3 / 2),
       static_cast<int>(0.98 * fr3->width()), listHeight);
   inptest->setVisible(false);
+}
+
+int GirderMainWindow::ErrorFrameHeight() const {
+  const int base = ErrorFrameBaseHeight();
+  if (fr_err->isHidden()) return base;
+  const QSize size(Px(kErrorWidth), base);
+  const QRect text = ErrorTextRect(fr_err, size);
+  const int needed = lab_err->heightForWidth(text.width());
+  return base + std::max(0, needed - text.height());
+}
+
+void GirderMainWindow::FitErrorFrame() {
+  if (fr_err->height() != ErrorFrameHeight()) LayOut();
+}
+
+void GirderMainWindow::ShowText(std::string_view control, const std::string& text) {
+  ViewByName::ShowText(control, text);
+  if (control == "lab_err") FitErrorFrame();
+}
+
+void GirderMainWindow::SetVisible(std::string_view control, bool visible) {
+  ViewByName::SetVisible(control, visible);
+  if (control == "fr_err") FitErrorFrame();
 }
 
 }  // namespace solvane

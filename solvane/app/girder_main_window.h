@@ -95,6 +95,9 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   void RefreshUsageFactorChart() override;
   void RefreshMainForm() override;
   void ShowCaption(const std::string& text) override;
+  // The error frame takes the height its text needs (FitErrorFrame).
+  void ShowText(std::string_view control, const std::string& text) override;
+  void SetVisible(std::string_view control, bool visible) override;
 
   // Controls (names of the form).
   QLineEdit* inptest = nullptr;
@@ -214,6 +217,12 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   void BuildGeometryAndStresses(QWidget* central);
   void BuildMenus();
   void LayOut();
+  // The height of the red "Error" frame: its own, or more where its text
+  // takes more lines than that leaves room for below its caption.
+  int ErrorFrameHeight() const;
+  // Lays the window out again where the error frame's height changes: a
+  // taller frame moves the frames below it down.
+  void FitErrorFrame();
   QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int width = 0);
 
   void ConnectHandlers();

@@ -41,6 +41,7 @@
 #include "shell/qt/grid_wheel.h"
 #include "shell/qt/shell_open.h"
 #include "shell/qt/window_place.h"
+#include "shell_qt/drawn_chart_title.h"
 
 namespace kiravel {
 namespace {
@@ -425,7 +426,9 @@ TEST_F(SideWindowsTest, MoreResultsAndDiagramShowAFailedCalculation) {
       for (int c = 0; c < 4; ++c) EXPECT_EQ(more->CellText(r, c), "") << r << " " << c;
     }
     EXPECT_TRUE(chart->table().empty());
-    EXPECT_EQ(chart->chart()->title(), failure);
+    const shell::testing::DrawnTitle title = shell::testing::DrawnChartTitle(*chart);
+    EXPECT_EQ(title.text, failure.toStdString());
+    EXPECT_TRUE(title.inside);
   };
   shown();
   // Coming back to the grid shows the failure too.
@@ -437,7 +440,7 @@ TEST_F(SideWindowsTest, MoreResultsAndDiagramShowAFailedCalculation) {
   ASSERT_FALSE(window->calculationFailed());
   EXPECT_EQ(more->CellText(19, 1), QString::fromStdString(platform::FormatNumber(window->state().width.se, "#0.000")));
   EXPECT_FALSE(chart->table().empty());
-  EXPECT_EQ(chart->chart()->title(), "");
+  EXPECT_EQ(shell::testing::DrawnChartTitle(*chart).text, "");
 }
 
 TEST_F(SideWindowsTest, DiagramClosesByAClick) {

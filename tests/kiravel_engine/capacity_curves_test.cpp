@@ -6,13 +6,16 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_view.h"
 #include "panel_fixture.h"
+#include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/result_text.h"
 
 namespace kiravel::testing {
 namespace {
@@ -271,6 +274,10 @@ class ScriptedUsageView : public PanelView {
     // Euler load) does not count.
     s_.run.lastCalculation.ClearNotices();
     s_.buckling.ufStiffener = usage_(sigx, sigy);
+    // An infinite usage factor stands for a check that could not be made.
+    if (std::isinf(s_.buckling.ufStiffener)) {
+      shell::SetFailedLine(s_.run.lastCalculation, s_.lines.uf2sLine, "UF2s = ", "scripted: not made", " (Eq 7.52)");
+    }
     s_.run.calcError = error_ && error_(sigx, sigy) ? "Error: scripted" : "";
   }
   void SetWaitCursor(bool on) override {
@@ -299,6 +306,8 @@ struct ScriptedCurveCase {
   double sigxLimit;
   float sigyLimit;
   std::vector<float> y;
+  // Why the curve has no capacity to draw; empty where it has one.
+  std::string noCapacity;
 };
 
 // U = (-sigx - 2 sigy)/250 reaches 1 at sigx = -250 with sigy = 0, and at
@@ -308,7 +317,7 @@ double Linear(double sigx, double sigy) { return (-sigx - 2 * sigy) / 250; }
 const ScriptedCurveCase kScriptedCurveCases[] = {
     {"LimitAtMinus250", Linear, {}, -250, -125, {125, 120, 115, 110, 105, 100, 95, 90, 85,
                                                  80,  75,  70,  65,  60,  55,  50, 45, 40,
-                                                 35,  30,  25,  20,  15,  10,  5,  0}},
+                                                 35,  30,  25,  20,  15,  10,  5,  0}, ""},
     // calcError ends a level (at sigy = -50, and at once from sigx = -100.5 on)
     // but not the search for the sigx limit.
     {"CalculationErrorEndsALevel",
@@ -316,21 +325,55 @@ const ScriptedCurveCase kScriptedCurveCases[] = {
      [](double sigx, double sigy) { return sigy <= -50 || sigx <= -100; },
      -250,
      -50,
-     {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+     {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     ""},
     // Every level reaches the allowable value at sigy = 0: the sigy limit is -0.1.
     {"EveryLevelReachesAtZero",
      [](double sigx, double) { return std::fmod(-sigx, 10.0) != 0 ? 1.0 : -sigx / 30; },
      {},
      -30,
      -0.1f,
-     {0, 0, 0, 0}},
+     {0, 0, 0, 0},
+     ""},
     // A usage factor equal to the allowable value ends both searches.
     {"EqualityReaches",
      [](double sigx, double sigy) { return sigx <= -20 || sigy <= -10 ? 1.0 : 0.5; },
      {},
      -20,
      -10,
-     {10, 10, 0}},
+     {10, 10, 0},
+     ""},
+    // The limit at the first step and the first level ending at sigy = 0: a
+    // bare stretch of the sigx axis, no capacity to draw, and why.
+    {"NoCapacityAtTheFirstPoint",
+     [](double, double) { return 1.25; },
+     {},
+     -10,
+     -0.1f,
+     {0, 0},
+     "the usage factor 1.25 reaches the allowable value 1.00 at Sigx = -0.5 MPa and Sigy = 0.0 MPa"},
+    {"CheckNotMadeAtTheFirstPoint",
+     [](double, double) { return std::numeric_limits<double>::infinity(); },
+     {},
+     -10,
+     -0.1f,
+     {0, 0},
+     "scripted: not made"},
+    {"ConditionAtTheFirstPoint",
+     [](double sigx, double) { return sigx <= -10 ? 1.0 : 0.5; },
+     [](double, double) { return true; },
+     -10,
+     -0.1f,
+     {0, 0},
+     "Error: scripted"},
+    // A first level that reaches below sigy = 0 is a capacity, however small.
+    {"SmallCapacity",
+     [](double sigx, double sigy) { return sigx <= -10 || sigy <= -5 ? 1.0 : 0.5; },
+     {},
+     -10,
+     -5,
+     {5, 0},
+     ""},
 };
 
 class ScriptedCurveCases : public PanelTest,
@@ -350,6 +393,7 @@ TEST_P(ScriptedCurveCases, FollowsTheUsageFactor) {
   EXPECT_EQ(cc.stiffCurveSigxLimit, k.sigxLimit);
   EXPECT_EQ(cc.stiffCurveSigyLimit, k.sigyLimit);
   EXPECT_EQ(PointYs(cc.stiffCurvePoints), k.y);
+  EXPECT_EQ(cc.stiffCurveNoCapacity, k.noCapacity);
   ExpectPointXs(cc.stiffCurvePoints);
   entered.ExpectRestored(s.panel);
   // The hourglass shows during the levels only, not during the sigx search.
@@ -428,8 +472,21 @@ namespace {
 // Beyond the Euler load the interaction equations gave small and negative
 // usage factors, so the search for the limit of Sigx stepped on past a
 // slender stiffener's capacity. A point where the axial force reaches the
-// Euler load is beyond the capacity: the limit is the first step there.
+// Euler load is beyond the capacity: the limit is the first step there. With
+// lateral pressure the usage factor reaches the allowable value at the
+// curve's first point already: the curve has no capacity to draw and says
+// why, in the locale's numbers.
 TEST_F(PanelTest, StiffenerCurveEndsWhereTheAxialForceReachesTheEulerLoad) {
+  struct Case {
+    double p1;
+    char separator;
+    float firstSigy;
+    std::string noCapacity;
+  } cases[] = {
+      {0, '.', 5, ""},
+      {0.05, '.', 0, "the usage factor 29.69 reaches the allowable value 1.00 at Sigx = -0.5 MPa and Sigy = 0.0 MPa"},
+      {0.05, ',', 0, "the usage factor 29,69 reaches the allowable value 1,00 at Sigx = -0,5 MPa and Sigy = 0,0 MPa"},
+  };
   PanelCase& c = s.panel;
   c.stiffenerType = section::FlatbarBuiltUp;
   c.stiffenerFbDims.H = 120;
@@ -438,18 +495,27 @@ TEST_F(PanelTest, StiffenerCurveEndsWhereTheAxialForceReachesTheEulerLoad) {
   c.t = 11;
   c.s1 = c.s2 = 600;
   c.tau1 = 0;
-  c.p1 = 0;
   s.run.checkMode = Buckling;
-  // At Sigx -10 the axial force of the flat bar with its plate is already
-  // above the Euler load of its 14 m span.
-  c.sigx1 = c.sigx2 = -10;
-  c.sigy1 = c.sigy3 = 0;
-  RecalculatePanelQuietly(s);
-  ASSERT_GE(s.buckling.NSd, s.buckling.Ne);
-  ASSERT_FALSE(s.run.lastCalculation.unmadeChecks().empty());
-  ComputeStiffenerCapacityCurve(s);
-  EXPECT_EQ(s.curves.stiffCurveSigxLimit, -10);
-  EXPECT_EQ(s.curves.stiffCurvePoints.size(), 2u);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.noCapacity);
+    platform::SetDecimalSeparator(k.separator);
+    c.p1 = k.p1;
+    c.sigx1 = c.sigx2 = -10;
+    c.sigy1 = c.sigy3 = 0;
+    RecalculatePanelQuietly(s);
+    if (k.p1 == 0) {
+      // At Sigx -10 the axial force of the flat bar with its plate is already
+      // above the Euler load of its 14 m span.
+      ASSERT_GE(s.buckling.NSd, s.buckling.Ne);
+      ASSERT_FALSE(s.run.lastCalculation.unmadeChecks().empty());
+    }
+    ComputeStiffenerCapacityCurve(s);
+    EXPECT_EQ(s.curves.stiffCurveSigxLimit, -10);
+    ASSERT_EQ(s.curves.stiffCurvePoints.size(), 2u);
+    EXPECT_EQ(s.curves.stiffCurvePoints[0].y, k.firstSigy);
+    EXPECT_EQ(s.curves.stiffCurveNoCapacity, k.noCapacity);
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 }  // namespace

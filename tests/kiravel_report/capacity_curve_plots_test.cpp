@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kiravel/engine/panel_engine.h"
@@ -147,6 +149,80 @@ TEST_F(CurvePlot, CombinedPlotWidensCopiesOnlyWhileThePlateCurveIsDrawn) {
   EXPECT_EQ(ticks, (std::vector<double>{95, 170}));
   EXPECT_NE(noPlate.FindText("  Stiffener: Buckling, ref DNV-RP "), nullptr);
   EXPECT_DOUBLE_EQ(noPlate.FindText("  Stiffener: Buckling, ref DNV-RP ")->y1, 21);
+}
+
+// A curve without a capacity was drawn as a bare red stretch of the Sigx
+// axis from 0 to -10 MPa, with no word, that read like a small capacity. In
+// its place stands why, in the curve's colour, broken at its words inside the
+// frame above the Sigx axis; a curve that has a capacity is drawn beside it.
+TEST_F(CurvePlot, CurveWithoutCapacityIsANoteAboveTheSigxAxis) {
+  const std::string euler = "the axial force NSd = 92.7 kN reaches the Euler load Ne = 87.3 kN";
+  const std::string yield = "the usage factor 1.25 reaches the allowable value 1.00 at Sigx = -0.5 MPa and Sigy = 0.0 MPa";
+  struct Case {
+    const char* name;
+    decltype(&DrawStiffenerCapacityCurve) plot;
+    std::string stiffener, plate;  // why each curve has no capacity
+    std::vector<std::pair<std::string, platform::Rgb>> notes;  // top down
+    size_t curveSegments;  // of the curves drawn, red and blue
+  } cases[] = {
+      {"stiffener", DrawStiffenerCapacityCurve, euler, "", {{"No stiffener capacity curve for this case: " + euler, kRed}},
+       0},
+      {"plate", DrawPlateCapacityCurve, "", yield, {{"No plate capacity curve for this case: " + yield, kBlue}}, 0},
+      {"both, the plate's drawn", DrawPlateStiffenerCapacityCurves, euler, "",
+       {{"No stiffener capacity curve for this case: " + euler, kRed}}, 3},
+      {"both, neither", DrawPlateStiffenerCapacityCurves, euler, yield,
+       {{"No stiffener capacity curve for this case: " + euler, kRed},
+        {"No plate capacity curve for this case: " + yield, kBlue}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.panel.p1 = 0.03;
+    CapacityCurves& cc = s.curves;
+    cc.stiffCurvePoints = Points({0, 0});
+    cc.stiffCurveSigxLimit = -10;
+    cc.stiffCurveSigyLimit = -0.1f;
+    cc.stiffCurveNoCapacity = c.stiffener;
+    cc.plateCurvePoints = c.plate.empty() ? Points({60, 50, 40, 0}) : Points({0, 0});
+    cc.plateCurveSigxLimit = c.plate.empty() ? -30 : -10;
+    cc.plateCurveSigyLimit = c.plate.empty() ? -60 : -0.1f;
+    cc.plateCurveNoCapacity = c.plate;
+    RecordingCanvas plot;
+    plot.charWidth = 3;  // 8-point text on a picture box of 200 units
+    plot.lineHeight = 7;
+    c.plot(plot, s, 0, 0, 0);
+
+    // The curves: only the legend swatches at x 40 to 50 besides the drawn curve.
+    size_t segments = 0;
+    for (const platform::Rgb colour : {kRed, kBlue}) {
+      for (const Primitive& line : Lines(plot, colour)) segments += line.x1 == 40 && line.x2 == 50 ? 0 : 1;
+    }
+    EXPECT_EQ(segments, c.curveSegments);
+    // The notes: their rows in order, whole, inside the frame, over the Sigx axis.
+    std::vector<Primitive> rows;
+    for (const Primitive& text : plot.Of(Kind::Text)) {
+      if (text.colour != kBlack) rows.push_back(text);
+    }
+    std::sort(rows.begin(), rows.end(), [](const Primitive& a, const Primitive& b) { return a.y1 < b.y1; });
+    std::vector<std::pair<std::string, platform::Rgb>> notes;
+    for (size_t k = 0; k < rows.size(); ++k) {
+      if (!notes.empty() && notes.back().second == rows[k].colour) {
+        notes.back().first += " " + rows[k].text;
+      } else {
+        notes.emplace_back(rows[k].text, rows[k].colour);
+      }
+      SCOPED_TRACE(rows[k].text);
+      EXPECT_GE(rows[k].x1, 20);
+      EXPECT_LE(rows[k].x1 + plot.TextWidth(rows[k].text), 200);
+      EXPECT_LE(rows[k].y1 + plot.lineHeight, 177 + 1e-9) << "over the Sigx axis and its ticks";
+      if (k > 0) {
+        EXPECT_GE(rows[k].y1 - rows[k - 1].y1, plot.lineHeight - 1e-9) << "rows over each other";
+      }
+    }
+    EXPECT_GT(rows.size(), notes.size()) << "a note too long for one row is wrapped";
+    EXPECT_EQ(notes, c.notes);
+    EXPECT_EQ(plot.foreColor(), kBlack);
+  }
 }
 
 TEST_F(CurvePlot, UnfilledCurveFailsAfterTheFrame) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/recording_canvas.h"
 #include "platform/run_error.h"
 
@@ -127,6 +130,65 @@ TEST(ReportLines, CheckLineEndsByTheRuleWhateverTheUsageFactor) {
     EXPECT_EQ(reference->colour, 0u);
     EXPECT_FALSE(reference->bold);
     EXPECT_DOUBLE_EQ(page.FindText(text)->fontSize, c.textSize);
+  }
+}
+
+// A check that could not be made prints its formula, then why in red beside
+// it, broken at its words onto rows 20 columns in, every row ending by the
+// text's end; the row is left on the cause's last row. The girder's page
+// printed a long formula alone with its whole cause on the next row, where a
+// shorter formula kept its cause beside it.
+TEST(ReportLines, FailedCheckKeepsItsCauseBesideTheFormulaAndWrapsAtWords) {
+  struct Case {
+    const char* name;
+    std::string formula;
+    std::string cause;
+    std::vector<std::string> rows;  // the cause's rows; "" for a row it leaves empty
+  } cases[] = {
+      {"fits beside the formula", "UF2p = ", "aaaa bbbb", {"aaaa bbbb"}},
+      {"short formula", "UF2p = ", "aaaa bbbb cccc dddd eeee ffff gggg",
+       {"aaaa bbbb cccc dddd", "eeee ffff", "gggg"}},
+      {"long formula", std::string(18, 'F') + " = ", "aaaa bbbb cccc dddd eeee ffff gggg",
+       {"aaaa bbbb", "cccc dddd", "eeee ffff", "gggg"}},
+      {"formula leaves no room for a word", std::string(25, 'F') + " = ", "aaaa bbbb cccc",
+       {"", "aaaa bbbb", "cccc"}},
+      {"blanks kept inside a row", "UF2p = ", "aaaa  bbbb", {"aaaa  bbbb"}},
+  };
+  constexpr double kTextEnd = 30, kRow = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageCanvas page(100, 100);
+    page.widthPerPoint = 1.0 / 8;  // one column a character
+    page.SetScale(0, 0, 100, 100);
+    page.SetFontSize(8);
+    ResultLine line;
+    line.text = c.formula;
+    line.valueText = c.cause;
+    line.colour = Red;
+    line.failed = true;
+    double row = kRow;
+    PrintFailedCheckText(page, line, 0, row, kTextEnd);
+
+    const auto texts = page.Of(RecordingCanvas::Kind::Text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, c.formula);
+    EXPECT_EQ(texts[0].colour, 0u);
+    size_t printed = 1;
+    for (size_t k = 0; k < c.rows.size(); ++k) {
+      if (c.rows[k].empty()) continue;
+      SCOPED_TRACE(c.rows[k]);
+      ASSERT_LT(printed, texts.size());
+      const auto& text = texts[printed++];
+      EXPECT_EQ(text.text, c.rows[k]);
+      EXPECT_DOUBLE_EQ(text.x1, k == 0 ? static_cast<double>(c.formula.size()) : 20);
+      EXPECT_DOUBLE_EQ(text.y1, kRow + static_cast<double>(k));
+      EXPECT_EQ(text.colour, ResultColourRgb(Red));
+      EXPECT_DOUBLE_EQ(text.fontSize, 8);
+      EXPECT_LE(text.x1 + static_cast<double>(text.text.size()), kTextEnd);
+    }
+    EXPECT_EQ(printed, texts.size());
+    EXPECT_DOUBLE_EQ(row, kRow + static_cast<double>(c.rows.size() - 1));
+    EXPECT_EQ(page.foreColor(), 0u);
   }
 }
 

@@ -20,7 +20,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "kiravel_app/qt_test_support.h"
+#include "shell_qt/drawn_chart_title.h"
 #include "platform/qt/codepage.h"
 #include "shell/qt/detailed_results_window.h"
 #include "shell/qt/print_driver.h"
@@ -201,7 +204,9 @@ void ExpectGridShowsNoPass(const std::vector<ListedRow> &rows,
 
 // The diagram of usage factors: no curve and, for its title, the failure,
 // "Nothing to optimise: " and the cause of a check not made, or the
-// condition; the curves and no title where the case has none of them.
+// condition, drawn whole inside the diagram (the girder's narrower diagram
+// drew "... reaches ..." for the Euler load's value); the curves and no title
+// where the case has none of them.
 template <typename Case>
 void ExpectDiagramShowsNoPass(const UsageFactorChartWindow &diagram,
                               const NoCheckCase<Case> &c) {
@@ -210,7 +215,12 @@ void ExpectDiagramShowsNoPass(const UsageFactorChartWindow &diagram,
     why = c.notice;
   else if (why.empty() && !c.interactionCause.empty())
     why = "Nothing to optimise: " + c.notice;
-  const std::string title = platform::ToCp1252(diagram.chart()->title());
+  const DrawnTitle drawn = DrawnChartTitle(diagram);
+  const std::string title = drawn.text;
+  EXPECT_TRUE(drawn.inside) << title;
+  EXPECT_EQ(QString::fromStdString(title),
+            QString::fromStdString(diagram.NoCurvesText()).simplified());
+  why = QString::fromStdString(why).simplified().toStdString();
   qsizetype points = 0;
   for (const QAbstractSeries *series : diagram.chart()->series()) {
     if (const auto *line = qobject_cast<const QLineSeries *>(series))
@@ -290,13 +300,95 @@ private:
   PrintDialogHook previous_;
 };
 
+// A word of a printed page and its box (points), as pdftotext -bbox gives it.
+struct PageWord {
+  QString text;
+  double xMin, yMin, xMax;
+};
+
+// The words of a page in rows (one top within a point), each row from left
+// to right, the rows from the top down.
+inline std::vector<std::vector<PageWord>> PageRows(const QString &boxes) {
+  std::vector<PageWord> words;
+  auto found =
+      QRegularExpression("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                         "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>")
+          .globalMatch(boxes);
+  while (found.hasNext()) {
+    const auto m = found.next();
+    words.push_back({m.captured(4), m.captured(1).toDouble(),
+                     m.captured(2).toDouble(), m.captured(3).toDouble()});
+  }
+  std::sort(words.begin(), words.end(), [](const PageWord &a, const PageWord &b) {
+    return a.yMin < b.yMin;
+  });
+  std::vector<std::vector<PageWord>> rows;
+  for (const PageWord &word : words) {
+    if (rows.empty() || word.yMin - rows.back().front().yMin > 1)
+      rows.emplace_back();
+    rows.back().push_back(word);
+  }
+  for (std::vector<PageWord> &row : rows) {
+    std::sort(row.begin(), row.end(), [](const PageWord &a, const PageWord &b) {
+      return a.xMin < b.xMin;
+    });
+  }
+  return rows;
+}
+
+// The interaction lines that print a cause in place of a usage factor: the
+// formula's row holds the cause's first words, the cause goes on at its words
+// on rows that all begin at one column, and the " - " that stands for the
+// usage factor follows its last word, clear of every word of it. The girder's
+// page printed "UF2g = ... =" alone and its whole cause below it, while
+// "UF2p" kept its cause beside it.
+inline void ExpectCausesWrappedAlike(const QString &boxes, const std::string &cause) {
+  const std::vector<std::vector<PageWord>> rows = PageRows(boxes);
+  const QStringList words = QString::fromStdString(cause).split(' ', Qt::SkipEmptyParts);
+  ASSERT_GE(words.size(), 2);
+  std::vector<double> continuations;
+  int lines = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const QString first = rows[r].front().text;
+    if (!first.startsWith("UF1") && !first.startsWith("UF2"))
+      continue;
+    SCOPED_TRACE(first.toStdString());
+    ++lines;
+    size_t at = 1;
+    while (at + 1 < rows[r].size() &&
+           !(rows[r][at].text == words[0] && rows[r][at + 1].text == words[1]))
+      ++at;
+    ASSERT_LT(at + 1, rows[r].size()) << "the cause does not begin beside its formula";
+    size_t row = r;
+    double causeEnd = 0;
+    for (const QString &word : words) {
+      if (at == rows[row].size()) {
+        ++row, at = 0;
+        ASSERT_LT(row, rows.size());
+        continuations.push_back(rows[row][0].xMin);
+      }
+      ASSERT_EQ(rows[row][at].text, word);
+      causeEnd = std::max(causeEnd, rows[row][at].xMax);
+      ++at;
+    }
+    ASSERT_LT(at, rows[row].size()) << "no \" - \" after the cause";
+    EXPECT_EQ(rows[row][at].text, "-");
+    EXPECT_LT(causeEnd, rows[row][at].xMin);
+  }
+  EXPECT_GT(lines, 0);
+  for (const double x : continuations)
+    EXPECT_NEAR(x, continuations.front(), 0.5) << "continuation rows begin alike";
+}
+
 // The printed page: the failure alone, or the notice above the results
 // (resultsHeading, the heading of the first results, packed), no usage
-// factor printed where none was formed, the cause printed on its lines, and
+// factor printed where none was formed, the cause printed on its lines
+// (wholeCause, where the case has one, wrapped alike on every line), and
 // every word inside the page.
 template <typename Case>
 void ExpectPageShowsNoPass(const PdfReport &report, const NoCheckCase<Case> &c,
-                           const QString &resultsHeading) {
+                           const QString &resultsHeading,
+                           const std::string &wholeCause = {}) {
   ASSERT_TRUE(report.Printed());
   const QString page = report.Text("-layout");
   const auto packed = [](QString text) {
@@ -329,6 +421,8 @@ void ExpectPageShowsNoPass(const PdfReport &report, const NoCheckCase<Case> &c,
         << page.toStdString();
   }
   const QString boxes = report.Text("-bbox");
+  if (!c.interactionCause.empty())
+    ExpectCausesWrappedAlike(boxes, wholeCause);
   const auto pageBox =
       QRegularExpression("<page width=\"([0-9.]+)\"").match(boxes);
   ASSERT_TRUE(pageBox.hasMatch());
@@ -366,7 +460,12 @@ void ExpectNoPassShownOrPrinted(
   window.Recalculate();
   print->trigger();
   report.KeepAs(program + "_" + LettersAndDigits(c.name));
-  ExpectPageShowsNoPass(report, c, resultsHeading);
+  std::string wholeCause;
+  for (const std::string &cause : run.lastCalculation.unmadeChecks()) {
+    if (!c.interactionCause.empty() && cause.rfind(c.interactionCause, 0) == 0)
+      wholeCause = cause;
+  }
+  ExpectPageShowsNoPass(report, c, resultsHeading, wholeCause);
 }
 
 } // namespace shell::testing

@@ -32,6 +32,7 @@
 #include "shell/qt/side_window_results.h"
 #include "shell/qt/usage_factor_chart.h"
 #include "shell/qt/window_place.h"
+#include "shell_qt/drawn_chart_title.h"
 
 namespace shell {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(SideWindows, GridAndDiagramFollowAFailedCalculation) {
   }
   EXPECT_EQ(more->CellText(0, 1), "Value") << "the heading stays";
   EXPECT_TRUE(chart->table().empty());
-  EXPECT_EQ(chart->chart()->title(), failure);
+  EXPECT_EQ(testing::DrawnChartTitle(*chart).text, failure.toStdString());
   for (QAbstractSeries* s : chart->chart()->series()) EXPECT_EQ(static_cast<QLineSeries*>(s)->count(), 0);
 
   calculate(false);
@@ -218,7 +219,7 @@ TEST_F(SideWindows, GridAndDiagramFollowAFailedCalculation) {
   EXPECT_EQ(more->CellText(2, 1), "0.412");
   EXPECT_EQ(more->MSFlexGrid1->columnSpan(0, 0), 1);
   EXPECT_EQ(chart->table().size(), 20u);
-  EXPECT_EQ(chart->chart()->title(), "");
+  EXPECT_EQ(testing::DrawnChartTitle(*chart).text, "");
 
   const int fills = chart->fills();
   calculate(false);

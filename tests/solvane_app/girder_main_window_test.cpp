@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTreeWidget>
+#include <string>
 
 #include "platform/text_file.h"
 #include "shell_qt/startup_batch_cases.h"
@@ -85,11 +88,65 @@ TEST(GirderMainWindow, SupportTabsShowTheRecommendedValuesWhole) {
   }
 }
 
-// The "Error" frame's caption and its text are red.
-TEST(GirderMainWindow, ErrorFrameIsRed) {
-  StartedWindow w;
-  EXPECT_EQ(w.window->fr_err->palette().color(QPalette::WindowText), QColor(Qt::red));
-  EXPECT_EQ(w.window->lab_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+// The "Error" frame's caption and its text are red, and the frame shows the
+// whole text of the calculation's error: a cause of three lines was cut
+// after two ("... is above the shear / capacity fy/sqrt(3) = 199.2 MPa" half
+// hidden).
+TEST(GirderMainWindow, ErrorFrameIsRedAndShowsItsWholeText) {
+  struct Case {
+    const char* name;
+    const char* field;
+    const char* typed;
+    std::string error[2];  // with "." and with "," for the decimal separator
+  } cases[] = {
+      {"no positive root of Eq 7.16",
+       "isigy1",
+       "-20250",
+       {"Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ",
+        "Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress "}},
+      {"shear above the plate's capacity",
+       "itau1",
+       "210",
+       {"Error in calculation: the shear stress Tau = 210.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa",
+        "Error in calculation: the shear stress Tau = 210,0 MPa is above the shear capacity fy/sqrt(3) = 199,2 MPa"}},
+  };
+  for (const char separator : {'.', ','}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + separator);
+      StartedWindow w(false, separator);
+      GirderMainWindow& win = *w.window;
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(&win));
+      EXPECT_EQ(win.fr_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+      EXPECT_EQ(win.lab_err->palette().color(QPalette::WindowText), QColor(Qt::red));
+      EXPECT_FALSE(win.fr_err->isVisible());
+      kiravel::testing::TypeAndLeave(win.findChild<QLineEdit*>(c.field), c.typed);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(win.fr_err->isVisible());
+      EXPECT_EQ(win.lab_err->text().toStdString(), c.error[separator == ',' ? 1 : 0]);
+      // The text as the label lays it out stands inside the label, and the
+      // label inside the frame, below its caption.
+      const QLabel& label = *win.lab_err;
+      EXPECT_LE(label.heightForWidth(label.width()), label.height());
+      QStyleOptionGroupBox frame;
+      frame.initFrom(win.fr_err);
+      frame.text = win.fr_err->title();
+      frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect inside =
+          win.fr_err->style()->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxContents, win.fr_err);
+      EXPECT_TRUE(inside.contains(label.geometry()))
+          << label.y() << " " << label.height() << " in " << inside.y() << " " << inside.height();
+      // The frame stands clear of the frames beside it.
+      for (const QWidget* other : {static_cast<QWidget*>(win.fr22), static_cast<QWidget*>(win.fr23),
+                                   static_cast<QWidget*>(win.fr31)}) {
+        EXPECT_FALSE(other->geometry().adjusted(1, 1, -1, -1).intersects(win.fr_err->geometry()))
+            << other->objectName().toStdString() << " " << other->geometry().y() << "+" << other->height() << " "
+            << win.fr_err->geometry().y() << "+" << win.fr_err->height();
+      }
+      if (const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        win.grab().save(dir + "/solvane_error_" + QString::number(&c - cases) + "_" + separator + ".png");
+      }
+    }
+  }
 }
 
 TEST(GirderMainWindow, StartUpBatchWritesDummySolvoAndShowsTheLastRow) {

@@ -13,6 +13,7 @@
 #include "shell/qt/detailed_results_window.h"
 #include "shell/qt/explanation_window.h"
 #include "shell/qt/usage_factor_chart.h"
+#include "shell_qt/drawn_chart_title.h"
 #include "solvane/app/girder_side_windows.h"
 #include "solvane_app/girder_test_support.h"
 
@@ -111,7 +112,9 @@ TEST(GirderSideWindows, MoreResultsAndDiagramShowAFailedCalculation) {
   EXPECT_EQ(more->CellText(1, 0), failure);
   EXPECT_EQ(more->CellText(8, 1), "");
   EXPECT_TRUE(chart->table().empty());
-  EXPECT_EQ(chart->chart()->title(), failure);
+  const shell::testing::DrawnTitle title = shell::testing::DrawnChartTitle(*chart);
+  EXPECT_EQ(title.text, failure.toStdString());
+  EXPECT_TRUE(title.inside);
 
   s.girder.t = t;
   window.Recalculate();
