@@ -9,8 +9,9 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QProcess>
-#include <QTimer>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <array>
 #include <filesystem>
 
@@ -408,23 +409,14 @@ TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
     ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
     messages.clear();
     Type(c.field, c.typed);
-    int boxes = 0;
-    std::function<void()> closeBox = [&] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
-        ++boxes;
-        box->close();
-      } else {
-        QTimer::singleShot(20, closeBox);
-      }
-    };
-    const platform::MessageInterceptor log = c.boxOnScreen ? platform::SetMessageInterceptor({}) : nullptr;
-    if (c.boxOnScreen) QTimer::singleShot(20, closeBox);
+    std::optional<testing::BoxesOnScreen> screen;
+    if (c.boxOnScreen) screen.emplace();
     c.leave(Field(c.field));
     QCoreApplication::processEvents();
-    if (c.boxOnScreen) {
+    if (screen) {
       ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-      platform::SetMessageInterceptor(log);
-      EXPECT_EQ(boxes, 1);
+      EXPECT_EQ(screen->closed(), 1);
+      screen.reset();
     } else {
       EXPECT_EQ(Messages(), std::vector<std::string>{" l >= s "});
     }
@@ -446,23 +438,13 @@ TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
 
 TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
   // A real message box this time, closed by a timer as a user would.
-  const platform::MessageInterceptor log = platform::SetMessageInterceptor({});
-  int boxes = 0;
-  std::function<void()> closeBox = [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      ++boxes;
-      box->close();
-    } else {
-      QTimer::singleShot(20, closeBox);
-    }
-  };
-  QTimer::singleShot(20, closeBox);
+  std::optional<testing::BoxesOnScreen> screen(std::in_place);
   const int before = window->recalculations();
   Type("ia", "10");
   Leave();
   ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-  platform::SetMessageInterceptor(log);
-  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(screen->closed(), 1);
+  screen.reset();
   EXPECT_EQ(window->recalculations(), before);
   EXPECT_EQ(FocusName(), "ia");
 }
