@@ -295,9 +295,28 @@ void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const Profil
   ComputeStiffenerSectionProperties(p, typeCode);
 }
 
-std::string StiffenerProfileText(const StiffenerProfile& p, int16_t typeCode) {
+std::string DimensionText(double value, std::string_view pattern) {
+  const std::string base(pattern);
+  if (!std::isfinite(value)) return platform::FormatNumber(value, base);
+  const size_t point = base.find('.');
+  const int shown = point == std::string::npos ? 0 : static_cast<int>(base.size() - point - 1);
+  // The fewest decimals, not below the pattern's, that give the number back.
+  const auto single = static_cast<float>(value);
+  int decimals = shown;
+  for (double scale = std::pow(10.0, shown); decimals < 7; ++decimals, scale *= 10) {
+    if (static_cast<float>(std::round(value * scale) / scale) == single) break;
+  }
+  if (decimals == shown) return platform::FormatNumber(value, base);
+  std::string wider = point == std::string::npos ? base + "." : base;
+  wider.append(static_cast<size_t>(decimals - shown), '0');
+  return platform::FormatNumber(value, wider);
+}
+
+std::string StiffenerProfileText(const StiffenerProfile& p, int16_t typeCode, bool asHeld) {
   CheckTypeCode(typeCode);
-  using platform::FormatNumber;
+  const auto FormatNumber = [asHeld](double value, const char* pattern) {
+    return asHeld ? DimensionText(value, pattern) : platform::FormatNumber(value, pattern);
+  };
   const std::string h = FormatNumber(p.H, "00");
   const std::string b = FormatNumber(p.B, "00");
   const std::string tw = FormatNumber(p.tw, "0.0");

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "section/profile_tables.h"
 
@@ -94,9 +95,17 @@ void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source);
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                              const StiffenerSource& source);
 
+// A dimension of a section as a page prints it: in its pattern ("#0",
+// "#0.0"), with the further decimals the value holds, so that the page shows
+// what the case calculates with (a flange width of 90.4 in "#0" prints 90.4,
+// 90 prints 90). The digits held are those of the 32-bit number that a typed
+// or read dimension is.
+std::string DimensionText(double value, std::string_view pattern);
+
 // The short description of the profile ("L 200x90x9.0x12.0"), with the
-// locale's decimal separator.
-std::string StiffenerProfileText(const StiffenerProfile& p, int16_t typeCode);
+// locale's decimal separator; asHeld shows each dimension as DimensionText
+// does (a page).
+std::string StiffenerProfileText(const StiffenerProfile& p, int16_t typeCode, bool asHeld = false);
 
 // Name of the type's small picture for the profile button ("pic_small_l", ...).
 const char* StiffenerPictureName(int16_t typeCode);

@@ -4,6 +4,7 @@
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/result_text.h"
 
 namespace shell {
 
@@ -43,6 +44,66 @@ std::string EulerLoadCause(std::string_view nsd, std::string_view ne) {
   cause += ne;
   cause += " kN";
   return cause;
+}
+
+namespace {
+
+// One equation of a continuous family: its resistances by member and name.
+struct Resistance {
+  double BeamColumnForces::*value;
+  const char* name;
+  const char* unit;
+};
+struct FamilyEquation {
+  Resistance nk;
+  Resistance nr;  // name empty: the equation has no term -2 NSd/NR
+  Resistance mr;
+};
+
+using F = BeamColumnForces;
+constexpr Resistance kNone{nullptr, "", ""};
+constexpr FamilyEquation kPlateSide[] = {
+    {{&F::NksRd1, "NksRd1", " kN"}, kNone, {&F::Ms1Rd, "Ms1Rd", " kNm"}},                           // Eq 7.50
+    {{&F::NkpRd1, "NkpRd1", " kN"}, {&F::NRd1, "NRd1", " kN"}, {&F::Mp1Rd, "Mp1Rd", " kNm"}},    // Eq 7.51
+    {{&F::NksRd2, "NksRd2", " kN"}, {&F::NRd2, "NRd2", " kN"}, {&F::Mst2Rd, "Mst2Rd", " kNm"}},  // Eq 7.52
+    {{&F::NkpRd2, "NkpRd2", " kN"}, kNone, {&F::Mp2Rd, "Mp2Rd", " kNm"}},                           // Eq 7.53
+};
+constexpr FamilyEquation kOtherSide[] = {
+    {{&F::NksRd1, "NksRd1", " kN"}, {&F::NRd1, "NRd1", " kN"}, {&F::Mst1Rd, "Mst1Rd", " kNm"}},  // Eq 7.54
+    {{&F::NkpRd1, "NkpRd1", " kN"}, kNone, {&F::Mp1Rd, "Mp1Rd", " kNm"}},                           // Eq 7.55
+    {{&F::NksRd2, "NksRd2", " kN"}, kNone, {&F::Ms2Rd, "Ms2Rd", " kNm"}},                           // Eq 7.56
+    {{&F::NkpRd2, "NkpRd2", " kN"}, {&F::NRd2, "NRd2", " kN"}, {&F::Mp2Rd, "Mp2Rd", " kNm"}},    // Eq 7.57
+};
+
+Capacity Named(const BeamColumnForces& f, const Resistance& r) { return {r.name, f.*r.value, "0.0", r.unit}; }
+
+}  // namespace
+
+std::string ZStarFamilyCause(const BeamColumnForces& f, bool plateSide) {
+  if (std::string cause = CapacityCause({{"Ne", f.Ne, "0.0", " kN"}}); !cause.empty()) return cause;
+  if (ReachesEulerLoad(f.NSd, f.Ne)) {
+    const std::string ne = f.neSingle ? platform::FormatNumber(static_cast<float>(f.Ne), "0.0")
+                                      : platform::FormatNumber(f.Ne, "0.0");
+    return EulerLoadCause(platform::FormatNumber(f.NSd, "0.0"), ne);
+  }
+  for (const FamilyEquation& eq : plateSide ? kPlateSide : kOtherSide) {
+    std::string cause = *eq.nr.name != 0 ? CapacityCause({Named(f, eq.nk), Named(f, eq.nr), Named(f, eq.mr)})
+                                         : CapacityCause({Named(f, eq.nk), Named(f, eq.mr)});
+    if (!cause.empty()) return cause;
+  }
+  return {};
+}
+
+ZStarScans PlanZStarScans(const BeamColumnForces& f, double psdMax, double psdMin) {
+  ZStarScans scans{psdMax >= 0, psdMin <= 0, {}};
+  if (scans.plateSide) scans.cause = ZStarFamilyCause(f, true);
+  if (scans.cause.empty() && scans.otherSide) scans.cause = ZStarFamilyCause(f, false);
+  return scans;
+}
+
+bool PlateSideGoverns(const ZStarScans& scans, const BeamColumnForces& f, double plateSide, double otherSide) {
+  if (plateSide > otherSide) return scans.plateSide || ZStarFamilyCause(f, true).empty();
+  return !scans.otherSide && !ZStarFamilyCause(f, false).empty();
 }
 
 }  // namespace shell

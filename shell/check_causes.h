@@ -42,4 +42,42 @@ bool ReachesEulerLoad(double nsd, double ne);
 // "the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN".
 std::string EulerLoadCause(std::string_view nsd, std::string_view ne);
 
+// The forces and resistances of the continuous beam-column checks of the
+// panel and the girder (kN, kNm), named as their result lines name them.
+// Eq 7.50 - 7.53 (lateral pressure on the plate side) take NksRd1 / Ms1Rd,
+// NkpRd1 / NRd1 / Mp1Rd, NksRd2 / NRd2 / Mst2Rd and NkpRd2 / Mp2Rd; Eq 7.54 -
+// 7.57 (on the stiffener or girder side) NksRd1 / NRd1 / Mst1Rd, NkpRd1 /
+// Mp1Rd, NksRd2 / Ms2Rd and NkpRd2 / NRd2 / Mp2Rd.
+struct BeamColumnForces {
+  double NSd = 0;
+  double Ne = 0;
+  bool neSingle = false;  // Ne is a 32-bit number, shown from its own digits
+  double NksRd1 = 0, NkpRd1 = 0, NRd1 = 0, NksRd2 = 0, NkpRd2 = 0, NRd2 = 0;
+  double Ms1Rd = 0, Ms2Rd = 0, Mst1Rd = 0, Mst2Rd = 0, Mp1Rd = 0, Mp2Rd = 0;
+};
+
+// Why the z* of a continuous family cannot be optimised: Ne zero or less, the
+// axial force at the Euler load, or the first resistance of the family's own
+// equations that is zero or less, in the words of its line; empty when every
+// usage factor of the family can be formed at any z*. A resistance only the
+// other family takes does not count.
+std::string ZStarFamilyCause(const BeamColumnForces& f, bool plateSide);
+
+// The families a z* optimisation scans and whether it can run: the plate
+// side when psdMax >= 0, the other side when psdMin <= 0 (both at 0), and
+// the cause of the first scanned family that cannot be optimised (empty: the
+// scans run).
+struct ZStarScans {
+  bool plateSide = false;
+  bool otherSide = false;
+  std::string cause;
+};
+ZStarScans PlanZStarScans(const BeamColumnForces& f, double psdMax, double psdMin);
+
+// Whether the plate side governs after the scans, given the smallest largest
+// usage factor of each (0 for a family not scanned): the plate side when it
+// is the larger, else the other side, ties included. A family not scanned
+// governs (and is scanned then) only where it can be optimised.
+bool PlateSideGoverns(const ZStarScans& scans, const BeamColumnForces& f, double plateSide, double otherSide);
+
 }  // namespace shell

@@ -92,10 +92,10 @@ FigureFrame SectionFigureFrame(double W, double Hf) {
 }
 
 void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, const char* picture, int16_t figureMode,
-                       const section::ProfileOutline& outline, std::string_view widthLabel) {
+                       const section::ProfileOutline& outline, std::string_view widthLabel, bool calculated) {
   if (picture == nullptr) return;
   box.ClearFigure();
-  if (figureMode != 0) {
+  if (figureMode != 0 || !calculated) {
     box.SetFigureCaption("Figure not to Scale");
     box.ShowStoredPicture(picture);
     return;

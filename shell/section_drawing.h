@@ -46,7 +46,10 @@ FigureFrame SectionFigureFrame(double W, double Hf);
 // cleared, then the stored picture when figureMode is not 0, else the
 // section of outline drawn to scale (the L from the table, the bulb flat and
 // the trapezoid as polygons). A null picture (a type without one) does nothing.
+// A case without a calculation (refused, or failed) has no outline of its
+// own: calculated false shows the stored picture whatever the mode, never
+// the outline of the case calculated before.
 void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, const char* picture, int16_t figureMode,
-                       const section::ProfileOutline& outline, std::string_view widthLabel);
+                       const section::ProfileOutline& outline, std::string_view widthLabel, bool calculated = true);
 
 }  // namespace shell

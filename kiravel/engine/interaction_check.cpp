@@ -84,14 +84,6 @@ std::string EquationCause(const BucklingResults& b, const InteractionTerm& t) {
   return shell::CapacityCause({{t.nkName, t.nk, "0.0", " kN"}, {t.mrName, t.mr, "0.0", " kNm"}});
 }
 
-std::string FamilyCause(const BucklingResults& b, Family f, double z) {
-  for (int j = 0; j < FamilySize(f); ++j) {
-    std::string cause = EquationCause(b, EquationTerm(b, f, j, z));
-    if (!cause.empty()) return cause;
-  }
-  return {};
-}
-
 InteractionTerm EquationTerm(const BucklingResults& b, Family f, int j, double z) {
   if (IsContinuous(f)) return ContinuousEquationTerm(b, IsPlateSide(f), j);
   return SnipedEquationTerm(b, IsPlateSide(f), j, z);

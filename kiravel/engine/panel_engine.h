@@ -43,6 +43,10 @@ float CheckStiffenerContinuousStiffenerSide(PanelState& s);
 float CheckStiffenerSnipedPlateSide(PanelState& s);
 float CheckStiffenerSnipedStiffenerSide(PanelState& s);
 void OptimizeStiffenerZStar(PanelState& s);
+// The optimisation after its buckling check: the scans of the families the
+// pressures call for (when each can be optimised) and the check at the
+// chosen z*.
+void ChooseStiffenerZStar(PanelState& s);
 double ScanStiffenerZStarPlateSide(PanelState& s);
 double ScanStiffenerZStarStiffenerSide(PanelState& s);
 void CheckWebStiffenerStiffness(PanelState& s);

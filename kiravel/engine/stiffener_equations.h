@@ -116,10 +116,6 @@ int FamilySize(Family f);
 // Euler force (1 - NSd/Ne is not positive); empty when it has one.
 std::string EquationCause(const BucklingResults& b, const InteractionTerm& t);
 
-// The first cause of the equations of a family at z, empty when each has a
-// usage factor.
-std::string FamilyCause(const BucklingResults& b, Family f, double z);
-
 // The equation j of a family (0 = UF1s, 1 = UF1p, 2 = UF2s, 3 = UF2p for a
 // continuous stiffener; 0 = UF2s, 1 = UF2p for a sniped one) with the values
 // of b. The sniped stiffener-side equations depend on z (the branch

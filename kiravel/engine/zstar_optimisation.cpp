@@ -20,12 +20,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/stiffener_equations.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/check_causes.h"
 
 namespace kiravel {
 namespace {
@@ -128,36 +128,40 @@ double ScanStiffenerZStarStiffenerSide(PanelState& s) {
 
 void OptimizeStiffenerZStar(PanelState& s) {
   CheckStiffenerBuckling(s);
+  ChooseStiffenerZStar(s);
+}
+
+void ChooseStiffenerZStar(PanelState& s) {
   const BucklingResults& b = s.buckling;
   // A family whose usage factors cannot all be formed (the axial force at the
-  // Euler load, a resistance of zero or less) leaves nothing to optimise: the
-  // check's lines say why, z* stays where the section put it, and the scans
-  // and their curves are left alone.
+  // Euler load, a resistance of its equations of zero or less) leaves nothing
+  // to optimise: the check's lines say why, z* stays where the section put
+  // it, and the scans and their curves are left alone.
   const ResultLines& l = s.lines;
   if (l.uf1sLine.failed || l.uf1pLine.failed || l.uf2sLine.failed || l.uf2pLine.failed) return;
-  for (const auto& [scanned, f] : {std::pair{b.pSdmax >= 0, Family::ContinuousPlateSide},
-                                   std::pair{b.pSdmin <= 0, Family::ContinuousStiffenerSide}}) {
-    if (!scanned) continue;
-    if (const std::string cause = stiffener::FamilyCause(b, f, 0.0); !cause.empty()) {
-      s.run.lastCalculation.AddUnmadeCheck(cause);
-      return;
-    }
+  const shell::BeamColumnForces forces{b.NSd,   b.Ne,    true,    b.NksRd1, b.NkpRd1, b.NRd1,  b.NksRd2,
+                                       b.NkpRd2, b.NRd2, b.Ms1Rd, b.Ms2Rd,  b.Mst1Rd, b.Mst2Rd, b.Mp1Rd,
+                                       b.Mp2Rd};
+  const shell::ZStarScans scans = shell::PlanZStarScans(forces, b.pSdmax, b.pSdmin);
+  if (!scans.cause.empty()) {
+    s.run.lastCalculation.AddUnmadeCheck(scans.cause);
+    return;
   }
   double a = 0;
   double bs = 0;
   Family lastScanned = Family::None;
-  if (b.pSdmax >= 0) {
+  if (scans.plateSide) {
     a = ScanStiffenerZStarPlateSide(s);
     lastScanned = Family::ContinuousPlateSide;
   }
-  if (b.pSdmin <= 0) {
+  if (scans.otherSide) {
     bs = ScanStiffenerZStarStiffenerSide(s);
     lastScanned = Family::ContinuousStiffenerSide;
   }
   // The governing family is scanned again, so that its curves, result and z*
   // stand, and checked at its z*. Scanning the family just scanned once more
   // would change nothing, so that scan is left out.
-  if (a > bs) {
+  if (shell::PlateSideGoverns(scans, forces, a, bs)) {
     if (lastScanned != Family::ContinuousPlateSide) ScanStiffenerZStarPlateSide(s);
     CheckStiffenerContinuousPlateSide(s);
   } else {

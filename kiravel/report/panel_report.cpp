@@ -36,6 +36,8 @@ struct PropertyLine {
   double value;
   const char* format;
   const char* unit;
+  // A dimension of the section prints the digits the case holds (a typed 90.4 in "#0").
+  bool dimension = false;
 };
 
 void PrintPropertyLines(platform::Canvas& g, double& row, double labelCol, double equalsCol, double valueEdge,
@@ -46,7 +48,9 @@ void PrintPropertyLines(platform::Canvas& g, double& row, double labelCol, doubl
     g.Print(line.symbol);
     g.SetCurrentPosition(equalsCol, row);
     g.Print("=");
-    shell::PrintRightAligned(g, valueEdge, row, FormatNumber(line.value, line.format));
+    shell::PrintRightAligned(g, valueEdge, row,
+                             line.dimension ? section::DimensionText(line.value, line.format)
+                                            : FormatNumber(line.value, line.format));
     g.PrintLine(std::string(" ") + line.unit);
   }
 }
@@ -426,14 +430,14 @@ std::string ReportDesignation(const StiffenerProfile& p, int16_t typeCode) {
     default: break;
   }
   if (typeCode < section::LTable || typeCode > section::IBuiltUp) return {};
-  return "  " + section::StiffenerProfileText(p, typeCode);
+  return "  " + section::StiffenerProfileText(p, typeCode, true);
 }
 
 void PrintAngleProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                           double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0.0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
-                      {"tf", p.tf, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                     {{"H", p.H, "#00", "mm", true}, {"B", p.B, "#0.0", "mm", true}, {"tw", p.tw, "#0.0", "mm", true},
+                      {"tf", p.tf, "#0.0", "mm", true}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
                       {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"},
                       {"Iz", p.Iz, "0.000E+0", "mm4"}});
 }
@@ -441,8 +445,8 @@ void PrintAngleProperties(platform::Canvas& g, const StiffenerProfile& p, double
 void PrintTeeProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                         double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
-                      {"tf", p.tf, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                     {{"H", p.H, "#00", "mm", true}, {"B", p.B, "#0", "mm", true}, {"tw", p.tw, "#0.0", "mm", true},
+                      {"tf", p.tf, "#0.0", "mm", true}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
                       {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"},
                       {"Iz", p.Iz, "0.000E+0", "mm4"}});
 }
@@ -450,7 +454,7 @@ void PrintTeeProperties(platform::Canvas& g, const StiffenerProfile& p, double& 
 void PrintFlatBarProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                             double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"tw", p.tw, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"},
+                     {{"H", p.H, "#00", "mm", true}, {"tw", p.tw, "#0.0", "mm", true}, {"A", p.As, "#00", "mm2"},
                       {"g", p.weight, "#0.0", "kg/m"}, {"ez", p.centroid, "#0.0", "mm"},
                       {"Iy", p.Iy, "0.000E+0", "mm4"}});
 }
@@ -458,8 +462,8 @@ void PrintFlatBarProperties(platform::Canvas& g, const StiffenerProfile& p, doub
 void PrintBulbFlatProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                              double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"tw", p.tw, "#0.0", "mm"}, {"c", p.c, "#0.0", "mm"},
-                      {"r", p.r, "#0.0", "mm"}, {"B", p.B, "#0.0", "mm"}, {"tf", p.tf, "#0.0", "mm"},
+                     {{"H", p.H, "#00", "mm", true}, {"tw", p.tw, "#0.0", "mm", true}, {"c", p.c, "#0.0", "mm", true},
+                      {"r", p.r, "#0.0", "mm", true}, {"B", p.B, "#0.0", "mm"}, {"tf", p.tf, "#0.0", "mm"},
                       {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"}, {"ez", p.centroid, "#0.0", "mm"},
                       {"Iy", p.Iy, "0.000E+0", "mm4"}, {"Iz", p.Iz, "0.000E+0", "mm4"}});
 }
@@ -467,7 +471,7 @@ void PrintBulbFlatProperties(platform::Canvas& g, const StiffenerProfile& p, dou
 void PrintRhsProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                         double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
+                     {{"H", p.H, "#00", "mm", true}, {"B", p.B, "#0", "mm", true}, {"tw", p.tw, "#0.0", "mm", true},
                       {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"}, {"ez", p.centroid, "#0.0", "mm"},
                       {"Iy", p.Iy, "0.000E+0", "mm4"}});
 }
@@ -475,16 +479,16 @@ void PrintRhsProperties(platform::Canvas& g, const StiffenerProfile& p, double& 
 void PrintTrapezoidProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                               double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"a", p.c, "#0", "mm"},
-                      {"tw", p.tw, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                     {{"H", p.H, "#00", "mm", true}, {"B", p.B, "#0", "mm", true}, {"a", p.c, "#0", "mm", true},
+                      {"tw", p.tw, "#0.0", "mm", true}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
                       {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"}});
 }
 
 void PrintIBeamProperties(platform::Canvas& g, const StiffenerProfile& p, double& row, double labelCol,
                           double equalsCol, double valueEdge) {
   PrintPropertyLines(g, row, labelCol, equalsCol, valueEdge,
-                     {{"H", p.H, "#00", "mm"}, {"B", p.B, "#0", "mm"}, {"tw", p.tw, "#0.0", "mm"},
-                      {"tf", p.tf, "#0.0", "mm"}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
+                     {{"H", p.H, "#00", "mm", true}, {"B", p.B, "#0", "mm", true}, {"tw", p.tw, "#0.0", "mm", true},
+                      {"tf", p.tf, "#0.0", "mm", true}, {"A", p.As, "#00", "mm2"}, {"g", p.weight, "#0.0", "kg/m"},
                       {"ez", p.centroid, "#0.0", "mm"}, {"Iy", p.Iy, "0.000E+0", "mm4"},
                       {"Iz", p.Iz, "0.000E+0", "mm4"}});
   row += 1;

@@ -28,7 +28,7 @@ void ShowStiffenerProfileFigure(const PanelState& s, section::ProfileFigureBox* 
   if (box == nullptr) return;
   const int16_t type = s.panel.stiffenerType;
   shell::ShowSectionFigure(*box, type, section::StiffenerFigureName(type), s.run.figureMode, s.outline,
-                           shell::kPanelWidthLabel);
+                           shell::kPanelWidthLabel, !s.run.lastCalculation.failed());
 }
 
 void PrintProportionChecks(platform::Canvas& target, double& row, double x, int16_t mode,

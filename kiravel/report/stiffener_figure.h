@@ -17,8 +17,9 @@ inline FigureFrame StiffenerFigureFrame(double W, double Hf) { return shell::Sec
 
 // Fills the figure box of the current stiffener type's dialog (box: that
 // dialog's figure; the caller passes nullptr when it is not loaded): the
-// stored picture when figureMode is not 0, else the section with its
-// effective plate drawn to scale. A type outside 0 to 9 does nothing.
+// stored picture when figureMode is not 0 or the case has no calculation,
+// else the section with its effective plate drawn to scale. A type outside 0
+// to 9 does nothing.
 void ShowStiffenerProfileFigure(const PanelState& s, section::ProfileFigureBox* box);
 
 // Prints the flange (Eq 9.1) and web (Eq 9.2) proportion checks at column x

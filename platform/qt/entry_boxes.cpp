@@ -24,6 +24,9 @@ namespace {
 
 // The colour a box shows while its window is active.
 constexpr const char* kOwnColour = "entryColour";
+// A colour the program gave the box (a corrected value's): entering the box
+// keeps it in place of the focus colour, until the box is left.
+constexpr const char* kMarkedColour = "entryMarked";
 
 // Every window's boxes, for the commit before a command.
 std::vector<EntryBoxes*>& Instances() {
@@ -145,6 +148,7 @@ void EntryBoxes::SetBackground(QLineEdit* box, const QColor& colour) {
   // value warned of, the focus given back): it shows the focus colour.
   const auto in = [box](const EntryBoxes* boxes) { return boxes->entered_ == box; };
   if (colour == kLeftColour && std::any_of(Instances().begin(), Instances().end(), in)) return;
+  box->setProperty(kMarkedColour, colour != kLeftColour && colour != kFocusColour);
   box->setProperty(kOwnColour, colour);
   Paint(box, colour);
 }
@@ -263,7 +267,9 @@ void EntryBoxes::Enter(QLineEdit* box) {
   if (QLineEdit* before = std::exchange(entered_, box); before != nullptr && before != box) {
     SetBackground(before, kLeftColour);
   }
-  box->setProperty(kOwnColour, kFocusColour);
+  // A box the program has just marked (the value it corrected) keeps that
+  // colour while the user is in it.
+  if (!box->property(kMarkedColour).toBool()) box->setProperty(kOwnColour, kFocusColour);
   ShowFocusColour();
   if (IsFreeText(box)) return;
   // Typing replaces the text. The box's own focus handling, which runs after

@@ -12,7 +12,9 @@
 //   replaces it.
 // - Exactly one box shows the focus colour: the one the user is in, while
 //   its window is active (a menu of the window open included); every other
-//   box is white.
+//   box is white. A box the program marks with a colour of its own (a value
+//   it corrected) shows that colour in place of the focus colour until the
+//   user leaves it.
 // - Enter moves the focus to the next box (the key is swallowed).
 // - Leaving a box for another control of the same window commits it: the
 //   owner's commit converts, stores, shows and tests the text. A box that
@@ -94,6 +96,9 @@ class EntryBoxes : public QObject {
   void FocusBack(QLineEdit* box);
 
   // The background of a box: the colour it shows while its window is active.
+  // A colour other than white and the focus colour (a corrected value's) is
+  // the box's until it is left: entering it, also by the move that led to
+  // the correction, keeps that colour in place of the focus colour.
   static void SetBackground(QLineEdit* box, const QColor& colour);
 
  protected:

@@ -122,6 +122,13 @@ void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBe
   // here or in the owner window.
   ClearProperties();
   host_.ReportFailure(error);
+  // The figure of the case comes before the box: with no calculation of the
+  // case it is the type's stored picture.
+  try {
+    host_.ShowFigure(*this);
+  } catch (const std::exception&) {
+    // The box tells the failure; a figure that cannot be drawn stays blank.
+  }
   platform::ShowHeldViewMessages(host_.ownerWindow());
   // The box comes over the dialog, which stays active and usable after it. A
   // failure that an activation or a closing meets again is not told again,
@@ -163,26 +170,28 @@ void StiffenerDialog::Activate() {
   if (boxes_ != nullptr && !boxes_->CommitFocusedBox()) return;
   const platform::HeldViewMessages held(host_.ownerWindow());
   const StiffenerDialogVariant& v = host_.variant();
-  bool current = false;  // the dialog's profile is the case's
-  Run(
-      [&] {
-        if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
-          int16_t& mode = host_.figureMode();
-          mode = mode == 0 ? 1 : 0;
-        } else {
-          pic1->canvas().SetScale(0, 75, 100, 0);
-          pic1->SetBorder(platform::PictureBox::Border::None);
-        }
-        host_.stiffenerType() = code_;
-        host_.MakeCurrent(code_);
-        current = true;
-        host_.Recalculate();
-      },
-      Told::Again);
-  // The dimensions show also after a failed calculation: the dialog is where
-  // the user mends them. A row that cannot be made current (beyond the table,
-  // from a damaged file) can still be replaced by a choice in the list.
   const int shown = platform::MessagesShown();
+  bool current = false;  // the dialog's profile is the case's
+  std::exception_ptr failure;
+  try {
+    if (code_ == FlatbarBuiltUp && v.flatBarActivationSwitchesFigure) {
+      int16_t& mode = host_.figureMode();
+      mode = mode == 0 ? 1 : 0;
+    } else {
+      pic1->canvas().SetScale(0, 75, 100, 0);
+      pic1->SetBorder(platform::PictureBox::Border::None);
+    }
+    host_.stiffenerType() = code_;
+    host_.MakeCurrent(code_);
+    current = true;
+    host_.Recalculate();
+  } catch (const std::exception&) {
+    failure = std::current_exception();
+  }
+  // The dimensions show also after a failed calculation, and before its box:
+  // the dialog is where the user mends them. A row that cannot be made
+  // current (beyond the table, from a damaged file) can still be replaced by
+  // a choice in the list.
   try {
     if (isTableDialog()) {
       FillCombo();
@@ -190,8 +199,17 @@ void StiffenerDialog::Activate() {
     } else {
       FillBoxes();
     }
-    ShowProperties();
-    if (current) host_.ShowFigure(*this);
+    if (!failure) {
+      ShowProperties();
+      if (current) host_.ShowFigure(*this);
+      platform::ForgetShownFailure(this);
+    }
+  } catch (const std::exception&) {
+    if (!failure) failure = std::current_exception();
+  }
+  if (!failure) return;
+  try {
+    std::rethrow_exception(failure);
   } catch (const std::exception& e) {
     Failed(e, Told::Again, shown);
   }
@@ -277,16 +295,14 @@ void StiffenerDialog::ChooseWebClass(int16_t value) {
 }
 
 void StiffenerDialog::FillBoxes() {
-  const OutlineDims p = host_.currentDims();
-  const auto fill = [](QLineEdit* box, double value, const char* format) {
-    if (box != nullptr) box->setText(Text(platform::FormatNumber(value, format)));
-  };
-  fill(isth, p.H, "##0");
-  fill(istb, p.B, "##0");
-  fill(ista, p.c, "##0");
-  fill(isttw, p.tw, "##0.0");
-  fill(isttf, p.tf, "##0.0");
-  fill(istaa, p.a, "##0.0");
+  // The dialog's own dimensions, as the case holds them: also those of a
+  // section that cannot exist, which no current profile takes.
+  const BuiltUpDims& dims = host_.builtUpDims(code_);
+  for (QLineEdit* box : {isth, istb, ista, isttw, isttf, istaa}) {
+    if (box == nullptr) continue;
+    const BoxRule& rule = RuleOf(box->objectName().toStdString());
+    box->setText(Text(platform::FormatNumber(dims.*MemberOf(rule.dim), rule.format)));
+  }
   ShowWebClassOption();
 }
 

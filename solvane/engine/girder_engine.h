@@ -76,6 +76,10 @@ float CheckGirderSnipedGirderSide(GirderState& s, bool writeLines = true);
 
 // z* optimisation of a continuous girder.
 void OptimizeGirderZStar(GirderState& s);
+// The optimisation after its buckling check: the scans of the families the
+// pressures call for (when each can be optimised) and the check at the
+// chosen z*.
+void ChooseGirderZStar(GirderState& s);
 double ScanGirderZStarPlateSide(GirderState& s);
 double ScanGirderZStarGirderSide(GirderState& s);
 

@@ -80,16 +80,6 @@ double Scan(GirderState& s, const Line (&lines)[4]) {
   return smallest;
 }
 
-// Whether every usage factor of a scan can be formed: the Euler force and
-// every resistance positive, the axial force below the Euler load.
-bool EveryScanFormed(const BucklingResults& b) {
-  for (const double r : {b.Ne, b.NksRd1, b.NkpRd1, static_cast<double>(b.NRd1), b.NksRd2, b.NkpRd2, b.NRd2, b.Ms1Rd,
-                         b.Ms2Rd, b.Mst1Rd, static_cast<double>(b.Mst2Rd), b.Mp1Rd, static_cast<double>(b.Mp2Rd)}) {
-    if (!(r > 0)) return false;
-  }
-  return !shell::ReachesEulerLoad(b.NSd, b.Ne);
-}
-
 }  // namespace
 
 // Eq 7.50 to 7.53.
@@ -115,30 +105,36 @@ double ScanGirderZStarGirderSide(GirderState& s) {
 void OptimizeGirderZStar(GirderState& s) {
   // The governing family's run at the end writes the interaction lines.
   CheckGirderBuckling(s, false);
+  ChooseGirderZStar(s);
+}
+
+void ChooseGirderZStar(GirderState& s) {
   const BucklingResults& b = s.buckling;
-  double a = 0, c = 0;
-  const bool plateSide = b.psdMax >= 0;
-  const bool girderSide = b.psdMin <= 0;
-  if (!EveryScanFormed(b)) {
+  const shell::BeamColumnForces forces{b.NSd,   b.Ne,    false,   b.NksRd1, b.NkpRd1, b.NRd1,  b.NksRd2,
+                                       b.NkpRd2, b.NRd2, b.Ms1Rd, b.Ms2Rd,  b.Mst1Rd, b.Mst2Rd, b.Mp1Rd,
+                                       b.Mp2Rd};
+  const shell::ZStarScans scans = shell::PlanZStarScans(forces, b.psdMax, b.psdMin);
+  if (!scans.cause.empty()) {
     // A family whose usage factors cannot all be formed (the axial force at
-    // the Euler load, a resistance of zero or less) leaves nothing to
-    // optimise: each family that would be scanned writes its lines once, so
-    // that its cause is kept, then the check writes its own at z* as the
-    // section put it, and the curves are left alone.
-    if (plateSide) CheckGirderContinuousPlateSide(s);
-    if (girderSide) CheckGirderContinuousGirderSide(s);
+    // the Euler load, a resistance of its equations of zero or less) leaves
+    // nothing to optimise: each family that would be scanned writes its
+    // lines once, so that its cause is kept, then the check writes its own
+    // at z* as the section put it, and the curves are left alone.
+    if (scans.plateSide) CheckGirderContinuousPlateSide(s);
+    if (scans.otherSide) CheckGirderContinuousGirderSide(s);
     CheckGirderBuckling(s);
     return;
   }
-  if (plateSide) a = ScanGirderZStarPlateSide(s);
-  if (girderSide) c = ScanGirderZStarGirderSide(s);
-  if (a > c) {
+  double a = 0, c = 0;
+  if (scans.plateSide) a = ScanGirderZStarPlateSide(s);
+  if (scans.otherSide) c = ScanGirderZStarGirderSide(s);
+  if (shell::PlateSideGoverns(scans, forces, a, c)) {
     ScanGirderZStarPlateSide(s);
     CheckGirderContinuousPlateSide(s);
   } else {
     // A rerun of the girder side right after its own scan would write the
     // same z* and curves again.
-    if (!girderSide) ScanGirderZStarGirderSide(s);
+    if (!scans.otherSide) ScanGirderZStarGirderSide(s);
     CheckGirderContinuousGirderSide(s);
   }
 }

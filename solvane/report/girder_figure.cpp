@@ -8,7 +8,7 @@ void ShowGirderProfileFigure(const GirderState& s, section::ProfileFigureBox* bo
   const int16_t type = s.girder.girderType;
   if (box == nullptr) return;
   shell::ShowSectionFigure(*box, type, section::GirderFigureName(type), s.run.figureMode, s.outline,
-                           shell::kGirderWidthLabel);
+                           shell::kGirderWidthLabel, !s.run.lastCalculation.failed());
 }
 
 }  // namespace solvane

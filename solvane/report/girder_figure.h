@@ -9,9 +9,9 @@ namespace solvane {
 
 // ShowGirderProfileFigure: fills box, the figure of the current girder type's
 // dialog (nullptr when that dialog is not loaded: nothing happens). figureMode
-// not 0 shows the stored picture ("Figure not to Scale"), 0 the section of
-// GirderOutline drawn to scale ("Figure to Scale"). A girder type outside 0
-// to 8 does nothing.
+// not 0, or a case without a calculation, shows the stored picture ("Figure
+// not to Scale"), else the section of GirderOutline drawn to scale ("Figure
+// to Scale"). A girder type outside 0 to 8 does nothing.
 void ShowGirderProfileFigure(const GirderState& s, section::ProfileFigureBox* box);
 
 }  // namespace solvane

@@ -15,6 +15,8 @@ struct PropertyRow {
   double value;
   const char* pattern;
   const char* unit;
+  // A dimension of the section prints the digits the case holds (a typed 90.4 in "#0").
+  bool dimension = false;
 };
 
 void PrintRows(platform::Canvas& t, std::initializer_list<PropertyRow> rows, double headingRow, int labelColumn,
@@ -26,7 +28,9 @@ void PrintRows(platform::Canvas& t, std::initializer_list<PropertyRow> rows, dou
     t.Print(r.label);
     t.SetCurrentPosition(equalsColumn, row);
     t.Print("=");
-    shell::PrintRightAligned(t, valueRightColumn, row, platform::FormatNumber(r.value, r.pattern));
+    shell::PrintRightAligned(t, valueRightColumn, row,
+                             r.dimension ? section::DimensionText(r.value, r.pattern)
+                                         : platform::FormatNumber(r.value, r.pattern));
     t.PrintLine(std::string(" ") + r.unit);
   }
 }
@@ -36,10 +40,10 @@ void PrintRows(platform::Canvas& t, std::initializer_list<PropertyRow> rows, dou
 void PrintGirderAngleProperties(platform::Canvas& t, const GirderProfile& g, double headingRow, int labelColumn,
                                 int equalsColumn, int valueRightColumn) {
   PrintRows(t,
-            {{"H", g.H, "#00", "mm"},
-             {"B", g.B, "#0", "mm"},
-             {"tw", g.tw, "#0.0", "mm"},
-             {"tf", g.tf, "#0.0", "mm"},
+            {{"H", g.H, "#00", "mm", true},
+             {"B", g.B, "#0", "mm", true},
+             {"tw", g.tw, "#0.0", "mm", true},
+             {"tf", g.tf, "#0.0", "mm", true},
              {"A", g.A, "#00", "mm2"},
              {"g", g.weight, "#0.0", "kg/m"},
              {"Iy", g.Iy, "0.000E+0", "mm4"},
@@ -50,8 +54,8 @@ void PrintGirderAngleProperties(platform::Canvas& t, const GirderProfile& g, dou
 void PrintGirderFlatBarProperties(platform::Canvas& t, const GirderProfile& g, double headingRow, int labelColumn,
                                   int equalsColumn, int valueRightColumn) {
   PrintRows(t,
-            {{"H", g.H, "#00", "mm"},
-             {"tw", g.tw, "#0.0", "mm"},
+            {{"H", g.H, "#00", "mm", true},
+             {"tw", g.tw, "#0.0", "mm", true},
              {"A", g.A, "#00", "mm2"},
              {"g", g.weight, "#0.0", "kg/m"},
              {"Iy", g.Iy, "0.000E+0", "mm4"}},
@@ -61,10 +65,10 @@ void PrintGirderFlatBarProperties(platform::Canvas& t, const GirderProfile& g, d
 void PrintGirderBulbFlatProperties(platform::Canvas& t, const GirderProfile& g, double headingRow, int labelColumn,
                                    int equalsColumn, int valueRightColumn) {
   PrintRows(t,
-            {{"H", g.H, "#00", "mm"},
-             {"tw", g.tw, "#0.0", "mm"},
-             {"c", g.c, "#0.0", "mm"},
-             {"r", g.r, "#0.0", "mm"},
+            {{"H", g.H, "#00", "mm", true},
+             {"tw", g.tw, "#0.0", "mm", true},
+             {"c", g.c, "#0.0", "mm", true},
+             {"r", g.r, "#0.0", "mm", true},
              {"B", g.B, "#0.0", "mm"},
              {"tf", g.tf, "#0.0", "mm"},
              {"A", g.A, "#00", "mm2"},
@@ -77,9 +81,9 @@ void PrintGirderBulbFlatProperties(platform::Canvas& t, const GirderProfile& g, 
 void PrintGirderRhsProperties(platform::Canvas& t, const GirderProfile& g, double headingRow, int labelColumn,
                               int equalsColumn, int valueRightColumn) {
   PrintRows(t,
-            {{"H", g.H, "#00", "mm"},
-             {"B", g.B, "#0", "mm"},
-             {"tw", g.tw, "#0.0", "mm"},
+            {{"H", g.H, "#00", "mm", true},
+             {"B", g.B, "#0", "mm", true},
+             {"tw", g.tw, "#0.0", "mm", true},
              {"A", g.A, "#00", "mm2"},
              {"g", g.weight, "#0.0", "kg/m"},
              {"Iy", g.Iy, "0.000E+0", "mm4"}},

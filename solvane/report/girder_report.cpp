@@ -119,7 +119,7 @@ void StressRow(Canvas& t, double x0, double row, std::string_view symbol, const 
 }
 
 std::string ProfileDescription(int16_t typeCode, double H, double B, double tw, double tf) {
-  return "  " + GirderProfileText(typeCode, H, B, tw, tf);
+  return "  " + GirderProfileText(typeCode, H, B, tw, tf, true);
 }
 
 // Where the echo leaves the page for the section part.

@@ -172,8 +172,10 @@ void SetGirderProfile(GirderProfile& g, int16_t typeCode, const ProfileTables& t
   g.Acopy = g.A;
 }
 
-std::string GirderProfileText(int16_t typeCode, double H, double B, double tw, double tf) {
-  using platform::FormatNumber;
+std::string GirderProfileText(int16_t typeCode, double H, double B, double tw, double tf, bool asHeld) {
+  const auto FormatNumber = [asHeld](double value, const char* pattern) {
+    return asHeld ? section::DimensionText(value, pattern) : platform::FormatNumber(value, pattern);
+  };
   const std::string h = FormatNumber(H, "00");
   const std::string b = FormatNumber(B, "00");
   const std::string w = FormatNumber(tw, "0.0");

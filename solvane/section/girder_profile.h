@@ -60,8 +60,9 @@ void SetGirderProfileDimensions(GirderProfile& g, int16_t typeCode, const Profil
                                 const ProfileSource& source);
 
 // The profile text of a girder or stiffener of type typeCode (0 to 9) with
-// the locale's decimal separator: "Built-up: T 600x200x12.0x20.0", "BF 200x10.0".
-std::string GirderProfileText(int16_t typeCode, double H, double B, double tw, double tf);
+// the locale's decimal separator: "Built-up: T 600x200x12.0x20.0", "BF 200x10.0";
+// asHeld shows each dimension as section::DimensionText does (a page).
+std::string GirderProfileText(int16_t typeCode, double H, double B, double tw, double tf, bool asHeld = false);
 
 // Name of the girder type's small picture on the main window's girder button.
 const char* GirderPictureName(int16_t typeCode);

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kiravel/engine/panel_engine.h"
 #include "panel_fixture.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/zstar_rule_cases.h"
 #include "stiffener_test_support.h"
 
 namespace kiravel {
@@ -498,6 +500,46 @@ TEST_F(ZStarCalculation, NothingToOptimiseAtOrBeyondTheEulerLoad) {
     EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{load.cause});
   }
 }
+
+// The panel's side of the rule of the z* optimisation that it shares with the
+// girder (shell/zstar_rule_cases.h).
+class PanelZStarRule : public testing::PanelTest,
+                       public ::testing::WithParamInterface<shell::testing::ZStarRuleCase> {
+ public:
+  void Prepare() {
+    s.panel.optimizeZstar = 0;
+    RecalculatePanel(s);
+  }
+  void SetPressures(double psdMax, double psdMin) {
+    s.buckling.pSdmax = psdMax;
+    s.buckling.pSdmin = static_cast<float>(psdMin);
+  }
+  void SetResistance(const std::string& name, double value) {
+    BucklingResults& b = s.buckling;
+    if (name == "NRd1") {
+      b.NRd1 = static_cast<float>(value);
+      return;
+    }
+    for (auto [member, symbol] : {std::pair{&BucklingResults::Ms1Rd, "Ms1Rd"}, {&BucklingResults::Ms2Rd, "Ms2Rd"},
+                                  {&BucklingResults::Mst1Rd, "Mst1Rd"}, {&BucklingResults::Mst2Rd, "Mst2Rd"}}) {
+      if (name == symbol) {
+        b.*member = value;
+        return;
+      }
+    }
+    FAIL() << "no resistance " << name;
+  }
+  std::vector<std::vector<float>*> Curves() {
+    return {&s.zscan.uf1sCurve, &s.zscan.uf1pCurve, &s.zscan.uf2sCurve, &s.zscan.uf2pCurve};
+  }
+  void Choose() { ChooseStiffenerZStar(s); }
+  std::vector<std::string> UnmadeChecks() const { return s.run.lastCalculation.unmadeChecks(); }
+};
+
+TEST_P(PanelZStarRule, ScansTheFamiliesThatCanBeOptimised) { shell::testing::ExpectZStarRule(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(SharedWithTheGirder, PanelZStarRule, ::testing::ValuesIn(shell::testing::kZStarRuleCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace kiravel

@@ -228,6 +228,22 @@ TEST(PropertyBlockFormats, ValuesAndSeparator) {
   row = 0;
   PrintTeeProperties(tee, p, row, 0, 8, 20);
   EXPECT_NE(tee.FindText("90"), nullptr) << "the tee's B is whole";
+  // A typed dimension prints the digits the case holds: a tee's B of 90.4
+  // printed 90 while the check took 90.4. The bulb flat's equivalent flange
+  // is no dimension typed: it keeps its pattern.
+  p.H = 200.6f, p.B = 90.4f, p.tw = 10.25f;
+  for (const auto block : {PrintAngleProperties, PrintTeeProperties, PrintRhsProperties, PrintIBeamProperties}) {
+    RecordingCanvas held;
+    row = 0;
+    block(held, p, row, 0, 8, 20);
+    for (const char* text : {"200,6", "90,4", "10,25"}) EXPECT_NE(held.FindText(text), nullptr) << text;
+  }
+  RecordingCanvas bulb;
+  row = 0;
+  p.B = 27.2857, p.tf = 17.6429;
+  PrintBulbFlatProperties(bulb, p, row, 0, 8, 20);
+  EXPECT_NE(bulb.FindText("27,3"), nullptr);
+  EXPECT_NE(bulb.FindText("17,6"), nullptr);
   platform::SetDecimalSeparator('.');
 }
 
@@ -243,6 +259,9 @@ TEST(ReportDesignations, ByType) {
   p.c = 0;
   EXPECT_EQ(ReportDesignation(p, section::Trapez), "  Trapez 200x90x9.0");
   EXPECT_EQ(ReportDesignation(p, 12), "");
+  // What the case holds, as its property lines print it.
+  p.H = 200.6f, p.B = 90.4f;
+  EXPECT_EQ(ReportDesignation(p, section::TBuiltUp), "  T 200.6x90.4x9.0x12.0");
 }
 
 TEST_F(PanelReportTest, CombinedKindPrintsOnTheNinePointGrid) {

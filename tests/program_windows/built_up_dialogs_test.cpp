@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -234,6 +236,14 @@ TEST_P(BuiltUpDialogs, ClosedByTheUserTakeTheRoundedValuesTheBoxesShow) {
   ASSERT_NE(d, nullptr);
   TypeHB(d, "200.6", "90.4", true);
   EXPECT_EQ(Dims().H, 200.6f) << "leaving a box stores the value typed";
+  // While the dialog holds them, the page prints the values the check takes
+  // (it printed "B = 90" beside an area of B = 90.4).
+  const std::vector<std::string> page = row().program->report(*window);
+  for (const char* held : {"200.6", "90.4"}) {
+    if (d->istb == nullptr && std::string(held) == "90.4") continue;
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [held](const std::string& t) { return t.find(held) != std::string::npos; }))
+        << "the page prints " << held;
+  }
   QTest::mouseClick(d->Command1, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_FALSE(Loaded());
@@ -280,6 +290,61 @@ TEST_P(BuiltUpDialogs, ShowNoPropertiesAfterAFailedCalculation) {
   Type(d->isth, "260", true);
   ASSERT_FALSE(row().program->failed(*window));
   EXPECT_NE(shown(), "");
+}
+
+// A dialog opened over a case whose section cannot exist showed its failure
+// box over empty boxes and no figure, and the stored figure stayed blank until
+// a valid height was typed: the dialog shows the case's own dimensions and
+// its figure first, then the box, once; a valid height calculates again.
+TEST_P(BuiltUpDialogs, OpenedOverARefusedSectionShowsItsDimensionsAndFigureBeforeTheBox) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    platform::SetDecimalSeparator(separator);
+    window.reset();
+    window = row().program->program->start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    messages.clear();
+    Dims().H = -20;
+    Dims().tw = 10.5;
+    const auto figureDrawn = [](StiffenerDialog* d) {
+      const QImage& image = d->pic1->image();
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (image.pixelColor(x, y) != Qt::white) return true;
+        }
+      }
+      return false;
+    };
+    struct AtTheBox {
+      QString h, tw;
+      bool figure = false;
+    };
+    std::vector<AtTheBox> boxes;
+    const platform::MessageInterceptor log = platform::SetMessageInterceptor({});
+    platform::SetMessageInterceptor([&](const QString& text, platform::MessageStyle style) {
+      for (StiffenerDialog* d : window->findChildren<StiffenerDialog*>()) {
+        if (d->typeCode() == row().code && d->isVisible()) boxes.push_back({d->isth->text(), d->isttw->text(), figureDrawn(d)});
+      }
+      if (log) log(text, style);
+    });
+    StiffenerDialog* d = Open();
+    platform::SetMessageInterceptor(log);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(row().program->failed(*window));
+    ASSERT_EQ(boxes.size(), 1u) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(boxes[0].h, "-20");
+    EXPECT_EQ(boxes[0].tw, separator == '.' ? "10.5" : "10,5");
+    EXPECT_TRUE(boxes[0].figure) << "the figure comes before the box";
+    EXPECT_TRUE(messages.texts().join("|").contains("H = -20")) << messages.texts().join("|").toStdString();
+
+    messages.clear();
+    Type(d->isth, "250", true);
+    EXPECT_FALSE(row().program->failed(*window));
+    EXPECT_TRUE(figureDrawn(d));
+    EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 TEST_P(BuiltUpDialogs, UnloadByTheProgramChangesNothing) {

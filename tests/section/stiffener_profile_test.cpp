@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ostream>
 #include <string>
 
@@ -185,6 +187,40 @@ TEST(StiffenerProfileText, UsesTheLocaleSeparator) {
   p.tf = 16;
   EXPECT_EQ(StiffenerProfileText(p, LTable), "L 200x90x11,5x16,0");
   EXPECT_EQ(StiffenerProfileText(p, FlatbarBuiltUp), "Fb 200x11,5");
+  platform::SetDecimalSeparator('.');
+}
+
+// A page printed a typed flange width of 90.4 as "B = 90" while the case
+// calculated with 90.4: a dimension prints in its pattern with the further
+// decimals the (32-bit) value holds, in both locales.
+TEST(StiffenerProfileText, PagesShowTheDimensionsTheCaseHolds) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* shown;  // with the separator "."
+  } cases[] = {
+      {90, "#0", "90"},          {90.4f, "#0", "90.4"},     {90.45f, "#0", "90.45"},
+      {200.6f, "00", "200.6"},   {8.5f, "#00", "08.5"},     {8, "#00", "08"},
+      {12, "#0.0", "12.0"},      {10.25f, "#0.0", "10.25"}, {10.5f, "0.0", "10.5"},
+      {0.05f, "#0.0", "0.05"},   {-20, "#0", "-20"},        {-0.5f, "#0", "-0.5"},
+      {1e6, "#0", "1000000"},    {90.4, "#0", "90.4"},
+  };
+  for (const char separator : {'.', ','}) {
+    platform::SetDecimalSeparator(separator);
+    for (const auto& c : cases) {
+      std::string expected = c.shown;
+      std::replace(expected.begin(), expected.end(), '.', separator);
+      EXPECT_EQ(DimensionText(c.value, c.pattern), expected) << c.value << " in " << c.pattern;
+    }
+    StiffenerProfile p = StartProfile();
+    p.H = 200.6f, p.B = 90.4f, p.tw = 10.25f, p.tf = 12;
+    std::string held = "Built-up: T 200.6x90.4x10.25x12.0";
+    std::replace(held.begin(), held.end(), '.', separator);
+    EXPECT_EQ(StiffenerProfileText(p, TBuiltUp, true), held);
+    std::string label = "Built-up: T 201x90x10.3x12.0";
+    std::replace(label.begin(), label.end(), '.', separator);
+    EXPECT_EQ(StiffenerProfileText(p, TBuiltUp), label) << "the labels keep their patterns";
+  }
   platform::SetDecimalSeparator('.');
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/run_error.h"
 #include "section/table_files.h"
+#include "shell/zstar_rule_cases.h"
 #include "solvane/engine/girder_equations.h"
 #include "solvane_engine/girder_fixture.h"
 
@@ -464,6 +465,46 @@ TEST_F(ZStarTest, NothingToOptimiseAtOrBeyondTheEulerLoad) {
     EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{load.cause});
   }
 }
+
+// The girder's side of the rule of the z* optimisation that it shares with
+// the panel (shell/zstar_rule_cases.h).
+class GirderZStarRule : public ZStarTest, public ::testing::WithParamInterface<shell::testing::ZStarRuleCase> {
+ public:
+  void Prepare() {
+    s.girder.optimizeZstar = 0;
+    RecalculateGirder(s);
+  }
+  void SetPressures(double psdMax, double psdMin) {
+    s.buckling.psdMax = psdMax;
+    s.buckling.psdMin = static_cast<float>(psdMin);
+  }
+  void SetResistance(const std::string& name, double value) {
+    BucklingResults& b = s.buckling;
+    if (name == "NRd1") {
+      b.NRd1 = static_cast<float>(value);
+    } else if (name == "Mst2Rd") {
+      b.Mst2Rd = static_cast<float>(value);
+    } else if (name == "Ms1Rd") {
+      b.Ms1Rd = value;
+    } else if (name == "Ms2Rd") {
+      b.Ms2Rd = value;
+    } else if (name == "Mst1Rd") {
+      b.Mst1Rd = value;
+    } else {
+      FAIL() << "no resistance " << name;
+    }
+  }
+  std::vector<std::vector<float>*> Curves() {
+    return {&s.zscan.uf1gCurve, &s.zscan.uf1pCurve, &s.zscan.uf2gCurve, &s.zscan.uf2pCurve};
+  }
+  void Choose() { ChooseGirderZStar(s); }
+  std::vector<std::string> UnmadeChecks() const { return s.run.lastCalculation.unmadeChecks(); }
+};
+
+TEST_P(GirderZStarRule, ScansTheFamiliesThatCanBeOptimised) { shell::testing::ExpectZStarRule(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(SharedWithThePanel, GirderZStarRule, ::testing::ValuesIn(shell::testing::kZStarRuleCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ZStarTest, EmptyRangeChangesNothing) {
   RecalculateGirder(s);

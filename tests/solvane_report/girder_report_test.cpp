@@ -232,6 +232,15 @@ TEST_F(GirderReportTest, PropertyTablesRowsAlignmentAndPatterns) {
   PrintGirderTeeProperties(canvas, g, 0, 1, 2, 30);
   EXPECT_NE(canvas.FindText("12,0"), nullptr);
   EXPECT_NE(canvas.FindText("2,500E+6"), nullptr);
+  // A typed dimension prints the digits the case holds (a B of 90.4 printed
+  // 90 while the check took 90.4).
+  g.H = 600.5f, g.B = 90.4f, g.tw = 10.25f;
+  for (const int16_t type : {section::TBuiltUp, section::LBuiltUp, section::Rhs, section::Trapez}) {
+    canvas.ClearLog();
+    PrintGirderProperties(canvas, type, g, 0, 1, 2, 30);
+    for (const char* text : {"600,5", "90,4", "10,25"}) EXPECT_NE(canvas.FindText(text), nullptr) << type << text;
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 TEST_F(GirderReportTest, FigureInBothModesAndBothScaleBranches) {

@@ -9,8 +9,9 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QProcess>
-#include <QTimer>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <array>
 #include <filesystem>
 
@@ -385,44 +386,75 @@ TEST_F(PlateWindowTest, TypedFyRangeAndOverflow) {
   EXPECT_EQ(Case().fyk, 2001);
 }
 
+// A width corrected to the length shows the corrected colour in the box the
+// focus is given to; it was yellow (then white) where the user's own move
+// went into that box (Enter or an arrow from the length), and white behind
+// a message box on the screen.
 TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
-  Type("ib", "2500");
-  Leave();
-  EXPECT_EQ(Messages(), std::vector<std::string>{" l >= s "});
-  EXPECT_EQ(Text("ib"), "2000");
-  EXPECT_EQ(Case().b, 2000.0f);
-  EXPECT_EQ(FocusName(), "ib");
-  EXPECT_EQ(Colour("ib"), kGreen);
-  // The boxes the user goes on to take the focus colour; the corrected box
-  // does not keep it.
-  for (const char* next : {"itau", "ip", "isigy3"}) {
-    SCOPED_TRACE(next);
-    Field(next)->setFocus(Qt::MouseFocusReason);
+  const struct {
+    const char* name;
+    const char* field;  // typed, then left
+    const char* typed;
+    float b;            // the width corrected to the length
+    std::function<void(QLineEdit*)> leave;
+    bool boxOnScreen = false;
+  } cases[] = {
+      {"width, left by a click", "ib", "2500", 2000, [this](QLineEdit*) { Leave(); }},
+      {"width, left by Enter", "ib", "2500", 2000,
+       [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Return); }},
+      {"width, left by Tab", "ib", "2500", 2000, [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Tab); }},
+      {"length, left by Enter into the width", "ia", "500", 500,
+       [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Return); }},
+      {"length, left by an arrow into the width", "ia", "500", 500,
+       [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Down); }},
+      {"length, left by a click on the thickness", "ia", "500", 500,
+       [this](QLineEdit*) { Field("it")->setFocus(Qt::MouseFocusReason); }},
+      {"length, with the box on the screen", "ia", "500", 500,
+       [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Return); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->mnunew->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Colour(next), kYellow);
-    EXPECT_NE(Colour("ib"), kYellow);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    messages.clear();
+    Type(c.field, c.typed);
+    std::optional<testing::BoxesOnScreen> screen;
+    if (c.boxOnScreen) screen.emplace();
+    c.leave(Field(c.field));
+    QCoreApplication::processEvents();
+    if (screen) {
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+      EXPECT_EQ(screen->closed(), 1);
+      screen.reset();
+    } else {
+      EXPECT_EQ(Messages(), std::vector<std::string>{" l >= s "});
+    }
+    EXPECT_EQ(Case().b, c.b);
+    EXPECT_EQ(Text("ib"), platform::FormatNumber(c.b, "#00"));
+    EXPECT_EQ(FocusName(), "ib");
+    EXPECT_EQ(Colour("ib"), kGreen);
+    // The boxes the user goes on to take the focus colour; the corrected box
+    // does not keep its colour.
+    for (const char* next : {"itau", "ip", "isigy3"}) {
+      SCOPED_TRACE(next);
+      Field(next)->setFocus(Qt::MouseFocusReason);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Colour(next), kYellow);
+      EXPECT_EQ(Colour("ib"), kWhite);
+    }
   }
 }
 
 TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
   // A real message box this time, closed by a timer as a user would.
-  const platform::MessageInterceptor log = platform::SetMessageInterceptor({});
-  int boxes = 0;
-  std::function<void()> closeBox = [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      ++boxes;
-      box->close();
-    } else {
-      QTimer::singleShot(20, closeBox);
-    }
-  };
-  QTimer::singleShot(20, closeBox);
+  std::optional<testing::BoxesOnScreen> screen(std::in_place);
   const int before = window->recalculations();
   Type("ia", "10");
   Leave();
   ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-  platform::SetMessageInterceptor(log);
-  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(screen->closed(), 1);
+  screen.reset();
   EXPECT_EQ(window->recalculations(), before);
   EXPECT_EQ(FocusName(), "ia");
 }

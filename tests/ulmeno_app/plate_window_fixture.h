@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,40 @@ class PlateProgramFolder {
 
  private:
   QTemporaryDir dir_;
+};
+
+// While it lives, message boxes come on the screen (the test's log does not
+// take them), the first one closed by a timer as a user would.
+class BoxesOnScreen {
+ public:
+  BoxesOnScreen() : log_(platform::SetMessageInterceptor({})), state_(std::make_shared<State>()) { Poll(state_); }
+  ~BoxesOnScreen() {
+    state_->open = false;
+    platform::SetMessageInterceptor(log_);
+  }
+  BoxesOnScreen(const BoxesOnScreen&) = delete;
+  BoxesOnScreen& operator=(const BoxesOnScreen&) = delete;
+  int closed() const { return state_->closed; }
+
+ private:
+  struct State {
+    int closed = 0;
+    bool open = true;
+  };
+  static void Poll(const std::shared_ptr<State>& state) {
+    QTimer::singleShot(20, [state] {
+      if (!state->open) return;
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        ++state->closed;
+        box->close();
+      } else {
+        Poll(state);
+      }
+    });
+  }
+
+  platform::MessageInterceptor log_;
+  std::shared_ptr<State> state_;
 };
 
 class PlateWindowTest : public ::testing::Test {
