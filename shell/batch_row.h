@@ -45,8 +45,17 @@ struct BatchProfile {
 // The profile of a code and its dimension field. An "LW" profile reads five
 // dimensions when lwEccentricity is true (H, B, tw, tf, eccentricity), else
 // four. Nothing for a code outside the list (compared exactly); fewer
-// dimensions than the code needs raise IndexOutOfRange.
-std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
+// dimensions than the code needs raise IndexOutOfRange naming the column as
+// the result file's header names it ("Subscript out of range (3 dimensions in
+// column Girder where TG needs 4)").
+std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity,
+                                             std::string_view column);
+
+// A profile's two cells as a note names a profile that no table or code
+// gives: the code and the dimensions ("BF 375x14"); an empty cell is named
+// as one ("(no code) 1500x300", "XX (no dimensions)"), and both empty as the
+// column ("Girder empty").
+std::string BatchProfileCells(std::string_view code, std::string_view dims, std::string_view column);
 
 // Columns 2 to 8 of a panel or girder data row: the design method must be 0
 // or 1, the usage factor and the material factor within the main window's

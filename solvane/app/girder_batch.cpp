@@ -49,13 +49,22 @@ struct ProfileTarget {
   GirderBatchDatabase::Column<std::optional<std::string>>& typed;
 };
 
+// The label of a profile's columns in the result file.
+std::string_view ProfileColumnName(bool girder) { return girder ? "Girder" : "Stiffener"; }
+
+// The profile of columns code and code + 1 as a note names it.
+std::string ProfileCells(const BatchRowFields& row, size_t codeField, bool girder) {
+  return shell::BatchProfileCells(row.Text(codeField), row.Text(codeField + 1), ProfileColumnName(girder));
+}
+
 std::string TypedProfile(const BatchRowFields& row, size_t codeField) {
   return std::string(row.Text(codeField)) + std::string(row.Text(codeField + 1));
 }
 
 bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, const BatchRowFields& row,
                  size_t codeField, bool girder, float* ecc) {
-  const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, codeField, girder);
+  const std::optional<shell::BatchProfile> p =
+      shell::ReadBatchProfile(row, codeField, girder, ProfileColumnName(girder));
   if (!p || (girder && p->type == section::IBuiltUp)) {
     t.typed[n] = TypedProfile(row, codeField);
     return false;
@@ -113,10 +122,10 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
     db.dbIgnoreWebClass4[n] = row.Integer(20);
   }
   if (!found) {
-    db.dbProfileNotFound[n] = std::string(row.Text(18)) + " " + std::string(row.Text(19));
+    db.dbProfileNotFound[n] = ProfileCells(row, 18, true);
     db.dbStiffenerText[n] = TypedProfile(row, 21);  // not read
   } else if (!ReadProfile(s, stiffener, n, row, 21, false, nullptr)) {
-    db.dbProfileNotFound[n] = std::string(row.Text(21)) + " " + std::string(row.Text(22));
+    db.dbProfileNotFound[n] = ProfileCells(row, 21, false);
   }
 
   db.dbL1[n] = row.Number(23);

@@ -497,7 +497,7 @@ TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
   Open(path);
 
   EXPECT_EQ(messages.texts(),
-            QStringList({kInputError + Q(path) + "\nNot a file (a folder, a pipe or a device): " + Q(path)}));
+            QStringList({kInputError + Q(path) + "\nIs a folder: " + Q(path)}));
   EXPECT_EQ(s().panel.t, 12);
   EXPECT_EQ(s().run.currentFile, "New File");
   Save();  // cancelled

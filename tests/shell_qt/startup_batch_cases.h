@@ -158,9 +158,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
       {"empty", Input::Bytes, "", "line 1: Input past end of file (no End row)", std::nullopt},
       {"no End row", Input::Bytes, CrLfLines({"% c", program.goodRow}), "line 3: Input past end of file (no End row)",
        std::nullopt},
-      {"folder", Input::Folder, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
-      {"pipe", Input::Pipe, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
-      {"device", Input::Device, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
+      {"folder", Input::Folder, "", "Is a folder: @", std::nullopt},
+      {"pipe", Input::Pipe, "", "Is a pipe: @", std::nullopt},
+      {"device", Input::Device, "", "Is a device: @", std::nullopt},
       {"10 001 rows", Input::Bytes, tooMany + "End\r\n",
        "line 10002: Subscript out of range (more than 10000 lines before the End row)", std::nullopt},
       {"full disk", Input::Bytes, CrLfLines({program.goodRow, "End"}), "Disk full: #", size_t{100}},
@@ -378,15 +378,25 @@ inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   for (const std::string& table : tables) {
-    SCOPED_TRACE(table);
-    StartupFolder folder;
-    folder.Write(table, "");
-    BoxLog log(folder.Path(program.output));
-    EXPECT_EQ(program.start(folder.path()), nullptr);
-    ASSERT_EQ(log.boxes.size(), 1u);
-    const std::string path = folder.Path(table);
-    const std::string& text = log.boxes[0].text;
-    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+    for (const bool folderInItsPlace : {false, true}) {
+      SCOPED_TRACE(table + (folderInItsPlace ? " as a folder" : " empty"));
+      StartupFolder folder;
+      const std::string path = folder.Path(table);
+      std::filesystem::remove(path);
+      if (folderInItsPlace) {
+        std::filesystem::create_directory(path);
+      } else {
+        folder.Write(table, "");
+      }
+      BoxLog log(folder.Path(program.output));
+      EXPECT_EQ(program.start(folder.path()), nullptr);
+      ASSERT_EQ(log.boxes.size(), 1u);
+      const std::string& text = log.boxes[0].text;
+      EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+      if (folderInItsPlace) {
+        EXPECT_NE(text.find("Is a folder: " + path), std::string::npos) << text;
+      }
+    }
   }
 }
 
