@@ -130,19 +130,22 @@ class ResultLineBuilder {
 // Columns 1 to 9 of the panel's and the girder's result lines: project,
 // identification, design method ("LRFD", "WSD"), the allowable usage factor
 // ("0.##"), the two yield strengths ("0.##", "0.00"), E ("0.00E+0"), the
-// material factor ("0.00") and the z* optimisation ("Yes", "No").
+// material factor ("0.00") and the z* optimisation ("Yes", "No"). A row that
+// was not calculated writes the columns that refused it as they read out of
+// range (refused, CheckBatchLeadColumns).
 template <typename Ufa>
 void AddCaseLeadColumns(ResultLineBuilder& line, std::string_view proj, std::string_view ident, bool lrfd, Ufa ufa,
-                        float fyp, float fys, float e, float gm, bool optimizeZstar) {
+                        float fyp, float fys, float e, float gm, bool optimizeZstar,
+                        const InputRangeCheck& refused = InputRangeCheck()) {
   line.Add(proj);
   line.Add(ident);
-  line.Add(lrfd ? "LRFD" : "WSD");
-  line.Number(ufa, "0.##");
-  line.Number(fyp, "0.##");
-  line.Number(fys, "0.00");
-  line.Number(e, "0.00E+0");
-  line.Number(gm, "0.00");
-  line.YesNo(optimizeZstar);
+  line.Add(refused.Written("Design-method", lrfd ? "LRFD" : "WSD"));
+  line.Add(refused.Written("Allow/Basic Usage Factor", platform::FormatNumber(ufa, "0.##")));
+  line.Add(refused.Written("Material-plate", platform::FormatNumber(fyp, "0.##")));
+  line.Add(refused.Written("Material-stiff", platform::FormatNumber(fys, "0.00")));
+  line.Add(refused.Written("E-modulus", platform::FormatNumber(e, "0.00E+0")));
+  line.Add(refused.Written("Materialfactor", platform::FormatNumber(gm, "0.00")));
+  line.Add(refused.Written("z*-optimize", optimizeZstar ? "Yes" : "No"));
 }
 
 // The forces and moments of the beam-column check that the panel's and the

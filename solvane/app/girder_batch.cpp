@@ -254,9 +254,14 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
 }
 
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
+  if (!db.dbProfileNotFound[static_cast<size_t>(i)].empty()) return std::string(shell::kProfileNotFoundComment);
+  return GirderRowInputCheck(db, i).Comment();
+}
+
+shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
-  if (!db.dbProfileNotFound[n].empty()) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
+  if (!db.dbProfileNotFound[n].empty()) return check;
   // The choices as the loader rounds them.
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
                                db.dbGm[n], shell::BatchChoice(db.dbOptimizeZstar[n]));
@@ -277,7 +282,7 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
                            "Stiffener");
   check.Positive({{db.dbL1[n], "L1"}, {db.dbL2[n], "L2"}, {db.dbLg[n], "Lg"}, {db.dbLpp[n], "Lp"}, {db.dbLt[n], "Lt"},
                   {db.dbS1[n], "s"}, {db.dbT[n], "t"}});
-  return check.Comment();
+  return check;
 }
 
 std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
@@ -454,12 +459,15 @@ std::string FormatGirderResultLine(const GirderState& s) {
 std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment) {
   const auto n = static_cast<size_t>(i);
   const bool continuous = db.dbSupportCondition[n] == Continuous;
+  // The columns that refused the row read out of range.
+  const shell::InputRangeCheck refused = GirderRowInputCheck(db, i);
   shell::ResultLineBuilder line;
   shell::AddCaseLeadColumns(line, db.dbProject[n], db.dbIdent[n], db.dbDesignMethod[n] == Lrfd, db.dbUfa[n],
-                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0);
-  line.Add(db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2");
+                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0, refused);
+  line.Add(refused.Written("Effective width of plate", db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2"));
   line.YesNo(continuous);
-  line.YesNo((continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0);
+  const bool recommended = (continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0;
+  line.Add(refused.Written("Rec lk/m-values", recommended ? "Yes" : "No"));
   for (int k = 0; k < 3; ++k) line.Add(kNoValue);
   line.YesNo(db.dbStiffContinuous[n] != 0);
   line.YesNo(db.dbConsiderShear[n] != 0);

@@ -88,22 +88,26 @@ struct InputColumns {
   float gm, a, b, t, sigx1, sigx2, sigy1, sigy3, tau, p;
 };
 
-void AppendInputColumns(std::string& line, const InputColumns& c) {
+// A row that was not calculated writes the columns that refused it as they
+// read out of range (refused).
+void AppendInputColumns(std::string& line, const InputColumns& c,
+                        const shell::InputRangeCheck& refused = shell::InputRangeCheck()) {
   const auto column = [&line](const std::string& text) {
     line += text;
     line += '\t';
   };
+  const auto checked = [&](std::string_view name, std::string text) { column(refused.Written(name, std::move(text))); };
   column(c.proj);
   column(c.ident);
-  column(FormatNumber(c.uf, "0.00"));
-  column(FormatNumber(c.fyk, "0.##"));
-  column(FormatNumber(c.e, "0.00E+0"));
-  column(FormatNumber(c.gm, "0.00"));
-  column(FormatNumber(c.a, "00"));
-  column(FormatNumber(c.b, "00"));
-  column(FormatNumber(c.t, "0.0"));
+  checked("Allow/Basic Usage Factor", FormatNumber(c.uf, "0.00"));
+  checked("Material", FormatNumber(c.fyk, "0.##"));
+  checked("E-modulus", FormatNumber(c.e, "0.00E+0"));
+  checked("Materialfactor", FormatNumber(c.gm, "0.00"));
+  checked("L", FormatNumber(c.a, "00"));
+  checked("s", FormatNumber(c.b, "00"));
+  checked("t", FormatNumber(c.t, "0.0"));
   for (const float stress : {c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau}) column(FormatNumber(stress, "0.0"));
-  column(FormatNumber(c.p, "0.000"));
+  checked("p", FormatNumber(c.p, "0.000"));
 }
 
 // The result line of a row that was loaded and checked: columns 3 to 6 from
@@ -124,15 +128,32 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
   return line;
 }
 
+// The columns of data row n that no calculation can take (none for a row that can be calculated).
+shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n) {
+  shell::InputRangeCheck check;
+  // The window's ranges; fy and E as the case holds them, whole numbers.
+  check.Field(shell::kUfField, db.dbUf[n], "Allow/Basic Usage Factor");
+  check.Field(shell::kPlateFykField, std::nearbyint(db.dbFyk[n]), "Material");
+  check.Field(shell::kPlateEField, std::nearbyint(db.dbE[n]), "E-modulus");
+  check.Field(shell::kGmField, db.dbGm[n], "Materialfactor");
+  check.Field(shell::kPlateAField, db.dbA[n], "L");
+  check.Field(shell::kPlateBField, db.dbB[n], "s");
+  check.Field(shell::kPlateTField, db.dbT[n], "t");
+  check.Field(shell::kPlatePField, db.dbP[n], "p");
+  return check;
+}
+
 // The result line of a row that was not calculated: its input as read
 // (whole numbers rounded as the load rounds them, s no more than L), and in
 // the last column, after its blank, the comment.
 std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& comment) {
   std::string line;
   const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
-  AppendInputColumns(line, {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
-                            std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n],
-                            db.dbSigx2[n], db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
+  AppendInputColumns(line,
+                     {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
+                      std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n],
+                      db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]},
+                     PlateRowInputCheck(db, n));
   for (int k = 0; k < 3; ++k) {
     line += shell::kNoValue;
     line += '\t';
@@ -175,18 +196,7 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
 }
 
 std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {
-  const size_t n = static_cast<size_t>(i);
-  shell::InputRangeCheck check;
-  // The window's ranges; fy and E as the case holds them, whole numbers.
-  check.Field(shell::kUfField, db.dbUf[n], "Allow/Basic Usage Factor");
-  check.Field(shell::kPlateFykField, std::nearbyint(db.dbFyk[n]), "Material");
-  check.Field(shell::kPlateEField, std::nearbyint(db.dbE[n]), "E-modulus");
-  check.Field(shell::kGmField, db.dbGm[n], "Materialfactor");
-  check.Field(shell::kPlateAField, db.dbA[n], "L");
-  check.Field(shell::kPlateBField, db.dbB[n], "s");
-  check.Field(shell::kPlateTField, db.dbT[n], "t");
-  check.Field(shell::kPlatePField, db.dbP[n], "p");
-  return check.Comment();
+  return PlateRowInputCheck(db, static_cast<size_t>(i)).Comment();
 }
 
 std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
