@@ -143,7 +143,9 @@ class FileCommandsTest : public ::testing::Test {
     folder = std::make_unique<testing::ProgramFolder>(withStartUpBatch);
     window = StartPanelProgram(folder->path());
     ASSERT_NE(window, nullptr);
-    messages.clear();  // the start-up batch's own message, when it has no file
+    // The start-up batch's own message, when it has no file, over the window shown.
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
+    messages.clear();
   }
 
   PanelState& s() { return window->state(); }

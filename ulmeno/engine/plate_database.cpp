@@ -263,9 +263,7 @@ shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db) {
   ReadPlateDatabase(s, db, folder + "dummy.ulmodi");
   // Every data row is loaded and checked by the result writer, which leaves
   // the window on the last one; a file without data rows loads nothing.
-  shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, result);
-  s.view->ShowCaption(kCaptionPrefix + s.run.currentFile);
-  return notes;
+  return SavePlateDatabaseResults(s, db, result);
 }
 
 }  // namespace ulmeno
