@@ -300,6 +300,24 @@ void OutputFile::Commit() {
   }
 }
 
+namespace {
+
+// What a path is that names no regular file, as its failure to read says it.
+std::string NotAFileText(mode_t mode) {
+  if (S_ISDIR(mode)) return "Is a folder: ";
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return "Is a pipe: ";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "Is a device: ";
+  return "Not a file: ";
+}
+
+}  // namespace
+
+RunError FileReadFailure(const RunError& error, const std::string& path) {
+  const std::string_view what = error.what();
+  if (what.size() >= path.size() && what.substr(what.size() - path.size()) == path) return error;
+  return RunError(error.code(), std::string(what) + ": " + path);
+}
+
 std::string ReadFileBytes(const std::string& path) {
   // Opened without waiting, so that a pipe cannot block the caller; only a
   // regular file is read, so that a device cannot fill the memory.
@@ -312,7 +330,7 @@ std::string ReadFileBytes(const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw RunError(ErrorCode::FileNotFound, "Not a file (a folder, a pipe or a device): " + path);
+    throw RunError(ErrorCode::FileNotFound, NotAFileText(info.st_mode) + path);
   }
   if (static_cast<uint64_t>(info.st_size) > kLargestTextFile) {
     ::close(fd);

@@ -104,9 +104,15 @@ void FailOutputFilesAfter(std::optional<size_t> bytes);
 constexpr size_t kLargestTextFile = 16u << 20;
 
 // Reads a whole file's bytes. FileNotFound (53) when it cannot be opened or
-// is no regular file (a folder, a pipe, a device), its text saying which;
+// is no regular file, its text saying why: "File not found: ", "Permission
+// denied: ", "Is a folder: ", "Is a pipe: ", "Is a device: " and the path;
 // DeviceIOError (57) when it is larger than kLargestTextFile or the read fails.
 std::string ReadFileBytes(const std::string& path);
+// A failure met while reading the file at path, its text naming the file: the
+// text as it was where it ends with the path already (a file that could not
+// be opened says why), else the text and the path ("Input past end of file:
+// /prog/lprof.dat"). The code stays the error's.
+RunError FileReadFailure(const RunError& error, const std::string& path);
 bool FileExists(const std::string& path);
 // Removes a file if there is one; a file that cannot be removed stays quietly.
 void RemoveFile(const std::string& path);

@@ -72,7 +72,7 @@ void ReadTable(MaterialTable& table, const std::string& folder, const StrengthRu
     // A table without a row would leave every list empty.
     if (i == 0) throw platform::RunError(platform::ErrorCode::InputPastEndOfFile);
   } catch (const platform::RunError& e) {
-    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
+    throw platform::FileReadFailure(e, path);
   }
   CheckSteelRows(read, i - 1, path, rule);
   const auto last = static_cast<int16_t>(i - 1);

@@ -45,7 +45,7 @@ int16_t ReadTable(std::array<Row, kRows>& rows, float Row::*const (&columns)[kCo
       ++i;
     }
   } catch (const platform::RunError& e) {
-    throw platform::RunError(e.code(), platform::RunError::DefaultMessage(e.code()) + ": " + path);
+    throw platform::FileReadFailure(e, path);
   }
   for (std::size_t k = 0; k < i; ++k) CheckDimensions(read[k], k, columns, names, path);
   rows = read;

@@ -42,13 +42,19 @@ float BatchRowFields::Parse(std::string_view text) const {
   return ParseNumber(copy, decimalProbe_);
 }
 
-std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity) {
+std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity,
+                                             std::string_view column) {
   const std::string_view code = row.Text(codeField);
   for (const ProfileCode& known : kProfileCodes) {
     if (code != known.code) continue;
     const std::vector<std::string_view> dims = SplitAt(row.Text(codeField + 1), 'x');
     const size_t needed = known.type == section::LBuiltUp && lwEccentricity ? 5 : known.dims;
-    if (dims.size() < needed) throw RunError(ErrorCode::IndexOutOfRange);
+    if (dims.size() < needed) {
+      throw RunError(ErrorCode::IndexOutOfRange, RunError::DefaultMessage(ErrorCode::IndexOutOfRange) + " (" +
+                                                     std::to_string(dims.size()) + " dimensions in column " +
+                                                     std::string(column) + " where " + std::string(code) +
+                                                     " needs " + std::to_string(needed) + ")");
+    }
     const auto dim = [&](size_t k) { return row.Parse(dims[k]); };
     BatchProfile p;
     p.type = known.type;
@@ -85,6 +91,12 @@ std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t c
     return p;
   }
   return std::nullopt;
+}
+
+std::string BatchProfileCells(std::string_view code, std::string_view dims, std::string_view column) {
+  if (code.empty() && dims.empty()) return std::string(column) + " empty";
+  return (code.empty() ? std::string("(no code)") : std::string(code)) + " " +
+         (dims.empty() ? std::string("(no dimensions)") : std::string(dims));
 }
 
 void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,

@@ -46,8 +46,17 @@ struct BatchProfile {
 // The profile of a code and its dimension field. An "LW" profile reads five
 // dimensions when lwEccentricity is true (H, B, tw, tf, eccentricity), else
 // four. Nothing for a code outside the list (compared exactly); fewer
-// dimensions than the code needs raise IndexOutOfRange.
-std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity);
+// dimensions than the code needs raise IndexOutOfRange naming the column as
+// the result file's header names it ("Subscript out of range (3 dimensions in
+// column Girder where TG needs 4)").
+std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity,
+                                             std::string_view column);
+
+// A profile's two cells as a note names a profile that no table or code
+// gives: the code and the dimensions ("BF 375x14"); an empty cell is named
+// as one ("(no code) 1500x300", "XX (no dimensions)"), and both empty as the
+// column ("Girder empty").
+std::string BatchProfileCells(std::string_view code, std::string_view dims, std::string_view column);
 
 // Columns 2 to 8 of a panel or girder data row: the design method must be 0
 // or 1, the usage factor and the material factor within the main window's
@@ -128,19 +137,22 @@ class ResultLineBuilder {
 // Columns 1 to 9 of the panel's and the girder's result lines: project,
 // identification, design method ("LRFD", "WSD"), the allowable usage factor
 // ("0.##"), the two yield strengths ("0.##", "0.00"), E ("0.00E+0"), the
-// material factor ("0.00") and the z* optimisation ("Yes", "No").
+// material factor ("0.00") and the z* optimisation ("Yes", "No"). A row that
+// was not calculated writes the columns that refused it as they read out of
+// range (refused, CheckBatchLeadColumns).
 template <typename Ufa>
 void AddCaseLeadColumns(ResultLineBuilder& line, std::string_view proj, std::string_view ident, bool lrfd, Ufa ufa,
-                        float fyp, float fys, float e, float gm, bool optimizeZstar) {
+                        float fyp, float fys, float e, float gm, bool optimizeZstar,
+                        const InputRangeCheck& refused = InputRangeCheck()) {
   line.Add(proj);
   line.Add(ident);
-  line.Add(lrfd ? "LRFD" : "WSD");
-  line.Number(ufa, "0.##");
-  line.Number(fyp, "0.##");
-  line.Number(fys, "0.00");
-  line.Number(e, "0.00E+0");
-  line.Number(gm, "0.00");
-  line.YesNo(optimizeZstar);
+  line.Add(refused.Written("Design-method", lrfd ? "LRFD" : "WSD"));
+  line.Add(refused.Written("Allow/Basic Usage Factor", platform::FormatNumber(ufa, "0.##")));
+  line.Add(refused.Written("Material-plate", platform::FormatNumber(fyp, "0.##")));
+  line.Add(refused.Written("Material-stiff", platform::FormatNumber(fys, "0.00")));
+  line.Add(refused.Written("E-modulus", platform::FormatNumber(e, "0.00E+0")));
+  line.Add(refused.Written("Materialfactor", platform::FormatNumber(gm, "0.00")));
+  line.Add(refused.Written("z*-optimize", optimizeZstar ? "Yes" : "No"));
 }
 
 // The forces and moments of the beam-column check that the panel's and the

@@ -1,10 +1,12 @@
 #include "shell/batch_run.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 #include "shell/batch_lines.h"
+#include "shell/number_parsing.h"
 
 namespace shell {
 
@@ -46,13 +48,14 @@ int16_t BatchChoice(float value) {
   return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
 }
 
-void InputRangeCheck::Out(std::string_view column) {
+void InputRangeCheck::Out(std::string_view column, Test test, double value, const FieldRange* range) {
   if (!columns_.empty()) columns_ += ", ";
   columns_ += column;
+  refused_.push_back({std::string(column), test, value, range});
 }
 
 void InputRangeCheck::Positive(double value, std::string_view column) {
-  if (!(value > 0) || std::isinf(value)) Out(column);
+  if (!(value > 0) || std::isinf(value)) Out(column, Test::Positive, value);
 }
 
 void InputRangeCheck::Positive(std::initializer_list<std::pair<double, std::string_view>> columns) {
@@ -60,15 +63,40 @@ void InputRangeCheck::Positive(std::initializer_list<std::pair<double, std::stri
 }
 
 void InputRangeCheck::Choice(double value, std::string_view column) {
-  if (value != 0 && value != 1) Out(column);
+  if (value != 0 && value != 1) Out(column, Test::Choice, value);
 }
 
 void InputRangeCheck::Field(const FieldRange& range, double value, std::string_view column) {
-  if (FieldRefuses(range, value)) Out(column);
+  if (FieldRefuses(range, value)) Out(column, Test::Field, value, &range);
 }
 
 std::string InputRangeCheck::Comment() const {
   return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
+}
+
+bool InputRangeCheck::ReadsAsTaken(const Refused& refused, const std::string& shown) {
+  // A choice column shows the word of a choice, never the number.
+  if (refused.test == Test::Choice) return true;
+  float value = 0;
+  try {
+    std::string text = shown;
+    value = ParseNumber(text, ProbeDecimalSeparator());
+  } catch (const platform::RunError&) {
+    return false;  // no number at all
+  }
+  if (refused.test == Test::Positive) return value > 0 && !std::isinf(value);
+  return !FieldRefuses(*refused.range, value);
+}
+
+std::string InputRangeCheck::Written(std::string_view column, std::string shown) const {
+  for (const Refused& refused : refused_) {
+    if (refused.column != column) continue;
+    const double given = refused.value;
+    const bool writable = std::isfinite(given) && std::fabs(given) <= std::numeric_limits<float>::max();
+    if (!writable || !ReadsAsTaken(refused, shown)) return shown;
+    return platform::FormatSingle(static_cast<float>(given));
+  }
+  return shown;
 }
 
 std::string BatchRunNotes::RowLead() const { return LineName(index_, ident_) + ": "; }

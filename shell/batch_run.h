@@ -98,9 +98,26 @@ class InputRangeCheck {
   // "Calc Error, input out of range: " and the columns, empty when all are in range.
   std::string Comment() const;
 
+  // An input column of the result line of a row that was not calculated:
+  // shown, its value as the column writes it ("0.0", "Yes"), unless the check
+  // refused the column and shown reads as a value that it takes (t 0.05
+  // written "0.1" beside t >= 0.1; a design method 2 written "WSD"); then
+  // the value as the row gives it, as text ("0.05", "2"), so that the column
+  // reads as out of range beside the comment that names it.
+  std::string Written(std::string_view column, std::string shown) const;
+
  private:
-  void Out(std::string_view column);
+  enum class Test { Positive, Choice, Field };
+  struct Refused {
+    std::string column;
+    Test test;
+    double value;
+    const FieldRange* range;  // for Field
+  };
+  void Out(std::string_view column, Test test, double value, const FieldRange* range = nullptr);
+  static bool ReadsAsTaken(const Refused& refused, const std::string& shown);
   std::string columns_;
+  std::vector<Refused> refused_;
 };
 
 // A choice column (a design method, a yes or no) rounded to its 16-bit value,

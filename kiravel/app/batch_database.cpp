@@ -34,7 +34,7 @@ using RowFields = shell::BatchRowFields;
 
 // Reads the profile code (field 16) and its dimensions (field 17) into entry n.
 void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
-  const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, 16, true);
+  const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, 16, true, "Profile");
   if (!p) {
     // An unknown code (also "lr": the codes are compared exactly) sets no
     // dimensions and marks the row, so that it is never calculated with the

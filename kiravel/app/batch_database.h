@@ -132,6 +132,9 @@ int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
 // material factor, a typed buckling length or moment factor out of its
 // range); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
+// The columns of data row i that the range check refuses (none for a row of
+// an unknown profile code, which is refused for its profile alone).
+shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i);
 
 // Copies the case members of data row i into c (the profile members stay);
 // never fails, also for a row that BatchRowInputError refuses.

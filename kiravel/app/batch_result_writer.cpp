@@ -82,14 +82,17 @@ std::string ProfileText(int16_t type, double H, double B, double tw, double tf, 
   }
 }
 
-// Columns 1 to 29: the case as loaded. lkColumns holds columns 12 to 14.
+// Columns 1 to 29: the case as loaded. lkColumns holds columns 12 to 14. A
+// row that was not calculated writes the columns that refused it as they
+// read out of range (refused).
 void AddInputColumns(ResultLineBuilder& line, const PanelCase& c, const std::array<std::string, 3>& lkColumns,
-                     const std::string& profile) {
+                     const std::string& profile, const shell::InputRangeCheck& refused = shell::InputRangeCheck()) {
   const bool continuous = c.supportCondition == Continuous;
   shell::AddCaseLeadColumns(line, c.proj, c.ident, c.safetyFormat == Lrfd, c.ufa, c.fyp, c.fys, c.e, c.gm,
-                            c.optimizeZstar != 0);
+                            c.optimizeZstar != 0, refused);
   line.YesNo(continuous);
-  line.YesNo((continuous ? c.contUserValues : c.snipedUserValues) == Recommended);
+  const bool recommended = (continuous ? c.contUserValues : c.snipedUserValues) == Recommended;
+  line.Add(refused.Written("Rec lk/m-values", recommended ? "Yes" : "No"));
   for (const std::string& column : lkColumns) line.Add(column);
   line.Add(c.plateFixation != 0 ? "0.5" : "1.0");
   line.YesNo(c.considerShear != 0);
@@ -114,21 +117,24 @@ std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db,
   PanelCase c = s.panel;
   CopyBatchRowToCase(c, s.materials, db, i);
   const bool continuous = c.supportCondition == Continuous;
+  const shell::InputRangeCheck refused = BatchRowInputCheck(db, i);
   std::array<std::string, 3> lk{std::string(kNoValue), std::string(kNoValue),
                                 std::string(kNoValue)};
   // The row's own buckling length and moment factors, when it gives valid ones.
   if (continuous && c.contUserValues == UserValues) {
-    lk = {FormatNumber(c.lkc, "0"), FormatNumber(c.mcf, "0.0"), FormatNumber(c.mcs, "0.0")};
+    lk = {refused.Written("Lk", FormatNumber(c.lkc, "0")), refused.Written("mf", FormatNumber(c.mcf, "0.0")),
+          refused.Written("ms", FormatNumber(c.mcs, "0.0"))};
   } else if (!continuous && c.snipedUserValues == UserValues) {
-    lk[0] = FormatNumber(c.lks, "0");
-    lk[1] = FormatNumber(c.msf, "0.0");
+    lk[0] = refused.Written("Lk", FormatNumber(c.lks, "0"));
+    lk[1] = refused.Written("mf", FormatNumber(c.msf, "0.0"));
   }
   ResultLineBuilder line;
   // The dimensions as the row gives them: the stiffener is never set from them.
   const int16_t type = db.dbStiffenerType[i];
   AddInputColumns(line, c, lk,
                   ProfileText(type, db.dbStiffenerH[i], db.dbStiffenerB[i],
-                              db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]));
+                              db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]),
+                  refused);
   while (line.count() < static_cast<int>(kColumnLabels.size()) - 1) line.Add(kNoValue);
   line.Add(comment);
   return line.Take();

@@ -168,7 +168,12 @@ void RunBatchRowChecks(PanelState& s) {
 
 std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
   if (db.dbStiffenerType[i] == kUnknownProfile) return std::string(shell::kProfileNotFoundComment);
+  return BatchRowInputCheck(db, i).Comment();
+}
+
+shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i) {
   shell::InputRangeCheck check;
+  if (db.dbStiffenerType[i] == kUnknownProfile) return check;
   // The design method and z* are chosen by whole numbers as the loader rounds them.
   shell::CheckBatchLeadColumns(check, shell::BatchChoice(db.dbDesignMethod[i]), db.dbUfa[i], db.dbFyp[i], db.dbFys[i],
                                db.dbE[i], db.dbGm[i], shell::BatchChoice(db.dbOptimizeZstar[i]));
@@ -184,7 +189,7 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
                            "Profile");
   check.Positive({{db.dbL[i], "L"}, {db.dbLg[i], "Lg"}, {db.dbT[i], "t"}, {db.dbS1[i], "s1"}, {db.dbS2[i], "s2"},
                   {db.dbLt[i], "Lt"}});
-  return check.Comment();
+  return check;
 }
 
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {

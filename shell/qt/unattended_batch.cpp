@@ -13,6 +13,9 @@ namespace {
 
 // Set on the window by its start-up batch until its first activation.
 constexpr const char* kStartupActivation = "startupActivationPending";
+// The box after the start-up batch, and its style, until the first activation has shown the case.
+constexpr const char* kStartupBox = "startupBoxPending";
+constexpr const char* kStartupBoxStyle = "startupBoxStyle";
 
 }  // namespace
 
@@ -33,12 +36,20 @@ void RunStartupBatch(QWidget* owner, const std::string& programFolder, const std
       failure = StartupBatchFailureText(e);
     }
   }
-  if (owner != nullptr) owner->setProperty(kStartupActivation, true);
-  if (!failure.empty()) {
-    platform::ShowMessage(owner, platform::FromMessageBytes(failure), platform::MessageStyle::Plain);
-  } else if (!notes.empty()) {
-    platform::ShowMessage(owner, platform::FromMessageBytes(notes), platform::MessageStyle::Exclamation);
+  const bool failed = !failure.empty();
+  if (!failed && notes.empty()) {
+    if (owner != nullptr) owner->setProperty(kStartupActivation, true);
+    return;
   }
+  const QString text = platform::FromMessageBytes(failed ? failure : notes);
+  const platform::MessageStyle style = failed ? platform::MessageStyle::Plain : platform::MessageStyle::Exclamation;
+  if (owner == nullptr) {
+    platform::ShowMessage(owner, text, style);
+    return;
+  }
+  owner->setProperty(kStartupActivation, true);
+  owner->setProperty(kStartupBox, text);
+  owner->setProperty(kStartupBoxStyle, static_cast<int>(style));
 }
 
 void RunActivation(QWidget* window, const std::function<void()>& activate) {
@@ -47,8 +58,18 @@ void RunActivation(QWidget* window, const std::function<void()>& activate) {
     return;
   }
   window->setProperty(kStartupActivation, QVariant());
-  const NoMessageBoxes partOfTheStart;
-  activate();
+  {
+    const NoMessageBoxes partOfTheStart;
+    activate();
+  }
+  // The box after the start-up batch comes over the window that shows the
+  // case the batch left: shown, laid out and calculated.
+  const QVariant box = window->property(kStartupBox);
+  if (!box.isValid()) return;
+  const auto style = static_cast<platform::MessageStyle>(window->property(kStartupBoxStyle).toInt());
+  window->setProperty(kStartupBox, QVariant());
+  window->setProperty(kStartupBoxStyle, QVariant());
+  platform::ShowMessage(window, box.toString(), style);
 }
 
 }  // namespace shell

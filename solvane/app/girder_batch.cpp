@@ -50,13 +50,22 @@ struct ProfileTarget {
   GirderBatchDatabase::Column<std::optional<std::string>>& typed;
 };
 
+// The label of a profile's columns in the result file.
+std::string_view ProfileColumnName(bool girder) { return girder ? "Girder" : "Stiffener"; }
+
+// The profile of columns code and code + 1 as a note names it.
+std::string ProfileCells(const BatchRowFields& row, size_t codeField, bool girder) {
+  return shell::BatchProfileCells(row.Text(codeField), row.Text(codeField + 1), ProfileColumnName(girder));
+}
+
 std::string TypedProfile(const BatchRowFields& row, size_t codeField) {
   return std::string(row.Text(codeField)) + std::string(row.Text(codeField + 1));
 }
 
 bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, const BatchRowFields& row,
                  size_t codeField, bool girder, float* ecc) {
-  const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, codeField, girder);
+  const std::optional<shell::BatchProfile> p =
+      shell::ReadBatchProfile(row, codeField, girder, ProfileColumnName(girder));
   if (!p || (girder && p->type == section::IBuiltUp)) {
     t.typed[n] = TypedProfile(row, codeField);
     return false;
@@ -114,10 +123,10 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
     db.dbIgnoreWebClass4[n] = row.Integer(20);
   }
   if (!found) {
-    db.dbProfileNotFound[n] = std::string(row.Text(18)) + " " + std::string(row.Text(19));
+    db.dbProfileNotFound[n] = ProfileCells(row, 18, true);
     db.dbStiffenerText[n] = TypedProfile(row, 21);  // not read
   } else if (!ReadProfile(s, stiffener, n, row, 21, false, nullptr)) {
-    db.dbProfileNotFound[n] = std::string(row.Text(21)) + " " + std::string(row.Text(22));
+    db.dbProfileNotFound[n] = ProfileCells(row, 21, false);
   }
 
   db.dbL1[n] = row.Number(23);
@@ -241,9 +250,14 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
 }
 
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
+  if (!db.dbProfileNotFound[static_cast<size_t>(i)].empty()) return std::string(shell::kProfileNotFoundComment);
+  return GirderRowInputCheck(db, i).Comment();
+}
+
+shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
-  if (!db.dbProfileNotFound[n].empty()) return std::string(shell::kProfileNotFoundComment);
   shell::InputRangeCheck check;
+  if (!db.dbProfileNotFound[n].empty()) return check;
   // The choices as the loader rounds them.
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
                                db.dbGm[n], shell::BatchChoice(db.dbOptimizeZstar[n]));
@@ -264,7 +278,7 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
                            "Stiffener");
   check.Positive({{db.dbL1[n], "L1"}, {db.dbL2[n], "L2"}, {db.dbLg[n], "Lg"}, {db.dbLpp[n], "Lp"}, {db.dbLt[n], "Lt"},
                   {db.dbS1[n], "s"}, {db.dbT[n], "t"}});
-  return check.Comment();
+  return check;
 }
 
 std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
@@ -450,12 +464,15 @@ std::string FormatGirderResultLine(const GirderState& s) {
 std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment) {
   const auto n = static_cast<size_t>(i);
   const bool continuous = db.dbSupportCondition[n] == Continuous;
+  // The columns that refused the row read out of range.
+  const shell::InputRangeCheck refused = GirderRowInputCheck(db, i);
   shell::ResultLineBuilder line;
   shell::AddCaseLeadColumns(line, db.dbProject[n], db.dbIdent[n], db.dbDesignMethod[n] == Lrfd, db.dbUfa[n],
-                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0);
-  line.Add(db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2");
+                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0, refused);
+  line.Add(refused.Written("Effective width of plate", db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2"));
   line.YesNo(continuous);
-  line.YesNo((continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0);
+  const bool recommended = (continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0;
+  line.Add(refused.Written("Rec lk/m-values", recommended ? "Yes" : "No"));
   for (int k = 0; k < 3; ++k) line.Add(kNoValue);
   line.YesNo(db.dbStiffContinuous[n] != 0);
   line.YesNo(db.dbConsiderShear[n] != 0);

@@ -94,6 +94,9 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 // method, z*, width method or choice of buckling length and moment factors
 // other than 0 or 1); empty for a row that can be calculated.
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i);
+// The columns of data row i that the range check refuses (none for a row
+// whose profile is in no table, which is refused for its profile alone).
+shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i);
 
 // Makes data row i the case and calculates it (showing the case through
 // s.view), its lengths corrected as every calculation corrects them. A row

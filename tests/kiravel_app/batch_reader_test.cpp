@@ -243,6 +243,7 @@ struct BrokenFile {
   const char* name;
   std::string bytes;
   ErrorCode code;
+  std::string failure = {};  // the failure's text, where it says more than its code
 };
 
 void PrintTo(const BrokenFile& c, std::ostream* out) { *out << c.name; }
@@ -252,6 +253,9 @@ class BatchBrokenFiles : public BatchTest, public ::testing::WithParamInterface<
 TEST_P(BatchBrokenFiles, FailWithTheirCodeAndKeepTheEarlierDatabase) {
   ReadBatch(CrLfLines({"% earlier", Row({{1, "kept"}}), "End"}), "earlier.kirvi");
   EXPECT_EQ(ReadError(GetParam().bytes), static_cast<int>(GetParam().code));
+  if (!GetParam().failure.empty()) {
+    EXPECT_EQ(readFailure, GetParam().failure);
+  }
   // Nothing of the failed file is mixed into the rows of the earlier one.
   EXPECT_EQ(db.dbRowCount, 2);
   EXPECT_EQ(db.dbProject[0], "% earlier");
@@ -267,8 +271,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"EmptyFile", "", ErrorCode::InputPastEndOfFile},
         BrokenFile{"BlankLine", CrLfLines({Row({{1, "new"}}), "   ", "End"}), ErrorCode::IndexOutOfRange},
         BrokenFile{"EmptyLine", CrLfLines({"% new", "", "End"}), ErrorCode::IndexOutOfRange},
-        BrokenFile{"TooFewDimensions", CrLfLines({Row({{16, "LW"}, {17, "250x90x10x15"}}), "End"}),
-                   ErrorCode::IndexOutOfRange},
+        // "Subscript out of range" without the column.
+        BrokenFile{"TooFewDimensions", CrLfLines({Row({{1, "LW-1"}, {16, "LW"}, {17, "250x90x10x15"}}), "End"}),
+                   ErrorCode::IndexOutOfRange,
+                   "line 1, LW-1: Subscript out of range (4 dimensions in column Profile where LW needs 5)"},
+        BrokenFile{"NoDimensions", CrLfLines({"% c", Row({{1, "FB-2"}, {16, "FB"}, {17, ""}}), "End"}),
+                   ErrorCode::IndexOutOfRange,
+                   "line 2, FB-2: Subscript out of range (0 dimensions in column Profile where FB needs 2)"},
         BrokenFile{"IntegerOverflow", CrLfLines({Row({{14, "40000"}}), "End"}), ErrorCode::Overflow},
         BrokenFile{"NegativeOverflow", CrLfLines({Row({{9, "-32769"}}), "End"}), ErrorCode::Overflow}),
     [](const auto& param) { return std::string(param.param.name); });

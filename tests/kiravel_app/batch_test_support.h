@@ -128,14 +128,17 @@ class BatchTest : public PanelTest {
   }
 
   // The code of the run-time error that reading the bytes raises, 0 for none.
+  // The number of the read's failure (0 for none); its text in readFailure.
   int ReadError(const std::string& bytes) {
     try {
       ReadBatch(bytes, "broken.kirvi");
     } catch (const platform::RunError& error) {
+      readFailure = error.what();
       return error.number();
     }
     return 0;
   }
+  std::string readFailure;
 
   RecordingView view;
   BatchDatabase db;

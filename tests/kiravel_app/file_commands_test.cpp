@@ -143,7 +143,9 @@ class FileCommandsTest : public ::testing::Test {
     folder = std::make_unique<testing::ProgramFolder>(withStartUpBatch);
     window = StartPanelProgram(folder->path());
     ASSERT_NE(window, nullptr);
-    messages.clear();  // the start-up batch's own message, when it has no file
+    // The start-up batch's own message, when it has no file, over the window shown.
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
+    messages.clear();
   }
 
   PanelState& s() { return window->state(); }
@@ -497,7 +499,7 @@ TEST_F(FileCommandsTest, OpeningAFolderIsAnErrorInTheInputFile) {
   Open(path);
 
   EXPECT_EQ(messages.texts(),
-            QStringList({kInputError + Q(path) + "\nNot a file (a folder, a pipe or a device): " + Q(path)}));
+            QStringList({kInputError + Q(path) + "\nIs a folder: " + Q(path)}));
   EXPECT_EQ(s().panel.t, 12);
   EXPECT_EQ(s().run.currentFile, "New File");
   Save();  // cancelled

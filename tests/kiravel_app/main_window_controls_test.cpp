@@ -45,7 +45,9 @@ class ControlsTest : public ::testing::Test {
   void SetUp() override {
     window = testing::StartPanelOn(folder);
     ASSERT_NE(window, nullptr);
-    messages.clear();  // "Error in databasefile": the folder has no start-up batch
+    // "Error in databasefile", over the window shown: the folder has no start-up batch.
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
+    messages.clear();
     // The print commands end in the printer dialog: cancelled here.
     previousPrintHook_ = shell::SetPrintDialogHook([](QPrinter&) { return false; });
   }

@@ -68,7 +68,10 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsWithTheNewFileCaseAfterAFailedStartUpBatch) {
   const auto window = Start();
   ASSERT_NE(window, nullptr);
-  // No dummy.kirvi in the folder: the start-up batch fails and start-up goes on.
+  // No dummy.kirvi in the folder: the start-up batch fails and start-up goes
+  // on; the box comes over the window shown.
+  EXPECT_TRUE(messages.entries().empty());
+  ASSERT_TRUE(testing::ActivateWindow(window.get()));
   ASSERT_EQ(messages.entries().size(), 1u);
   // The box names what failed below the fixed first line.
   EXPECT_EQ(messages.entries()[0].text,

@@ -37,6 +37,8 @@ shell::testing::StartupProgram PanelProgram() {
   p.input = "dummy.kirvi";
   p.output = "dummy.kirvo";
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPanelProgram(folder)); };
+  p.caption = "Kiravel: New File";
+  p.resultsShown = [](QWidget& w) { return static_cast<kiravel&>(w).ListView1->grab().toImage(); };
   p.listedFailure = [](QWidget& w) { return shell::testing::ListedFailure(*static_cast<kiravel&>(w).ListView1); };
   p.goodRow = Row({{1, "good"}});
   // Shear far above fy/sqrt(3) stops the calculation; a material factor of 0
@@ -93,6 +95,8 @@ TEST_F(StartupBatchFailure, BulbFlatsNotFoundAreShownOnceAfterTheRun) {
   WriteBytes(File("dummy.kirvi"), CrLfLines({Row({{1, "B-1"}, {16, "BF"}, {17, "245x10"}}),
                                              Row({{1, "B-2"}, {16, "BF"}, {17, "241x10"}}), "End"}));
   const auto window = StartPanelProgram(folder.path());
+  EXPECT_TRUE(messages.entries().empty());  // until the window shows the last row
+  ASSERT_TRUE(ActivateWindow(window.get()));
   ASSERT_EQ(messages.entries().size(), 1u) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(messages.entries()[0].text.toStdString(),
             " Profile not found, program choo default \nline 1, B-1: BF245x10\nline 2, B-2: BF241x10");

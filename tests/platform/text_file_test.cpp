@@ -216,7 +216,7 @@ TEST_F(TextFile, FailuresSayTheirCause) {
   const std::string missing = (dir_ / "no_folder" / "out.kirvo").string();
   EXPECT_EQ(text([&] { OutputFile file(missing); }), "Path not found: " + missing);
   EXPECT_EQ(text([&] { InputFile file(missing); }), "File not found: " + missing);
-  EXPECT_EQ(text([&] { InputFile file(dir_.string()); }), "Not a file (a folder, a pipe or a device): " + dir_.string());
+  EXPECT_EQ(text([&] { InputFile file(dir_.string()); }), "Is a folder: " + dir_.string());
   const std::string full = (dir_ / "full.kirvo").string();
   platform::FailOutputFilesAfter(0);
   EXPECT_EQ(text([&] {

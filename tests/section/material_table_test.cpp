@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "platform/run_error.h"
@@ -77,12 +78,14 @@ TEST(MaterialTableFile, ReadsTwentyOneRowsAndRefusesATwentySecond) {
 TEST(MaterialTableFile, FailuresNameTheFile) {
   struct Case {
     const char* name;
-    const char* bytes;  // nullptr: no file
+    const char* bytes;  // nullptr: no file; "/": a folder in its place
     ErrorCode code;
     const char* message;
   };
   const Case cases[] = {
       {"missing file", nullptr, ErrorCode::FileNotFound, "File not found"},
+      // It said "File not found" of a folder.
+      {"a folder", "/", ErrorCode::FileNotFound, "Is a folder"},
       // An empty table started the programs with "Division by zero" boxes.
       {"empty file", "", ErrorCode::InputPastEndOfFile, "Input past end of file"},
       {"blank lines only", "\r\n  \r\n", ErrorCode::InputPastEndOfFile, "Input past end of file"},
@@ -91,7 +94,11 @@ TEST(MaterialTableFile, FailuresNameTheFile) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    if (c.bytes != nullptr) folder.Write("DNVmat.dat", c.bytes);
+    if (c.bytes != nullptr && std::string(c.bytes) == "/") {
+      std::filesystem::create_directory(folder.path() + "/DNVmat.dat");
+    } else if (c.bytes != nullptr) {
+      folder.Write("DNVmat.dat", c.bytes);
+    }
     MaterialTable m;
     try {
       ReadMaterialTable(m, folder.path());

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/run_error.h"
@@ -139,6 +141,16 @@ class ProfileTableReader : public ::testing::TestWithParam<ReaderCase> {
   std::string PathOf(const ScratchFolder& folder) const {
     return folder.path() + "/" + GetParam().fileName;
   }
+  // Reads the table of folder into t, which must fail: its code and text.
+  std::pair<ErrorCode, std::string> ReadFailure(const ScratchFolder& folder, ProfileTables& t) const {
+    try {
+      GetParam().read(t, folder.path());
+    } catch (const RunError& e) {
+      return {e.code(), e.what()};
+    }
+    ADD_FAILURE() << "the table was read";
+    return {};
+  }
 };
 
 TEST_P(ProfileTableReader, ReadsAFullTable) {
@@ -155,13 +167,8 @@ TEST_P(ProfileTableReader, RefusesARowBeyondTheLimitNamingTheFile) {
   ScratchFolder folder;
   folder.Write(r.fileName, TableText(r.rowLimit + 1, r.columns));
   ProfileTables t;
-  try {
-    r.read(t, folder.path());
-    FAIL() << "a row beyond the limit was read";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::IndexOutOfRange);
-    EXPECT_EQ(std::string(e.what()), "Subscript out of range: " + PathOf(folder));
-  }
+  EXPECT_EQ(ReadFailure(folder, t),
+            std::make_pair(ErrorCode::IndexOutOfRange, "Subscript out of range: " + PathOf(folder)));
   EXPECT_EQ(t.*r.last, -1);  // the table is left as it was
 }
 
@@ -176,16 +183,15 @@ TEST_P(ProfileTableReader, EmptyFileGivesNoRows) {
   }
 }
 
-TEST_P(ProfileTableReader, MissingFileNamesTheFile) {
-  const ReaderCase& r = GetParam();
-  ScratchFolder folder;
-  ProfileTables t;
-  try {
-    r.read(t, folder.path());
-    FAIL() << "a missing file was read";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::FileNotFound);
-    EXPECT_EQ(std::string(e.what()), "File not found: " + PathOf(folder));
+// A folder in the table's place said "File not found".
+TEST_P(ProfileTableReader, MissingFileOrAFolderNamesTheFileAndWhy) {
+  for (const bool folderInItsPlace : {false, true}) {
+    ScratchFolder folder;
+    if (folderInItsPlace) std::filesystem::create_directory(PathOf(folder));
+    ProfileTables t;
+    EXPECT_EQ(ReadFailure(folder, t),
+              std::make_pair(ErrorCode::FileNotFound,
+                             (folderInItsPlace ? "Is a folder: " : "File not found: ") + PathOf(folder)));
   }
 }
 
@@ -196,13 +202,8 @@ TEST_P(ProfileTableReader, FileEndingInsideARowNamesTheFile) {
   text += "300\r\n";  // the first number of a third row only
   folder.Write(r.fileName, text);
   ProfileTables t;
-  try {
-    r.read(t, folder.path());
-    FAIL() << "a truncated row was read";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::InputPastEndOfFile);
-    EXPECT_EQ(std::string(e.what()), "Input past end of file: " + PathOf(folder));
-  }
+  EXPECT_EQ(ReadFailure(folder, t),
+            std::make_pair(ErrorCode::InputPastEndOfFile, "Input past end of file: " + PathOf(folder)));
 }
 
 // A row of zeros read and was listed; the first calculation with it divided by zero.

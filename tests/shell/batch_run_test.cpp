@@ -7,12 +7,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "shell/batch_lines.h"
@@ -95,6 +97,51 @@ TEST(BatchRun, ImpossibleInputNamesItsColumns) {
   EXPECT_EQ(BatchChoice(2.5f), 2);
   EXPECT_EQ(BatchChoice(1e9f), -1);
   EXPECT_EQ(BatchChoice(std::nanf("")), -1);
+}
+
+// A plate row with t 0.05 was written "0.1" beside "input out of range: t",
+// whose limit is 0.1: a refused column reads as out of range, as the row
+// gives it where its format would round it into the range, in both locales.
+TEST(BatchRun, RefusedColumnsReadAsOutOfRange) {
+  struct Case {
+    const char* name;
+    std::function<void(InputRangeCheck&)> check;
+    const char* column;
+    std::string shown;  // in the column's format, with "." ("," in the other locale)
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"t 0.05 shown 0.1", [](InputRangeCheck& c) { c.Field(kPlateTField, 0.05f, "t"); }, "t", "0.1", "0.05"},
+      {"t 0.04 shown 0.0", [](InputRangeCheck& c) { c.Field(kPlateTField, 0.04f, "t"); }, "t", "0.0", "0.0"},
+      {"UF 1.504 shown 1.5", [](InputRangeCheck& c) { c.Field(kUfField, 1.504f, "UF"); }, "UF", "1.5", "1.504"},
+      {"UF 1.6 shown 1.6", [](InputRangeCheck& c) { c.Field(kUfField, 1.6f, "UF"); }, "UF", "1.6", "1.6"},
+      {"p -0.0004 shown -0.000", [](InputRangeCheck& c) { c.Field(kPlatePField, -0.0004f, "p"); }, "p", "-0.000",
+       "-0.0004"},
+      {"E 995 shown 9.95E+2", [](InputRangeCheck& c) { c.Field(kPlateEField, 995, "E"); }, "E", "9.95E+2", "9.95E+2"},
+      {"Lk 49.6 shown 50", [](InputRangeCheck& c) { c.Field(kLkcField, 49.6f, "Lk"); }, "Lk", "50", "49.6"},
+      {"fy -0.001 shown -0.", [](InputRangeCheck& c) { c.Positive(-0.001f, "fy"); }, "fy", "-0.", "-0."},
+      {"s 0 shown 0", [](InputRangeCheck& c) { c.Positive(0, "s"); }, "s", "0", "0"},
+      {"design method 2 shown WSD", [](InputRangeCheck& c) { c.Choice(2, "Design-method"); }, "Design-method", "WSD",
+       "2"},
+      {"another column", [](InputRangeCheck& c) { c.Field(kPlateTField, 0.05f, "t"); }, "s", "0.1", "0.1"},
+      {"nothing refused", [](InputRangeCheck&) {}, "t", "0.1", "0.1"},
+  };
+  for (const char separator : {'.', ','}) {
+    platform::SetDecimalSeparator(separator);
+    const auto local = [separator](std::string text) {
+      for (char& c : text) {
+        if (c == '.') c = separator;
+      }
+      return text;
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " with \"" + separator + "\"");
+      InputRangeCheck check;
+      c.check(check);
+      EXPECT_EQ(check.Written(c.column, local(c.shown)), local(c.written));
+    }
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 // Rows of a test run: "%..." comments, "ok...", "refused", "in part..."

@@ -2,10 +2,11 @@
 // The start-up batch as each database program runs it, one table of cases for
 // the three: a spreadsheet writes dummy.<in>, starts the program unattended
 // and reads dummy.<out>. No box may come before the result file is written;
-// afterwards at most one, the window's first activation included. A failed
-// start names where and why, and leaves
-// neither the results of an earlier start nor temporary files of a start
-// that was killed.
+// afterwards at most one, the window's first activation included, and it
+// comes over the window shown with the case the batch left. A failed start
+// names where and why, and leaves neither the results of an earlier start nor
+// temporary files of a start that was killed. Whatever the batch did, the
+// caption names the New-file case.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
@@ -47,6 +49,10 @@ struct StartupProgram {
   std::string output;  // "dummy.kirvo"
   // Starts the program on a folder; its window, or nothing when the start stopped.
   std::function<std::shared_ptr<QWidget>(const QString& folder)> start;
+  // The caption after a start ("Kiravel: New File").
+  std::string caption;
+  // What the window shows of the results (its list, its output), as drawn.
+  std::function<QImage(QWidget& window)> resultsShown;
   // The failure line the window shows in place of its results; empty while it
   // shows results.
   std::function<std::string(QWidget& window)> listedFailure;
@@ -83,27 +89,57 @@ inline std::string ListedFailure(const QTreeWidget& list) {
   return text.rfind("Calculation failed, no results - ", 0) == 0 ? text : std::string();
 }
 
-// Every box shown while it lives, and whether the result file was there then.
+// Every box shown while it lives, whether the result file was there then and,
+// once the program's window is known, whether the window was shown and what
+// it showed of the results behind the box.
 class BoxLog {
  public:
   struct Box {
     std::string text;
-    bool resultThere;
+    bool resultThere = false;
+    bool windowShown = false;
+    QImage resultsBehind;
   };
-  explicit BoxLog(std::string result) : result_(std::move(result)) {
+  explicit BoxLog(std::string result, const StartupProgram* program = nullptr)
+      : result_(std::move(result)), program_(program) {
     previous_ = platform::SetMessageInterceptor([this](const QString& text, platform::MessageStyle) {
-      boxes.push_back({text.toStdString(), platform::FileExists(result_)});
+      Box box;
+      box.text = text.toStdString();
+      box.resultThere = platform::FileExists(result_);
+      if (window != nullptr) {
+        box.windowShown = window->isVisible();
+        if (program_ != nullptr && program_->resultsShown) box.resultsBehind = program_->resultsShown(*window);
+      }
+      boxes.push_back(std::move(box));
     });
   }
   BoxLog(const BoxLog&) = delete;
   BoxLog& operator=(const BoxLog&) = delete;
   ~BoxLog() { platform::SetMessageInterceptor(previous_); }
   std::vector<Box> boxes;
+  QWidget* window = nullptr;  // the program's, once started
 
  private:
   std::string result_;
+  const StartupProgram* program_;
   platform::MessageInterceptor previous_;
 };
+
+// The start ends with the window shown and active for the first time: only
+// then, over the window showing the case the batch left, comes the box after
+// the batch, the one box of the start.
+inline void ShowStartedWindow(const StartupProgram& program, QWidget& window, BoxLog& log) {
+  log.window = &window;
+  EXPECT_TRUE(log.boxes.empty()) << "a box before the window was shown: " << log.boxes.front().text;
+  EXPECT_TRUE(kiravel::testing::ActivateWindow(&window));
+  EXPECT_EQ(window.windowTitle().toStdString(), program.caption);
+  if (log.boxes.empty()) return;
+  EXPECT_TRUE(log.boxes[0].windowShown);
+  if (program.resultsShown) {
+    EXPECT_TRUE(log.boxes[0].resultsBehind == program.resultsShown(window))
+        << "the results behind the box are not those of the case shown";
+  }
+}
 
 class StartupFolder {
  public:
@@ -160,9 +196,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
       {"empty", Input::Bytes, "", "line 1: Input past end of file (no End row)", std::nullopt},
       {"no End row", Input::Bytes, CrLfLines({"% c", program.goodRow}), "line 3: Input past end of file (no End row)",
        std::nullopt},
-      {"folder", Input::Folder, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
-      {"pipe", Input::Pipe, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
-      {"device", Input::Device, "", "Not a file (a folder, a pipe or a device): @", std::nullopt},
+      {"folder", Input::Folder, "", "Is a folder: @", std::nullopt},
+      {"pipe", Input::Pipe, "", "Is a pipe: @", std::nullopt},
+      {"device", Input::Device, "", "Is a device: @", std::nullopt},
       {"10 001 rows", Input::Bytes, tooMany + "End\r\n",
        "line 10002: Subscript out of range (more than 10000 lines before the End row)", std::nullopt},
       {"full disk", Input::Bytes, CrLfLines({program.goodRow, "End"}), "Disk full: #", size_t{100}},
@@ -187,13 +223,14 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     std::string cause = c.cause;
     if (const size_t at = cause.find('@'); at != std::string::npos) cause.replace(at, 1, input);
     if (const size_t at = cause.find('#'); at != std::string::npos) cause.replace(at, 1, output);
-    BoxLog log(output);
+    BoxLog log(output, &program);
     platform::FailOutputFilesAfter(c.diskFullAfter);
     platform::SetDecimalSeparator(c.separator);
     const std::shared_ptr<QWidget> window = program.start(folder.path());
     platform::SetDecimalSeparator('.');
     platform::FailOutputFilesAfter(std::nullopt);
-    EXPECT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr);
+    ShowStartedWindow(program, *window, log);
     ASSERT_EQ(log.boxes.size(), 1u);
     EXPECT_EQ(log.boxes[0].text, "Error in databasefile\n" + cause);
     std::vector<std::string> expected;
@@ -243,12 +280,11 @@ inline void RunStartupRowCases(const StartupProgram& program) {
     const std::string output = folder.Path(program.output);
     folder.Write(program.input, CrLfLines(c.lines));
     folder.Write(program.output + ".~tmpzzzzzzzzzz", "left by a start that was killed");
-    BoxLog log(output);
+    BoxLog log(output, &program);
     const std::shared_ptr<QWidget> window = program.start(folder.path());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(platform::FileExists(output));
-    // The start ends with the window shown and active for the first time.
-    EXPECT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    ShowStartedWindow(program, *window, log);
     // Header, comment and data rows: one line each.
     const std::string written = platform::ReadFileBytes(output);
     size_t lines = 0;
@@ -280,9 +316,10 @@ inline void RunManyNotesCase(const StartupProgram& program) {
   for (int k = 0; k < 10000; ++k) bytes += program.correctedRow + "\r\n";
   folder.Write(program.input, bytes + "End\r\n");
   const std::string output = folder.Path(program.output);
-  BoxLog log(output);
+  BoxLog log(output, &program);
   const std::shared_ptr<QWidget> window = program.start(folder.path());
   ASSERT_NE(window, nullptr);
+  ShowStartedWindow(program, *window, log);
   ASSERT_EQ(log.boxes.size(), 1u);
   const std::string& text = log.boxes[0].text;
   EXPECT_TRUE(log.boxes[0].resultThere);
@@ -323,10 +360,10 @@ inline void CheckStartFromReadOnlyFolder(const StartupProgram& program, const st
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   ASSERT_LT(fd, 0) << "the folder is writable: the case proves nothing";
   const std::string output = folder + "/" + program.output;
-  BoxLog log(output);
+  BoxLog log(output, &program);
   const std::shared_ptr<QWidget> window = program.start(QString::fromStdString(folder));
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  ShowStartedWindow(program, *window, log);
   std::vector<std::string> shown;
   for (const BoxLog::Box& box : log.boxes) shown.push_back(box.text);
   EXPECT_EQ(shown, std::vector<std::string>{});
@@ -375,20 +412,31 @@ inline void RunReadOnlyFolderCase(const StartupProgram& program) {
 }
 
 // A table of the program folder that holds no row stops the start before the
-// window opens, with one box naming the file.
+// window opens, with one box naming the file; a folder in a table's place
+// said "File not found" of it, and says that it is a folder.
 inline void RunEmptyTableCases(const StartupProgram& program, const std::vector<std::string>& tables) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   for (const std::string& table : tables) {
-    SCOPED_TRACE(table);
-    StartupFolder folder;
-    folder.Write(table, "");
-    BoxLog log(folder.Path(program.output));
-    EXPECT_EQ(program.start(folder.path()), nullptr);
-    ASSERT_EQ(log.boxes.size(), 1u);
-    const std::string path = folder.Path(table);
-    const std::string& text = log.boxes[0].text;
-    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+    for (const bool folderInItsPlace : {false, true}) {
+      SCOPED_TRACE(table + (folderInItsPlace ? " as a folder" : " empty"));
+      StartupFolder folder;
+      const std::string path = folder.Path(table);
+      std::filesystem::remove(path);
+      if (folderInItsPlace) {
+        std::filesystem::create_directory(path);
+      } else {
+        folder.Write(table, "");
+      }
+      BoxLog log(folder.Path(program.output));
+      EXPECT_EQ(program.start(folder.path()), nullptr);
+      ASSERT_EQ(log.boxes.size(), 1u);
+      const std::string& text = log.boxes[0].text;
+      EXPECT_EQ(text.substr(text.size() - std::min(text.size(), path.size())), path) << text;
+      if (folderInItsPlace) {
+        EXPECT_NE(text.find("Is a folder: " + path), std::string::npos) << text;
+      }
+    }
   }
 }
 

@@ -46,6 +46,7 @@ class GirderBatchTest : public ::testing::Test {
     try {
       Read(bytes);
     } catch (const platform::RunError& e) {
+      readFailure = e.what();
       return e.code();
     }
     ADD_FAILURE() << "read did not fail";
@@ -55,6 +56,7 @@ class GirderBatchTest : public ::testing::Test {
   GirderProgramFolder folder;
   GirderState s;
   GirderBatchDatabase db;
+  std::string readFailure;  // the text of ReadFails's failure
 };
 
 // A data row of the four-girder sample with columns replaced (index, text).
@@ -130,6 +132,7 @@ TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
     const char* name;
     std::string bytes;
     platform::ErrorCode code;
+    std::string failure = {};  // the failure's text, where it says more than its code
   };
   std::string sniped32 = Row({{11, "0"}});
   // 32 columns: a sniped row without columns 12 to 14 (and no trailing tab).
@@ -140,12 +143,20 @@ TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
       {"no End row", Row() + "\r\n", platform::ErrorCode::InputPastEndOfFile},
       {"empty line", File({Row(), ""}), platform::ErrorCode::IndexOutOfRange},
       {"32 columns", File({cut}), platform::ErrorCode::IndexOutOfRange},
-      {"three dimensions for TG", File({Row({{19, "1500x300x14"}})}), platform::ErrorCode::IndexOutOfRange},
-      {"upper-case X", File({Row({{19, "1500X300X14X20"}})}), platform::ErrorCode::IndexOutOfRange},
+      // "Subscript out of range" without the column.
+      {"three dimensions for TG", File({Row({{19, "1500x300x14"}})}), platform::ErrorCode::IndexOutOfRange,
+       "line 1, G1 A: Subscript out of range (3 dimensions in column Girder where TG needs 4)"},
+      {"upper-case X", File({Row({{19, "1500X300X14X20"}})}), platform::ErrorCode::IndexOutOfRange,
+       "line 1, G1 A: Subscript out of range (1 dimensions in column Girder where TG needs 4)"},
+      {"no stiffener dimensions", File({"% c", Row({{22, ""}})}), platform::ErrorCode::IndexOutOfRange,
+       "line 2, G1 A: Subscript out of range (0 dimensions in column Stiffener where BF needs 2)"},
       {"integer beyond 16 bits", File({Row({{15, "40000"}})}), platform::ErrorCode::Overflow},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadFails(c.bytes), c.code) << c.name;
+    if (!c.failure.empty()) {
+      EXPECT_EQ(readFailure, c.failure) << c.name;
+    }
     EXPECT_EQ(db.dbRowCount, 2) << c.name;
     EXPECT_EQ(db.dbProject[0], "% kept") << c.name;
     EXPECT_EQ(s.run.batchFile, "kept.solvi") << c.name;
@@ -189,16 +200,22 @@ TEST_F(GirderBatchTest, DesignMethodAppliesPerRow) {
 
 TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   Read(File({Row({{1, "BF missing"}, {22, "375x14"}}), Row({{1, "IG girder"}, {18, "IG"}}),
-             Row({{1, "LR missing"}, {21, "LR"}, {22, "201x90x9x12"}}), Row({{1, "fine"}})}));
+             Row({{1, "LR missing"}, {21, "LR"}, {22, "201x90x9x12"}}), Row({{1, "fine"}}),
+             // "Profile not found:" and nothing after it.
+             Row({{1, "empty girder"}, {18, ""}, {19, ""}}), Row({{1, "no code"}, {21, ""}}),
+             Row({{1, "no dimensions"}, {21, "XX"}, {22, ""}})}));
   const GirderCase before = s.girder;
   LoadGirderDatabaseRow(s, db, 0);
   EXPECT_EQ(s.girder.ident, before.ident);  // loading that row changes nothing
   const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
   EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, BF missing: Profile not found: BF 375x14",
                                                      "line 2, IG girder: Profile not found: IG 1500x300x14x20",
-                                                     "line 3, LR missing: Profile not found: LR 201x90x9x12"}));
+                                                     "line 3, LR missing: Profile not found: LR 201x90x9x12",
+                                                     "line 5, empty girder: Profile not found: Girder empty",
+                                                     "line 6, no code: Profile not found: (no code) 370x14",
+                                                     "line 7, no dimensions: Profile not found: XX (no dimensions)"}));
   const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 8u);
   const std::vector<std::string> missing = Columns(lines[1]);
   ASSERT_EQ(missing.size(), 72u);
   EXPECT_EQ(missing[1], "BF missing");

@@ -37,6 +37,9 @@ int CountLines(const std::string& bytes) {
 TEST(GirderMainWindow, StartsWithTheNewFileCaseWhenNoStartUpBatchIsThere) {
   StartedWindow w;
   GirderMainWindow& win = *w.window;
+  // The box comes over the window shown.
+  EXPECT_TRUE(w.messages.texts().isEmpty());
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(&win));
   EXPECT_EQ(w.messages.texts(), QStringList{"Error in databasefile\nFile not found: " + w.folder.File("dummy.solvi")});
   EXPECT_EQ(win.windowTitle(), "Solvane: New File");
   const GirderCase& c = win.state().girder;
@@ -189,6 +192,9 @@ TEST(GirderMainWindow, StartUpBatchCorrectsAndListsItsMessagesInOneBox) {
   bytes.replace(lp, bytes.find('\t', lp) - lp, "4000");
   folder.Write("dummy.solvi", bytes);
   GirderMainWindow window(folder.path());
+  // The summary box came before the main window appeared.
+  EXPECT_TRUE(messages.texts().isEmpty());
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(&window));
   EXPECT_EQ(messages.texts(), QStringList{"line 3, G1 B: Lp >= (L1+L2),Program corrects the value"});
   EXPECT_NE(folder.Read("dummy.solvo").find("\t6000\t6000\t"), std::string::npos);
 }
@@ -211,6 +217,8 @@ shell::testing::StartupProgram GirderProgram() {
   p.input = "dummy.solvi";
   p.output = "dummy.solvo";
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartGirderProgram(folder)); };
+  p.caption = "Solvane: New File";
+  p.resultsShown = [](QWidget& w) { return static_cast<GirderMainWindow&>(w).ListView1->grab().toImage(); };
   p.listedFailure = [](QWidget& w) { return shell::testing::ListedFailure(*static_cast<GirderMainWindow&>(w).ListView1); };
   p.goodRow = GirderRow("G1 A");
   // Shear far beyond the plate's strength stops the second effective-width

@@ -50,7 +50,8 @@ std::vector<std::string> Shown(const ulmeno& w) {
 TEST_F(PlateWindowTest, StartsOnTheNewFileCaseAfterOneDatabaseFileError) {
   EXPECT_EQ(startMessages,
             std::vector<std::string>{"Error in databasefile\nFile not found: " + folder.File("dummy.ulmodi").toStdString()});
-  EXPECT_EQ(window->windowTitle(), "  ");
+  // The caption was left empty by the failed start-up batch.
+  EXPECT_EQ(window->windowTitle(), "ULMENO: New File");
   EXPECT_EQ(window->state().run.currentFile, "New File");
   EXPECT_EQ(Shown(*window), (std::vector<std::string>{"Project", "Test", "S355J2G3", "355", "2.10E+5", "1.15",
                                                       "1.00", "10.0", "2000", "1000", "-30.0", "-30.0", "0.0",
@@ -93,6 +94,8 @@ shell::testing::StartupProgram PlateProgram() {
   p.input = "dummy.ulmodi";
   p.output = "dummy.ulmodo";
   p.start = [](const QString& folder) { return std::shared_ptr<QWidget>(StartPlateProgram(folder)); };
+  p.caption = "ULMENO: New File";
+  p.resultsShown = [](QWidget& w) { return static_cast<ulmeno&>(w).pic3->grab().toImage(); };
   // A failed calculation, or a check it could not make (its line says why).
   p.listedFailure = [](QWidget& w) {
     ulmeno& window = static_cast<ulmeno&>(w);
@@ -157,9 +160,11 @@ TEST(PlateStartupBatch, NarrowStripWithShearStartsAndWritesItsResults) {
   folder.Write("dummy.ulmodi",
                shell::testing::CrLfLines({PlateRow("strip", "1\t355\t210000\t1.15\t2400\t0.001\t10\t0\t0\t0\t0\t15\t0"),
                                      "End"}));
-  shell::testing::BoxLog log(folder.Path("dummy.ulmodo"));
+  const shell::testing::StartupProgram program = PlateProgram();
+  shell::testing::BoxLog log(folder.Path("dummy.ulmodo"), &program);
   const auto window = StartPlateProgram(folder.path());
   ASSERT_NE(window, nullptr);
+  shell::testing::ShowStartedWindow(program, *window, log);
   ASSERT_EQ(log.boxes.size(), 1u);
   EXPECT_TRUE(log.boxes[0].resultThere);
   const std::string written = platform::ReadFileBytes(folder.Path("dummy.ulmodo"));

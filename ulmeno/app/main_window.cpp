@@ -210,6 +210,9 @@ void ulmeno::BuildMenus() {
 
 void ulmeno::LoadStep(const QString& programFolder) {
   StartLoadStep(programFolder);
+  // The caption names the case's file before the start-up batch, which
+  // leaves it as it is: a batch that fails or is skipped too.
+  ShowCaption(kCaptionPrefix + state_.run.currentFile);
 
   shell::RunStartupBatch(this, state_.run.lastDir, [this] { return DummyBatchFiles(state_, batch_).Text(); });
 }

@@ -89,22 +89,26 @@ struct InputColumns {
   float gm, a, b, t, sigx1, sigx2, sigy1, sigy3, tau, p;
 };
 
-void AppendInputColumns(std::string& line, const InputColumns& c) {
+// A row that was not calculated writes the columns that refused it as they
+// read out of range (refused).
+void AppendInputColumns(std::string& line, const InputColumns& c,
+                        const shell::InputRangeCheck& refused = shell::InputRangeCheck()) {
   const auto column = [&line](const std::string& text) {
     line += text;
     line += '\t';
   };
+  const auto checked = [&](std::string_view name, std::string text) { column(refused.Written(name, std::move(text))); };
   column(c.proj);
   column(c.ident);
-  column(FormatNumber(c.uf, "0.00"));
-  column(FormatNumber(c.fyk, "0.##"));
-  column(FormatNumber(c.e, "0.00E+0"));
-  column(FormatNumber(c.gm, "0.00"));
-  column(FormatNumber(c.a, "00"));
-  column(FormatNumber(c.b, "00"));
-  column(FormatNumber(c.t, "0.0"));
+  checked("Allow/Basic Usage Factor", FormatNumber(c.uf, "0.00"));
+  checked("Material", FormatNumber(c.fyk, "0.##"));
+  checked("E-modulus", FormatNumber(c.e, "0.00E+0"));
+  checked("Materialfactor", FormatNumber(c.gm, "0.00"));
+  checked("L", FormatNumber(c.a, "00"));
+  checked("s", FormatNumber(c.b, "00"));
+  checked("t", FormatNumber(c.t, "0.0"));
   for (const float stress : {c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau}) column(FormatNumber(stress, "0.0"));
-  column(FormatNumber(c.p, "0.000"));
+  checked("p", FormatNumber(c.p, "0.000"));
 }
 
 // The result line of a row that was loaded and checked: columns 3 to 6 from
@@ -125,15 +129,26 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
   return line;
 }
 
+// The columns of data row n that no calculation can take (none for a row that can be calculated).
+shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n) {
+  shell::InputRangeCheck check;
+  // The window's ranges; fy and E as the case holds them, whole numbers.
+  shell::CheckPlateFields(check, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
+                          db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
+  return check;
+}
+
 // The result line of a row that was not calculated: its input as read
 // (whole numbers rounded as the load rounds them, s no more than L), and in
 // the last column, after its blank, the comment.
 std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& comment) {
   std::string line;
   const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
-  AppendInputColumns(line, {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
-                            std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n],
-                            db.dbSigx2[n], db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
+  AppendInputColumns(line,
+                     {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
+                      std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n],
+                      db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]},
+                     PlateRowInputCheck(db, n));
   for (int k = 0; k < 3; ++k) {
     line += shell::kNoValue;
     line += '\t';
@@ -176,12 +191,7 @@ void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path
 }
 
 std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {
-  const size_t n = static_cast<size_t>(i);
-  shell::InputRangeCheck check;
-  // The window's ranges; fy and E as the case holds them, whole numbers.
-  shell::CheckPlateFields(check, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
-                          db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
-  return check.Comment();
+  return PlateRowInputCheck(db, static_cast<size_t>(i)).Comment();
 }
 
 std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
@@ -251,9 +261,7 @@ shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db) {
   ReadPlateDatabase(s, db, folder + "dummy.ulmodi");
   // Every data row is loaded and checked by the result writer, which leaves
   // the window on the last one; a file without data rows loads nothing.
-  shell::BatchRunNotes notes = SavePlateDatabaseResults(s, db, result);
-  s.view->ShowCaption(kCaptionPrefix + s.run.currentFile);
-  return notes;
+  return SavePlateDatabaseResults(s, db, result);
 }
 
 }  // namespace ulmeno

@@ -90,9 +90,9 @@ std::string PlateResultFileName(const std::string& batchFile);
 
 // The start-up batch: dummy.ulmodi in lastDir is read, every data row checked
 // and dummy.ulmodo written, unattended: nothing is shown or drawn before the
-// file is written; then the caption names the current file. Raises on
-// failure; the result file of an earlier start never survives one. Returns
-// the notes of the run for one box after it.
+// file is written, and the caption stays as it is (the current file). Raises
+// on failure; the result file of an earlier start never survives one.
+// Returns the notes of the run for one box after it.
 shell::BatchRunNotes DummyBatchFiles(PlateState& s, BatchDatabase& db);
 
 }  // namespace ulmeno
