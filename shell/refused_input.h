@@ -44,4 +44,17 @@ std::string RefusedStiffenedCaseInput(const Case& c) {
 void CheckPlateFields(InputRangeCheck& check, double uf, std::optional<double> fy, double e, double gm,
                       std::optional<double> a, double s, double t, std::optional<double> p);
 
+// Those fields of a plate program's case: State has the case plate (uf,
+// fykMatIndex, fyk, e, gm, b, t) and its material list materials (matLast);
+// a and p where the program has those fields.
+template <typename State>
+std::string RefusedPlateCaseInput(const State& s, std::optional<double> a = std::nullopt,
+                                  std::optional<double> p = std::nullopt) {
+  const auto& c = s.plate;
+  InputRangeCheck check;
+  const bool typedFy = c.fykMatIndex >= s.materials.matLast;
+  CheckPlateFields(check, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, a, c.b, c.t, p);
+  return check.Comment();
+}
+
 }  // namespace shell

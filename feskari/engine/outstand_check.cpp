@@ -20,6 +20,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "shell/check_causes.h"
+#include "shell/refused_input.h"
 #include "shell/result_text.h"
 
 namespace feskari {
@@ -72,12 +73,16 @@ double BucklingFactor(int16_t stressCase, float psi) {
 
 }  // namespace
 
+void StartOutstandCheck(OutstandState& s) {
+  s.results.ufLine.Clear();
+  RequirePositiveOutstandInputs(s.plate);
+}
+
 void CheckOutstandPlate(OutstandState& s) {
   const OutstandCase& c = s.plate;
   OutstandResults& r = s.results;
   ResultLine& line = r.ufLine;
-  line.Clear();
-  RequirePositiveOutstandInputs(c);
+  StartOutstandCheck(s);
 
   const double fy = c.fyk;
   r.epsilon = ToSingle(CheckedSqrt(CheckedDiv(235.0, fy)));
@@ -156,19 +161,28 @@ void CheckOutstandPlate(OutstandState& s) {
 bool RecalculateOutstand(OutstandState& s) {
   OutstandView& view = *s.view;
   view.ClearOutstandResults();
+  const auto failed = [&s, &view] {
+    view.ClearOutstandResults();
+    view.ClearOutstandFigure();
+    view.ShowCalculationFailure(s.run.lastCalculation.FailureLine());
+    return false;
+  };
   try {
     shell::RunCalculation(s.run.lastCalculation, [&s, &view] {
+      // A value that the window's fields refuse, loaded from a file, is never
+      // calculated (one that no check can take is named first).
+      StartOutstandCheck(s);
+      shell::RequireAcceptedInput(shell::RefusedPlateCaseInput(s));
       LookUpFyk(s, s.plate.fykMatIndex);
       CheckOutstandPlate(s);
       view.PrintOutstandResults();
       view.ClearOutstandFigure();
       view.DrawOutstandFigure();
     });
+  } catch (const shell::InputRefused&) {
+    return failed();
   } catch (const platform::RunError&) {
-    view.ClearOutstandResults();
-    view.ClearOutstandFigure();
-    view.ShowCalculationFailure(s.run.lastCalculation.FailureLine());
-    return false;
+    return failed();
   }
   return true;
 }

@@ -14,10 +14,16 @@ void NewOutstandFileDefaults(OutstandState& s);
 void LookUpFyk(OutstandState& s, int16_t row);
 
 // The recalculate-and-show step: looks up fy, checks, prints the results and
-// draws the figure. A run-time error of the check or the figure is caught: the
-// case has no results (run.lastCalculation), the view shows the failure line
-// and the figure stays empty. Returns false after such a failure.
+// draws the figure. A case holding a value that the window's fields refuse is
+// not calculated, and a run-time error of the check or the figure is caught:
+// the case has no results (run.lastCalculation), the view shows the failure
+// line and the figure stays empty. Returns false after such a failure.
 bool RecalculateOutstand(OutstandState& s);
+
+// The first step of the check: no line of a case before, and an input the
+// check cannot take (fy, E, gm, s or t zero or negative) named by a
+// platform::NamedCause.
+void StartOutstandCheck(OutstandState& s);
 
 // Every result of the check into s.results. An input the check cannot take
 // (fy, E, gm, s or t zero or negative) raises a platform::NamedCause that

@@ -11,15 +11,15 @@ namespace kiravel {
 namespace {
 
 void RunPanelChain(PanelState& s) {
-  // A value that the window's fields refuse, loaded from a file or a batch
-  // row, is never calculated.
-  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel));
   s.run.calcError.clear();
   CorrectPanelInput(s);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
   LookUpFys(s, s.panel.fysMatIndex);
   RequirePositivePanelInputs(s.panel);
+  // A value that the window's fields refuse, loaded from a file or a batch
+  // row, is never calculated (one that no check can take is named above).
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel));
   ComputePanelDesignStresses(s);
   ComputeStiffenerEffectiveWidths(s);
   SetYieldPlateWidth(s);

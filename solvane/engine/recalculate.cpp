@@ -20,9 +20,6 @@ void ShowCalculationError(GirderState& s) {
 
 void RunGirderChain(GirderState& s) {
   GirderCase& c = s.girder;
-  // A value that the window's fields refuse, loaded from a file or a batch
-  // row, is never calculated.
-  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c));
   s.run.calcError.clear();
   s.run.calcFailure.clear();
   s.view->SetVisible("fr_err", false);
@@ -32,6 +29,9 @@ void RunGirderChain(GirderState& s) {
   SetCurrentGirder(s, c.girderType);
   SetCurrentStiffener(s, c.stiffenerType);
   RequirePositiveGirderInputs(c);
+  // A value that the window's fields refuse, loaded from a file or a batch
+  // row, is never calculated (one that no check can take is named above).
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c));
   ComputeGirderDesignStresses(s);
   if (c.widthMethod == Method1) {
     ComputeGirderEffectiveWidthMethod1(s);

@@ -358,7 +358,8 @@ const ImpossibleCase kImpossibleCases[] = {
     {"s", "1E-45", "Calculation failed, no results - the plate width s = 0 mm is zero or negative"},
     {"t", "0", "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"},
     {"t", "-10", "Calculation failed, no results - the plate thickness t = -10.0 mm is zero or negative"},
-    {"t", "1E-45", "UF = Sigx/SigxRd = SigxRd = 0.0 MPa is zero or negative: no usage factor"},
+    // Its field refuses a thickness this thin: no check is made.
+    {"t", "1E-45", "Calculation failed, no results - Calc Error, input out of range: t"},
 };
 
 // The New-file case as a file, with text on the input's line (fy with the

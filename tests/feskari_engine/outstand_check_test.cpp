@@ -273,7 +273,8 @@ TEST_P(ImpossibleInputs, NamedWithNoUsageFactor) {
   s.plate.sigx1 = s.plate.sigx2 = row.sigx;
   const shell::ResultLine& line = s.results.ufLine;
   if (row.lineFails) {
-    ASSERT_TRUE(RecalculateOutstand(s)) << view.log;
+    // The check itself: the window's field refuses a thickness this thin.
+    ASSERT_NO_THROW(CheckOutstandPlate(s));
     EXPECT_TRUE(line.failed);
     EXPECT_EQ(line.text, "UF = Sigx/SigxRd = ");
     EXPECT_EQ(line.valueText, row.cause);
@@ -281,7 +282,6 @@ TEST_P(ImpossibleInputs, NamedWithNoUsageFactor) {
     EXPECT_EQ(line.reference, "  (Ch 6.7)");
     EXPECT_EQ(line.colour, shell::Red);
     EXPECT_EQ(s.run.lastCalculation.unmadeChecks(), std::vector<std::string>{row.cause});
-    EXPECT_EQ(view.log, "clear3 print3 clear2 draw2 ");
   } else {
     EXPECT_FALSE(RecalculateOutstand(s));
     EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - " + row.cause);

@@ -93,9 +93,10 @@ TEST_F(ReportTest, ImpossibleInputsInRedInPlaceOfResults) {
   EXPECT_EQ(printer.FindText("Buckling Control:"), nullptr);
   EXPECT_TRUE(printer.Of(Kind::Circle).empty());  // no figure
 
+  // The check itself (the window's field refuses a thickness this thin).
   s.plate.gm = 1.15f;
   s.plate.t = 1E-45f;
-  RecalculateOutstand(s);
+  shell::RunCalculation(s.run.lastCalculation, [this] { CheckOutstandPlate(s); });
   Print();
   EXPECT_EQ(redTexts(), "UF = Sigx/SigxRd = SigxRd = 0.0 MPa is zero or negative: no usage factor - ");
   EXPECT_NE(printer.FindText("Buckling Control:"), nullptr);

@@ -334,6 +334,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.correctedValue = "1.15";
   p.otherField = "isigx1";
   p.otherValue = "-110";
+  p.failureAfterOtherChange = "Calculation failed, no results - the material factor gm = -1.00 is zero or negative";
   p.startupInput = "dummy.kirvi";
   p.captionPrefix = "Kiravel: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {

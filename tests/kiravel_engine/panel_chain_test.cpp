@@ -70,8 +70,9 @@ namespace {
 
 // An input that every check divides by, kept after its field's warning or read
 // from a file, stopped the calculation with "Division by zero" (or, for a
-// negative one, gave negative resistances): the failure names the input, or,
-// where the window's field refuses the value, the field.
+// negative one, gave negative resistances): the failure names the input. A
+// value that no check divides by wrongly but the window's field refuses is
+// not calculated: the failure names the field as the batch does.
 TEST_F(NewFileChain, InputThatEveryCheckDividesByIsNamed) {
   struct Case {
     const char* name;
@@ -84,8 +85,9 @@ TEST_F(NewFileChain, InputThatEveryCheckDividesByIsNamed) {
   const Case cases[] = {
       {"t 0", [](PanelCase& c) { c.t = 0; }, "the plate thickness t = 0.0 mm is zero or negative"},
       {"E 0", [](PanelCase& c) { c.e = 0; }, "the E-modulus E = 0 MPa is zero or negative"},
-      {"gm 0", [](PanelCase& c) { c.gm = 0; }, "Calc Error, input out of range: Materialfactor", true},
-      {"gm -1", [](PanelCase& c) { c.gm = -1; }, "Calc Error, input out of range: Materialfactor", true},
+      {"gm 0", [](PanelCase& c) { c.gm = 0; }, "the material factor gm = 0.00 is zero or negative"},
+      {"gm -1", [](PanelCase& c) { c.gm = -1; }, "the material factor gm = -1.00 is zero or negative"},
+      {"gm 3", [](PanelCase& c) { c.gm = 3; }, "Calc Error, input out of range: Materialfactor", true},
       {"UF 0", [](PanelCase& c) { c.ufa = 0; }, "Calc Error, input out of range: Allow/Basic Usage Factor", true},
       {"tau above fy/sqrt(3)", [](PanelCase& c) { c.tau1 = 300; },
        "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},

@@ -128,8 +128,8 @@ const Program kGirderDialogs{
     },
     [](QMainWindow& w) { Girder(w).CloseProfileDialogs(); },
     [](QMainWindow& w) { return Girder(w).mnunew; },
-    // No plate: the calculation names the thickness.
-    [](QMainWindow& w, bool broken) { Girder(w).state().girder.t = broken ? 0.0 : 15.0; },
+    // No resistance: the calculation divides by zero.
+    [](QMainWindow& w, bool broken) { Girder(w).state().girder.gm = broken ? 0.0f : 1.15f; },
     [](QMainWindow& w) { return Girder(w).calculationFailed(); },
     [](QMainWindow& w) { return Girder(w).mnuopen; },
     [](QMainWindow& w) { return Girder(w).mnusaveas; },

@@ -72,7 +72,7 @@ const Program kGirderProgram{
     &kGirder, "solvane-help", "solv",
     [](QMainWindow& w) {
       solvane::GirderCase& c = Girder(w).state().girder;
-      c.t = 0;  // no plate: the calculation names the thickness
+      c.gm = 0;  // no resistance: the calculation divides by zero
       c.safetyFormat = solvane::Wsd;
       c.supportCondition = solvane::Sniped;
       c.widthMethod = solvane::Method2;

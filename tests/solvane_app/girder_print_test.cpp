@@ -226,11 +226,11 @@ TEST_F(GirderPrintTest, AfterAFailedCalculationThePageHoldsTheFailureAndNoResult
                                  &l.yieldGLine, &l.yieldPLine, &l.modulusPLine, &l.modulusGLine, &l.webAreaLine}) {
     if (line->present()) former << Packed(line->valueText) << Packed(line->ratioText + line->reference);
   }
-  s.girder.t = 0;  // no resistance: the calculation names the input
+  s.girder.gm = 0;  // no resistance: the calculation names the input
   EXPECT_THROW(RecalculateGirder(s), platform::RunError);
   ASSERT_TRUE(s.run.lastCalculation.failed());
   const QString failure = Packed(s.run.lastCalculation.FailureLine());
-  ASSERT_EQ(failure, Packed("Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"));
+  ASSERT_EQ(failure, Packed("Calculation failed, no results - the material factor gm = 0.00 is zero or negative"));
   for (int16_t kind : {BucklingReport, YieldReport, BucklingAndYieldReport}) {
     SCOPED_TRACE(kind);
     const QString text = Print(kind);

@@ -104,8 +104,8 @@ TEST(GirderSideWindows, MoreResultsAndDiagramShowAFailedCalculation) {
   ASSERT_FALSE(chart->table().empty());
 
   GirderState& s = window.state();
-  const double t = s.girder.t;
-  s.girder.t = 0;  // no plate: the calculation names the thickness
+  const float gm = s.girder.gm;
+  s.girder.gm = 0;  // no resistance: the calculation divides by zero
   window.Recalculate();
   ASSERT_TRUE(window.calculationFailed());
   const QString failure = QString::fromStdString(s.run.lastCalculation.FailureLine());
@@ -116,7 +116,7 @@ TEST(GirderSideWindows, MoreResultsAndDiagramShowAFailedCalculation) {
   EXPECT_EQ(title.text, failure.toStdString());
   EXPECT_TRUE(title.inside);
 
-  s.girder.t = t;
+  s.girder.gm = gm;
   window.Recalculate();
   ASSERT_FALSE(window.calculationFailed());
   EXPECT_EQ(more->CellText(8, 1), fe);

@@ -117,14 +117,17 @@ TEST_F(GirderTest, ACorrectionBeyondAnyNumberOverflowsAndLeavesTheSpan) {
   EXPECT_EQ(s.girder.lg, lg);
 }
 
-// Every resistance divides by gm: a material factor of 0 (read from a file;
-// its field refuses it) is not calculated with, and nothing of an infinite
-// resistance is shown.
-TEST_F(GirderTest, AMaterialFactorOfZeroIsNotCalculated) {
+// Every resistance divides by gm: a material factor of 0 (stored with its
+// range warning) stops the calculation with the division's own error, not
+// with an infinite resistance.
+TEST_F(GirderTest, AMaterialFactorOfZeroStopsTheCalculation) {
   s.girder.gm = 0;
-  EXPECT_NO_THROW(RecalculateGirder(s));
-  EXPECT_EQ(s.run.lastCalculation.FailureLine(),
-            "Calculation failed, no results - Calc Error, input out of range: Materialfactor");
+  try {
+    RecalculateGirder(s);
+    ADD_FAILURE() << "calculated";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::DivisionByZero);
+  }
 }
 
 // The error frame shows the calculation's error in the buckling and the
@@ -185,9 +188,9 @@ namespace solvane {
 namespace {
 
 // An input that every check divides by stopped the calculation with "Division
-// by zero" (or, negative, gave negative resistances): the failure names it,
-// or, where the window's field refuses the value, the field (the calculation
-// does not run).
+// by zero" (or, negative, gave negative resistances): the failure names it.
+// A value that the window's field refuses is not calculated: the failure names
+// the field as the batch does.
 TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
   s.view = &SilentGirderView();
   struct Case {
@@ -199,8 +202,9 @@ TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
   const Case cases[] = {
       {"t 0", [](GirderCase& c) { c.t = 0; }, "the plate thickness t = 0.0 mm is zero or negative"},
       {"E 0", [](GirderCase& c) { c.e = 0; }, "the E-modulus E = 0 MPa is zero or negative"},
-      {"gm 0", [](GirderCase& c) { c.gm = 0; }, "Calc Error, input out of range: Materialfactor", true},
-      {"gm -1", [](GirderCase& c) { c.gm = -1; }, "Calc Error, input out of range: Materialfactor", true},
+      {"gm 0", [](GirderCase& c) { c.gm = 0; }, "the material factor gm = 0.00 is zero or negative"},
+      {"gm -1", [](GirderCase& c) { c.gm = -1; }, "the material factor gm = -1.00 is zero or negative"},
+      {"UF 3", [](GirderCase& c) { c.ufa = 3; }, "Calc Error, input out of range: Allow/Basic Usage Factor", true},
       {"typed Lk 10", [](GirderCase& c) {
          c.supportCondition = Continuous;
          c.contUserValues = 1;

@@ -4,7 +4,8 @@
 // the same row. Opened, such a case lists the refusal in place of its
 // results, as the batch writes it, and prints it; it stays refused when
 // another field changes, and is calculated once the field holds a value it
-// accepts. The same in the four check programs.
+// accepts. The same in the four check programs. (A value that no check can
+// take, zero or negative, is named by the calculation first.)
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ using OutstandWindow = feskari::feskari;
 
 const RefusingProgram kPrograms[] = {
     Program<PanelWindow>("kiravel", "kirv", &kiravel::StartPanelProgram, &PanelWindow::mnuprintbuckling, "isigx1", "-110",
-                     {{"igm", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.gm; }, -1), "Materialfactor", "1.15"},
+                     {{"igm", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.gm; }, 3), "Materialfactor", "1.15"},
                       {"iufa", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.ufa; }, 3),
                        "Allow/Basic Usage Factor", "1"}},
                      [](PanelWindow& w) {  // a built-up T lower than its flange
@@ -106,7 +107,7 @@ const RefusingProgram kPrograms[] = {
                      }),
     Program<GirderMainWindow>(
         "solvane", "solv", &solvane::StartGirderProgram, &GirderMainWindow::mnuprintbuckling, "itau1", "41",
-        {{"igm", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.gm; }, 0), "Materialfactor", "1.15"},
+        {{"igm", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.gm; }, 0.3), "Materialfactor", "1.15"},
          {"iufa", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.ufa; }, 3),
           "Allow/Basic Usage Factor", "1"}},
         [](GirderMainWindow& w) {  // a built-up T girder with a web of 0
@@ -119,14 +120,14 @@ const RefusingProgram kPrograms[] = {
                     {{"ip", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.p; }, -0.05), "p", "0.05"},
                      {"ie", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.e; }, 500), "E-modulus", "210000"},
                      {"it", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.t; }, 0.05), "t", "10"},
-                     {"igm", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.gm; }, -1), "Materialfactor", "1.15"},
+                     {"igm", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.gm; }, 3), "Materialfactor", "1.15"},
                      {"iuf", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.uf; }, 3),
                       "Allow/Basic Usage Factor", "1"}},
                     nullptr),
     Program<OutstandWindow>("feskari", "fesk", &feskari::StartOutstandProgram, &OutstandWindow::mnuprint1, "isigx1", "-40",
-                     {{"igm", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.gm; }, -1), "Materialfactor", "1.15"},
-                      {"it", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.t; }, -10), "t", "10"},
-                      {"ib", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.b; }, 0), "s", "400"},
+                     {{"igm", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.gm; }, 3), "Materialfactor", "1.15"},
+                      {"it", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.t; }, 0.05), "t", "10"},
+                      {"ib", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.b; }, 30), "s", "400"},
                       {"ie", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.e; }, 500), "E-modulus", "210000"},
                       {"iuf", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.uf; }, 3),
                        "Allow/Basic Usage Factor", "1"}},

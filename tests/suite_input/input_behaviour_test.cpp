@@ -1260,7 +1260,8 @@ TEST(PlateFileOutsideTheDomain, FailureStaysInOutputAndTheFieldsAndClicksWork) {
   platform::SetFileDialogHook(previous);
   EXPECT_EQ(window->state().plate.t, 0);
   EXPECT_TRUE(mouse.texts.empty()) << mouse.texts.front();
-  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: t");
+  EXPECT_EQ(window->calculationFailure(),
+            "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative");
 
   // Fields left by clicks into others, a click on the material list.
   for (const char* name : {"ia", "isigx1", "ib", "itau"}) {

@@ -254,19 +254,18 @@ TEST_F(PlateWindowTest, FailedCheckIsToldInOutputAndTheProgramRunsOn) {
   Case().fyk = 0;  // a refused fy stays stored
   messages.clear();
   window->Activated();
-  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: Material");
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative");
   EXPECT_TRUE(Messages().empty());
   Type("ifyk", "355");
   Leave();
   EXPECT_TRUE(window->calculationFailure().empty());
 
   // A plate too thin for its s/t as a 32-bit number (a file's t of 1E-45):
-  // "Output" lists the check that failed by its cause, where the panel's own
-  // s/t replaced it with "Run-time error '6': Overflow".
+  // "Output" lists the refusal of its field, where the panel's own s/t
+  // replaced the failure with "Run-time error '6': Overflow".
   Case().t = 1E-45f;
   window->Activated();
-  EXPECT_EQ(window->calculationFailure(), "");
-  EXPECT_TRUE(window->state().results.bucklingLine.failed);
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: t");
   EXPECT_TRUE(Messages().empty());
 }
 

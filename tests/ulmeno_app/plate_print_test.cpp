@@ -84,7 +84,7 @@ TEST_F(PlatePrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
   for (const shell::ResultLine* line : {&r.stressLine, &r.bucklingLine, &r.lateralLine}) {
     if (line->present()) former << Packed(QString::fromStdString(line->valueText + line->ratioText + line->reference));
   }
-  Type("it", "0");  // refused, but stored: never calculated with
+  Type("it", "0");  // refused, but stored: the check divides by zero
   Leave();
   window->Activated();
   ASSERT_FALSE(window->calculationFailure().empty());
@@ -93,7 +93,7 @@ TEST_F(PlatePrintTest, AfterAFailedCheckThePageHoldsTheFailureAndNoResult) {
   const QString text = Packed(PdfText());
   for (const char* expected : {"U L M E N O", "File: New File", "Material/Safety Format:", "Geometry/Loading:",
                                "2000  mm", "0.0  mm", "SigxA", "-30.0  MPa", "0.050  MPa (lateral load)",
-                               "Calculation failed, no results - Calc Error, input out of range: t"}) {
+                               "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"}) {
     EXPECT_TRUE(text.contains(Packed(expected))) << expected << "\n" << text.toStdString();
   }
   EXPECT_TRUE(text.contains(Packed(QString::fromStdString(window->calculationFailure()))));

@@ -37,17 +37,6 @@ double VonMises(double sigx, double sigy, double tau) {
 // The value of larger magnitude, sign kept; the second on equal magnitudes.
 float LargerMagnitude(float first, float second) { return std::fabs(first) > std::fabs(second) ? first : second; }
 
-// Files, imports and batch rows are not range-checked: values the formulas
-// cannot take end the check with a run-time error instead of NaN.
-void RequirePositiveInput(const PlateCase& c) {
-  shell::RequirePositiveInputs({{"yield stress fy", static_cast<double>(c.fyk), "0", " MPa"},
-                                {"E-modulus E", static_cast<double>(c.e), "0", " MPa"},
-                                {"plate thickness t", c.t, "0.0", " mm"},
-                                {"plate width s", c.b, "0", " mm"},
-                                {"plate length L", c.a, "0", " mm"},
-                                {"material factor gm", c.gm, "0.00"}});
-}
-
 // Step 5: the more compressive longitudinal stress and the ratio of the other.
 void LongitudinalStressRatio(const PlateCase& c, PlateResults& r) {
   double psi = 1;
@@ -161,14 +150,31 @@ void CheckStresses(shell::CalculationOutcome& outcome, const PlateCase& c, Plate
                       std::string("  (Point ") + governing + ")");
 }
 
+// Values the formulas cannot take (from files and imports, and a value a
+// field refuses but stores) end the check with a run-time error naming them
+// instead of NaN.
+void RequirePositivePlateInputs(const PlateCase& c) {
+  shell::RequirePositiveInputs({{"yield stress fy", static_cast<double>(c.fyk), "0", " MPa"},
+                                {"E-modulus E", static_cast<double>(c.e), "0", " MPa"},
+                                {"plate thickness t", c.t, "0.0", " mm"},
+                                {"plate width s", c.b, "0", " mm"},
+                                {"plate length L", c.a, "0", " mm"},
+                                {"material factor gm", c.gm, "0.00"}});
+}
+
 }  // namespace
+
+void StartPlateCheck(PlateState& s) {
+  PlateResults& r = s.results;
+  shell::ClearResultLines({&r.stressLine, &r.bucklingLine, &r.lateralLine});
+  r.lateralNote.clear();
+  RequirePositivePlateInputs(s.plate);
+}
 
 void CheckPlate(PlateState& s) {
   const PlateCase& c = s.plate;
   PlateResults& r = s.results;
-  shell::ClearResultLines({&r.stressLine, &r.bucklingLine, &r.lateralLine});
-  r.lateralNote.clear();
-  RequirePositiveInput(c);
+  StartPlateCheck(s);
   r.epsilon = std::sqrt(235.0 / c.fyk);
   r.sigxMax = LargerMagnitude(c.sigx1, c.sigx2);
   r.sigyMax = LargerMagnitude(c.sigy1, c.sigy3);

@@ -2,8 +2,6 @@
 // The procedures of the plate calculation. Arithmetic failures raise
 // platform::RunError (never NaN or infinity).
 
-#include <string>
-
 #include "ulmeno/engine/plate_state.h"
 
 namespace ulmeno {
@@ -20,11 +18,11 @@ void LookUpFyk(PlateState& s, int16_t row);
 // window's fields refuse is not calculated: its failure names the fields.
 void RecalculatePlate(PlateState& s);
 
-// "Calc Error, input out of range: " and the fields of the case that hold a
-// value the window refuses, named as the result file's columns; empty when
-// every field accepts the case's value. fy counts where it is typed (the last
-// row of the material list), not where the table gives it.
-std::string RefusedPlateInput(const PlateState& s);
+
+// The first step of CheckPlate: no line of a case before, and the inputs
+// that every check divides by or that size the plate (fy, E, t, s, L, gm):
+// one that is zero, negative or no number raises the cause naming it.
+void StartPlateCheck(PlateState& s);
 
 // Every result of the program into s.results: design stresses, the lateral
 // pressure check (Ch 5), the stress control, the buckling check (Ch 6).

@@ -13,8 +13,9 @@ void RunPlateChain(PlateState& s) {
   PlateView& view = *s.view;
   view.ClearPlateResults();
   // A value that the window's fields refuse, loaded from a file or a batch
-  // row, is never calculated.
-  shell::RequireAcceptedInput(RefusedPlateInput(s));
+  // row, is never calculated (one that no check can take is named first).
+  StartPlateCheck(s);
+  shell::RequireAcceptedInput(shell::RefusedPlateCaseInput(s, s.plate.a, s.plate.p));
   if (s.plate.b > s.plate.a) {
     // The plate field is never wider than it is long.
     view.ShowMessage(" l >= s ", MessageIcon::Exclamation);
@@ -33,15 +34,6 @@ void RunPlateChain(PlateState& s) {
 }
 
 }  // namespace
-
-std::string RefusedPlateInput(const PlateState& s) {
-  const PlateCase& c = s.plate;
-  shell::InputRangeCheck check;
-  const bool typedFy = c.fykMatIndex >= s.materials.matLast;
-  shell::CheckPlateFields(check, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, c.a, c.b,
-                          c.t, c.p);
-  return check.Comment();
-}
 
 void RecalculatePlate(PlateState& s) {
   // A failure ends the chain with no results of the case; a case refused as
