@@ -169,11 +169,11 @@ bool RecalculateOutstand(OutstandState& s) {
   };
   try {
     shell::RunCalculation(s.run.lastCalculation, [&s, &view] {
+      LookUpFyk(s, s.plate.fykMatIndex);
       // A value that the window's fields refuse, loaded from a file, is never
       // calculated (one that no check can take is named first).
       StartOutstandCheck(s);
       shell::RequireAcceptedInput(shell::RefusedPlateCaseInput(s));
-      LookUpFyk(s, s.plate.fykMatIndex);
       CheckOutstandPlate(s);
       view.PrintOutstandResults();
       view.ClearOutstandFigure();

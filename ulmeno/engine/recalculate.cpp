@@ -12,6 +12,7 @@ namespace {
 void RunPlateChain(PlateState& s) {
   PlateView& view = *s.view;
   view.ClearPlateResults();
+  LookUpFyk(s, s.plate.fykMatIndex);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named first).
   StartPlateCheck(s);
@@ -24,7 +25,6 @@ void RunPlateChain(PlateState& s) {
     view.SetFocus("ib");
     view.SetBackColour("ib", 0x00FF00);
   }
-  LookUpFyk(s, s.plate.fykMatIndex);
   CheckPlate(s);
   view.PrintPlateResults();
   const PlateCase& c = s.plate;
