@@ -317,7 +317,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.actions = [](QWidget* w) {
     auto* window = static_cast<kiravel*>(w);
     return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
-                                                    window->mnunew, window->mnuprintbuckling};
+                                                    window->mnunew, window->mnuprintbuckling, window->mnuopen};
   };
   // s1 longer than the span, and Sigy beyond the plate's resistance.
   p.warningRow = Row({{1, "B-8"}, {21, "5000"}, {26, "-900"}, {27, "-900"}});
@@ -343,6 +343,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   };
   p.failingRow = Row({{1, "L-102"}, {28, "9000"}});
   p.failingBox = "line 3, L-102: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
+  p.refusedSectionRow = Row({{1, "B-9"}, {16, "TG"}, {17, "10x90x14x20"}});
+  p.refusedSectionText = "10x90x14.0x20.0";
+  p.profileLabel = [](QWidget* w) { return static_cast<kiravel*>(w)->stiffprof->text(); };
   // The shipped row L-101 with each kind of refusal.
   const std::string l101 = shell::testing::ShippedRow("dummy.kirvi", "L-101");
   const auto with = [&](std::map<size_t, std::string> fields) {
@@ -384,6 +387,10 @@ TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
 
 TEST(PanelBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
   shell::testing::RunRefusedRowPairsCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ARefusedSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
+  shell::testing::RunRefusedSectionCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

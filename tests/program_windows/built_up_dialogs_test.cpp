@@ -347,6 +347,21 @@ TEST_P(BuiltUpDialogs, OpenedOverARefusedSectionShowsItsDimensionsAndFigureBefor
   platform::SetDecimalSeparator('.');
 }
 
+// A section that cannot exist, typed in the dialog, left the girder window's
+// label naming the section before, while the page and the saved file named
+// the new one: the label and the current profile name the case's own.
+TEST_P(BuiltUpDialogs, ARefusedSectionIsTheOneTheMainWindowNames) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  TypeHB(d, "260", "95", true);
+  ASSERT_FALSE(row().program->failed(*window));
+  Type(d->isth, "-20", true);
+  ASSERT_TRUE(row().program->failed(*window));
+  const QString label = row().program->label(*window, row().family)->text();
+  EXPECT_TRUE(label.contains("-20x")) << label.toStdString();
+  EXPECT_EQ(row().program->current(*window, row().family).first, -20);
+}
+
 TEST_P(BuiltUpDialogs, UnloadByTheProgramChangesNothing) {
   StiffenerDialog* d = Open();
   ASSERT_NE(d, nullptr);

@@ -51,6 +51,7 @@ struct BatchRowProgram {
     QAction* database;
     QAction* fileNew = nullptr;
     QAction* print = nullptr;  // a report of the case
+    QAction* open = nullptr;
   };
   std::function<Actions(QWidget* window)> actions;
   // A data row whose calculation warns, and the boxes its choice shows.
@@ -98,6 +99,13 @@ struct BatchRowProgram {
     std::string validRow;
   };
   std::vector<Refusal> refusals;
+  // A row refused for a built-up section that cannot exist, the section's
+  // dimensions as its label, page and file give them ("10x90x14.0x20.0"),
+  // and the main window's label of that profile; no row where the program
+  // has no profile.
+  std::string refusedSectionRow;
+  std::string refusedSectionText;
+  std::function<QString(QWidget* window)> profileLabel;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -468,6 +476,42 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
   }
   database->close();
   SetBatchOpenDialogHook(previousBatch);
+}
+
+// A start-up batch that ends with a row refused for a built-up section showed
+// that section in the window's label, but Save As wrote pieces of earlier
+// rows (a file that opened with every check green) and Print named an earlier
+// stiffener. The label, the page and the file name the row's own section, and
+// the file opens again as a case that cannot be calculated.
+inline void RunRefusedSectionCase(const BatchRowProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  StartupFolder folder;
+  platform::MessageLog messages;
+  folder.Write(program.startupInput, CrLfLines({"% rows", program.goodRow, program.refusedSectionRow, "End"}));
+  const std::shared_ptr<QWidget> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  const BatchRowProgram::Actions menu = program.actions(window.get());
+  const QString section = QString::fromStdString(program.refusedSectionText);
+  EXPECT_NE(program.shownFailure(window.get()), "");
+  EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
+  const QString report = PrintedReport(menu.print);
+  EXPECT_TRUE(report.contains(Packed(program.refusedSectionText))) << report.toStdString();
+
+  const std::string path = folder.Path(program.caseFile);
+  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+    return platform::FileDialogResult{QString::fromStdString(path), 1};
+  });
+  menu.saveAs->trigger();
+  menu.fileNew->trigger();
+  ASSERT_EQ(program.shownFailure(window.get()), "");
+  ASSERT_NE(menu.open, nullptr);
+  menu.open->trigger();
+  platform::SetFileDialogHook(previous);
+  EXPECT_NE(program.shownFailure(window.get()), "") << "the file opens as a case that cannot be calculated";
+  EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
 }
 
 // The caption and the report's file line name the file that holds the case:
