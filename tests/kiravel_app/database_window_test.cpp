@@ -348,11 +348,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.profileLabel = [](QWidget* w) { return static_cast<kiravel*>(w)->stiffprof->text(); };
   // The shipped row L-101 with each kind of refusal.
   const std::string l101 = shell::testing::ShippedRow("dummy.kirvi", "L-101");
-  const auto with = [&](std::map<size_t, std::string> fields) {
-    std::string row = l101;
-    for (const auto& [k, text] : fields) row = shell::testing::WithField(row, k, text);
-    return row;
-  };
+  const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(l101, fields); };
   p.refusals = {
       {"an L of the table with tf 0", with({{17, "250x90x10.5x0"}}), l101},
       {"a built-up T lower than its flange", with({{16, "TG"}, {17, "10x90x14x20"}}),

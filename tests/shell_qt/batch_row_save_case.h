@@ -185,6 +185,12 @@ inline std::vector<std::string> ResultDataLines(const std::string& path) {
   return lines;
 }
 
+// A data row with fields replaced, field number (0 for the first) and text.
+inline std::string WithFields(std::string row, const std::map<size_t, std::string>& fields) {
+  for (const auto& [k, text] : fields) row = WithField(row, k, text);
+  return row;
+}
+
 // A data row with another identification.
 inline std::string WithIdent(const std::string& row, const std::string& ident) { return WithField(row, 1, ident); }
 

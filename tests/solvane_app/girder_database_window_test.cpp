@@ -116,11 +116,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.profileLabel = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->girderprof->text(); };
   // The shipped row G1 C with each kind of refusal.
   const std::string g1c = shell::testing::ShippedRow("dummy.solvi", "G1 C");
-  const auto with = [&](std::map<size_t, std::string> fields) {
-    std::string row = g1c;
-    for (const auto& [k, text] : fields) row = shell::testing::WithField(row, k, text);
-    return row;
-  };
+  const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(g1c, fields); };
   p.refusals = {
       {"a stiffener L of the table with tf 0", with({{22, "200x90x9x0"}}), g1c},
       {"a built-up girder L lower than its flange", with({{19, "10x250x12x20x50"}}), g1c},

@@ -221,11 +221,7 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.failingBox = "";  // the window lists the failure in place of its results
   // The shipped row P-2 with each kind of refusal.
   const std::string p2 = shell::testing::ShippedRow("dummy.ulmodi", "P-2");
-  const auto with = [&](std::map<size_t, std::string> fields) {
-    std::string row = p2;
-    for (const auto& [k, text] : fields) row = shell::testing::WithField(row, k, text);
-    return row;
-  };
+  const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(p2, fields); };
   p.refusals = {
       {"usage factor 3.0", with({{2, "3"}}), p2},
       {"fy 20", with({{3, "20"}}), p2},
