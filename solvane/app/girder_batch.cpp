@@ -283,13 +283,15 @@ shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_
 
 std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
-  // A row is a case of its own: nothing of the row before (a refusal, an
-  // outcome, what was told) decides whether or how it is calculated.
-  s.run.lastCalculation.NewCase();
+  // A row whose profile no table gives leaves the case as it was.
   if (!db.dbProfileNotFound[n].empty()) {
     s.view->ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
     return GirderRowInputError(db, i);
   }
+  // Any other row is a case of its own: nothing of the row before (a
+  // refusal, an outcome, what was told) decides whether or how it is
+  // calculated.
+  s.run.lastCalculation.NewCase();
   // Copying the row never fails: the choices that no value can take are
   // refused below, before anything is calculated.
   GirderCase& c = s.girder;
