@@ -33,15 +33,15 @@ void RequireCalculated(const CalculationOutcome& outcome) {
   throw BatchRowRefused(why.rfind(kCalcErrorLead, 0) == 0 ? why : std::string(kCalcErrorLead) + why);
 }
 
-void RequireEveryCheckMade(const CalculationOutcome& outcome) {
-  RequireCalculated(outcome);
-  if (outcome.unmadeChecks().empty() || !outcome.conditions().empty()) return;
-  throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
-}
-
 std::string UnmadeCheckComment(const CalculationOutcome& outcome) {
   if (outcome.unmadeChecks().empty() || !outcome.conditions().empty()) return {};
   return std::string(kCalcErrorLead) + outcome.unmadeChecks().front();
+}
+
+void RequireEveryCheckMade(const CalculationOutcome& outcome) {
+  RequireCalculated(outcome);
+  if (UnmadeCheckComment(outcome).empty()) return;
+  throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
 }
 
 int16_t BatchChoice(float value) {
