@@ -326,7 +326,11 @@ TEST_P(FieldCommitTest, ShowsTestsAndKeepsRefusedValues) {
     EXPECT_EQ(Colour(k.field), kWhite);
   } else {
     EXPECT_EQ(Messages(), std::vector<std::string>{k.warning});
-    EXPECT_EQ(window->recalculations(), before);
+    // The case holds the refused value: calculated, it is refused in place
+    // of results (L 0 by the check that no check can take it).
+    EXPECT_GT(window->recalculations(), before);
+    EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - ", 0), 0u)
+        << window->calculationFailure();
     EXPECT_EQ(FocusName(), k.field);
     EXPECT_EQ(Colour(k.field), kYellow);
   }
@@ -459,7 +463,8 @@ TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
   ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
   EXPECT_EQ(screen->closed(), 1);
   screen.reset();
-  EXPECT_EQ(window->recalculations(), before);
+  // The commit's own, which refuses the case holding L 10; the box's closing adds none.
+  EXPECT_EQ(window->recalculations(), before + 1);
   EXPECT_EQ(FocusName(), "ia");
 }
 
