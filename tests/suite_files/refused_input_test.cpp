@@ -58,6 +58,15 @@ struct RefusedValue {
   std::function<void(QMainWindow&)> choice = nullptr;
 };
 
+// Text that a field keeps as typed because the case cannot hold it: no number
+// where the decimal separator is a comma, a number beyond the member's type.
+struct PendingText {
+  const char* field;
+  const char* typed;
+  char separator;
+  std::function<void(QMainWindow&)> choice = nullptr;
+};
+
 struct RefusingProgram {
   const char* name;
   const char* extension;
@@ -72,6 +81,7 @@ struct RefusingProgram {
   const char* otherField;  // a field without a range, and a value for it
   const char* otherValue;
   std::vector<RefusedValue> values;
+  std::vector<PendingText> pending;
   // Makes the case one that cannot be calculated (a section that cannot
   // exist); none where only a value that its field refuses stops the
   // calculation (the plate programs).
@@ -121,7 +131,8 @@ std::string DetailedResultsFailure(Window& w, QPushButton* Window::*button) {
 template <typename Window>
 RefusingProgram Program(const char* name, const char* extension, std::unique_ptr<Window> (*start)(const QString&),
                         QAction* Window::*print, const char* otherField, const char* otherValue,
-                        std::vector<RefusedValue> values, std::function<void(Window&)> failing) {
+                        std::vector<RefusedValue> values, std::vector<PendingText> pending,
+                        std::function<void(Window&)> failing) {
   std::function<std::string(QMainWindow&)> listed, sideWindow;
   if constexpr (std::is_base_of_v<shell::PlateMainWindow, Window>) {
     listed = [](QMainWindow& w) { return DrawnFailure(static_cast<Window&>(w)); };
@@ -148,6 +159,7 @@ RefusingProgram Program(const char* name, const char* extension, std::unique_ptr
           otherField,
           otherValue,
           std::move(values),
+          std::move(pending),
           failing ? std::function<void(QMainWindow&)>([failing](QMainWindow& w) { failing(static_cast<Window&>(w)); })
                   : nullptr};
 }
@@ -186,6 +198,7 @@ const RefusingProgram kPrograms[] = {
                        "Allow/Basic Usage Factor", "1"},
                       {"iufa", "1.6", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.ufa; }),
                        "Allow/Basic Usage Factor", "1", Click("opt_wsd")}},
+                     {{"it", "abc", ','}},
                      [](PanelWindow& w) {  // a built-up T lower than its flange
                        w.state().panel.stiffenerType = section::TBuiltUp;
                        w.state().panel.stiffenerTbDims = {10, 90, 14, 20, 0};
@@ -197,6 +210,7 @@ const RefusingProgram kPrograms[] = {
         {{"igm", "0.3", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.gm; }), "Materialfactor", "1.15"},
          {"iufa", "3", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.ufa; }),
           "Allow/Basic Usage Factor", "1"}},
+        {{"igm", "abc", ','}},
         [](GirderMainWindow& w) {  // a built-up T girder with a web of 0
           w.state().girder.girderType = section::TBuiltUp;
           w.state().girder.girderTbDims = {1200, 300, 0, 15, 0};
@@ -212,6 +226,7 @@ const RefusingProgram kPrograms[] = {
                       "Allow/Basic Usage Factor", "1"},
                      {"ifyk", "2001", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355",
                       TypedMaterial()}},
+                    {{"ia", "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}},
                     nullptr),
     Program<OutstandWindow>("feskari", "fesk", &feskari::StartOutstandProgram, &OutstandWindow::mnuprint1, "isigx1", "-40",
                      {{"igm", "3", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.gm; }), "Materialfactor", "1.15"},
@@ -222,6 +237,7 @@ const RefusingProgram kPrograms[] = {
                        "Allow/Basic Usage Factor", "1"},
                       {"ifyk", "2001", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355",
                        TypedMaterial()}},
+                     {{"ib", "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}},
                      nullptr),
 };
 
@@ -324,6 +340,48 @@ TEST_P(RefusedInputFile, ATypedValueIsRefusedInEveryViewUntilTheFieldAcceptsOne)
     EXPECT_FALSE(calculated.contains("Calculationfailed")) << calculated.toStdString();
     EXPECT_TRUE(calculated.contains(usageFactor)) << calculated.toStdString();
   }
+}
+
+// Text that a field keeps as typed because the case cannot hold it (no
+// number where the separator is a comma; fy beyond a 16-bit integer) leaves
+// the case its value before, with that value's results: it is typed input not
+// yet taken. Every command takes it first, which warns again and refuses the
+// command, so no page is printed and no file saved beside such a text.
+TEST_P(RefusedInputFile, TextTheCaseCannotHoldIsNeitherPrintedNorSaved) {
+  const RefusingProgram& program = GetParam();
+  QTemporaryDir scratch;
+  for (const PendingText& pending : program.pending) {
+    SCOPED_TRACE(std::string(pending.field) + " " + pending.typed);
+    platform::SetDecimalSeparator(pending.separator);
+    const std::unique_ptr<QMainWindow> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    if (pending.choice) pending.choice(*window);
+    auto* field = window->findChild<QLineEdit*>(pending.field);
+    ASSERT_NE(field, nullptr);
+
+    platform::MessageLog messages;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, pending.typed);
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), pending.typed);
+
+    EXPECT_TRUE(shell::testing::PrintedReport(program.print(*window)).isEmpty()) << "a page was printed";
+    int asked = 0;
+    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+      ++asked;
+      return platform::FileDialogResult{scratch.filePath(QString("pending.") + program.extension), 1};
+    });
+    program.saveAs(*window)->trigger();
+    platform::SetFileDialogHook(previous);
+    EXPECT_EQ(asked, 0) << "Save As ran";
+    EXPECT_EQ(messages.texts().size(), 3) << "each command warns again: " << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(field->text(), pending.typed);
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 // Opened, a case that cannot be calculated told its failure once; every move
