@@ -191,6 +191,24 @@ using solvane::GirderMainWindow;
 using PlateWindow = ulmeno::ulmeno;
 using OutstandWindow = feskari::feskari;
 
+// The refused values of a plate program: its own field first, then those of
+// the fields both plate programs have.
+template <typename Window>
+std::vector<RefusedValue> PlateValues(RefusedValue own) {
+  return {std::move(own),
+          {"igm", "3", Set<Window>([](auto& s) -> auto& { return s.plate.gm; }), "Materialfactor", "1.15"},
+          {"it", "0.05", Set<Window>([](auto& s) -> auto& { return s.plate.t; }), "t", "10"},
+          {"ie", "500", Set<Window>([](auto& s) -> auto& { return s.plate.e; }), "E-modulus", "210000"},
+          {"iuf", "3", Set<Window>([](auto& s) -> auto& { return s.plate.uf; }), "Allow/Basic Usage Factor", "1"},
+          {"ifyk", "2001", Set<Window>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355", TypedMaterial()}};
+}
+
+// A plate program's texts that its case cannot hold: no number in a length,
+// fy beyond a 16-bit integer, E beyond a 32-bit one.
+std::vector<PendingText> PlatePending(const char* length) {
+  return {{length, "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}};
+}
+
 const RefusingProgram kPrograms[] = {
     Program<PanelWindow>("kiravel", "kirv", &kiravel::StartPanelProgram, &PanelWindow::mnuprintbuckling, "isigx1", "-110",
                      {{"igm", "3", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.gm; }), "Materialfactor", "1.15"},
@@ -218,28 +236,41 @@ const RefusingProgram kPrograms[] = {
           EXPECT_ANY_THROW(solvane::RecalculateGirder(w.state()));
         }),
     Program<PlateWindow>("ulmeno", "ulmo", &ulmeno::StartPlateProgram, &PlateWindow::mnuprint1, "itau", "5",
-                    {{"ip", "-0.05", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.p; }), "p", "0.05"},
-                     {"ie", "500", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.e; }), "E-modulus", "210000"},
-                     {"it", "0.05", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.t; }), "t", "10"},
-                     {"igm", "3", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.gm; }), "Materialfactor", "1.15"},
-                     {"iuf", "3", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.uf; }),
-                      "Allow/Basic Usage Factor", "1"},
-                     {"ifyk", "2001", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355",
-                      TypedMaterial()}},
-                    {{"ia", "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}},
-                    nullptr),
-    Program<OutstandWindow>("feskari", "fesk", &feskari::StartOutstandProgram, &OutstandWindow::mnuprint1, "isigx1", "-40",
-                     {{"igm", "3", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.gm; }), "Materialfactor", "1.15"},
-                      {"it", "0.05", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.t; }), "t", "10"},
-                      {"ib", "30", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.b; }), "s", "400"},
-                      {"ie", "500", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.e; }), "E-modulus", "210000"},
-                      {"iuf", "3", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.uf; }),
-                       "Allow/Basic Usage Factor", "1"},
-                      {"ifyk", "2001", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355",
-                       TypedMaterial()}},
-                     {{"ib", "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}},
-                     nullptr),
+                         PlateValues<PlateWindow>({"ip", "-0.05",
+                                                   Set<PlateWindow>([](auto& s) -> auto& { return s.plate.p; }), "p",
+                                                   "0.05"}),
+                         PlatePending("ia"), nullptr),
+    Program<OutstandWindow>("feskari", "fesk", &feskari::StartOutstandProgram, &OutstandWindow::mnuprint1, "isigx1",
+                            "-40",
+                            PlateValues<OutstandWindow>({"ib", "30", Set<OutstandWindow>(
+                                                                         [](auto& s) -> auto& { return s.plate.b; }),
+                                                         "s", "400"}),
+                            PlatePending("ib"), nullptr),
 };
+
+// A program's window, started and active, after a choice, and one of its fields.
+struct StartedWindow {
+  std::unique_ptr<QMainWindow> window;
+  QLineEdit* field = nullptr;  // none where the window did not start
+};
+
+StartedWindow Start(const RefusingProgram& program, const QString& folder,
+                    const std::function<void(QMainWindow&)>& choice, const char* field) {
+  StartedWindow started{program.start(folder)};
+  if (started.window == nullptr || !kiravel::testing::ActivateWindow(started.window.get())) return started;
+  if (choice) choice(*started.window);
+  started.field = started.window->findChild<QLineEdit*>(field);
+  return started;
+}
+
+// The user types text into a field, replacing its text, and presses Tab,
+// whether or not the field lets the focus go.
+void TypeAndTab(QLineEdit* field, const char* text) {
+  field->setFocus(Qt::OtherFocusReason);
+  field->selectAll();
+  QTest::keyClicks(field, text);
+  QTest::keyClick(field, Qt::Key_Tab);
+}
 
 class RefusedInputFile : public kiravel::testing::ProgramsTest<RefusingProgram> {
  protected:
@@ -301,19 +332,14 @@ TEST_P(RefusedInputFile, ATypedValueIsRefusedInEveryViewUntilTheFieldAcceptsOne)
   const QRegularExpression usageFactor("\\d\\.\\d\\d[<>]-?\\d");
   for (const RefusedValue& value : program.values) {
     SCOPED_TRACE(std::string(value.field) + " " + value.value);
-    const std::unique_ptr<QMainWindow> window = program.start(folder.path());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-    if (value.choice) value.choice(*window);
-    ASSERT_EQ(program.listed(*window), "") << "the New-file case";
-    auto* field = window->findChild<QLineEdit*>(value.field);
+    const StartedWindow started = Start(program, folder.path(), value.choice, value.field);
+    QMainWindow* window = started.window.get();
+    QLineEdit* field = started.field;
     ASSERT_NE(field, nullptr);
+    ASSERT_EQ(program.listed(*window), "") << "the New-file case";
 
     platform::MessageLog messages;
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, value.value);
-    QTest::keyClick(field, Qt::Key_Tab);
+    TypeAndTab(field, value.value);
     EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->palette().color(QPalette::Base), platform::EntryBoxes::kFocusColour);
@@ -353,18 +379,13 @@ TEST_P(RefusedInputFile, TextTheCaseCannotHoldIsNeitherPrintedNorSaved) {
   for (const PendingText& pending : program.pending) {
     SCOPED_TRACE(std::string(pending.field) + " " + pending.typed);
     platform::SetDecimalSeparator(pending.separator);
-    const std::unique_ptr<QMainWindow> window = program.start(folder.path());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-    if (pending.choice) pending.choice(*window);
-    auto* field = window->findChild<QLineEdit*>(pending.field);
+    const StartedWindow started = Start(program, folder.path(), pending.choice, pending.field);
+    QMainWindow* window = started.window.get();
+    QLineEdit* field = started.field;
     ASSERT_NE(field, nullptr);
 
     platform::MessageLog messages;
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, pending.typed);
-    QTest::keyClick(field, Qt::Key_Tab);
+    TypeAndTab(field, pending.typed);
     ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->text(), pending.typed);
