@@ -8,10 +8,10 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
   if (continuous) check.Field(kMcsField, ms, "ms");
 }
 
-void CheckPlateFields(InputRangeCheck& check, double uf, std::optional<double> fy, double e, double gm,
-                      std::optional<double> a, double s, double t, std::optional<double> p) {
+void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
+                      double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p) {
   check.Field(kUfField, uf, "Allow/Basic Usage Factor");
-  if (fy) check.Field(kPlateFykField, *fy, "Material");
+  if (fy) check.Field(kPlateFykField, *fy, fyName);
   check.Field(kPlateEField, e, "E-modulus");
   check.Field(kGmField, gm, "Materialfactor");
   if (a) check.Field(kPlateAField, *a, "L");

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/batch_run.h"
 
@@ -35,25 +36,32 @@ std::string RefusedStiffenedCaseInput(const Case& c) {
   return check.Comment();
 }
 
+// How a refusal names the plate programs' typed yield strength: the batch
+// result file by its column, the windows by the field's own name (their
+// material list shows "General" beside it, no material of that name).
+inline constexpr std::string_view kPlateFyColumn = "Material";
+inline constexpr std::string_view kPlateFyField = "fy";
+
 // The plate programs' fields, every one of which refuses what it warns of:
 // the usage factor, fy (a typed one: a table's is looked up, not typed) and E
 // (whole numbers, as the cases hold them), the material factor, the plate
 // length a (the first plate program's "L"), the width s, the thickness t and
 // the lateral pressure p (the first plate program's), named as the first
-// plate program's result file names them.
-void CheckPlateFields(InputRangeCheck& check, double uf, std::optional<double> fy, double e, double gm,
-                      std::optional<double> a, double s, double t, std::optional<double> p);
+// plate program's result file names them, fy as fyName says.
+void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
+                      double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p);
 
-// Those fields of a plate program's case: State has the case plate (uf,
-// fykMatIndex, fyk, e, gm, b, t) and its material list materials (matLast);
-// a and p where the program has those fields.
+// Those fields of a plate program's case, named as its window names them:
+// State has the case plate (uf, fykMatIndex, fyk, e, gm, b, t) and its
+// material list materials (matLast); a and p where the program has those
+// fields.
 template <typename State>
 std::string RefusedPlateCaseInput(const State& s, std::optional<double> a = std::nullopt,
                                   std::optional<double> p = std::nullopt) {
   const auto& c = s.plate;
   InputRangeCheck check;
   const bool typedFy = c.fykMatIndex >= s.materials.matLast;
-  CheckPlateFields(check, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, a, c.b, c.t, p);
+  CheckPlateFields(check, kPlateFyField, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, a, c.b, c.t, p);
   return check.Comment();
 }
 

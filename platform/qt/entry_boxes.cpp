@@ -515,6 +515,10 @@ bool EntryBoxes::MousePressed(QWidget* target, const QMouseEvent& press) {
   return false;
 }
 
+bool EntryBoxes::CorrectedBoxHasFocus() const {
+  return entered_ != nullptr && entered_->property(kMarkedColour).toBool() && window_->focusWidget() == entered_;
+}
+
 void EntryBoxes::CarryOutClick(QWidget* target, const QMouseEvent& press) {
   for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -531,11 +535,13 @@ void EntryBoxes::CarryOutClick(QWidget* target, const QMouseEvent& press) {
       return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (edit != entered_ && CorrectedBoxHasFocus()) return;
       edit->setFocus(Qt::OtherFocusReason);
       if (IsBox(edit) && edit != entered_ && edit->isEnabled() && window_->focusWidget() == edit) Enter(edit);
       return;
     }
     if (auto* list = qobject_cast<QComboBox*>(w)) {
+      if (CorrectedBoxHasFocus()) return;
       list->setFocus(Qt::OtherFocusReason);
       list->showPopup();
       return;

@@ -32,7 +32,11 @@
 //   button, a tab, a figure that switches on a click) commits as a command
 //   does. A click whose commit showed a message box (which swallows the
 //   mouse button's release) is carried out once after the box; a click
-//   behind a refusal is not carried out, unless it closes the window.
+//   behind a refusal is not carried out, unless it closes the window. Nor is
+//   a click that would only move the focus (into another box, a list) where
+//   the commit gave the focus to a box it marked with a colour of its own (a
+//   value it corrected): that box keeps the focus and its colour, however the
+//   box before was left.
 // - While a box is being committed, the message boxes and the focus moves of
 //   the commit commit nothing, and one user action shows each message once.
 
@@ -127,6 +131,8 @@ class EntryBoxes : public QObject {
   void MoveToNext(QLineEdit* box);
   bool MousePressed(QWidget* target, const QMouseEvent& press);
   void CarryOutClick(QWidget* target, const QMouseEvent& press);
+  // The box the user is in has the focus and a colour the program marked it with.
+  bool CorrectedBoxHasFocus() const;
   bool Swallow(QWidget* target);
   void ForgetPressLater();
 

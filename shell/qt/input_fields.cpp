@@ -127,9 +127,13 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
       if (const std::optional<std::string> warning = f.test(platform::ToCp1252(field->text()))) {
         Warn(*warning);
         // A field of the policy "always" keeps the value (it is calculated
-        // with); one of "in range only" refuses it.
+        // with); one of "in range only" refuses it. Either way the case now
+        // holds the value and is calculated: a refused one lists, prints and
+        // shows its refusal in place of any result, so that nothing made with
+        // the value before stands under it. The warning was the one box.
         if (!f.keepWarned) {
           Refuse(field);
+          Calculate(field, shownBefore, typed);
           return;
         }
         boxes_->FocusBack(field);

@@ -43,7 +43,9 @@ struct NumericField {
   // when accepted, else the warning (blanks included). Empty: no test.
   std::function<std::optional<std::string>(const std::string& shownText)> test;
   // A value the test warns of is kept and calculated with ("always"), or
-  // refused: stored and shown but not calculated, the focus kept ("in range only").
+  // refused ("in range only"): stored and shown, the focus kept, and the case
+  // calculated all the same, which refuses it while it holds the value (the
+  // failure line in place of every result; the warning is the one box).
   bool keepWarned = false;
   // The field turns white before its test (it keeps the focus colour after a warning).
   bool whiteBeforeTest = false;
@@ -72,7 +74,7 @@ struct InputFieldTable {
   bool listsTakeEnter = false;
   std::vector<ArrowStep> arrows;
   std::function<int16_t()> decimalProbe;
-  // The calculation an accepted value starts, told which field; it may raise.
+  // The calculation a stored value starts, told which field; it may raise.
   std::function<void(const QString& field)> calculate;
   // A calculation that failed: shown in place of the results. Its message box
   // comes only when the commit showed no message of its own. While one is

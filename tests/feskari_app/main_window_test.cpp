@@ -164,15 +164,17 @@ TEST_F(OutstandWindowTest, LastMaterialRowFocusesFy) {
   EXPECT_EQ(Text("ifyk"), "355");
 }
 
-TEST_F(OutstandWindowTest, RefusedWidthKeepsTheOldResults) {
-  const std::string before = Results().ufLine.valueText;
+// The case holds the refused width and is calculated: Output names the
+// refusal, where it kept the results of the width before.
+TEST_F(OutstandWindowTest, RefusedWidthIsListedAsRefused) {
   const int recalculations = window->recalculations();
   Type("ib", "20");
   Leave();
   EXPECT_EQ(Messages(), std::vector<std::string>{" 50 <= b "});
   EXPECT_EQ(Case().b, 20);
-  EXPECT_EQ(Results().ufLine.valueText, before);
-  EXPECT_EQ(window->recalculations(), recalculations);
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: s");
+  EXPECT_EQ(window->recalculations(), recalculations + 1);
+  EXPECT_EQ(FocusName(), "ib");
 }
 
 TEST_F(OutstandWindowTest, StressesChangeTheCase) {

@@ -127,13 +127,17 @@ class InputFieldsTest : public ::testing::Test {
 
 // ------------------------------------------------------ commit of each field
 
+constexpr const char* kRefusedLead = "Calculation failed, no results - Calc Error, input out of range: ";
+
 struct CommitCase {
   const char* label;
   const char* field;
   const char* typed;
   const char* shown;      // the field's text after the commit
   const char* message;    // the field's warning, "" for none
-  bool recalculated;
+  // What the list names in place of results, the case holding a value the
+  // field refuses; "" where it lists results.
+  const char* refusal;
   const char* calcError;  // the calculation's warning, "" for none
   double (*stored)(const PanelCase&);
   double expected;        // the stored value
@@ -153,7 +157,11 @@ TEST_P(CommitTest, StoresShowsTestsAndRecalculatesByPolicy) {
 
   EXPECT_EQ(Text(k.field), k.shown);
   EXPECT_EQ(k.stored(Case()), k.expected);
-  EXPECT_EQ(Recalculated(), k.recalculated);
+  // Every commit calculates the case as it now holds it.
+  ASSERT_TRUE(Recalculated());
+  const QTreeWidgetItem* first = window->ListView1->topLevelItem(0);
+  const std::string listed = *k.refusal == '\0' ? "" : std::string(kRefusedLead) + k.refusal;
+  EXPECT_EQ(first->text(0).toStdString().rfind(kRefusedLead, 0) == 0 ? first->text(0).toStdString() : "", listed);
   std::vector<std::string> expected;
   if (*k.message != '\0') expected.push_back(k.message);
   if (*k.calcError != '\0') expected.push_back(k.calcError);
@@ -198,49 +206,49 @@ constexpr const char* kThinPlate = "Error: Cy neg root for plate: 2 , ref eq 7.1
 constexpr const char* kShearedPlate = "Error:  Neg root for plate 2 , ref eq 5.2 ";
 
 const CommitCase kCommitCases[] = {
-    {"E", "ie", "210000", "2.10E+5", "", true, "", E, 210000},
-    {"EShownBelow1000", "ie", "999", "9.99E+2", " 1000 <= E-modulus ", true, "", E, 999},
-    {"EShownAs1000", "ie", "999.7", "1.00E+3", "", true, "", E, F(999.7f)},
+    {"E", "ie", "210000", "2.10E+5", "", "", "", E, 210000},
+    {"EShownBelow1000", "ie", "999", "9.99E+2", " 1000 <= E-modulus ", "", "", E, 999},
+    {"EShownAs1000", "ie", "999.7", "1.00E+3", "", "", "", E, F(999.7f)},
     // The yield stresses are shown again by the calculation, as "#000".
-    {"Fyp", "ifyp", "2000", "2000", "", true, "", Fyp, 2000},
-    {"FypAbove2000", "ifyp", "2000.4", "2000", " 50 <= fyp <= 2000 ", true, "", Fyp, F(2000.4f)},
-    {"Fys40", "ifys", "40", "040", " 50 <= fys <= 2000 ", true, "", Fys, 40},
-    {"Fys2000", "ifys", "2000", "2000", "", true, "", Fys, 2000},
-    {"Fys2001", "ifys", "2001", "2001", " 50 <= fys <= 2000 ", true, "", Fys, 2001},
-    {"Gm25", "igm", "2.5", "2.50", "", true, "", Gm, 2.5},
-    {"Gm05", "igm", "0.5", "0.50", "", true, "", Gm, 0.5},
-    {"Gm26", "igm", "2.6", "2.60", " 0.5 < gm < 2.5 ", false, "", Gm, F(2.6f)},
-    {"Gm1155", "igm", "1.155", "1.16", "", true, "", Gm, F(1.155f)},
-    {"Ufa16", "iufa", "1.6", "1.60", " 0.5 < UF < 1.5 ", false, "", Ufa, F(1.6f)},
-    {"Ufa04", "iufa", "0.4", "0.40", " 0.5 < UF < 1.5 ", false, "", Ufa, F(0.4f)},
-    {"Lg", "ilg", "4000", "4000", "", true, "", Lg, 4000},
-    {"T20", "it", "20.04", "20.0", "", true, "", T, F(20.04f)},
+    {"Fyp", "ifyp", "2000", "2000", "", "", "", Fyp, 2000},
+    {"FypAbove2000", "ifyp", "2000.4", "2000", " 50 <= fyp <= 2000 ", "", "", Fyp, F(2000.4f)},
+    {"Fys40", "ifys", "40", "040", " 50 <= fys <= 2000 ", "", "", Fys, 40},
+    {"Fys2000", "ifys", "2000", "2000", "", "", "", Fys, 2000},
+    {"Fys2001", "ifys", "2001", "2001", " 50 <= fys <= 2000 ", "", "", Fys, 2001},
+    {"Gm25", "igm", "2.5", "2.50", "", "", "", Gm, 2.5},
+    {"Gm05", "igm", "0.5", "0.50", "", "", "", Gm, 0.5},
+    {"Gm26", "igm", "2.6", "2.60", " 0.5 < gm < 2.5 ", "Materialfactor", "", Gm, F(2.6f)},
+    {"Gm1155", "igm", "1.155", "1.16", "", "", "", Gm, F(1.155f)},
+    {"Ufa16", "iufa", "1.6", "1.60", " 0.5 < UF < 1.5 ", "Allow/Basic Usage Factor", "", Ufa, F(1.6f)},
+    {"Ufa04", "iufa", "0.4", "0.40", " 0.5 < UF < 1.5 ", "Allow/Basic Usage Factor", "", Ufa, F(0.4f)},
+    {"Lg", "ilg", "4000", "4000", "", "", "", Lg, 4000},
+    {"T20", "it", "20.04", "20.0", "", "", "", T, F(20.04f)},
     // A plate this thin buckles in every calculation.
-    {"T01", "it", "0.1", "0.1", "", true, kThinPlate, T, F(0.1f)},
-    {"T005", "it", "0.05", "0.1", " 0.1 <= t ", true, kThinPlate, T, F(0.05f)},
-    {"S1Short", "is1", "5", "05", " 10 <= s1  ", true, "", S1, 5},
-    {"S2Short", "is2", "5", "05", " 10 <= s2 ", true, "", S2, 5},
-    {"Lt", "ilt", "40", "40", " 50 <= lt ", true, "", Lt, 40},
-    {"Sigx1", "isigx1", "-100", "-100.0", "", true, "", Sigx1, -100},
+    {"T01", "it", "0.1", "0.1", "", "", kThinPlate, T, F(0.1f)},
+    {"T005", "it", "0.05", "0.1", " 0.1 <= t ", "", kThinPlate, T, F(0.05f)},
+    {"S1Short", "is1", "5", "05", " 10 <= s1  ", "", "", S1, 5},
+    {"S2Short", "is2", "5", "05", " 10 <= s2 ", "", "", S2, 5},
+    {"Lt", "ilt", "40", "40", " 50 <= lt ", "", "", Lt, 40},
+    {"Sigx1", "isigx1", "-100", "-100.0", "", "", "", Sigx1, -100},
     // A 32-bit field shows its own 7 digits (12.35), a 64-bit one the digits
     // of the 32-bit value it holds (-123.449996948242).
-    {"Sigx2", "isigx2", "12.35", "12.4", "", true, "", Sigx2, F(12.35f)},
-    {"Sigy1", "isigy1", "-123.45", "-123.4", "", true, "", Sigy1, F(-123.45f)},
-    {"Sigy3", "isigy3", "0", "0.0", "", true, "", Sigy3, 0},
-    {"P1", "ip1", "0.03", "0.030", "", true, "", P1, F(0.03f)},
-    {"Tau178", "itau1", "178", "178.0", "", true, "", Tau1, 178},
-    {"Tau200", "itau1", "200", "200.0", kTauWarning, true, kShearedPlate, Tau1, 200},
-    {"TauMinus200", "itau1", "-200", "-200.0", kTauWarning, true, kShearedPlate, Tau1, -200},
-    {"Lkc", "ilkc", "2500", "2500", "", true, "", Lkc, 2500},
-    {"LkcShort", "ilkc", "49", "49", " 50 <= lkc ", false, "", Lkc, 49},
-    {"LksShort", "ilks", "40.4", "40", " 50 <= lks ", false, "", Lks, F(40.4f)},
-    {"Mcs40", "imcs", "40", "40.0", "", true, "", Mcs, 40},
-    {"Mcs3", "imcs", "3", "3.0", "", true, "", Mcs, 3},
-    {"Mcs41", "imcs", "41", "41.0", " 3 <= moment factor <= 40 ", false, "", Mcs, 41},
-    {"Mcf41", "imcf", "41", "41.0", " 3 < moment factor < 40 ", false, "", Mcf, 41},
-    {"Mcf3", "imcf", "3", "3.0", "", true, "", Mcf, 3},
-    {"Msf41", "imsf", "41", "41.0", " 3 < moment factor < 40 ", false, "", Msf, 41},
-    {"Msf40", "imsf", "40", "40.0", "", true, "", Msf, 40},
+    {"Sigx2", "isigx2", "12.35", "12.4", "", "", "", Sigx2, F(12.35f)},
+    {"Sigy1", "isigy1", "-123.45", "-123.4", "", "", "", Sigy1, F(-123.45f)},
+    {"Sigy3", "isigy3", "0", "0.0", "", "", "", Sigy3, 0},
+    {"P1", "ip1", "0.03", "0.030", "", "", "", P1, F(0.03f)},
+    {"Tau178", "itau1", "178", "178.0", "", "", "", Tau1, 178},
+    {"Tau200", "itau1", "200", "200.0", kTauWarning, "", kShearedPlate, Tau1, 200},
+    {"TauMinus200", "itau1", "-200", "-200.0", kTauWarning, "", kShearedPlate, Tau1, -200},
+    {"Lkc", "ilkc", "2500", "2500", "", "", "", Lkc, 2500},
+    {"LkcShort", "ilkc", "49", "49", " 50 <= lkc ", "Lk", "", Lkc, 49},
+    {"LksShort", "ilks", "40.4", "40", " 50 <= lks ", "Lk", "", Lks, F(40.4f)},
+    {"Mcs40", "imcs", "40", "40.0", "", "", "", Mcs, 40},
+    {"Mcs3", "imcs", "3", "3.0", "", "", "", Mcs, 3},
+    {"Mcs41", "imcs", "41", "41.0", " 3 <= moment factor <= 40 ", "ms", "", Mcs, 41},
+    {"Mcf41", "imcf", "41", "41.0", " 3 < moment factor < 40 ", "mf", "", Mcf, 41},
+    {"Mcf3", "imcf", "3", "3.0", "", "", "", Mcf, 3},
+    {"Msf41", "imsf", "41", "41.0", " 3 < moment factor < 40 ", "mf", "", Msf, 41},
+    {"Msf40", "imsf", "40", "40.0", "", "", "", Msf, 40},
 };
 
 std::string Label(const ::testing::TestParamInfo<CommitCase>& p) { return p.param.label; }

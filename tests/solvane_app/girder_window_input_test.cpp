@@ -117,12 +117,14 @@ TEST_F(GirderWindowTest, FieldCommitsInAPointLocale) {
   EXPECT_TRUE(Recalculated());
 }
 
-TEST_F(GirderWindowTest, RefusedMaterialFactorIsKeptButNotCalculated) {
+// The case holds the refused value and is calculated: the list names the
+// refusal in place of results made with the value before.
+TEST_F(GirderWindowTest, RefusedMaterialFactorIsKeptAndListedAsRefused) {
   Type("igm", "0.49");
   Leave();
   EXPECT_EQ(Messages(), Vec{" 0.5 < gm < 2.5 "});
-  EXPECT_FALSE(Recalculated());
   EXPECT_EQ(Case().gm, 0.49f);
+  EXPECT_EQ(Column0(), Vec{"Calculation failed, no results - Calc Error, input out of range: Materialfactor"});
   EXPECT_EQ(FocusName(), "igm");
 }
 

@@ -10,7 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QString>
@@ -20,6 +25,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "feskari/app/main_window.h"
@@ -30,6 +36,10 @@
 #include "platform/number_format.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/entry_boxes.h"
+#include "shell/qt/detailed_results_window.h"
+#include "shell/qt/plate_main_window.h"
+#include "shell/result_text.h"
 #include "shell_qt/batch_row_save_case.h"
 #include "solvane/app/girder_main_window.h"
 #include "solvane/engine/girder_engine.h"
@@ -38,10 +48,23 @@
 namespace {
 
 struct RefusedValue {
-  const char* field;                         // the field that refuses it ("igm")
-  std::function<void(QMainWindow&)> set;     // puts the value into the case
-  const char* columns;                       // as the batch names them
-  const char* accepted;                      // a value the field accepts
+  const char* field;                               // the field that refuses it ("igm")
+  const char* value;                               // as the user types it ("3")
+  std::function<void(QMainWindow&, double)> set;   // puts a value into the case
+  const char* columns;                             // as the window names them
+  const char* accepted;                            // a value the field accepts
+  // A choice made first in the window (WSD; the material list's typed yield
+  // strength), or none.
+  std::function<void(QMainWindow&)> choice = nullptr;
+};
+
+// Text that a field keeps as typed because the case cannot hold it: no number
+// where the decimal separator is a comma, a number beyond the member's type.
+struct PendingText {
+  const char* field;
+  const char* typed;
+  char separator;
+  std::function<void(QMainWindow&)> choice = nullptr;
 };
 
 struct RefusingProgram {
@@ -50,9 +73,15 @@ struct RefusingProgram {
   std::function<std::unique_ptr<QMainWindow>(const QString& folder)> start;
   std::function<std::string(QMainWindow&)> failure;
   std::function<QAction*(QMainWindow&)> open, saveAs, fileNew, print;
+  // The failure line that the result list or output shows ("" while it shows results).
+  std::function<std::string(QMainWindow&)> listed;
+  // Opens a side window of results and gives the failure line it shows; none
+  // where the program has no such window.
+  std::function<std::string(QMainWindow&)> sideWindow;
   const char* otherField;  // a field without a range, and a value for it
   const char* otherValue;
   std::vector<RefusedValue> values;
+  std::vector<PendingText> pending;
   // Makes the case one that cannot be calculated (a section that cannot
   // exist); none where only a value that its field refuses stops the
   // calculation (the plate programs).
@@ -61,10 +90,62 @@ struct RefusingProgram {
 
 void PrintTo(const RefusingProgram& program, std::ostream* out) { *out << program.name; }
 
+// Whether an image holds a pixel of the colour.
+bool Shows(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// The failure line of a result list (ListView1).
+template <typename Window>
+std::string ListedFailure(Window& w) {
+  return shell::testing::ListedFailure(*w.ListView1);
+}
+
+// The failure line of a plate program's output, drawn in red with no green
+// usage factor beside it.
+template <typename Window>
+std::string DrawnFailure(Window& w) {
+  const QImage output = w.pic3->image();
+  const bool red = Shows(output, QColor::fromRgb(static_cast<QRgb>(shell::ResultColourRgb(shell::Red))));
+  const bool green = Shows(output, QColor::fromRgb(static_cast<QRgb>(shell::ResultColourRgb(shell::Green))));
+  return red && !green ? w.calculationFailure() : std::string();
+}
+
+// The failure line of the window "More Results", opened by its button.
+template <typename Window>
+std::string DetailedResultsFailure(Window& w, QPushButton* Window::*button) {
+  (w.*button)->click();
+  auto* more = w.template findChild<shell::DetailedResultsWindow*>("detailedresult");
+  if (more == nullptr || !kiravel::testing::ActivateWindow(more)) return "no window";
+  const std::string line = more->showsFailure() ? more->CellText(1, 0).toStdString() : std::string();
+  more->close();
+  kiravel::testing::ActivateWindow(&w);
+  return line;
+}
+
 template <typename Window>
 RefusingProgram Program(const char* name, const char* extension, std::unique_ptr<Window> (*start)(const QString&),
                         QAction* Window::*print, const char* otherField, const char* otherValue,
-                        std::vector<RefusedValue> values, std::function<void(Window&)> failing) {
+                        std::vector<RefusedValue> values, std::vector<PendingText> pending,
+                        std::function<void(Window&)> failing) {
+  std::function<std::string(QMainWindow&)> listed, sideWindow;
+  if constexpr (std::is_base_of_v<shell::PlateMainWindow, Window>) {
+    listed = [](QMainWindow& w) { return DrawnFailure(static_cast<Window&>(w)); };
+  } else {
+    listed = [](QMainWindow& w) { return ListedFailure(static_cast<Window&>(w)); };
+    QPushButton* Window::*more = nullptr;
+    if constexpr (std::is_same_v<Window, solvane::GirderMainWindow>) {
+      more = &Window::CmdResult;
+    } else {
+      more = &Window::Command5;
+    }
+    sideWindow = [more](QMainWindow& w) { return DetailedResultsFailure(static_cast<Window&>(w), more); };
+  }
   return {name,
           extension,
           [start](const QString& folder) -> std::unique_ptr<QMainWindow> { return start(folder); },
@@ -73,19 +154,35 @@ RefusingProgram Program(const char* name, const char* extension, std::unique_ptr
           [](QMainWindow& w) { return static_cast<Window&>(w).mnusaveas; },
           [](QMainWindow& w) { return static_cast<Window&>(w).mnunew; },
           [print](QMainWindow& w) { return static_cast<Window&>(w).*print; },
+          std::move(listed),
+          std::move(sideWindow),
           otherField,
           otherValue,
           std::move(values),
+          std::move(pending),
           failing ? std::function<void(QMainWindow&)>([failing](QMainWindow& w) { failing(static_cast<Window&>(w)); })
                   : nullptr};
 }
 
-// Sets member of the case of a Window's state to value.
+// Sets member of the case of a Window's state to a value.
 template <typename Window, typename Member>
-std::function<void(QMainWindow&)> Set(Member member, double value) {
-  return [member, value](QMainWindow& w) {
+std::function<void(QMainWindow&, double)> Set(Member member) {
+  return [member](QMainWindow& w, double value) {
     auto& c = member(static_cast<Window&>(w).state());
     c = static_cast<std::remove_reference_t<decltype(c)>>(value);
+  };
+}
+
+// Clicks a button of the window.
+std::function<void(QMainWindow&)> Click(const char* button) {
+  return [button](QMainWindow& w) { w.findChild<QAbstractButton*>(button)->click(); };
+}
+
+// Chooses the last row of the material list, the one for a typed yield strength.
+std::function<void(QMainWindow&)> TypedMaterial() {
+  return [](QMainWindow& w) {
+    auto* list = w.findChild<QComboBox*>("cbofyk");
+    list->setCurrentIndex(list->count() - 1);
   };
 }
 
@@ -94,11 +191,32 @@ using solvane::GirderMainWindow;
 using PlateWindow = ulmeno::ulmeno;
 using OutstandWindow = feskari::feskari;
 
+// The refused values of a plate program: its own field first, then those of
+// the fields both plate programs have.
+template <typename Window>
+std::vector<RefusedValue> PlateValues(RefusedValue own) {
+  return {std::move(own),
+          {"igm", "3", Set<Window>([](auto& s) -> auto& { return s.plate.gm; }), "Materialfactor", "1.15"},
+          {"it", "0.05", Set<Window>([](auto& s) -> auto& { return s.plate.t; }), "t", "10"},
+          {"ie", "500", Set<Window>([](auto& s) -> auto& { return s.plate.e; }), "E-modulus", "210000"},
+          {"iuf", "3", Set<Window>([](auto& s) -> auto& { return s.plate.uf; }), "Allow/Basic Usage Factor", "1"},
+          {"ifyk", "2001", Set<Window>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355", TypedMaterial()}};
+}
+
+// A plate program's texts that its case cannot hold: no number in a length,
+// fy beyond a 16-bit integer, E beyond a 32-bit one.
+std::vector<PendingText> PlatePending(const char* length) {
+  return {{length, "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}};
+}
+
 const RefusingProgram kPrograms[] = {
     Program<PanelWindow>("kiravel", "kirv", &kiravel::StartPanelProgram, &PanelWindow::mnuprintbuckling, "isigx1", "-110",
-                     {{"igm", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.gm; }, 3), "Materialfactor", "1.15"},
-                      {"iufa", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.ufa; }, 3),
-                       "Allow/Basic Usage Factor", "1"}},
+                     {{"igm", "3", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.gm; }), "Materialfactor", "1.15"},
+                      {"iufa", "1.6", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.ufa; }),
+                       "Allow/Basic Usage Factor", "1"},
+                      {"iufa", "1.6", Set<PanelWindow>([](auto& s) -> auto& { return s.panel.ufa; }),
+                       "Allow/Basic Usage Factor", "1", Click("opt_wsd")}},
+                     {{"it", "abc", ','}},
                      [](PanelWindow& w) {  // a built-up T lower than its flange
                        w.state().panel.stiffenerType = section::TBuiltUp;
                        w.state().panel.stiffenerTbDims = {10, 90, 14, 20, 0};
@@ -107,9 +225,10 @@ const RefusingProgram kPrograms[] = {
                      }),
     Program<GirderMainWindow>(
         "solvane", "solv", &solvane::StartGirderProgram, &GirderMainWindow::mnuprintbuckling, "itau1", "41",
-        {{"igm", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.gm; }, 0.3), "Materialfactor", "1.15"},
-         {"iufa", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.ufa; }, 3),
+        {{"igm", "0.3", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.gm; }), "Materialfactor", "1.15"},
+         {"iufa", "3", Set<GirderMainWindow>([](auto& s) -> auto& { return s.girder.ufa; }),
           "Allow/Basic Usage Factor", "1"}},
+        {{"igm", "abc", ','}},
         [](GirderMainWindow& w) {  // a built-up T girder with a web of 0
           w.state().girder.girderType = section::TBuiltUp;
           w.state().girder.girderTbDims = {1200, 300, 0, 15, 0};
@@ -117,22 +236,41 @@ const RefusingProgram kPrograms[] = {
           EXPECT_ANY_THROW(solvane::RecalculateGirder(w.state()));
         }),
     Program<PlateWindow>("ulmeno", "ulmo", &ulmeno::StartPlateProgram, &PlateWindow::mnuprint1, "itau", "5",
-                    {{"ip", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.p; }, -0.05), "p", "0.05"},
-                     {"ie", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.e; }, 500), "E-modulus", "210000"},
-                     {"it", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.t; }, 0.05), "t", "10"},
-                     {"igm", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.gm; }, 3), "Materialfactor", "1.15"},
-                     {"iuf", Set<PlateWindow>([](auto& s) -> auto& { return s.plate.uf; }, 3),
-                      "Allow/Basic Usage Factor", "1"}},
-                    nullptr),
-    Program<OutstandWindow>("feskari", "fesk", &feskari::StartOutstandProgram, &OutstandWindow::mnuprint1, "isigx1", "-40",
-                     {{"igm", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.gm; }, 3), "Materialfactor", "1.15"},
-                      {"it", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.t; }, 0.05), "t", "10"},
-                      {"ib", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.b; }, 30), "s", "400"},
-                      {"ie", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.e; }, 500), "E-modulus", "210000"},
-                      {"iuf", Set<OutstandWindow>([](auto& s) -> auto& { return s.plate.uf; }, 3),
-                       "Allow/Basic Usage Factor", "1"}},
-                     nullptr),
+                         PlateValues<PlateWindow>({"ip", "-0.05",
+                                                   Set<PlateWindow>([](auto& s) -> auto& { return s.plate.p; }), "p",
+                                                   "0.05"}),
+                         PlatePending("ia"), nullptr),
+    Program<OutstandWindow>("feskari", "fesk", &feskari::StartOutstandProgram, &OutstandWindow::mnuprint1, "isigx1",
+                            "-40",
+                            PlateValues<OutstandWindow>({"ib", "30", Set<OutstandWindow>(
+                                                                         [](auto& s) -> auto& { return s.plate.b; }),
+                                                         "s", "400"}),
+                            PlatePending("ib"), nullptr),
 };
+
+// A program's window, started and active, after a choice, and one of its fields.
+struct StartedWindow {
+  std::unique_ptr<QMainWindow> window;
+  QLineEdit* field = nullptr;  // none where the window did not start
+};
+
+StartedWindow Start(const RefusingProgram& program, const QString& folder,
+                    const std::function<void(QMainWindow&)>& choice, const char* field) {
+  StartedWindow started{program.start(folder)};
+  if (started.window == nullptr || !kiravel::testing::ActivateWindow(started.window.get())) return started;
+  if (choice) choice(*started.window);
+  started.field = started.window->findChild<QLineEdit*>(field);
+  return started;
+}
+
+// The user types text into a field, replacing its text, and presses Tab,
+// whether or not the field lets the focus go.
+void TypeAndTab(QLineEdit* field, const char* text) {
+  field->setFocus(Qt::OtherFocusReason);
+  field->selectAll();
+  QTest::keyClicks(field, text);
+  QTest::keyClick(field, Qt::Key_Tab);
+}
 
 class RefusedInputFile : public kiravel::testing::ProgramsTest<RefusingProgram> {
  protected:
@@ -150,7 +288,8 @@ TEST_P(RefusedInputFile, ListsTheRefusalUntilTheFieldHoldsAValueItAccepts) {
     const QString path = scratch.filePath(QString("case_") + value.field + "." + program.extension);
     const platform::FileDialogHook previous = platform::SetFileDialogHook(
         [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
-    value.set(*window);
+    if (value.choice) value.choice(*window);
+    value.set(*window, std::stod(value.value));
     program.saveAs(*window)->trigger();
     program.fileNew(*window)->trigger();
     ASSERT_EQ(program.failure(*window), "") << "the New-file case";
@@ -165,16 +304,105 @@ TEST_P(RefusedInputFile, ListsTheRefusalUntilTheFieldHoldsAValueItAccepts) {
     const QString report = shell::testing::PrintedReport(program.print(*window));
     EXPECT_TRUE(report.contains(shell::testing::Packed(refused))) << report.toStdString();
 
-    auto* other = window->findChild<QLineEdit*>(program.otherField);
-    ASSERT_NE(other, nullptr);
-    kiravel::testing::TypeAndLeave(other, program.otherValue);
-    EXPECT_EQ(program.failure(*window), refused) << "after a change of " << program.otherField;
-
     auto* field = window->findChild<QLineEdit*>(value.field);
     ASSERT_NE(field, nullptr);
+    // The outstand program's choice of the typed material, as the case is
+    // shown, gives fy's field the focus: it cannot be left while it holds a
+    // value it refuses.
+    if (!field->hasFocus()) {
+      auto* other = window->findChild<QLineEdit*>(program.otherField);
+      ASSERT_NE(other, nullptr);
+      kiravel::testing::TypeAndLeave(other, program.otherValue);
+      EXPECT_EQ(program.failure(*window), refused) << "after a change of " << program.otherField;
+    }
+
     kiravel::testing::TypeAndLeave(field, value.accepted);
     EXPECT_EQ(program.failure(*window), "") << "the field holds " << value.accepted;
   }
+}
+
+// A value typed into a field that refuses it stayed stored and shown, but the
+// list, the side windows and the page kept the results of the value before:
+// "gm = 3.00" printed above the usage factors of gm 1.15. Typed and left, the
+// value is the case's: its one box is the field's warning, the field keeps
+// the focus, and every view shows the refusal that a case file with the value
+// shows, with no usage factor, until the field holds a value it accepts.
+TEST_P(RefusedInputFile, ATypedValueIsRefusedInEveryViewUntilTheFieldAcceptsOne) {
+  const RefusingProgram& program = GetParam();
+  const QRegularExpression usageFactor("\\d\\.\\d\\d[<>]-?\\d");
+  for (const RefusedValue& value : program.values) {
+    SCOPED_TRACE(std::string(value.field) + " " + value.value);
+    const StartedWindow started = Start(program, folder.path(), value.choice, value.field);
+    QMainWindow* window = started.window.get();
+    QLineEdit* field = started.field;
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(program.listed(*window), "") << "the New-file case";
+
+    platform::MessageLog messages;
+    TypeAndTab(field, value.value);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->palette().color(QPalette::Base), platform::EntryBoxes::kFocusColour);
+
+    const std::string refused =
+        std::string("Calculation failed, no results - Calc Error, input out of range: ") + value.columns;
+    EXPECT_EQ(program.failure(*window), refused);
+    EXPECT_EQ(program.listed(*window), refused);
+    if (program.sideWindow) {
+      EXPECT_EQ(program.sideWindow(*window), refused);
+    }
+    const QString report = shell::testing::PrintedReport(program.print(*window));
+    EXPECT_TRUE(report.contains(shell::testing::Packed(refused))) << report.toStdString();
+    EXPECT_FALSE(report.contains(usageFactor)) << report.toStdString();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+
+    kiravel::testing::TypeAndLeave(field, value.accepted);
+    EXPECT_EQ(program.failure(*window), "") << "the field holds " << value.accepted;
+    EXPECT_EQ(program.listed(*window), "");
+    if (program.sideWindow) {
+      EXPECT_EQ(program.sideWindow(*window), "");
+    }
+    const QString calculated = shell::testing::PrintedReport(program.print(*window));
+    EXPECT_FALSE(calculated.contains("Calculationfailed")) << calculated.toStdString();
+    EXPECT_TRUE(calculated.contains(usageFactor)) << calculated.toStdString();
+  }
+}
+
+// Text that a field keeps as typed because the case cannot hold it (no
+// number where the separator is a comma; fy beyond a 16-bit integer) leaves
+// the case its value before, with that value's results: it is typed input not
+// yet taken. Every command takes it first, which warns again and refuses the
+// command, so no page is printed and no file saved beside such a text.
+TEST_P(RefusedInputFile, TextTheCaseCannotHoldIsNeitherPrintedNorSaved) {
+  const RefusingProgram& program = GetParam();
+  QTemporaryDir scratch;
+  for (const PendingText& pending : program.pending) {
+    SCOPED_TRACE(std::string(pending.field) + " " + pending.typed);
+    platform::SetDecimalSeparator(pending.separator);
+    const StartedWindow started = Start(program, folder.path(), pending.choice, pending.field);
+    QMainWindow* window = started.window.get();
+    QLineEdit* field = started.field;
+    ASSERT_NE(field, nullptr);
+
+    platform::MessageLog messages;
+    TypeAndTab(field, pending.typed);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), pending.typed);
+
+    EXPECT_TRUE(shell::testing::PrintedReport(program.print(*window)).isEmpty()) << "a page was printed";
+    int asked = 0;
+    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+      ++asked;
+      return platform::FileDialogResult{scratch.filePath(QString("pending.") + program.extension), 1};
+    });
+    program.saveAs(*window)->trigger();
+    platform::SetFileDialogHook(previous);
+    EXPECT_EQ(asked, 0) << "Save As ran";
+    EXPECT_EQ(messages.texts().size(), 3) << "each command warns again: " << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(field->text(), pending.typed);
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 // Opened, a case that cannot be calculated told its failure once; every move
@@ -195,7 +423,7 @@ TEST_P(RefusedInputFile, MovesBetweenFieldsOverAFailingCaseShowNoBox) {
   if (program.failingCase) {
     program.failingCase(*window);
   } else {
-    program.values.front().set(*window);
+    program.values.front().set(*window, std::stod(program.values.front().value));
   }
   program.saveAs(*window)->trigger();
   program.fileNew(*window)->trigger();

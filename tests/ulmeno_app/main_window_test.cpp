@@ -326,7 +326,11 @@ TEST_P(FieldCommitTest, ShowsTestsAndKeepsRefusedValues) {
     EXPECT_EQ(Colour(k.field), kWhite);
   } else {
     EXPECT_EQ(Messages(), std::vector<std::string>{k.warning});
-    EXPECT_EQ(window->recalculations(), before);
+    // The case holds the refused value: calculated, it is refused in place
+    // of results (L 0 by the check that no check can take it).
+    EXPECT_GT(window->recalculations(), before);
+    EXPECT_EQ(window->calculationFailure().rfind("Calculation failed, no results - ", 0), 0u)
+        << window->calculationFailure();
     EXPECT_EQ(FocusName(), k.field);
     EXPECT_EQ(Colour(k.field), kYellow);
   }
@@ -393,7 +397,8 @@ TEST_F(PlateWindowTest, TypedFyRangeAndOverflow) {
 // A width corrected to the length shows the corrected colour in the box the
 // focus is given to; it was yellow (then white) where the user's own move
 // went into that box (Enter or an arrow from the length), and white behind
-// a message box on the screen.
+// a message box on the screen. A click into another box, carried out behind
+// the message, took the focus from the corrected width, which turned white.
 TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
   const struct {
     const char* name;
@@ -402,7 +407,14 @@ TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
     float b;            // the width corrected to the length
     std::function<void(QLineEdit*)> leave;
     bool boxOnScreen = false;
+    // Left by a click of the mouse into this control, the message box modal
+    // under the pressed button.
+    const char* clickInto = nullptr;
   } cases[] = {
+      {"width, left by a mouse click into the thickness", "ib", "2500", 2000, nullptr, false, "it"},
+      {"length, left by a mouse click into the thickness", "ia", "500", 500, nullptr, false, "it"},
+      {"width, left by a mouse click into the length", "ib", "2500", 2000, nullptr, false, "ia"},
+      {"width, left by a mouse click into the material list", "ib", "2500", 2000, nullptr, false, "cbofyk"},
       {"width, left by a click", "ib", "2500", 2000, [this](QLineEdit*) { Leave(); }},
       {"width, left by Enter", "ib", "2500", 2000,
        [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Return); }},
@@ -425,13 +437,19 @@ TEST_F(PlateWindowTest, WidthBeyondLengthIsCorrectedOnce) {
     Type(c.field, c.typed);
     std::optional<testing::BoxesOnScreen> screen;
     if (c.boxOnScreen) screen.emplace();
-    c.leave(Field(c.field));
+    if (c.clickInto != nullptr) {
+      kiravel::testing::MouseAndBoxes mouse;
+      mouse.Click(window->findChild<QWidget*>(c.clickInto));
+      EXPECT_EQ(mouse.texts, std::vector<std::string>{" l >= s "});
+    } else {
+      c.leave(Field(c.field));
+    }
     QCoreApplication::processEvents();
     if (screen) {
       ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
       EXPECT_EQ(screen->closed(), 1);
       screen.reset();
-    } else {
+    } else if (c.clickInto == nullptr) {
       EXPECT_EQ(Messages(), std::vector<std::string>{" l >= s "});
     }
     EXPECT_EQ(Case().b, c.b);
@@ -459,7 +477,8 @@ TEST_F(PlateWindowTest, ClosingAMessageBoxStartsNoRecalculation) {
   ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
   EXPECT_EQ(screen->closed(), 1);
   screen.reset();
-  EXPECT_EQ(window->recalculations(), before);
+  // The commit's own, which refuses the case holding L 10; the box's closing adds none.
+  EXPECT_EQ(window->recalculations(), before + 1);
   EXPECT_EQ(FocusName(), "ia");
 }
 

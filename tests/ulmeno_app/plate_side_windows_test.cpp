@@ -73,7 +73,7 @@ TEST_F(PlateSideWindowsTest, DatabaseRowThatCannotBeCheckedIsToldInOutput) {
   OpenDeck(Deck("1\t0\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0"));
   EXPECT_TRUE(Messages().empty());
   // The row's own cause, not what a calculation of its impossible input meets.
-  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: Material");
+  EXPECT_EQ(window->calculationFailure(), "Calculation failed, no results - Calc Error, input out of range: fy");
   EXPECT_FALSE(window->buckling_chbox->isVisible());
 }
 

@@ -129,11 +129,13 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
   return line;
 }
 
-// The columns of data row n that no calculation can take (none for a row that can be calculated).
-shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n) {
+// The columns of data row n that no calculation can take (none for a row that
+// can be calculated), a typed fy named as fyName says.
+shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n,
+                                          std::string_view fyName = shell::kPlateFyColumn) {
   shell::InputRangeCheck check;
   // The window's ranges; fy and E as the case holds them, whole numbers.
-  shell::CheckPlateFields(check, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
+  shell::CheckPlateFields(check, fyName, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
                           db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
   return check;
 }
@@ -221,7 +223,9 @@ std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t
   s.plate = c;
   s.run.caseFromBatch = true;
   if (!refused.empty()) {
-    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+    // The window names fy as its field does; the result file, by its column.
+    const std::string shown = PlateRowInputCheck(db, n, shell::kPlateFyField).Comment();
+    shell::ShowRefusedRow(s.run.lastCalculation, shown, CaseInputOf(s), [&s] {
       s.view->RefreshPlateMainForm();
       s.view->PrintPlateResults();
     });
