@@ -303,16 +303,8 @@ TEST(CurveNote, OfAnEulerCaseHidesNoCurveOnTheWindowAndThePage) {
   platform::SetDecimalSeparator('.');
   PanelState s;
   testing::MakeNewFileState(s);
-  PanelCase& c = s.panel;
-  c.stiffenerType = section::FlatbarBuiltUp;
-  c.stiffenerFbDims.H = 120;
-  c.stiffenerFbDims.tw = 11;
-  c.l = c.lg = c.lt = 14000;
-  c.t = 11;
-  c.s1 = c.s2 = 600;
-  c.tau1 = 0;
-  c.p1 = 0.05;
-  s.run.checkMode = Buckling;
+  testing::MakeEulerFlatBarCase(s);
+  s.panel.p1 = 0.05;
   RecalculatePanel(s);
   ComputeStiffenerCapacityCurve(s);
   ComputePlateCapacityCurve(s);
