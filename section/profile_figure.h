@@ -19,8 +19,13 @@ class ProfileFigureBox {
   virtual void ShowStoredPicture(std::string_view name) = 0;
   // The box's canvas, for a figure drawn to scale.
   virtual platform::Canvas& FigureCanvas() = 0;
+  // The figure routines name what they have shown: kFigureToScale or
+  // kFigureNotToScale.
   virtual void SetFigureCaption(std::string_view caption) = 0;
 };
+
+inline constexpr std::string_view kFigureToScale = "Figure to Scale";
+inline constexpr std::string_view kFigureNotToScale = "Figure not to Scale";
 
 // The stored dialog figure of a stiffener type ("pic_l", ...; the two T types
 // share "pic_t", the two flat bars "pic_f"); nullptr outside 0 to 9.

@@ -96,11 +96,11 @@ void ShowSectionFigure(section::ProfileFigureBox& box, int16_t typeCode, const c
   if (picture == nullptr) return;
   box.ClearFigure();
   if (figureMode != 0 || !calculated) {
-    box.SetFigureCaption("Figure not to Scale");
+    box.SetFigureCaption(section::kFigureNotToScale);
     box.ShowStoredPicture(picture);
     return;
   }
-  box.SetFigureCaption("Figure to Scale");
+  box.SetFigureCaption(section::kFigureToScale);
   const FigureFrame f = SectionFigureFrame(outline.figWidth, outline.figHeight);
   platform::Canvas& g = box.FigureCanvas();
   g.SetScale(0, 0, f.size, f.size);

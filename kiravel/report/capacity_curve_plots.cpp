@@ -5,7 +5,9 @@
 
 #include "kiravel/report/capacity_curve_plots.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -108,30 +110,112 @@ void DrawFrame(Plot& p, int16_t mode, const char* title) {
   p.MoveTo(15, 25), p.By(5, -5, kBlack), p.By(5, 5, kBlack);
 }
 
+// A drawn curve: its points in plot-frame offsets.
+struct Point {
+  double x, y;
+};
+using Polyline = std::vector<Point>;
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+// Whether the segment a-b meets the box (its edges included): the segment
+// clipped to the box's four sides keeps a part (Liang-Barsky).
+bool Meets(Point a, Point b, const Box& box) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  double enter = 0, leave = 1;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) {
+      enter = std::max(enter, t);
+    } else {
+      leave = std::min(leave, t);
+    }
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// How many segments of the drawn curves meet the box, widened by the half
+// width of a curve's pen and a little air.
+size_t SegmentsMet(const std::vector<Polyline>& drawn, const Box& box) {
+  constexpr double kAir = 1.5;
+  const Box wide{box.left - kAir, box.top - kAir, box.right + kAir, box.bottom + kAir};
+  size_t met = 0;
+  for (const Polyline& curve : drawn) {
+    for (size_t i = 1; i < curve.size(); ++i) met += Meets(curve[i - 1], curve[i], wide) ? 1 : 0;
+  }
+  return met;
+}
+
+struct NoteRow {
+  std::string text;
+  platform::Rgb colour;
+};
+
+// The notes broken at their words into rows of at most room; each note
+// begins a row of its own.
+std::vector<NoteRow> NoteRows(platform::Canvas& t, const std::vector<Curve>& curves, double room) {
+  std::vector<NoteRow> rows;
+  for (const Curve& curve : curves) {
+    if (curve.noCapacity->empty()) continue;
+    for (std::string& row : shell::WrapWords(curve.noCurve + *curve.noCapacity, room, room,
+                                             [&t](std::string_view text) { return t.TextWidth(text); })) {
+      if (!row.empty()) rows.push_back({std::move(row), curve.colour});
+    }
+  }
+  return rows;
+}
+
 // In place of a curve without a capacity, which would be a bare stretch of
 // the Sigx axis that reads like a small capacity: why, in the curve's
-// colour, wrapped at its words into the room above the Sigx axis and its
-// ticks, on white over the grid; the notes of both curves one above the
-// other. Black afterwards.
-void DrawNoCapacityNotes(Plot& p, const std::vector<Curve>& curves) {
+// colour, on white, the notes of both curves one above the other. The notes
+// stand inside the grid, clear of its axes' ticks, where they hide no drawn
+// curve: the widest rows that find such a place, as low and as far left as
+// they can stand (by the origin, where the missing curve would lie). Where
+// no place is free of the curves, the one that hides least. Black afterwards.
+void DrawNoCapacityNotes(Plot& p, const std::vector<Curve>& curves, const std::vector<Polyline>& drawn) {
   platform::Canvas& t = p.target();
-  constexpr double kLeft = 25, kRight = 195, kAboveAxis = 176;
+  // The grid spans (20, 30)-(170, 180); the ticks reach 2 into it.
+  constexpr Box kRoom{23, 31, 169, 176};
+  constexpr double kRoomWidth = kRoom.right - kRoom.left;
   const double rowHeight = t.TextHeight("Sigx");
-  double bottom = kAboveAxis;
-  for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) {
-    if (curve->noCapacity->empty()) continue;
-    const std::vector<std::string> rows =
-        shell::WrapWords(curve->noCurve + *curve->noCapacity, kRight - kLeft, kRight - kLeft,
-                         [&t](std::string_view text) { return t.TextWidth(text); });
-    bottom -= rowHeight * static_cast<double>(rows.size());
-    t.SetForeColor(curve->colour);
-    for (size_t k = 0; k < rows.size(); ++k) {
-      const double y = bottom + rowHeight * static_cast<double>(k);
-      p.FilledBox(kLeft, y, kLeft + t.TextWidth(rows[k]), y + rowHeight, kWhite);
-      p.Text(kLeft, y, rows[k]);
+  const double rise = std::max(rowHeight / 2, 1.0);
+  std::vector<NoteRow> rows;
+  Box place{};
+  size_t fewest = std::numeric_limits<size_t>::max();
+  // From the whole width of the grid down to two fifths of it.
+  for (int tenths = 10; tenths >= 4 && fewest > 0; --tenths) {
+    std::vector<NoteRow> wrapped = NoteRows(t, curves, kRoomWidth * tenths / 10);
+    if (wrapped.empty()) return;
+    double width = 0;
+    for (const NoteRow& row : wrapped) width = std::max(width, t.TextWidth(row.text));
+    const double height = rowHeight * static_cast<double>(wrapped.size());
+    if (width > kRoomWidth || height > kRoom.bottom - kRoom.top) continue;
+    for (double top = kRoom.bottom - height; top >= kRoom.top && fewest > 0; top -= rise) {
+      for (double left = kRoom.left; left + width <= kRoom.right && fewest > 0; left += kRoomWidth / 40) {
+        const Box box{left, top, left + width, top + height};
+        const size_t met = SegmentsMet(drawn, box);
+        if (met < fewest) fewest = met, place = box, rows = wrapped;
+      }
     }
-    t.SetForeColor(kBlack);
   }
+  // Rows that fit nowhere (a word wider than the grid) stand at its top left.
+  if (rows.empty()) rows = NoteRows(t, curves, kRoomWidth), place = {kRoom.left, kRoom.top, 0, 0};
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const double y = place.top + rowHeight * static_cast<double>(k);
+    t.SetForeColor(rows[k].colour);
+    p.FilledBox(place.left, y, place.left + t.TextWidth(rows[k].text), y + rowHeight, kWhite);
+    p.Text(place.left, y, rows[k].text);
+  }
+  t.SetForeColor(kBlack);
 }
 
 // Steps 4 to 10 on the limits given.
@@ -171,19 +255,21 @@ void DrawScaleAndCurves(Plot& p, const PanelState& s, Limits limits, const std::
   if (!sigyTextFirst) p.Text(10, 10, "Sigy (MPa)");
 
   t.SetDrawWidth(2);
+  std::vector<Polyline> drawn;
   for (const Curve& curve : curves) {
     const std::vector<CurvePoint>& points = *curve.points;
     if (points.empty()) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
     if (limits.y == 0) throw platform::RunError(platform::ErrorCode::DivisionByZero);
     if (!curve.noCapacity->empty()) continue;
-    auto yOf = [&](size_t i) {
+    Polyline& line = drawn.emplace_back();
+    for (size_t i = 0; i < points.size(); ++i) {
       const float factor = std::abs(points[i].y / limits.y * 150);
-      return 180 - ((m - 1) / m) * factor;
-    };
-    p.MoveTo(20, yOf(0));
-    for (size_t i = 1; i < points.size(); ++i) p.LineTo(20 + static_cast<double>(i) * (150 / n), yOf(i), curve.colour);
+      line.push_back({20 + static_cast<double>(i) * (150 / n), 180 - ((m - 1) / m) * factor});
+    }
+    p.MoveTo(line[0].x, line[0].y);
+    for (size_t i = 1; i < line.size(); ++i) p.LineTo(line[i].x, line[i].y, curve.colour);
   }
-  DrawNoCapacityNotes(p, curves);
+  DrawNoCapacityNotes(p, curves, drawn);
 }
 
 Curve StiffenerCurve(const CapacityCurves& cc) {

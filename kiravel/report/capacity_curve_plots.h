@@ -23,8 +23,9 @@ inline constexpr const char* kNoStiffenerCurve = "No stiffener capacity curve fo
 // which the window shows under the plot. The curves must have been computed;
 // a point table never filled raises the subscript error after the frame is
 // drawn. A curve without a capacity (CapacityCurves) is not drawn: a note in
-// its colour above the Sigx axis says why. None of them changes the state: the combined plot widens copies of
-// the stiffener's limits by the plate's, never CapacityCurves itself.
+// its colour says why, inside the grid where it hides no drawn curve. None of
+// them changes the state: the combined plot widens copies of the stiffener's
+// limits by the plate's, never CapacityCurves itself.
 std::string DrawStiffenerCapacityCurve(platform::Canvas& target, const PanelState& s, double left, double top,
                                        int16_t mode);
 std::string DrawPlateCapacityCurve(platform::Canvas& target, const PanelState& s, double left, double top,

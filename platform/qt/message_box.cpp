@@ -1,6 +1,11 @@
 #include "platform/qt/message_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <string>
@@ -45,6 +50,24 @@ constexpr const char* kShownFailure = "shownFailure";
 
 QString FailureText(const std::exception& error) { return FromMessageBytes(RunTimeErrorText(error, "\n\n")); }
 
+// A short text (" H >= 5 ") made a box so narrow that its frame shortened the
+// title to "...". The box is as wide as its title needs in a title bar: the
+// title in the bar's bold font, with room on either side for an icon and
+// three buttons as wide as the bar is high (frames that centre the title
+// keep it clear of the buttons on both sides).
+void WidenForTitle(QMessageBox& box) {
+  QString title = box.windowTitle();
+  if (title.isEmpty()) title = QGuiApplication::applicationDisplayName();
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int width = QFontMetrics(font).horizontalAdvance(title) + 2 * 4 * bar;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+}
+
 }  // namespace
 
 void SetMessageTitle(const QString& title) { Title() = title; }
@@ -74,6 +97,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text,
   auto box = std::make_unique<QMessageBox>(
       style == MessageStyle::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, Title(), text,
       QMessageBox::Ok, owner);
+  WidenForTitle(*box);
   // Coming back from a message box is no activation of the window below it.
   MarkAsMessageBox(box.get());
   return box;

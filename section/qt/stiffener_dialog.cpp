@@ -351,7 +351,10 @@ void StiffenerDialog::FigureClick() {
     int16_t& mode = host_.figureMode();
     mode = mode == 0 ? 1 : 0;
     host_.ShowFigure(*this);
-    figtoscale->setText(mode == 1 ? "Figure not to scale" : "Figure to scale");
+    // The caption says what the figure shows: a case without a calculation
+    // (a section that cannot exist) has no section to draw to scale, and
+    // shows the stored picture in either mode.
+    figtoscale->setText(figureToScale_ ? "Figure to scale" : "Figure not to scale");
   });
 }
 
@@ -365,6 +368,9 @@ void StiffenerDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StiffenerDialog::OkClick() {
+  // OK and the closing it runs are one action: the closing's checks of H and
+  // B do not repeat a warning or a failure that OK has shown already.
+  const platform::DistinctMessages once;
   if (code_ == TBuiltUp && host_.variant().tOkRereadsBoxes) {
     BuiltUpDims& dims = host_.builtUpDims(code_);
     const std::array<std::tuple<QLineEdit*, Dim, const char*, double, const char*>, 4> boxes{{
@@ -483,6 +489,7 @@ void StiffenerDialog::ShowStoredPicture(std::string_view name) {
 platform::Canvas& StiffenerDialog::FigureCanvas() { return pic1->canvas(); }
 
 void StiffenerDialog::SetFigureCaption(std::string_view caption) {
+  figureToScale_ = caption == kFigureToScale;
   figtoscale->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 

@@ -174,6 +174,8 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   const int16_t code_;
   platform::EntryBoxes* boxes_ = nullptr;
   bool unloading_ = false;
+  // What the figure routine showed last: the section drawn to scale.
+  bool figureToScale_ = false;
 };
 
 // The ten dialogs of a program, at most one of each, owned by its main window.

@@ -488,14 +488,7 @@ TEST_F(PanelTest, StiffenerCurveEndsWhereTheAxialForceReachesTheEulerLoad) {
       {0.05, ',', 0, "the usage factor 29,69 reaches the allowable value 1,00 at Sigx = -0,5 MPa and Sigy = 0,0 MPa"},
   };
   PanelCase& c = s.panel;
-  c.stiffenerType = section::FlatbarBuiltUp;
-  c.stiffenerFbDims.H = 120;
-  c.stiffenerFbDims.tw = 11;
-  c.l = c.lg = c.lt = 14000;
-  c.t = 11;
-  c.s1 = c.s2 = 600;
-  c.tau1 = 0;
-  s.run.checkMode = Buckling;
+  MakeEulerFlatBarCase(s);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.noCapacity);
     platform::SetDecimalSeparator(k.separator);

@@ -19,6 +19,21 @@ inline void MakeNewFileState(PanelState& s) {
   ResolveMaterialsAndStiffener(s);
 }
 
+// A slender flat bar (120 x 11 on a 14 m span, 11 mm plate, s = 600 mm,
+// no shear) whose axial force passes the Euler load at Sigx = -10 MPa
+// already, checked for buckling.
+inline void MakeEulerFlatBarCase(PanelState& s) {
+  PanelCase& c = s.panel;
+  c.stiffenerType = section::FlatbarBuiltUp;
+  c.stiffenerFbDims.H = 120;
+  c.stiffenerFbDims.tw = 11;
+  c.l = c.lg = c.lt = 14000;
+  c.t = 11;
+  c.s1 = c.s2 = 600;
+  c.tau1 = 0;
+  s.run.checkMode = Buckling;
+}
+
 // Base fixture: a New-file state in a "." locale.
 class PanelTest : public ::testing::Test {
  protected:

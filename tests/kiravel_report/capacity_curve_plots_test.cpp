@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "kiravel/engine/panel_engine.h"
+#include "kiravel/report/panel_report.h"
+#include "kiravel_engine/panel_fixture.h"
 #include "platform/number_format.h"
 #include "platform/recording_canvas.h"
 #include "platform/run_error.h"
+#include "report_test_support.h"
 
 namespace kiravel {
 namespace {
@@ -36,6 +39,72 @@ std::vector<CurvePoint> Points(std::initializer_list<float> sigy) {
   float x = 0;
   for (float y : sigy) points.push_back({x, y}), x += 10;
   return points;
+}
+
+// The primitives of the plot whose title is printed as title on c: from the
+// title to the next change of scale.
+std::vector<Primitive> PlotOf(const RecordingCanvas& c, const std::string& title) {
+  auto from = std::find_if(c.log().begin(), c.log().end(),
+                           [&](const Primitive& p) { return p.kind == Kind::Text && p.text == title; });
+  auto to = std::find_if(from, c.log().end(), [](const Primitive& p) { return p.kind == Kind::Scale; });
+  return {from, to};
+}
+
+// A curve without a capacity is told by a note on white. Where it stood
+// across the frame right above the Sigx axis, its ground hid the other curve
+// where that meets the axis, and its rows ran past the grid's right edge.
+// Every row of a note (a coloured text on its white ground) lies inside the
+// grid, the box of the grey grid lines, and no drawn curve segment passes
+// under it. Returns the rows, top down.
+std::vector<Primitive> ExpectNotesInsideTheGridOffTheCurves(const std::vector<Primitive>& plot) {
+  struct Area {
+    double left, top, right, bottom;
+    bool Holds(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  };
+  const auto lines = [&plot](platform::Rgb colour) {
+    std::vector<Primitive> found;
+    for (const Primitive& p : plot) {
+      if (p.kind == Kind::Line && p.colour == colour) found.push_back(p);
+    }
+    return found;
+  };
+  Area grid{1e300, 1e300, -1e300, -1e300};
+  for (const Primitive& line : lines(kGrey)) {
+    grid = {std::min({grid.left, line.x1, line.x2}), std::min({grid.top, line.y1, line.y2}),
+            std::max({grid.right, line.x1, line.x2}), std::max({grid.bottom, line.y1, line.y2})};
+  }
+  // The curves' segments; the legend swatches stand above the grid.
+  std::vector<Primitive> segments;
+  for (const platform::Rgb colour : {kRed, kBlue}) {
+    for (const Primitive& line : lines(colour)) {
+      if (line.y1 >= grid.top || line.y2 >= grid.top) segments.push_back(line);
+    }
+  }
+  std::vector<Primitive> rows;
+  for (const Primitive& ground : plot) {
+    if (ground.kind != Kind::Box || !ground.filled || ground.fillColour != 0xFFFFFF) continue;
+    const auto row = std::find_if(plot.begin(), plot.end(), [&](const Primitive& text) {
+      return text.kind == Kind::Text && text.colour != kBlack && text.x1 == ground.x1 && text.y1 == ground.y1;
+    });
+    if (row == plot.end()) continue;
+    rows.push_back(*row);
+    SCOPED_TRACE(row->text);
+    const Area box{std::min(ground.x1, ground.x2), std::min(ground.y1, ground.y2), std::max(ground.x1, ground.x2),
+                   std::max(ground.y1, ground.y2)};
+    EXPECT_TRUE(grid.Holds(box.left, box.top) && grid.Holds(box.right, box.bottom))
+        << "(" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ") outside the grid ("
+        << grid.left << ", " << grid.top << ")-(" << grid.right << ", " << grid.bottom << ")";
+    for (const Primitive& segment : segments) {
+      bool under = false;
+      for (int k = 0; k <= 1000 && !under; ++k) {
+        under = box.Holds(segment.x1 + (segment.x2 - segment.x1) * k / 1000,
+                          segment.y1 + (segment.y2 - segment.y1) * k / 1000);
+      }
+      EXPECT_FALSE(under) << "hides the curve segment (" << segment.x1 << ", " << segment.y1 << ")-("
+                          << segment.x2 << ", " << segment.y2 << ")";
+    }
+  }
+  return rows;
 }
 
 class CurvePlot : public ::testing::Test {
@@ -154,8 +223,8 @@ TEST_F(CurvePlot, CombinedPlotWidensCopiesOnlyWhileThePlateCurveIsDrawn) {
 // A curve without a capacity was drawn as a bare red stretch of the Sigx
 // axis from 0 to -10 MPa, with no word, that read like a small capacity. In
 // its place stands why, in the curve's colour, broken at its words inside the
-// frame above the Sigx axis; a curve that has a capacity is drawn beside it.
-TEST_F(CurvePlot, CurveWithoutCapacityIsANoteAboveTheSigxAxis) {
+// grid; a curve that has a capacity is drawn beside it, not hidden.
+TEST_F(CurvePlot, CurveWithoutCapacityIsANoteInsideTheGrid) {
   const std::string euler = "the axial force NSd = 92.7 kN reaches the Euler load Ne = 87.3 kN";
   const std::string yield = "the usage factor 1.25 reaches the allowable value 1.00 at Sigx = -0.5 MPa and Sigy = 0.0 MPa";
   struct Case {
@@ -222,6 +291,42 @@ TEST_F(CurvePlot, CurveWithoutCapacityIsANoteAboveTheSigxAxis) {
     EXPECT_GT(rows.size(), notes.size()) << "a note too long for one row is wrapped";
     EXPECT_EQ(notes, c.notes);
     EXPECT_EQ(plot.foreColor(), kBlack);
+    EXPECT_EQ(ExpectNotesInsideTheGridOffTheCurves(plot.log()).size(), rows.size());
+  }
+}
+
+// An Euler case with pressure: at the first point of the stiffener curve the
+// axial force is past the Euler load already, so that curve has no capacity,
+// while the plate curve runs from the Sigy axis down to the Sigx axis. Its
+// note stands off the plate curve, on the window and on the printed page.
+TEST(CurveNote, OfAnEulerCaseHidesNoCurveOnTheWindowAndThePage) {
+  platform::SetDecimalSeparator('.');
+  PanelState s;
+  testing::MakeNewFileState(s);
+  testing::MakeEulerFlatBarCase(s);
+  s.panel.p1 = 0.05;
+  RecalculatePanel(s);
+  ComputeStiffenerCapacityCurve(s);
+  ComputePlateCapacityCurve(s);
+  RecalculatePanel(s);
+  ASSERT_FALSE(s.curves.stiffCurveNoCapacity.empty());
+  ASSERT_TRUE(s.curves.plateCurveNoCapacity.empty());
+
+  RecordingCanvas window;
+  window.charWidth = 3;  // 8-point text on the picture box's 200 units
+  window.lineHeight = 7;
+  DrawPlateStiffenerCapacityCurves(window, s, 0, 0, 0);
+  testing::PageCanvas page(11186, 16118);  // A4's printable area, twips
+  s.run.reportKind = PlateStiffenerCapacityCurves;
+  PrintPanelReport(s, page, {11186, 16118, {"12.12.2026", 7, 9}});
+  for (const auto& [where, plot] : {std::pair{"window", window.log()}, std::pair{"page", PlotOf(page, "Capacity Curve:")}}) {
+    SCOPED_TRACE(where);
+    size_t blue = 0;
+    for (const Primitive& p : plot) blue += p.kind == Kind::Line && p.colour == kBlue ? 1 : 0;
+    ASSERT_GT(blue, 3u) << "the plate curve is drawn";
+    std::string note;
+    for (const Primitive& row : ExpectNotesInsideTheGridOffTheCurves(plot)) note += row.text + " ";
+    EXPECT_EQ(note, "No stiffener capacity curve for this case: " + s.curves.stiffCurveNoCapacity + " ");
   }
 }
 

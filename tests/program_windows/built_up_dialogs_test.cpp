@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -26,6 +27,8 @@
 #include "kiravel/report/panel_report.h"
 #include "kiravel_report/report_test_support.h"
 #include "platform/qt/file_dialog.h"
+#include "platform/qt/painter_canvas.h"
+#include "section/profile_figure.h"
 #include "program_windows.h"
 #include "section/qt/stiffener_dialog.h"
 #include "solvane/app/girder_dialogs.h"
@@ -345,6 +348,82 @@ TEST_P(BuiltUpDialogs, OpenedOverARefusedSectionShowsItsDimensionsAndFigureBefor
     EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
   }
   platform::SetDecimalSeparator('.');
+}
+
+// A click on the figure of a dialog over a section that cannot exist
+// captioned the stored picture "Figure to scale", though nothing can be drawn
+// to scale without a calculation: the caption says what the figure shows,
+// click after click, and once the section calculates again the clicks switch
+// between the drawing to scale and the stored picture.
+TEST_P(BuiltUpDialogs, FigureCaptionSaysWhatTheFigureShows) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  if (!d->pic1->clickable()) GTEST_SKIP() << "the figure is the stored picture only, with no switch";
+  const char* name = row().family == Family::Girder ? section::GirderFigureName(row().code)
+                                                    : section::StiffenerFigureName(row().code);
+  const QImage stored = platform::StoredPicture(name).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_FALSE(stored.isNull());
+  // The figure shows the type's stored picture (else the section drawn to scale).
+  const auto showsStoredPicture = [&] {
+    const QImage shown = d->pic1->image().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, same = 0;
+    for (int y = 0; y < std::min(shown.height(), stored.height()); ++y) {
+      for (int x = 0; x < std::min(shown.width(), stored.width()); ++x) {
+        if (qAlpha(stored.pixel(x, y)) != 255) continue;
+        ++opaque;
+        same += shown.pixel(x, y) == stored.pixel(x, y) ? 1 : 0;
+      }
+    }
+    return opaque > 0 && same > 0.99 * opaque;
+  };
+  const auto click = [&] {
+    QTest::mouseClick(d->pic1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const bool picture = showsStoredPicture();
+    EXPECT_EQ(d->figtoscale->text().toStdString(), picture ? "Figure not to scale" : "Figure to scale");
+    return picture;
+  };
+  Type(d->isth, "-20", true);
+  ASSERT_TRUE(row().program->failed(*window));
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(click()) << "no calculation, no drawing to scale";
+  }
+  Type(d->isth, "250", true);
+  ASSERT_FALSE(row().program->failed(*window));
+  EXPECT_NE(click(), click()) << "a section that calculates switches between both";
+}
+
+// Closing a dialog over a section that cannot exist showed the same box
+// twice: the girder's stiffener T warned " H >= 5 " on OK and again in the
+// closing that OK runs. One closing shows each box once, whichever way the
+// dialog closes and whether the section came with the case or was typed.
+TEST_P(BuiltUpDialogs, ClosingOverASectionThatCannotExistShowsEachBoxOnce) {
+  for (const bool typed : {false, true}) {
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(typed ? "typed" : "with the case") + (ok ? ", OK" : ", close box"));
+      Dims().H = typed ? 200 : -20;
+      Dims().B = typed ? 90 : 3;
+      StiffenerDialog* d = Open();
+      ASSERT_NE(d, nullptr);
+      if (typed) TypeHB(d, "-20", "3", true);
+      ASSERT_TRUE(row().program->failed(*window));
+      messages.clear();
+      if (ok) {
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+      } else {
+        d->close();
+      }
+      QCoreApplication::processEvents();
+      ASSERT_FALSE(Loaded());
+      const QStringList shown = messages.texts();
+      EXPECT_EQ(shown.count(" H >= 5 "), 1) << shown.join("|").toStdString();
+      if (d->istb != nullptr) {
+        EXPECT_EQ(shown.count(" B >= 5 "), 1) << shown.join("|").toStdString();
+      }
+      EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join("|").toStdString();
+    }
+  }
 }
 
 // A section that cannot exist, typed in the dialog, left the girder window's

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QStyle>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -55,7 +59,7 @@ auto DatabaseOf(Start start) {
 
 const FrameCase kFrames[] = {
     {"panel", MainWindow([](const QString& f) { return kiravel::StartPanelProgram(f); }), Border::Sizable, true},
-    {"girder", MainWindow([](const QString& f) { return std::make_unique<solvane::GirderMainWindow>(f); }),
+    {"girder", MainWindow([](const QString& f) { return solvane::StartGirderProgram(f); }),
      Border::Fixed, false},
     {"plate", MainWindow([](const QString& f) { return ulmeno::StartPlateProgram(f); }), Border::Fixed, false},
     {"outstand", MainWindow([](const QString& f) { return feskari::StartOutstandProgram(f); }), Border::Fixed, true},
@@ -63,7 +67,7 @@ const FrameCase kFrames[] = {
      Border::Fixed, true},
     {"panel_database", DatabaseOf([](const QString& f) { return kiravel::StartPanelProgram(f); }), Border::Fixed,
      false},
-    {"girder_database", DatabaseOf([](const QString& f) { return std::make_unique<solvane::GirderMainWindow>(f); }),
+    {"girder_database", DatabaseOf([](const QString& f) { return solvane::StartGirderProgram(f); }),
      Border::Fixed, false},
     {"plate_database", DatabaseOf([](const QString& f) { return ulmeno::StartPlateProgram(f); }), Border::Fixed,
      false},
@@ -92,6 +96,32 @@ TEST_P(WindowFrame, BoxesAndBorderAsTheWindowHasThem) {
     EXPECT_EQ(static_cast<bool>(flags & Qt::WindowMinimizeButtonHint), c.minimise);
     EXPECT_EQ(framed->minimumSize(), framed->maximumSize());
     EXPECT_EQ(framed->size(), framed->minimumSize());
+  }
+}
+
+// The warning " H >= 5 " came in a box so narrow that its frame shortened
+// the title to "...". Every box of every program is at least as wide as its
+// title in the title bar's bold font, with room on either side for an icon
+// and three buttons as wide as the bar is high.
+TEST_P(WindowFrame, ShortMessageShowsItsTitleWhole) {
+  const FrameCase& c = GetParam();
+  QWidget* framed = nullptr;
+  const std::unique_ptr<QWidget> program = c.start(folder.path(), framed);
+  ASSERT_NE(framed, nullptr);
+  for (const char* text : {" H >= 5 ", " a >= 0 ", ""}) {
+    for (const platform::MessageStyle style : {platform::MessageStyle::Exclamation, platform::MessageStyle::Plain}) {
+      const std::unique_ptr<QMessageBox> box = platform::MakeMessageBox(framed, text, style);
+      box->show();
+      QString title = box->windowTitle();
+      if (title.isEmpty()) title = QGuiApplication::applicationDisplayName();
+      ASSERT_FALSE(title.isEmpty());
+      QFont font = QApplication::font("QMdiSubWindowTitleBar");
+      font.setBold(true);
+      const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+      EXPECT_GE(box->width(), QFontMetrics(font).horizontalAdvance(title) + 8 * bar)
+          << "'" << text << "' under the title " << title.toStdString();
+      box->hide();
+    }
   }
 }
 
