@@ -176,7 +176,8 @@ void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
 
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
-void ShowRowProfile(PanelState& s) {
+void ShowRowInput(PanelState& s) {
+  s.view->RedrawPanelSketch();
   // The row's own dimensions become the current stiffener's, so that the
   // window, the saved file and the page name the row's profile.
   StiffenerProfile& p = s.stiffener;
@@ -194,8 +195,7 @@ void ShowBatchCase(PanelState& s) {
   // left them; a refused row stays refused through the refresh.
   const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshMainForm();
-  ShowRowProfile(s);
-  s.view->RedrawPanelSketch();
+  ShowRowInput(s);
   s.view->ListResults(s.run.checkMode);
 }
 

@@ -174,10 +174,11 @@ std::string BatchResultFileName(const std::string& batchFile);
 // Shows the case in the state's view after a batch run: the controls, the
 // profile, the sketch and the outcome of the last row.
 void ShowBatchCase(PanelState& s);
-// The stiffener profile label of a case as a batch row gives it, also for a
-// row that is never calculated: its dimensions only, on a scratch profile; a
-// profile that no table or code gives leaves the label as it is.
-void ShowRowProfile(PanelState& s);
+// What the window shows of a case's input as a batch row gives it, also for a
+// row that is never calculated: the stiffener profile label (its dimensions
+// only; a profile that no table or code gives leaves the label as it is) and
+// the sketch of its loads.
+void ShowRowInput(PanelState& s);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
 // dummy.kirvo written, unattended: nothing is shown before the file is

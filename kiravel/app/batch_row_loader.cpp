@@ -204,7 +204,7 @@ std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t
   if (!refused.empty()) {
     shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
       s.view->RefreshMainForm();
-      ShowRowProfile(s);
+      ShowRowInput(s);
       s.view->ListResults(s.run.checkMode);
     });
     return refused;

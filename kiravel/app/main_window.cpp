@@ -243,7 +243,17 @@ void kiravel::Recalculate(bool again) {
 }
 
 void kiravel::ListCalculationFailure(const std::exception& error) {
+  ShowCaseWithoutResults();
   shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
+}
+
+void kiravel::ShowCaseWithoutResults() {
+  const PanelCase& c = state_.panel;
+  shell::SyncZstarControlsToCase(z_chbox, chart1, state_.run.checkMode, c.supportCondition == Continuous,
+                                 c.optimizeZstar);
+  // The recommended buckling length is a result of the stiffener's check:
+  // a case without results has none.
+  olk->clear();
 }
 
 template <typename Work>
@@ -525,6 +535,7 @@ void kiravel::SetWaitCursor(bool busy) {
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
   if (state_.run.lastCalculation.failed()) {
+    ShowCaseWithoutResults();
     shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
   } else {
     switch (checkMode) {
@@ -539,10 +550,7 @@ void kiravel::ListResults(int16_t checkMode) {
 void kiravel::SyncZstarControls(const ZstarControls& controls) {
   // The case already holds the value: the check box's handling, which would
   // start a calculation in the middle of this one's list, must not run.
-  const QSignalBlocker block(z_chbox);
-  z_chbox->setEnabled(controls.checkBoxEnabled);
-  if (controls.checkBoxTicked) z_chbox->setChecked(*controls.checkBoxTicked);
-  chart1->setEnabled(controls.chartEnabled);
+  shell::SyncZstarControls(z_chbox, chart1, controls);
 }
 
 void kiravel::ShowCalcWarning(const std::string& text) {

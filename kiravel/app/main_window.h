@@ -273,6 +273,10 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A case without results shows its own z* choice and no recommended
+  // buckling length, never those of the case before it.
+  void ShowCaseWithoutResults();
+
   // Building and layout (main_layout.cpp).
   void BuildControls();
   void BuildGeneralInput(QWidget* central);

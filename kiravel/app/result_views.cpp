@@ -46,15 +46,7 @@ bool IsSniped(const PanelCase& c) { return c.supportCondition == Sniped; }
 
 // z_chbox and chart1 follow the case: both disabled for a sniped stiffener
 // (the tick stays), for a continuous one enabled and ticked by optimizeZstar.
-ZstarControls ZstarControlsOf(const PanelCase& c) {
-  ZstarControls z;
-  if (!IsContinuous(c)) return z;
-  const bool optimize = c.optimizeZstar == 1;
-  z.checkBoxEnabled = true;
-  z.checkBoxTicked = optimize;
-  z.chartEnabled = optimize;
-  return z;
-}
+ZstarControls ZstarControlsOf(const PanelCase& c) { return shell::ZstarControlsOf(IsContinuous(c), c.optimizeZstar); }
 
 void SyncZstar(FillBuilder& b, const PanelCase& c) {
   b.fill().zstar = ZstarControlsOf(c);

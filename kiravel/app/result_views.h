@@ -18,11 +18,7 @@ class QTreeWidget;
 namespace kiravel {
 
 // The z* controls of the main window: check box "z_chbox" and button "chart1".
-struct ZstarControls {
-  bool checkBoxEnabled = false;
-  std::optional<bool> checkBoxTicked;  // nothing: the tick stays as it is
-  bool chartEnabled = false;
-};
+using shell::ZstarControls;
 
 // What a fill does to the window besides the list.
 class ResultListHost {

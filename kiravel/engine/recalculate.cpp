@@ -13,6 +13,9 @@ namespace {
 void RunPanelChain(PanelState& s) {
   s.run.calcError.clear();
   CorrectPanelInput(s);
+  // The sketch draws the case's input: it shows the case also when a check
+  // below refuses it, never the loads of the case before.
+  s.view->RedrawPanelSketch();
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
   LookUpFys(s, s.panel.fysMatIndex);
@@ -32,7 +35,6 @@ void RunPanelChain(PanelState& s) {
   // The recommended buckling length beside "Recommended values: Lk = ", after
   // every calculation (printing leaves the main window alone).
   s.view->ShowText("olk", platform::FormatNumber(s.buckling.lkRec, "#00") + " mm");
-  s.view->RedrawPanelSketch();
   if (s.panel.supportCondition == Sniped && s.panel.stiffnessControl == 1) {
     CheckWebStiffenerStiffness(s);
   }

@@ -1,13 +1,16 @@
 #include "shell/qt/result_list.h"
 
 #include <QBrush>
+#include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "platform/qt/codepage.h"
+#include "section/case_choices.h"
 #include "shell/calculation_outcome.h"
 #include "shell/result_text.h"
 
@@ -114,6 +117,29 @@ void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome
   item->setToolTip(0, item->text(0));
   item->setFirstColumnSpanned(true);
   FitResultColumns(list);
+}
+
+ZstarControls ZstarControlsOf(bool continuous, int16_t optimizeZstar) {
+  ZstarControls z;
+  if (!continuous) return z;
+  const bool optimize = optimizeZstar == 1;
+  z.checkBoxEnabled = true;
+  z.checkBoxTicked = optimize;
+  z.chartEnabled = optimize;
+  return z;
+}
+
+void SyncZstarControls(QCheckBox* box, QWidget* chart, const ZstarControls& controls) {
+  const QSignalBlocker block(box);
+  box->setEnabled(controls.checkBoxEnabled);
+  if (controls.checkBoxTicked) box->setChecked(*controls.checkBoxTicked);
+  chart->setEnabled(controls.chartEnabled);
+}
+
+void SyncZstarControlsToCase(QCheckBox* box, QWidget* chart, int16_t checkMode, bool continuous,
+                             int16_t optimizeZstar) {
+  if (checkMode == section::choices::Yield) return;
+  SyncZstarControls(box, chart, ZstarControlsOf(continuous, optimizeZstar));
 }
 
 }  // namespace shell

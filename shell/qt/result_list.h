@@ -5,12 +5,15 @@
 // this renders them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/result_text.h"
 
+class QCheckBox;
 class QTreeWidget;
+class QWidget;
 
 namespace shell {
 
@@ -51,5 +54,25 @@ void FitResultColumns(QTreeWidget& list);
 // Empties the list and shows one red line: the failure line of the failed
 // calculation ("Calculation failed, no results - " and the error).
 void ListCalculationFailure(QTreeWidget& list, const CalculationOutcome& outcome);
+
+// The check box "Optimize z*:" and the button "Diagram of Usage Factors" of
+// the stiffened-panel programs, as the buckling and the combined views leave
+// them: for a sniped support both disabled, the tick as it is; for a
+// continuous one the box enabled and ticked by the case's choice, the button
+// enabled with the tick.
+struct ZstarControls {
+  bool checkBoxEnabled = false;
+  std::optional<bool> checkBoxTicked;  // nothing: the tick stays as it is
+  bool chartEnabled = false;
+};
+ZstarControls ZstarControlsOf(bool continuous, int16_t optimizeZstar);
+// Brings the controls into line without running the box's click handling:
+// the case holds the value already.
+void SyncZstarControls(QCheckBox* box, QWidget* chart, const ZstarControls& controls);
+// The controls of the case that the window shows, also when it has no results
+// (a case that cannot be calculated shows its own choice, never the one of the
+// case before it); the yield view (checkMode 1) leaves them alone.
+void SyncZstarControlsToCase(QCheckBox* box, QWidget* chart, int16_t checkMode, bool continuous,
+                             int16_t optimizeZstar);
 
 }  // namespace shell

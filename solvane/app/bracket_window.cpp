@@ -21,6 +21,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
+#include "shell/qt/window_place.h"
 #include "solvane/app/bracket_pictures.h"
 
 namespace solvane {
@@ -46,9 +47,7 @@ QLabel* Underlined(const QString& text, QWidget* parent) {
 }  // namespace
 
 BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* owner)
-    : QWidget(owner, platform::FixedBorderFlags(Qt::Window, platform::MinimiseBox::None)),
-      state_(state),
-      parse_(std::move(parse)) {
+    : QWidget(owner), state_(state), parse_(std::move(parse)) {
   setObjectName(QStringLiteral("Bracket"));
   setWindowTitle(QStringLiteral("Girder Bracket Guideline"));
   QFont arial(QStringLiteral("Arial"));
@@ -176,7 +175,9 @@ BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* ow
     state_.bracket.tb = state_.profile.tw;
   }
   UpdateBracketGuideline();
-  adjustSize();
+  // A fixed single border without minimise and maximise boxes, owned by the
+  // girder window like the other side windows, at the size of its contents.
+  shell::SetFixedDialogFrame(this, sizeHint());
 
   watcher_ = new platform::ActivationWatcher(this, [this] { Activate(); });
 }

@@ -197,28 +197,12 @@ std::string Scientific3(double value) {
   return text;
 }
 
-// The profiles of a case as a batch row gives it, also for a row that is never
-// calculated: their dimensions become the current ones, so that the window,
-// the saved file and the page name the row's own; a profile that no table or
-// code gives leaves its label as it is.
-void ShowRowProfiles(GirderState& s) {
-  const GirderCase& c = s.girder;
-  const auto show = [&s](auto step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  };
-  show([&] { ShowCurrentGirderDimensions(s, c.girderType); });
-  show([&] { ShowCurrentStiffenerDimensions(s, c.stiffenerType); });
-}
-
 // The last row whole: its input, its profiles and its outcome as the run left
 // them; a refused row stays refused through the refresh.
 void ShowBatchCase(GirderState& s) {
   const shell::ShowingCase showing(s.run.lastCalculation, CaseInputOf(s));
   s.view->RefreshMainForm();
-  ShowRowProfiles(s);
+  ShowGirderCaseInput(s);
   s.view->ListResults(s.run.checkMode);
 }
 
@@ -365,7 +349,7 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
     shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
       s.view->SetVisible("fr_err", false);
       s.view->RefreshMainForm();
-      ShowRowProfiles(s);
+      ShowGirderCaseInput(s);
       s.view->ListResults(s.run.checkMode);
     });
     return refused;

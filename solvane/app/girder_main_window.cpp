@@ -168,7 +168,13 @@ void GirderMainWindow::Recalculate(bool again) {
 }
 
 void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
+  ShowZstarChoice(state_.run.checkMode);
   shell::ListFailedCalculation(this, *ListView1, state_.run.lastCalculation, error);
+}
+
+void GirderMainWindow::ShowZstarChoice(int16_t checkMode) {
+  const GirderCase& c = state_.girder;
+  shell::SyncZstarControlsToCase(z_chbox, chart1, checkMode, c.supportCondition == Continuous, c.optimizeZstar);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -454,6 +460,8 @@ void GirderMainWindow::ShowStiffenerProfile(const std::string& text, std::string
 
 void GirderMainWindow::ListResults(int16_t checkMode) {
   ++resultListFills_;
+  // The z* controls follow the case, also one that has no results.
+  ShowZstarChoice(checkMode);
   if (state_.run.lastCalculation.failed()) {
     shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);
     shell::FollowLastCalculation(this);
@@ -463,14 +471,8 @@ void GirderMainWindow::ListResults(int16_t checkMode) {
   shell::PrepareResultList(*ListView1, view.ratioWidth);
   for (const shell::ResultRow& row : view.rows) shell::AddResultRow(*ListView1, row);
   shell::FitResultColumns(*ListView1);
-  if (view.zstar) {
-    z_chbox->setEnabled(view.zstar->checkBoxEnabled);
-    if (view.zstar->checkBoxEnabled) {
-      const QSignalBlocker quiet(z_chbox);
-      z_chbox->setChecked(view.zstar->checkBoxTicked);
-    }
-    chart1->setEnabled(view.zstar->chartEnabled);
-    // The buckling and the combined view have an open diagram redrawn.
+  // The buckling and the combined view have an open diagram redrawn.
+  if (checkMode != Yield) {
     if (auto* chart = shell::VisibleUsageFactorChart(this)) chart->MSChart1->viewport()->update();
   }
   shell::FollowLastCalculation(this);

@@ -238,6 +238,9 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   void OnClick(QPushButton* button, std::function<void()> work);
   void OnSelected(QRadioButton* option, std::function<void()> work);
   void ListCalculationFailure(const std::exception& error);
+  // The z* check box and the diagram button as the case's choice sets them
+  // (the yield view, checkMode 1, leaves them alone).
+  void ShowZstarChoice(int16_t checkMode);
 
   // Handlers of the options, check boxes, tab and material lists.
   void SafetyFormatClick(int16_t format);

@@ -31,14 +31,6 @@ class Rows {
   GirderResultView& view_;
 };
 
-bool IsContinuous(const GirderCase& c) { return c.supportCondition == Continuous; }
-
-GirderResultView::Zstar ZstarOf(const GirderCase& c) {
-  if (!IsContinuous(c)) return {};
-  const bool optimize = c.optimizeZstar == 1;
-  return {true, optimize, optimize};
-}
-
 void YieldBlock(Rows& rows, const GirderState& s) {
   const ScantlingResults& r = s.scantling;
   rows.Check(shell::ListedLine(r.UFyp > r.UFyg, s.lines.yieldPLine, s.lines.yieldGLine));
@@ -74,7 +66,6 @@ GirderResultView GirderBucklingRows(const GirderState& s) {
   const GirderCase& c = s.girder;
   GirderResultView view;
   view.ratioWidth = 0.10;
-  view.zstar = ZstarOf(c);
   view.showsError = true;
   Rows rows(view);
   rows.Notices(s.run);
@@ -93,7 +84,6 @@ GirderResultView GirderSummaryRows(const GirderState& s) {
   const GirderCase& c = s.girder;
   GirderResultView view;
   view.ratioWidth = 0.08;
-  view.zstar = ZstarOf(c);
   view.showsError = true;
   Rows rows(view);
   rows.Notices(s.run);

@@ -3,7 +3,6 @@
 // and buckling + yield. The rows are built from the result lines of the latest
 // calculation without any widget; the window renders them.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,7 @@ namespace solvane {
 struct GirderResultView {
   std::vector<shell::ResultRow> rows;
   double ratioWidth = 0.10;  // fraction of the list's width for "Interaction Ratio"
-  // The z* check box and the diagram button (buckling and combined views):
-  // nothing for the yield view, which leaves them alone.
-  struct Zstar {
-    bool checkBoxEnabled = false;
-    bool checkBoxTicked = false;
-    bool chartEnabled = false;
-  };
-  std::optional<Zstar> zstar;
-  bool showsError = false;  // the buckling and combined views show calcError
+  bool showsError = false;   // the buckling and combined views show calcError
 };
 
 GirderResultView GirderBucklingRows(const GirderState& s);

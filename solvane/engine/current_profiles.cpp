@@ -56,24 +56,62 @@ void ShowCurrentStiffenerDimensions(GirderState& s, int16_t typeCode) {
                                section::StiffenerPictureName(typeCode));
 }
 
+namespace {
+
+void MakeGirderSection(GirderState& s, int16_t typeCode) {
+  SetGirderProfile(s.profile, typeCode, s.tables, GirderSourceOf(s.girder));
+  LookUpFys(s, s.girder.fysMatIndex);
+}
+
+void MakeStiffenerSection(GirderState& s, int16_t typeCode) {
+  SetGirderStiffener(s.stiffener, typeCode, s.tables, StiffenerSourceOf(s.girder), s.girder.s1, s.girder.t);
+}
+
+// A step whose failure leaves only its own label as it was.
+template <typename Step>
+void OnItsOwn(Step step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
 void SetCurrentGirder(GirderState& s, int16_t typeCode) {
   // The label names the case's girder also when its section cannot be made.
   ShowCurrentGirderDimensions(s, typeCode);
-  SetGirderProfile(s.profile, typeCode, s.tables, GirderSourceOf(s.girder));
-  LookUpFys(s, s.girder.fysMatIndex);
+  MakeGirderSection(s, typeCode);
 }
 
 void SetCurrentStiffener(GirderState& s, int16_t typeCode) {
   // The label names the case's stiffener also when its section cannot be made.
   ShowCurrentStiffenerDimensions(s, typeCode);
-  SetGirderStiffener(s.stiffener, typeCode, s.tables, StiffenerSourceOf(s.girder), s.girder.s1, s.girder.t);
+  MakeStiffenerSection(s, typeCode);
+}
+
+void ShowCurrentProfiles(GirderState& s) {
+  const GirderCase& c = s.girder;
+  OnItsOwn([&] { ShowCurrentGirderDimensions(s, c.girderType); });
+  OnItsOwn([&] { ShowCurrentStiffenerDimensions(s, c.stiffenerType); });
+}
+
+void MakeCurrentSections(GirderState& s) {
+  MakeGirderSection(s, s.girder.girderType);
+  MakeStiffenerSection(s, s.girder.stiffenerType);
+}
+
+void ShowGirderCaseInput(GirderState& s) {
+  ShowCurrentProfiles(s);
+  ApplyRecommendedGirderValues(s);
+  s.view->RedrawGirderSketch();
 }
 
 void SetUpGirderCase(GirderState& s) {
   const GirderCase& c = s.girder;
   LookUpFyp(s, c.fypMatIndex);
-  SetCurrentGirder(s, c.girderType);
-  SetCurrentStiffener(s, c.stiffenerType);
+  ShowCurrentProfiles(s);
+  MakeCurrentSections(s);
   LookUpFys(s, c.fysMatIndex);
 }
 

@@ -37,9 +37,22 @@ void SetCurrentStiffener(GirderState& s, int16_t typeCode);
 // stiffener and their texts, for a case that is shown but not calculated.
 void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode);
 void ShowCurrentStiffenerDimensions(GirderState& s, int16_t typeCode);
-// The set-up of a case read from a file, before it is shown: fyp, the current
-// girder (and fys), the current stiffener, fys. A case it cannot set up still
-// opens: the calculation runs the same steps and shows the failure.
+// Both of them for the case's types, each on its own: their dimensions become
+// the current ones, so that the window, the saved file and the page name the
+// case's own; a profile that no table or code gives leaves only its own label
+// as it is.
+void ShowCurrentProfiles(GirderState& s);
+// The sections of the case's girder (then fys) and stiffener, once both
+// texts are shown: a girder that cannot exist never leaves an earlier case's
+// stiffener named beside it.
+void MakeCurrentSections(GirderState& s);
+// What the main window shows of the case's input alone, also for a case that
+// is never calculated (a refused batch row): the profile texts, the
+// recommended buckling values and the sketch of its loads.
+void ShowGirderCaseInput(GirderState& s);
+// The set-up of a case read from a file, before it is shown: fyp, the texts
+// and sections of the current girder and stiffener, fys. A case it cannot set up
+// still opens: the calculation runs the same steps and shows the failure.
 void SetUpGirderCase(GirderState& s);
 
 // Input corrections at the start of a calculation: Lp >= L1 + L2 and

@@ -112,7 +112,11 @@ struct RunState {
   std::string calcError;    // warning text of the current calculation
   // The cause of a trapped failure of the first effective-width method: the
   // cause it names, or kErrorInCalculation; empty when it did not fail.
+  // After such a failure the plate flange has no effective width: the
+  // members the method did not reach hold 0, and nothing calculated with them
+  // is a value of the girder with its plate.
   std::string calcFailure;
+  bool EffectiveWidthCalculated() const { return calcFailure.empty(); }
   // Whether the records hold the results of the case: a calculation that an
   // error ended leaves none (lists, side windows and the report show its
   // failure). Not the trapped failure above, after which the checks go on.

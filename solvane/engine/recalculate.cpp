@@ -26,8 +26,12 @@ void RunGirderChain(GirderState& s) {
   CorrectGirderInput(s);
   LookUpFyp(s, c.fypMatIndex);
   LookUpFys(s, c.fysMatIndex);
-  SetCurrentGirder(s, c.girderType);
-  SetCurrentStiffener(s, c.stiffenerType);
+  // What the window shows of the input comes before any check, so that a
+  // case that a check refuses shows its own profiles, recommended values
+  // and loads, never those of the case before it. The scantling check reads
+  // the recommended moment factors: they are in the case from here on.
+  ShowGirderCaseInput(s);
+  MakeCurrentSections(s);
   RequirePositiveGirderInputs(c);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named above).
@@ -40,9 +44,6 @@ void RunGirderChain(GirderState& s) {
   }
   ComputeGirderShearLagWidth(s);
   ComputeGirderEffectiveSection(s);
-  // The scantling check reads the moment factors: the recommended ones are
-  // set first, not left from an earlier case until the buckling check.
-  ApplyRecommendedGirderValues(s);
   CheckGirderScantling(s);
   CheckGirderBuckling(s);
   if (c.supportCondition == Continuous && c.optimizeZstar == 1) OptimizeGirderZStar(s);
@@ -52,7 +53,6 @@ void RunGirderChain(GirderState& s) {
     case Buckling:
       ShowCalculationError(s);
       s.view->ListResults(Buckling);
-      s.view->RedrawGirderSketch();
       s.view->RefreshUsageFactorChart();
       break;
     case Yield:

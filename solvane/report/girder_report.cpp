@@ -225,17 +225,35 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   return end;
 }
 
+// A value of the page that the calculation did not make.
+constexpr std::string_view kNoValue = " - ";
+
+// Whether the web class of a girder with its effective plate is 4 for
+// bending (plate in tension): unknown without an effective width.
+bool BendingWebClass4(const GirderState& s) {
+  return s.run.EffectiveWidthCalculated() && s.classes.webClass1 == 4;
+}
+
 // The effective-section block at column C from row r; returns the row of its last line.
 double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, double C, double r) {
   const GirderCase& c = s.girder;
   const EffectiveSection& e = s.section;
   const SectionClasses& k = s.classes;
+  // Without an effective width (a failed first width method) the section
+  // values were calculated with a plate of width 0: none is printed, as the
+  // window lists none. The web class under axial force and the flange class
+  // are the girder's own and stand.
+  const bool withPlate = s.run.EffectiveWidthCalculated();
   float girderRow = static_cast<float>(r);
   Underlined(t, C, girderRow, "Girder incl. eff. plate:");
   const auto line = [&](const char* label, double value, const char* pattern, const char* unit) {
     girderRow += 1;
     PrintAt(t, C, girderRow, label);
     PrintAt(t, C + 8, girderRow, "=");
+    if (!withPlate) {
+      PrintRightAligned(t, C + 20, girderRow, std::string(kNoValue));
+      return;
+    }
     PrintRightAligned(t, C + 20, girderRow, FormatNumber(value, pattern));
     t.Print(std::string(" ") + unit);
   };
@@ -246,7 +264,7 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
   const int16_t type = c.girderType;
   if (type < section::LTable || type > section::Trapez) return girderRow;
   const bool flanged = type <= section::TBuiltUp;
-  if (flanged && k.webClass1 == 4 && c.ignoreWebClass4 == 0) {
+  if (flanged && BendingWebClass4(s) && c.ignoreWebClass4 == 0) {
     girderRow += 1;
     PrintAt(t, C, girderRow, "Plate in compression: ");
     line("Wep", e.Wep2, "0.000E+0", "mm3");
@@ -262,16 +280,18 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
   const double valueCol = C + t.TextWidth("Flangeclass: ");
   // The first class line stands on the row after the rule's gap, each next one a row lower.
   double classRow = girderRow - 1;
-  const auto classLine = [&](const char* label, double value, const char* after) {
+  const auto classLine = [&](const char* label, double value, bool known, const char* after) {
     classRow += 1;
     PrintAt(t, C, classRow, label);
     t.SetCurrentPosition(valueCol, classRow);
-    t.Print(" " + std::to_string(std::lround(value)) + " " + after);
+    t.Print(" " + (known ? std::to_string(std::lround(value)) : std::string("-")) + " " + after);
   };
-  classLine("Webclass: ", k.webClass2, " M - Pl in compr.");
-  classLine("Webclass: ", k.webClass1, " M - Pl in tens.");
-  classLine("Webclass: ", k.webClassN, " N - Axial force");
-  if (flanged || type == section::Rhs || type == section::Trapez) classLine("Flangeclass: ", k.flangeClass, "");
+  classLine("Webclass: ", k.webClass2, withPlate, " M - Pl in compr.");
+  classLine("Webclass: ", k.webClass1, withPlate, " M - Pl in tens.");
+  classLine("Webclass: ", k.webClassN, true, " N - Axial force");
+  if (flanged || type == section::Rhs || type == section::Trapez) {
+    classLine("Flangeclass: ", k.flangeClass, true, "");
+  }
   return classRow;
 }
 
@@ -388,7 +408,7 @@ void PrintGirderReport(GirderState& s, Canvas& t, double paperWidth, double pape
                         static_cast<int>(propertyCol + 8), static_cast<int>(propertyCol + 20));
   double girderRow = EffectiveSectionBlock(s, t, page, effPlateCol, echo.girderRow);
   leftRow = echo.girderHeadingRow + 12;
-  if (s.classes.webClass1 == 4 || s.classes.webClassN == 4) {
+  if (BendingWebClass4(s) || s.classes.webClassN == 4) {
     if (c.ignoreWebClass4 != 0) {
       PrintAt(t, page.leftCol, leftRow, "Local buckling of web not taken into account");
     } else {

@@ -346,6 +346,11 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.refusedSectionRow = Row({{1, "B-9"}, {16, "TG"}, {17, "10x90x14x20"}});
   p.refusedSectionText = "10x90x14.0x20.0";
   p.profileLabel = [](QWidget* w) { return static_cast<kiravel*>(w)->stiffprof->text(); };
+  // The pressure on the stiffener side, Sigy in tension, z* optimised.
+  p.otherLoadsRow = Row({{1, "B-3"}, {8, "1"}, {26, "30"}, {27, "30"}, {29, "-0.05"}});
+  p.sketchShown = [](QWidget* w) { return static_cast<kiravel*>(w)->pic21->image(); };
+  p.redrawSketch = [](QWidget* w) { static_cast<kiravel*>(w)->RedrawPanelSketch(); };
+  p.refusedRowRecommendedLk = "";  // a result of the stiffener's check
   // The shipped row L-101 with each kind of refusal.
   const std::string l101 = shell::testing::ShippedRow("dummy.kirvi", "L-101");
   const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(l101, fields); };
@@ -387,6 +392,10 @@ TEST(PanelBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
 
 TEST(PanelBatchRow, ARefusedSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
   shell::testing::RunRefusedSectionCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice) {
+  shell::testing::RunRefusedRowShowsItsOwnInputCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -23,8 +26,10 @@
 #include "kiravel/engine/panel_file.h"
 #include "platform/number_format.h"
 #include "platform/qt/file_dialog.h"
+#include "platform/qt/picture_box.h"
 #include "platform/text_file.h"
 #include "program_windows.h"
+#include "section/stiffener_profile.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
 #include "ulmeno/app/main_window.h"
@@ -62,6 +67,17 @@ struct Program {
   std::function<void(std::string& path)> save;
   int matLast;  // the last row of the material list (plate programs)
   std::function<bool()> calculationFailed;
+  // The panel and the girder: what the window shows of the case besides its
+  // results (the stiffener's label, the z* box, the recommended buckling
+  // length, the sketch), and a case on screen that differs in all of them.
+  struct Shown {
+    QLabel* stiffenerLabel = nullptr;
+    QCheckBox* zstar = nullptr;
+    QLabel* recommendedLk = nullptr;
+    std::function<QImage()> sketch;
+    std::function<void()> redrawSketch;
+    std::function<void()> otherCase;  // a built-up flat bar, Sigy and the pressure reversed, z* optimised
+  } shown;
 };
 
 const QString kPanelAndGirderError = "Error in input file";  // followed directly by the path
@@ -80,6 +96,10 @@ struct FailedOpenCase {
   // for the last row of the material list. For the panel and the girder: the
   // cause on the line below "Error in input file" and the path.
   const char* message = nullptr;
+  // A case that opens with its failure: its stiffener's label and the
+  // recommended buckling length shown beside it.
+  const char* stiffenerLabel = nullptr;
+  const char* recommendedLk = nullptr;
 };
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<FailedOpenCase>& param) { return param.param.name; }
@@ -123,15 +143,44 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
             [&s] { return s.run.lastCalculation.failed(); }};
   }
 
+  // The shown case of the panel or the girder window w, whose stiffener's
+  // label is named label and whose sketch redraw draws afresh.
+  template <typename Window, typename Case>
+  static Program::Shown ShownOf(Window& w, Case& c, const char* label, std::function<void()> redraw) {
+    Program::Shown shown{w.template findChild<QLabel*>(label), w.z_chbox, w.olk, [&w] { return w.pic21->image(); },
+                         std::move(redraw), nullptr};
+    shown.otherCase = [&c] {
+      c.stiffenerType = section::FlatbarBuiltUp;
+      c.stiffenerFbDims = {250, 0, 15, 0, 0};
+      c.p1 = -c.p1;
+      c.sigy1 = -c.sigy1;
+      c.optimizeZstar = 1;
+    };
+    return shown;
+  }
+
   Program Start(const std::string& name) {
     const QString path = folder.path();
     if (name == "Kiravel") {
-      return Adopt(kiravel::StartPanelProgram(path), +[](kiravel::PanelState& s) -> std::string& { return s.panel.proj; },
-                   kiravel::SavePanelFile);
+      auto w = kiravel::StartPanelProgram(path);
+      Program p = Adopt(std::move(w), +[](kiravel::PanelState& s) -> std::string& { return s.panel.proj; },
+                        kiravel::SavePanelFile);
+      auto& panel = *static_cast<kiravel::kiravel*>(window.get());
+      p.shown = ShownOf(panel, panel.state().panel, "stiffprof", [&panel] { panel.RedrawPanelSketch(); });
+      return p;
     }
     if (name == "Solvane") {
-      return Adopt(solvane::StartGirderProgram(path),
-                   +[](solvane::GirderState& s) -> std::string& { return s.girder.proj; }, solvane::SaveGirderFile);
+      Program p = Adopt(solvane::StartGirderProgram(path),
+                        +[](solvane::GirderState& s) -> std::string& { return s.girder.proj; }, solvane::SaveGirderFile);
+      auto& girder = *static_cast<solvane::GirderMainWindow*>(window.get());
+      p.shown = ShownOf(girder, girder.state().girder, "stiffenerprof", [&girder] { girder.RedrawGirderSketch(); });
+      // The girder's recommended buckling length is its span: another span.
+      const auto flatBar = p.shown.otherCase;
+      p.shown.otherCase = [flatBar, &girder] {
+        flatBar();
+        girder.state().girder.lg = 7000;
+      };
+      return p;
     }
     if (name == "Ulmeno") {
       auto w = ulmeno::StartPlateProgram(path);
@@ -285,22 +334,70 @@ TEST_P(OpensWithItsFailure, BecomesTheCurrentCaseAndShowsItsFailure) {
   EXPECT_TRUE(p.calculationFailed());
 }
 
+// The window showed the case before it in what is not a result: the
+// girder's stiffener label named the stiffener of the case before (its
+// girder refused first), the z* box kept that case's tick, the sketch its
+// pressure side, the recommended buckling length its span. Every one of them
+// is the opened case's.
+TEST_P(OpensWithItsFailure, ShowsTheOpenedCaseNotTheOneBefore) {
+  const FailedOpenCase& c = GetParam();
+  Program p = Start(c.program);
+  ASSERT_NE(window, nullptr);
+  const Program::Shown& shown = p.shown;
+  ASSERT_NE(shown.stiffenerLabel, nullptr);
+  OpenTheUsersCase(p);
+  // The user's case on screen: another stiffener, pressure, span and z* choice.
+  shown.otherCase();
+  std::string other = Case(std::string("other") + (c.program == std::string("Kiravel") ? ".kirv" : ".solv"));
+  p.save(other);
+  answer = {QString::fromStdString(other), 1};
+  p.open->trigger();
+  ASSERT_FALSE(p.calculationFailed());
+  ASSERT_TRUE(shown.zstar->isChecked());
+  const QString otherLabel = shown.stiffenerLabel->text();
+  const QImage otherSketch = shown.sketch();
+
+  OpenTheFile(p, c, Case(c.fileName));
+  ASSERT_TRUE(p.calculationFailed());
+  EXPECT_NE(shown.stiffenerLabel->text(), otherLabel);
+  EXPECT_EQ(shown.stiffenerLabel->text().toStdString(), c.stiffenerLabel);
+  EXPECT_FALSE(shown.zstar->isChecked()) << "the file's case does not optimise z*";
+  EXPECT_TRUE(shown.zstar->isEnabled());
+  EXPECT_EQ(shown.recommendedLk->text().toStdString(), c.recommendedLk);
+  const QImage sketch = shown.sketch();
+  EXPECT_NE(sketch, otherSketch);
+  shown.redrawSketch();
+  EXPECT_EQ(sketch, shown.sketch()) << "the sketch is the opened case's";
+}
+
+// The girder's New-file stiffener, the angle table's first row, which each
+// girder file below names (their span is 6000, the recommended buckling
+// length); a panel case without results has no recommended length.
+const char* const kNewFileStiffener = "L 200x90x9.0x12.0";
+
 INSTANTIATE_TEST_SUITE_P(
     PanelAndGirder, OpensWithItsFailure,
     ::testing::Values(
-        FailedOpenCase{"KirvBuiltUpWebThicknessZero", "Kiravel", 1, "bad.kirv", Edited({{10, "1"}, {39, "0"}})},
-        FailedOpenCase{"KirvRecentEntry", "Kiravel", 0, "bad.kirv", Edited({{10, "3"}, {40, "-12"}})},
+        FailedOpenCase{"KirvBuiltUpWebThicknessZero", "Kiravel", 1, "bad.kirv", Edited({{10, "1"}, {39, "0"}}), nullptr,
+                       "Built-up: L 200x90x0.0x12.0", ""},
+        FailedOpenCase{"KirvRecentEntry", "Kiravel", 0, "bad.kirv", Edited({{10, "3"}, {40, "-12"}}), nullptr,
+                       "Built-up: T 200x90x9.0x-12.0", ""},
         // A built-up tee (H 200, B 90) with tw 270 and tf 300 has no area.
         FailedOpenCase{"HuxtTeeWithoutArea", "Kiravel", 2, "bad.huxt",
                        Bytes("\"Bad\",\"I\",1,2,x,0,1,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,x,3200,"
-                             "16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n")},
-        FailedOpenCase{"SolvGirderWebThicknessZero", "Solvane", 1, "bad.solv", Edited({{45, "0"}})},
-        FailedOpenCase{"SolvGirderWithoutArea", "Solvane", 1, "bad.solv", Edited({{45, "800"}, {46, "800"}})},
-        FailedOpenCase{"SolvRecentEntry", "Solvane", 0, "bad.solv", Edited({{45, "0"}})},
+                             "16,-110,-90,-20,-10,30,-0.05,1900,200,90,270,300,45,x,x,0.8,x,20,10,7,1\r\n"),
+                       nullptr, "Built-up: T 200x90x270.0x300.0", ""},
+        FailedOpenCase{"SolvGirderWebThicknessZero", "Solvane", 1, "bad.solv", Edited({{45, "0"}}), nullptr,
+                       kNewFileStiffener, "6000 mm"},
+        FailedOpenCase{"SolvGirderWithoutArea", "Solvane", 1, "bad.solv", Edited({{45, "800"}, {46, "800"}}),
+                       nullptr, kNewFileStiffener, "6000 mm"},
+        FailedOpenCase{"SolvRecentEntry", "Solvane", 0, "bad.solv", Edited({{45, "0"}}), nullptr,
+                       kNewFileStiffener, "6000 mm"},
         FailedOpenCase{"PakroGirderWebThicknessZero", "Solvane", 3, "bad.pakro",
                        Bytes("\"Bad\",\"P1\",2,2,0,0,0,0,0,0,3,16,4,0,0,0,12,0,0,0,1.15,355,355,210000,600,3000,"
                              "2000,6000,6000,3000,6000,4000,20,-100,-100,-30,40,.05,10,20,30,700,250,0,22,200,90,"
-                             "9,12,12,8,24\r\n")}),
+                             "9,12,12,8,24\r\n"),
+                       nullptr, kNewFileStiffener, "6000 mm"}),
     CaseName);
 
 }  // namespace

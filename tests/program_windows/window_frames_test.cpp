@@ -1,7 +1,10 @@
-// The frames of the programs' main windows and of the database window: a fixed
-// single border with the close box, a minimise box only where the window has
-// one and never a maximise box; the panel program's window alone keeps a
-// sizable border with both boxes.
+// The frames of the programs' main windows, of the database window and of the
+// girder's bracket guideline window: a fixed single border with the close
+// box, a minimise box only where the window has one and never a maximise box;
+// the panel program's window alone keeps a sizable border with both boxes. A
+// window owned by another opens centred on it, whole on the screen. The
+// bracket window was a sizable window of its own kind, with both boxes, that
+// the window system placed at the screen's top-left.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +12,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -32,6 +38,7 @@ struct FrameCase {
   std::function<std::unique_ptr<QWidget>(const QString& folder, QWidget*& framed)> start;
   Border border;
   bool minimise;
+  bool centredOnOwner = false;  // a side window: on its owner's centre
 };
 
 void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
@@ -57,6 +64,17 @@ auto DatabaseOf(Start start) {
   };
 }
 
+// The bracket guideline window that the girder window's picture button opens.
+auto BracketWindow() {
+  return [](const QString& folder, QWidget*& framed) {
+    auto window = std::make_unique<solvane::GirderMainWindow>(folder);
+    EXPECT_TRUE(kiravel::testing::ActivateWindow(window.get()));  // framed and fitted
+    window->bracket_pic->click();
+    framed = window->findChild<QWidget*>("Bracket");
+    return std::unique_ptr<QWidget>(window.release());
+  };
+}
+
 const FrameCase kFrames[] = {
     {"panel", MainWindow([](const QString& f) { return kiravel::StartPanelProgram(f); }), Border::Sizable, true},
     {"girder", MainWindow([](const QString& f) { return solvane::StartGirderProgram(f); }),
@@ -71,6 +89,7 @@ const FrameCase kFrames[] = {
      Border::Fixed, false},
     {"plate_database", DatabaseOf([](const QString& f) { return ulmeno::StartPlateProgram(f); }), Border::Fixed,
      false},
+    {"girder_bracket", BracketWindow(), Border::Fixed, false, true},
 };
 
 class WindowFrame : public testing::TestWithParam<FrameCase>, public ProgramWindowsTest {};
@@ -96,6 +115,20 @@ TEST_P(WindowFrame, BoxesAndBorderAsTheWindowHasThem) {
     EXPECT_EQ(static_cast<bool>(flags & Qt::WindowMinimizeButtonHint), c.minimise);
     EXPECT_EQ(framed->minimumSize(), framed->maximumSize());
     EXPECT_EQ(framed->size(), framed->minimumSize());
+  }
+  if (c.centredOnOwner) {
+    const QRect frame = framed->frameGeometry();
+    const QRect owner = framed->parentWidget()->window()->frameGeometry();
+    const QRect screen = framed->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << "whole on the screen";
+    // The offscreen screen is narrower than the girder window: the window
+    // keeps the owner's centre along each side where the screen lets it.
+    if (owner.left() >= screen.left() && owner.right() <= screen.right()) {
+      EXPECT_LE(std::abs(frame.center().x() - owner.center().x()), 1);
+    }
+    if (owner.top() >= screen.top() && owner.bottom() <= screen.bottom()) {
+      EXPECT_LE(std::abs(frame.center().y() - owner.center().y()), 1);
+    }
   }
 }
 

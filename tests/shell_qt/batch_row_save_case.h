@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -106,6 +107,15 @@ struct BatchRowProgram {
   std::string refusedSectionRow;
   std::string refusedSectionText;
   std::function<QString(QWidget* window)> profileLabel;
+  // The panel and the girder: a valid row with other loads, another span
+  // and the other z* choice than refusedRow; the sketch as shown and drawn
+  // afresh from the case; the recommended buckling length that refusedRow
+  // shows ("" where it is a result, which a refused row has none of). No
+  // sketch where the program has none.
+  std::string otherLoadsRow;
+  std::function<QImage(QWidget* window)> sketchShown;
+  std::function<void(QWidget* window)> redrawSketch;
+  std::string refusedRowRecommendedLk;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -518,6 +528,33 @@ inline void RunRefusedSectionCase(const BatchRowProgram& program) {
   platform::SetFileDialogHook(previous);
   EXPECT_NE(program.shownFailure(window.get()), "") << "the file opens as a case that cannot be calculated";
   EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
+}
+
+// A refused row showed the row before it in what is no result: the sketch its
+// pressure side, the recommended buckling length its span, the z* box its
+// choice. Each is the refused row's own.
+inline void RunRefusedRowShowsItsOwnInputCase(const BatchRowProgram& program) {
+  WithDatabaseWindow(
+      program, {"% rows", program.goodRow, program.otherLoadsRow, program.refusedRow, "End"},
+      [&](QWidget& window, DatabaseWindow& database, platform::MessageLog&) {
+        auto* zstar = window.findChild<QCheckBox*>("z_chbox");
+        auto* recommendedLk = window.findChild<QLabel*>("olk");
+        ASSERT_NE(zstar, nullptr);
+        ASSERT_NE(recommendedLk, nullptr);
+        database.mnfileopen->trigger();  // loads the first data row
+        database.ChooseRow(2);
+        ASSERT_EQ(program.shownFailure(&window), "") << "the other row calculates";
+        const QImage otherSketch = program.sketchShown(&window);
+        const bool otherTick = zstar->isChecked();
+        database.ChooseRow(3);
+        ASSERT_NE(program.shownFailure(&window), "");
+        const QImage sketch = program.sketchShown(&window);
+        EXPECT_NE(sketch, otherSketch);
+        program.redrawSketch(&window);
+        EXPECT_EQ(sketch, program.sketchShown(&window)) << "the sketch is the refused row's";
+        EXPECT_EQ(recommendedLk->text().toStdString(), program.refusedRowRecommendedLk);
+        EXPECT_NE(zstar->isChecked(), otherTick) << "the refused row's z* choice";
+      });
 }
 
 // The caption and the report's file line name the file that holds the case:

@@ -114,6 +114,12 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.refusedSectionRow = shell::testing::WithField(p.goodRow, 19, "10x300x12x20");
   p.refusedSectionText = "10x300x12.0x20.0";
   p.profileLabel = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->girderprof->text(); };
+  // The pressure on the girder side, Sigy in tension, Lg 7000, z* not optimised.
+  p.otherLoadsRow =
+      shell::testing::WithFields(p.goodRow, {{1, "other"}, {8, "0"}, {25, "7000"}, {32, "30"}, {34, "-0.05"}});
+  p.sketchShown = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->pic21->image(); };
+  p.redrawSketch = [](QWidget* w) { static_cast<GirderMainWindow*>(w)->RedrawGirderSketch(); };
+  p.refusedRowRecommendedLk = "6000 mm";  // its span
   // The shipped row G1 C with each kind of refusal.
   const std::string g1c = shell::testing::ShippedRow("dummy.solvi", "G1 C");
   const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(g1c, fields); };
@@ -154,6 +160,10 @@ TEST(GirderBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
 
 TEST(GirderBatchRow, ARefusedSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
   shell::testing::RunRefusedSectionCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice) {
+  shell::testing::RunRefusedRowShowsItsOwnInputCase(GirderBatchRowProgram());
 }
 
 TEST(GirderBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

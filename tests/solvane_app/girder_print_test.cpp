@@ -371,7 +371,9 @@ TEST_F(GirderWindowPrintTest, EachPrintItemPrintsItsReportKind) {
   EXPECT_TRUE(w.messages.texts().isEmpty());
 }
 
-TEST_F(GirderWindowPrintTest, TheBucklingViewDrawsTheSketchAndTheOtherViewsKeepIt) {
+// The yield view kept the sketch of the last buckling view: a pressure typed
+// there was not drawn. Every view draws the case's loads.
+TEST_F(GirderWindowPrintTest, EveryViewDrawsTheSketchOfTheCase) {
   GirderState& s = w.window->state();
   EXPECT_GT(Pixels(qRgb(255, 0, 0)), 20) << "the New-file Sigx diagram";
   EXPECT_GT(Pixels(qRgb(255, 128, 0)), 20) << "the girder under check";
@@ -379,11 +381,10 @@ TEST_F(GirderWindowPrintTest, TheBucklingViewDrawsTheSketchAndTheOtherViewsKeepI
   s.girder.p1 = 0;
   RecalculateGirder(s);
   EXPECT_EQ(Pixels(qRgb(0, 0, 255)), 0) << "no pressure";
-  // The yield view leaves the last sketch in place.
   s.run.checkMode = Yield;
   s.girder.p1 = 0.1;
   RecalculateGirder(s);
-  EXPECT_EQ(Pixels(qRgb(0, 0, 255)), 0);
+  EXPECT_GT(Pixels(qRgb(0, 0, 255)), 20) << "the pressure of the yield view's case";
   // Printing changes nothing on the window's sketch.
   const QImage before = w.window->pic21->image();
   w.window->mnuprintbucklingyield->trigger();

@@ -136,9 +136,10 @@ TEST_F(GirderTest, YieldStrengthLookUps) {
   EXPECT_THROW(LookUpFys(s, -1), platform::RunError);
 }
 
-// One run: the error frame hidden first, the look-ups, the profiles, the
-// recommended buckling values and the view of the check mode; the sketch and
-// chart only in the buckling view.
+// One run: the error frame hidden first, the look-ups, what the window shows
+// of the input (both profile texts, the recommended buckling values, the
+// sketch) before any check, then the view of the check mode; the chart only
+// in the buckling view.
 TEST_F(GirderTest, RecalculationOrderByCheckMode) {
   s.run.calcError = "old";
   RecalculateGirder(s);
@@ -149,7 +150,6 @@ TEST_F(GirderTest, RecalculationOrderByCheckMode) {
       "ShowText ifys 355",  // the governing thickness of the New-file defaults, 12
       "ShowGirderProfile Built-up: T 600x200x12.0x20.0 pic_gird_small_t",
       "ShowBracketGirder Built-up: T 600x200x12.0x20.0",
-      "ShowText ifys 345",
       "ShowStiffenerProfile L 200x90x9.0x12.0 pic_small_l",
       "ShowText ilkc 6000",
       "ShowText imcs 12.0",
@@ -157,8 +157,9 @@ TEST_F(GirderTest, RecalculationOrderByCheckMode) {
       "ShowText ilks 6000",
       "ShowText imsf 8.0",
       "ShowText olk 6000 mm",
-      "ListResults 0",
       "RedrawGirderSketch",
+      "ShowText ifys 345",
+      "ListResults 0",
       "RefreshUsageFactorChart"};
   EXPECT_EQ(view.calls, expected);
   EXPECT_EQ(s.buckling.Lk, 6000);
@@ -168,7 +169,7 @@ TEST_F(GirderTest, RecalculationOrderByCheckMode) {
     s.run.checkMode = mode;
     RecalculateGirder(s);
     EXPECT_EQ(view.calls.back(), "ListResults " + std::to_string(mode));
-    EXPECT_TRUE(view.Starting("RedrawGirderSketch").empty());
+    EXPECT_EQ(view.Starting("RedrawGirderSketch").size(), 1u);
     EXPECT_TRUE(view.Starting("RefreshUsageFactorChart").empty());
   }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -175,6 +176,53 @@ TEST_F(GirderReportTest, SectionBlockLayoutsAndTheClosingRule) {
   EXPECT_EQ(Count("Webclass: "), 3);
   EXPECT_EQ(canvas.FindText("Flangeclass: "), nullptr);
   EXPECT_NE(canvas.FindText("Local buckling of web taken into account"), nullptr);
+}
+
+// After a failed first effective-width method (Le left at 0) the page
+// printed zp 409.5 mm, Ae, Ie, Wep, Weg and the bending web classes of the
+// girder with a plate of width 0 as the section with its effective plate.
+// None is printed; the web class under axial force and the flange class,
+// the girder's own, are.
+TEST_F(GirderReportTest, WithoutAnEffectiveWidthTheSectionBlockPrintsNoValueOfThePlate) {
+  s.girder.ignoreWebClass4 = 0;
+  s.girder.e = 999.9f;  // too small a modulus for the first effective-width method
+  RecalculateGirder(s);
+  ASSERT_FALSE(s.run.EffectiveWidthCalculated());
+  ASSERT_EQ(s.width.Le, 0);
+  ASSERT_EQ(s.classes.webClassN, 4);
+  s.classes.webClass1 = 4;  // a bending class of a plate of width 0 that would ask for two layouts
+  Print();
+  const double C = leftCol + 67, r = 33.5;
+  // The texts of the block's value lines, column C on.
+  const auto values = [&] {
+    std::vector<std::string> texts;
+    for (const auto& p : canvas.Of(Kind::Text)) {
+      if (p.x1 > C && p.y1 > r && p.y1 < r + 7) texts.push_back(p.text);
+    }
+    return texts;
+  };
+  EXPECT_DOUBLE_EQ(Text("Girder incl. eff. plate:").y1, r);
+  const std::vector<std::string> none(6, " - ");  // zp twice, Ae, Ie, Wep, Weg
+  std::vector<std::string> shown;
+  for (const std::string& text : values()) {
+    if (text != "=") shown.push_back(text);
+  }
+  EXPECT_EQ(shown, none);
+  EXPECT_EQ(canvas.FindText("Plate in compression: "), nullptr);
+  EXPECT_NE(canvas.FindText(" -  M - Pl in compr."), nullptr);
+  EXPECT_NE(canvas.FindText(" -  M - Pl in tens."), nullptr);
+  EXPECT_NE(canvas.FindText(" 4  N - Axial force"), nullptr);
+  EXPECT_NE(canvas.FindText(" 1 "), nullptr) << "the flange class";
+  EXPECT_NEAR(Text("Flangeclass: ").y1, r + 10.3, 1e-5);
+  EXPECT_NE(canvas.FindText("Local buckling of web taken into account"), nullptr) << "for the axial force";
+
+  // The same girder calculated prints its values again.
+  s.girder.e = 210000;
+  RecalculateGirder(s);
+  Print();
+  const std::vector<std::string> calculated = values();
+  EXPECT_EQ(std::count(calculated.begin(), calculated.end(), " - "), 0);
+  EXPECT_NE(std::find(calculated.begin(), calculated.end(), " mm (elastic)"), calculated.end());
 }
 
 TEST_F(GirderReportTest, PlasticNeutralAxisIsMeasuredFromThePlatesMidPlane) {
