@@ -32,12 +32,21 @@ std::string CapacityCause(std::initializer_list<Capacity> capacities) {
     if (std::isnan(c.value)) throw platform::RunError(platform::ErrorCode::Overflow);
     std::string cause(c.symbol);
     cause += " = ";
-    cause += platform::FormatNumber(c.value, c.pattern);
+    cause += platform::FormatCauseValue(c.value, c.pattern);
     cause += c.unit;
     cause += " is zero or negative: no usage factor";
     return cause;
   }
   return {};
+}
+
+std::string TooSmallCapacityCause(const Capacity& capacity) {
+  std::string cause(capacity.symbol);
+  cause += " = ";
+  cause += platform::FormatCauseValue(capacity.value, capacity.pattern);
+  cause += capacity.unit;
+  cause += " is too small: no usage factor";
+  return cause;
 }
 
 void SetFailedLine(CalculationOutcome& outcome, ResultLine& line, std::string_view text, std::string_view cause,
