@@ -40,7 +40,7 @@ void OpenManual(QWidget* owner, const QString& path) {
   if (!FindProgramFile(owner, path)) return;
   // What is missing here is a program for PDF files, not a browser.
   if (!ShellOpenUrl(QUrl::fromLocalFile(path))) {
-    platform::ShowMessage(owner, " There was an error when trying to open a program for PDF files - " + path,
+    platform::ShowMessage(owner, " There was an error when trying to open a program for PDF files \n" + path,
                           platform::MessageStyle::Exclamation);
   }
 }

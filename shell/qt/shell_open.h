@@ -28,8 +28,8 @@ bool FindProgramFile(QWidget* owner, const QString& path);
 
 // Opens a PDF manual of the program folder: a missing file shows "can't find
 // file - " and its path; a refusal (no program for PDF files on the desktop)
-// " There was an error when trying to open a program for PDF files - " and
-// the path, with the exclamation icon.
+// " There was an error when trying to open a program for PDF files " and, on
+// a line of its own, the path, with the exclamation icon.
 void OpenManual(QWidget* owner, const QString& path);
 
 }  // namespace shell

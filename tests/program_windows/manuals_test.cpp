@@ -137,7 +137,7 @@ TEST_P(Manuals, ADesktopWithoutAProgramForPdfFilesIsToldSo) {
   messages.clear();
   QStringList expected;
   const shell::ShellOpenHook previous = shell::SetShellOpenHook([&expected](const QUrl& url) {
-    expected << " There was an error when trying to open a program for PDF files - " + url.toLocalFile();
+    expected << " There was an error when trying to open a program for PDF files \n" + url.toLocalFile();
     return false;
   });
   const std::vector<QAction*> items = c.manuals(*window);
