@@ -201,6 +201,34 @@ std::string FormatGeneral(double value, int significant) {
   return out;
 }
 
+// Whether a formatted number shows a digit other than 0 before its exponent.
+bool ShowsNonZeroDigit(std::string_view text) {
+  for (const char c : text) {
+    if (c == 'E' || c == 'e') return false;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+// The fewest significant digits, at most 7, that give value back (as a 32-bit
+// float where value is one), in the runtime's text form.
+std::string FewestDigits(double value) {
+  constexpr int kMost = 7;
+  const bool single = std::fabs(value) <= std::numeric_limits<float>::max() &&
+                      static_cast<double>(static_cast<float>(value)) == value;
+  for (int digits = 1; digits < kMost; ++digits) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    double back = 0;
+    std::from_chars(buffer, end, back);
+    if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value) {
+      return FormatGeneral(value, digits);
+    }
+  }
+  return FormatGeneral(value, kMost);
+}
+
 // Nearest integer, halves to the even neighbour; NaN and values beyond the
 // type's range are an overflow.
 double RoundHalfEven(double value, double low, double high) {
@@ -235,6 +263,16 @@ std::string FormatSingleNumber(float value, std::string_view pattern) {
 std::string FormatSingle(float value) { return FormatGeneral(static_cast<double>(value), 7); }
 
 std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+
+std::string FormatCauseValue(double value, std::string_view pattern) {
+  std::string shown = FormatNumber(value, pattern);
+  return value == 0.0 || ShowsNonZeroDigit(shown) ? shown : FewestDigits(value);
+}
+
+std::string FormatCauseSingleValue(float value, std::string_view pattern) {
+  std::string shown = FormatSingleNumber(value, pattern);
+  return value == 0.0f || ShowsNonZeroDigit(shown) ? shown : FewestDigits(value);
+}
 
 int16_t ToInt16(double value) {
   return static_cast<int16_t>(RoundHalfEven(value, std::numeric_limits<int16_t>::min(),

@@ -41,6 +41,20 @@ std::string FormatNumber(T value, std::string_view pattern) {
   return FormatSingleNumber(value, pattern);
 }
 
+// A value as a message names it (the cause of a check that could not be
+// made): formatted with pattern, unless the pattern would show a value that
+// is not zero as zero ("0.00" of 1E-45, "0.0" of -0.04): then in the fewest
+// significant digits, at most 7, that give the value back as held (as a
+// 32-bit float where it is one), in the text form of FormatSingle ("1E-45",
+// "-0.04"), so that the message never calls a value zero that is not.
+std::string FormatCauseValue(double value, std::string_view pattern);
+std::string FormatCauseSingleValue(float value, std::string_view pattern);
+template <typename T>
+  requires std::same_as<T, float>
+std::string FormatCauseValue(T value, std::string_view pattern) {
+  return FormatCauseSingleValue(value, pattern);
+}
+
 // The text form of a 32-bit float: rounded to 7 significant digits, without
 // trailing zeros and without a separator when no decimal is left (0.1 -> "0.1",
 // 3750 -> "3750", 1/3 -> "0.3333333"), with the locale's decimal separator;

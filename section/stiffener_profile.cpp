@@ -252,7 +252,7 @@ std::string ImpossibleBuiltUpSection(int16_t typeCode, const BuiltUpDims& d) {
   }
   const auto cause = [name](const char* what, double value) {
     // A value that is no number has no text of its own.
-    const std::string shown = std::isnan(value) ? "not a number" : platform::FormatNumber(value, "0.0");
+    const std::string shown = std::isnan(value) ? "not a number" : platform::FormatCauseValue(value, "0.0");
     return std::string(name) + ": " + what + " = " + shown + " mm is zero or negative";
   };
   // Also refuses NaN, which no comparison holds.

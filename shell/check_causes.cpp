@@ -19,7 +19,7 @@ void RequirePositiveInputs(std::initializer_list<NamedInput> inputs) {
     // A value that is no number has no digits to show; it is named all the same.
     if (std::isnan(in.value)) throw NamedCause(ErrorCode::Overflow, cause + " is not a number");
     cause += " = ";
-    cause += platform::FormatNumber(in.value, in.pattern);
+    cause += platform::FormatCauseValue(in.value, in.pattern);
     cause += in.unit;
     cause += " is zero or negative";
     throw NamedCause(ErrorCode::DivisionByZero, cause);
@@ -28,9 +28,12 @@ void RequirePositiveInputs(std::initializer_list<NamedInput> inputs) {
 
 double ShearReductionRoot(double radicand, double tau, double fy) {
   if (radicand < 0) {
-    throw NamedCause(ErrorCode::InvalidCall, "the shear stress Tau = " + platform::FormatNumber(tau, "0.0") +
+    // The capacity bounds the shear stress of either sign: a negative one is
+    // named by its magnitude, which is what lies above the capacity.
+    throw NamedCause(ErrorCode::InvalidCall, std::string("the shear stress ") + (tau < 0 ? "|Tau|" : "Tau") + " = " +
+                                                 platform::FormatCauseValue(std::fabs(tau), "0.0") +
                                                  " MPa is above the shear capacity fy/sqrt(3) = " +
-                                                 platform::FormatNumber(fy / std::sqrt(3.0), "0.0") + " MPa");
+                                                 platform::FormatCauseValue(fy / std::sqrt(3.0), "0.0") + " MPa");
   }
   return platform::CheckedSqrt(radicand);
 }
@@ -82,9 +85,9 @@ Capacity Named(const BeamColumnForces& f, const Resistance& r) { return {r.name,
 std::string ZStarFamilyCause(const BeamColumnForces& f, bool plateSide) {
   if (std::string cause = CapacityCause({{"Ne", f.Ne, "0.0", " kN"}}); !cause.empty()) return cause;
   if (ReachesEulerLoad(f.NSd, f.Ne)) {
-    const std::string ne = f.neSingle ? platform::FormatNumber(static_cast<float>(f.Ne), "0.0")
-                                      : platform::FormatNumber(f.Ne, "0.0");
-    return EulerLoadCause(platform::FormatNumber(f.NSd, "0.0"), ne);
+    const std::string ne = f.neSingle ? platform::FormatCauseValue(static_cast<float>(f.Ne), "0.0")
+                                      : platform::FormatCauseValue(f.Ne, "0.0");
+    return EulerLoadCause(platform::FormatCauseValue(f.NSd, "0.0"), ne);
   }
   for (const FamilyEquation& eq : plateSide ? kPlateSide : kOtherSide) {
     std::string cause = *eq.nr.name != 0 ? CapacityCause({Named(f, eq.nk), Named(f, eq.nr), Named(f, eq.mr)})

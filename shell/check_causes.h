@@ -23,15 +23,18 @@ struct NamedInput {
 };
 
 // Raises a NamedCause (DivisionByZero) for the first input that is zero or
-// negative: "the plate thickness t = 0.0 mm is zero or negative"; one that
-// is not a number (Overflow): "the plate thickness t is not a number".
+// negative: "the plate thickness t = 0.0 mm is zero or negative", a value
+// that its pattern would show as zero in its own digits ("t = -0.04 mm");
+// one that is not a number (Overflow): "the plate thickness t is not a
+// number". A positive value, however small, is left to the fields' ranges.
 void RequirePositiveInputs(std::initializer_list<NamedInput> inputs);
 
 // The root of a shear reduction sqrt(1 - 3 (tau/fy)^2) (ksp of the panel's
 // plate fields, CtG of the girder's plate flange), each program forming its
 // radicand in its own order of operations. A negative radicand (|tau| above
 // fy/sqrt(3)) raises a NamedCause (InvalidCall): "the shear stress Tau =
-// 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa".
+// 300.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa", a negative
+// shear stress by its magnitude ("|Tau| = 300.0 MPa").
 double ShearReductionRoot(double radicand, double tau, double fy);
 
 // The beam-column checks of the panel and the girder: their amplification

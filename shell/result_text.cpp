@@ -25,19 +25,32 @@ uint32_t ResultColourRgb(int16_t colour) {
   return kPalette[static_cast<std::size_t>(colour)];
 }
 
+namespace {
+
+// "Vrd = -16.5 kN" and why it gives no usage factor.
+std::string NamedCapacityCause(const Capacity& c, std::string_view why) {
+  std::string cause(c.symbol);
+  cause += " = ";
+  cause += platform::FormatCauseValue(c.value, c.pattern);
+  cause += c.unit;
+  cause += why;
+  return cause;
+}
+
+}  // namespace
+
 std::string CapacityCause(std::initializer_list<Capacity> capacities) {
   for (const Capacity& c : capacities) {
     if (c.value > 0) continue;
     // A value that is no number has no text: the failure the original met.
     if (std::isnan(c.value)) throw platform::RunError(platform::ErrorCode::Overflow);
-    std::string cause(c.symbol);
-    cause += " = ";
-    cause += platform::FormatNumber(c.value, c.pattern);
-    cause += c.unit;
-    cause += " is zero or negative: no usage factor";
-    return cause;
+    return NamedCapacityCause(c, " is zero or negative: no usage factor");
   }
   return {};
+}
+
+std::string TooSmallCapacityCause(const Capacity& capacity) {
+  return NamedCapacityCause(capacity, " is too small: no usage factor");
 }
 
 void SetFailedLine(CalculationOutcome& outcome, ResultLine& line, std::string_view text, std::string_view cause,

@@ -94,9 +94,16 @@ struct Capacity {
 
 // The last guard of every usage factor: why one taken against these
 // capacities is no result, naming the first that is zero or negative
-// ("Vrd = -16.5 kN is zero or negative: no usage factor"); empty when all are
-// positive. A capacity that is not a number raises Overflow.
+// ("Vrd = -16.5 kN is zero or negative: no usage factor", a value that its
+// pattern would show as zero in its own digits: "Vrd = -0.01 kN"); empty when
+// all are positive. A capacity that is not a number raises Overflow.
 std::string CapacityCause(std::initializer_list<Capacity> capacities);
+
+// A positive capacity so small that the usage factor taken against it passes
+// the largest number that holds it: no result either, and the capacity is
+// named as held, not as the 0.0 its pattern shows ("SigxRd = 1.5E-34 MPa is
+// too small: no usage factor").
+std::string TooSmallCapacityCause(const Capacity& capacity);
 
 // A check that could not be made: its text, the cause as its value text,
 // kNoRatio, the clause alone as its reference (with its leading blanks), Red;

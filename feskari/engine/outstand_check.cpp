@@ -8,8 +8,9 @@
 // Arithmetic runs in double; members the record keeps as 32-bit floats are
 // stored as such and read back as stored. Inputs the formulas cannot take
 // (fy, E, gm, s or t zero or negative, which only a file or a refused field
-// brings) stop the check with their cause named; a resistance of zero or less
-// gives no usage factor: the line names it.
+// brings) stop the check with their cause named; a resistance of zero or less,
+// or one too small to take a usage factor against, gives no usage factor:
+// the line names it.
 
 #include <cmath>
 #include <limits>
@@ -33,20 +34,15 @@ using platform::ToSingle;
 
 constexpr float kLargestSingle = std::numeric_limits<float>::max();
 
-// A 32-bit input below the smallest normal float (the 1E-45 a file can
-// bring) is no material factor or width: it counts as the zero it shows as.
-// The thickness is taken as it is: the resistance of a plate that thin is
-// zero, and its line says so.
-double AsShown(float x) { return std::fabs(x) < std::numeric_limits<float>::min() ? 0.0 : x; }
-
 // The inputs the check divides by or that size the plate, in the words of
-// the plate program.
+// the plate program. A positive value, however small (the 1E-45 a file can
+// bring), is no zero: the fields' ranges refuse it, as the plate program's do.
 void RequirePositiveOutstandInputs(const OutstandCase& c) {
   shell::RequirePositiveInputs({{"yield stress fy", static_cast<double>(c.fyk), "0", " MPa"},
                                 {"E-modulus E", static_cast<double>(c.e), "0", " MPa"},
                                 {"plate thickness t", c.t, "0.0", " mm"},
-                                {"plate width s", AsShown(c.b), "0", " mm"},
-                                {"material factor gm", AsShown(c.gm), "0.00"}});
+                                {"plate width s", c.b, "0", " mm"},
+                                {"material factor gm", c.gm, "0.00"}});
 }
 
 // The first that holds of: both edges in tension or unloaded (5); both
@@ -122,11 +118,12 @@ void CheckOutstandPlate(OutstandState& s) {
   r.SigxRd = ToSingle(CheckedDiv(static_cast<double>(static_cast<float>(c.fyk)) * r.rho, c.gm));
   r.Sigx = std::fabs(r.Sigx);
   // A resistance of zero or less gives no usage factor, nor does one so
-  // small that the usage factor taken against it passes the largest float:
-  // that resistance shows as the 0.0 it names.
+  // small that the usage factor taken against it passes the largest float.
   const double usage = r.SigxRd > 0 ? r.Sigx / static_cast<double>(r.SigxRd) : 0;
-  const shell::Capacity sigxRd{"SigxRd", usage <= kLargestSingle ? r.SigxRd : 0.0, "0.0", " MPa"};
-  if (const std::string cause = shell::CapacityCause({sigxRd}); !cause.empty()) {
+  const shell::Capacity sigxRd{"SigxRd", r.SigxRd, "0.0", " MPa"};
+  std::string cause = shell::CapacityCause({sigxRd});
+  if (cause.empty() && usage > kLargestSingle) cause = shell::TooSmallCapacityCause(sigxRd);
+  if (!cause.empty()) {
     r.UFbuck = 0;
     shell::SetFailedLine(s.run.lastCalculation, line, "UF = Sigx/SigxRd = ", cause, "  (Ch 6.7)");
   } else {

@@ -153,9 +153,9 @@ template <class Cause>
 std::string FirstPointCause(const PanelCase& c, Cause cause, double u, double allowable) {
   std::string why = cause();
   if (!why.empty()) return why;
-  return "the usage factor " + platform::FormatNumber(u, "0.00") + " reaches the allowable value " +
-         platform::FormatNumber(allowable, "0.00") + " at Sigx = " + platform::FormatNumber(c.sigx1, "0.0") +
-         " MPa and Sigy = " + platform::FormatNumber(c.sigy1, "0.0") + " MPa";
+  return "the usage factor " + platform::FormatCauseValue(u, "0.00") + " reaches the allowable value " +
+         platform::FormatCauseValue(allowable, "0.00") + " at Sigx = " + platform::FormatCauseValue(c.sigx1, "0.0") +
+         " MPa and Sigy = " + platform::FormatCauseValue(c.sigy1, "0.0") + " MPa";
 }
 
 // Steps 1 to 12 of a curve; evaluate runs the calculation of one point and

@@ -76,7 +76,9 @@ int FamilySize(Family f) {
 std::string EquationCause(const BucklingResults& b, const InteractionTerm& t) {
   std::string cause = shell::CapacityCause({{"Ne", b.Ne, "0.0", " kN"}});
   if (!cause.empty()) return cause;
-  if (shell::ReachesEulerLoad(b.NSd, b.Ne)) return shell::EulerLoadCause(Formatted(b.NSd, "0.0"), Formatted(b.Ne, "0.0"));
+  if (shell::ReachesEulerLoad(b.NSd, b.Ne)) {
+    return shell::EulerLoadCause(platform::FormatCauseValue(b.NSd, "0.0"), platform::FormatCauseValue(b.Ne, "0.0"));
+  }
   if (t.withNr) {
     return shell::CapacityCause(
         {{t.nkName, t.nk, "0.0", " kN"}, {t.nrName, t.nr, "0.0", " kN"}, {t.mrName, t.mr, "0.0", " kNm"}});

@@ -56,7 +56,8 @@ double RequiredThickness(double f, double sigj, double s, double l, double p, fl
   if (sigpd1 == 0) {
     throw platform::NamedCause(platform::ErrorCode::DivisionByZero,
                                std::string("point ") + point + ": the equivalent stress Sigj = " +
-                                   FormatNumber(sigj, "0.0") + " MPa equals f = " + FormatNumber(f, "0.0") +
+                                   platform::FormatCauseValue(sigj, "0.0") + " MPa equals f = " +
+                                   platform::FormatCauseValue(f, "0.0") +
                                    " MPa, no required thickness");
   }
   if (sigpd1 > f) {

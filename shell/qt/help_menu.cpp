@@ -21,10 +21,10 @@ void ConnectHelpMenu(QWidget* window, const HelpMenu& menu, const HelpMenuSettin
   command(menu.contents, [window, settings] { ShowHelpContents(window, settings.help()); });
   command(menu.search, [window, settings] { ShowHelpSearch(window, settings.help()); });
   command(menu.theory, [window, settings] {
-    OpenProgramFile(window, ManualPath(settings.programFolder(), settings.theoryManual));
+    OpenManual(window, ManualPath(settings.programFolder(), settings.theoryManual));
   });
   command(menu.database, [window, settings] {
-    OpenProgramFile(window, ManualPath(settings.programFolder(), settings.databaseManual));
+    OpenManual(window, ManualPath(settings.programFolder(), settings.databaseManual));
   });
 }
 

@@ -329,7 +329,7 @@ void PlateMainWindow::HelpContents() { ShowHelpContents(this, Help()); }
 void PlateMainWindow::HelpSearch() { ShowHelpSearch(this, Help()); }
 
 void PlateMainWindow::OpenDocument(const QString& fileName) {
-  OpenProgramFile(this, platform::FromFileSystemPath(appPath()) + "/Documentation/" + fileName);
+  OpenManual(this, platform::FromFileSystemPath(appPath()) + "/Documentation/" + fileName);
 }
 
 void PlateMainWindow::About() { ShowPlateAbout(this, texts_.productWord, brandColour(), Help().folder); }

@@ -36,8 +36,13 @@ bool FindProgramFile(QWidget* owner, const QString& path) {
   return false;
 }
 
-void OpenProgramFile(QWidget* owner, const QString& path) {
-  if (FindProgramFile(owner, path)) OpenLink(owner, QUrl::fromLocalFile(path));
+void OpenManual(QWidget* owner, const QString& path) {
+  if (!FindProgramFile(owner, path)) return;
+  // What is missing here is a program for PDF files, not a browser.
+  if (!ShellOpenUrl(QUrl::fromLocalFile(path))) {
+    platform::ShowMessage(owner, " There was an error when trying to open a program for PDF files \n" + path,
+                          platform::MessageStyle::Exclamation);
+  }
 }
 
 }  // namespace shell

@@ -26,8 +26,10 @@ void OpenLink(QWidget* owner, const QUrl& url);
 // True when path is a file; else shows "can't find file - " and the path.
 bool FindProgramFile(QWidget* owner, const QString& path);
 
-// Opens a file of the program folder: a missing file shows "can't find file - "
-// and its path, a refusal the message of OpenLink.
-void OpenProgramFile(QWidget* owner, const QString& path);
+// Opens a PDF manual of the program folder: a missing file shows "can't find
+// file - " and its path; a refusal (no program for PDF files on the desktop)
+// " There was an error when trying to open a program for PDF files " and, on
+// a line of its own, the path, with the exclamation icon.
+void OpenManual(QWidget* owner, const QString& path);
 
 }  // namespace shell

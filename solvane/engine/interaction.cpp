@@ -71,7 +71,9 @@ struct Equation {
 std::string EquationCause(const BucklingResults& b, const Equation& eq) {
   std::string cause = shell::CapacityCause({{"Ne", b.Ne, "0.0", " kN"}});
   if (!cause.empty()) return cause;
-  if (shell::ReachesEulerLoad(b.NSd, b.Ne)) return shell::EulerLoadCause(F(b.NSd), F(b.Ne));
+  if (shell::ReachesEulerLoad(b.NSd, b.Ne)) {
+    return shell::EulerLoadCause(platform::FormatCauseValue(b.NSd, "0.0"), platform::FormatCauseValue(b.Ne, "0.0"));
+  }
   const Names& n = NamesOf(eq.number);
   if (eq.withNR) {
     return shell::CapacityCause(

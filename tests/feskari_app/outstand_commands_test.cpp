@@ -346,7 +346,11 @@ struct ImpossibleCase {
 const ImpossibleCase kImpossibleCases[] = {
     {"gm", "0", "Calculation failed, no results - the material factor gm = 0.00 is zero or negative"},
     {"gm", "-1", "Calculation failed, no results - the material factor gm = -1.00 is zero or negative"},
-    {"gm", "1E-45", "Calculation failed, no results - the material factor gm = 0.00 is zero or negative"},
+    // A positive gm or s, however small, is no zero ("gm = 0.00 is zero or
+    // negative" stood for 1E-45): its field refuses it; a negative one is
+    // named as held.
+    {"gm", "1E-45", "Calculation failed, no results - Calc Error, input out of range: Materialfactor"},
+    {"gm", "-1E-45", "Calculation failed, no results - the material factor gm = -1E-45 is zero or negative"},
     {"fy", "0", "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative"},
     {"fy", "-355", "Calculation failed, no results - the yield stress fy = -355 MPa is zero or negative"},
     {"fy", "1E-45", "Calculation failed, no results - the yield stress fy = 0 MPa is zero or negative"},
@@ -355,7 +359,7 @@ const ImpossibleCase kImpossibleCases[] = {
     {"E", "1E-45", "Calculation failed, no results - the E-modulus E = 0 MPa is zero or negative"},
     {"s", "0", "Calculation failed, no results - the plate width s = 0 mm is zero or negative"},
     {"s", "-400", "Calculation failed, no results - the plate width s = -400 mm is zero or negative"},
-    {"s", "1E-45", "Calculation failed, no results - the plate width s = 0 mm is zero or negative"},
+    {"s", "1E-45", "Calculation failed, no results - Calc Error, input out of range: s"},
     {"t", "0", "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative"},
     {"t", "-10", "Calculation failed, no results - the plate thickness t = -10.0 mm is zero or negative"},
     // Its field refuses a thickness this thin: no check is made.

@@ -297,8 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ImpossibleInput{"gmZero", "gm", 0, "the material factor gm = 0.00 is zero or negative"},
         ImpossibleInput{"gmNegative", "gm", -1, "the material factor gm = -1.00 is zero or negative"},
-        // Below the smallest normal float: the zero it shows as.
-        ImpossibleInput{"gmSmallestFloat", "gm", 1E-45f, "the material factor gm = 0.00 is zero or negative"},
+        // A positive gm is no zero, however small ("gm = 0.00 is zero or
+        // negative" stood for 1E-45): its field refuses it.
+        ImpossibleInput{"gmSmallestFloat", "gm", 1E-45f, "Calc Error, input out of range: Materialfactor"},
+        ImpossibleInput{"gmNegativeSmallestFloat", "gm", -1E-45f,
+                        "the material factor gm = -1E-45 is zero or negative"},
         ImpossibleInput{"gmNaN", "gm", kNaN, "the material factor gm is not a number"},
         ImpossibleInput{"fyZero", "fy", 0, "the yield stress fy = 0 MPa is zero or negative"},
         ImpossibleInput{"fyNegative", "fy", -355, "the yield stress fy = -355 MPa is zero or negative"},
@@ -306,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleInput{"ENegative", "E", -210000, "the E-modulus E = -210000 MPa is zero or negative"},
         ImpossibleInput{"sZero", "s", 0, "the plate width s = 0 mm is zero or negative"},
         ImpossibleInput{"sNegative", "s", -400, "the plate width s = -400 mm is zero or negative"},
-        ImpossibleInput{"sSmallestFloat", "s", 1E-45f, "the plate width s = 0 mm is zero or negative"},
+        ImpossibleInput{"sSmallestFloat", "s", 1E-45f, "Calc Error, input out of range: s"},
+        ImpossibleInput{"sNegativeSmallestFloat", "s", -1E-45f, "the plate width s = -1E-45 mm is zero or negative"},
         ImpossibleInput{"sNaN", "s", kNaN, "the plate width s is not a number"},
         ImpossibleInput{"tZero", "t", 0, "the plate thickness t = 0.0 mm is zero or negative"},
         ImpossibleInput{"tNegative", "t", -10, "the plate thickness t = -10.0 mm is zero or negative"},
@@ -315,9 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleInput{"tSmallestFloat", "t", 1E-45f, "SigxRd = 0.0 MPa is zero or negative: no usage factor",
                         true},
         // A resistance so small that the usage factor would pass the largest
-        // float is the zero it shows as.
+        // float is named as held, not as the 0.0 it shows ("SigxRd = 0.0 MPa
+        // is zero or negative" stood for it).
         ImpossibleInput{"tBelowTheUsageFactorsRange", "t", 1E-37f,
-                        "SigxRd = 0.0 MPa is zero or negative: no usage factor", true, -1000}),
+                        "SigxRd = 1.169346E-36 MPa is too small: no usage factor", true, -1000},
+        // The same within the fields' ranges: a plate of any width under any stress.
+        ImpossibleInput{"sWideUnderAHugeStress", "s", 3E38f, "SigxRd = 1.559127E-34 MPa is too small: no usage factor",
+                        true, -1E5f}),
     [](const ::testing::TestParamInfo<ImpossibleInput>& row) { return std::string(row.param.name); });
 
 TEST_F(OutstandTest, FailedFigureShowsTheFailureLine) {

@@ -126,8 +126,8 @@ private:
     }
     // A cause built around the numbers it names, behind a lead:
     // "Calc Error, the axial force NSd = #.# kN reaches the Euler load Ne = #.#
-    // kN".
-    const std::regex number(" -?#(\\.#)?( |$)");
+    // kN"; a value too small for its pattern is named as held ("#.#E-#").
+    const std::regex number(" -?#(\\.#)?(E[-+]?#)?( |$)");
     if (std::regex_search(text, number)) {
       bool pieces = true;
       for (auto it =
@@ -212,6 +212,8 @@ TEST(QuotedTextsCheck, FindsATextNoProgramShows) {
                            "the Euler load Ne = 779.6 kN"));
   EXPECT_FALSE(plate.Shows("Calc Fault, the axial force NSd = 792.0 kN reaches "
                            "the Euler load Ne = 779.6 kN"));
+  EXPECT_TRUE(plate.Shows("SigxRd = 1.5E-34 MPa is too small: no usage factor"));
+  EXPECT_FALSE(plate.Shows("Calc Fault, SigxRd = 1.5E-34 MPa is too small: no usage factor"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, QuotedTexts, testing::ValuesIn(kFolders),

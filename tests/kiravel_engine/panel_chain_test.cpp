@@ -91,6 +91,10 @@ TEST_F(NewFileChain, InputThatEveryCheckDividesByIsNamed) {
       {"UF 0", [](PanelCase& c) { c.ufa = 0; }, "Calc Error, input out of range: Allow/Basic Usage Factor", true},
       {"tau above fy/sqrt(3)", [](PanelCase& c) { c.tau1 = 300; },
        "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
+      // Its magnitude lies above the capacity ("Tau = -300.0 MPa is above" said less).
+      {"tau below -fy/sqrt(3)", [](PanelCase& c) { c.tau1 = -300; },
+       "the shear stress |Tau| = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
+      {"t -0.04", [](PanelCase& c) { c.t = -0.04; }, "the plate thickness t = -0.04 mm is zero or negative"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

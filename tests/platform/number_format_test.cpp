@@ -191,6 +191,37 @@ TEST_F(NumberFormat, TextFormOfSingleAndDouble) {
   }
 }
 
+// A value a message names is never shown as a zero it is not: "gm = 0.00 is
+// zero or negative" stood for a gm of 1E-45. Where the pattern shows a digit,
+// its text stands.
+TEST_F(NumberFormat, CauseValueShowsAValueThatIsNotZeroAsHeld) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;
+  };
+  for (char separator : {'.', ','}) {
+    platform::SetDecimalSeparator(separator);
+    const Case cases[] = {
+        {"shown", platform::FormatCauseValue(-16.5, "0.0"), "-16.5"},
+        {"zero", platform::FormatCauseValue(0.0, "0.00"), "0.00"},
+        {"negative zero", platform::FormatCauseValue(-0.0, "0.0"), "0.0"},
+        {"small negative", platform::FormatCauseValue(-0.04, "0.0"), "-0.04"},
+        {"small positive with no digit", platform::FormatCauseValue(0.3, "#"), "0.3"},
+        {"a computed value, 7 digits", platform::FormatCauseValue(-0.01 / 3, "0.0"), "-0.003333333"},
+        {"a 64-bit 1E-45", platform::FormatCauseValue(1E-45, "0.00"), "1E-45"},
+        {"a 32-bit 1E-45 widened", platform::FormatCauseValue(static_cast<double>(1E-45f), "0.00"), "1E-45"},
+        {"a 32-bit value", platform::FormatCauseValue(-1.5E-34f, "0.0"), "-1.5E-34"},
+        {"a 32-bit value shown from its own digits", platform::FormatCauseValue(1.155f, "0.00"), "1.16"},
+        {"scientific", platform::FormatCauseValue(1E-45, "0.00E+0"), "1.00E-45"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " with '" + separator + "'");
+      EXPECT_EQ(c.text, InLocale(c.expected, separator));
+    }
+  }
+}
+
 TEST_F(NumberFormat, IntegerConversionRoundsHalvesToEven) {
   struct Case {
     double value;

@@ -127,6 +127,27 @@ TEST_P(Manuals, TitlePageNamesTheProgramAndTheVersionItsAboutShows) {
   }
 }
 
+// On a desktop with no program for PDF files, Help > Theory Manual said "There
+// was an error when trying to open a default browser": it names what is
+// missing, and the manual that was to be opened.
+TEST_P(Manuals, ADesktopWithoutAProgramForPdfFilesIsToldSo) {
+  const ManualCase& c = GetParam();
+  const std::unique_ptr<QMainWindow> window = c.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  messages.clear();
+  QStringList expected;
+  const shell::ShellOpenHook previous = shell::SetShellOpenHook([&expected](const QUrl& url) {
+    expected << " There was an error when trying to open a program for PDF files \n" + url.toLocalFile();
+    return false;
+  });
+  const std::vector<QAction*> items = c.manuals(*window);
+  for (QAction* item : items) item->trigger();
+  shell::SetShellOpenHook(previous);
+  ASSERT_EQ(expected.size(), static_cast<qsizetype>(items.size()));
+  EXPECT_EQ(messages.texts(), expected);
+  for (const auto& entry : messages.entries()) EXPECT_EQ(entry.style, platform::MessageStyle::Exclamation);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProgram, Manuals, testing::ValuesIn(kManuals),
                          [](const testing::TestParamInfo<ManualCase>& p) { return std::string(p.param.program); });
 

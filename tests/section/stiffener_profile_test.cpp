@@ -289,6 +289,9 @@ TEST(StiffenerProfile, ImpossibleBuiltUpSectionsAreRefusedNamingWhy) {
       {"T, H above tf", TBuiltUp, {20.1, 90, 12, 20, 0}, ""},
       {"T, H = tf", TBuiltUp, {20, 90, 12, 20, 0}, "built-up T: web height H - tf = 0.0 mm is zero or negative"},
       {"T, H below tf", TBuiltUp, {10, 90, 14, 20, 0}, "built-up T: web height H - tf = -10.0 mm is zero or negative"},
+      // Not the "0.0" its pattern shows: the web height held.
+      {"T, H just below tf", TBuiltUp, {19.96, 90, 14, 20, 0},
+       "built-up T: web height H - tf = -0.04 mm is zero or negative"},
       {"L, H = tf", LBuiltUp, {12, 90, 9, 12, 0}, "built-up L: web height H - tf = 0.0 mm is zero or negative"},
       {"I, H above 2 tf", IBuiltUp, {40.1, 90, 12, 20, 0}, ""},
       {"I, H = 2 tf", IBuiltUp, {40, 90, 12, 20, 0}, "built-up I: web height H - 2*tf = 0.0 mm is zero or negative"},

@@ -65,6 +65,8 @@ TEST(ResultText, NoUsageFactorAgainstACapacityOfZeroOrLess) {
       {"positive", 16.5, "33.6/16.5 = ", "2.04", "  < 0.50  (Ch 7.8)", false},
       {"zero", 0, "Vrd = 0.0 kN is zero or negative: no usage factor", " - ", "  (Ch 7.8)", true},
       {"negative", -16.5, "Vrd = -16.5 kN is zero or negative: no usage factor", " - ", "  (Ch 7.8)", true},
+      // Named as held: "Vrd = 0.0 kN" would call it zero.
+      {"small negative", -0.01, "Vrd = -0.01 kN is zero or negative: no usage factor", " - ", "  (Ch 7.8)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

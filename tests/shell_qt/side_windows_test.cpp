@@ -344,7 +344,7 @@ TEST_F(SideWindows, RefusedLinksAndMissingFilesAreReported) {
     return false;
   });
   OpenLink(owner.get(), QUrl("mailto:someone@example.org"));
-  OpenProgramFile(owner.get(), "/nonexistent/Kiravel Theory Manual.pdf");
+  OpenManual(owner.get(), "/nonexistent/Kiravel Theory Manual.pdf");
   SetShellOpenHook(before);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(messages.texts(), QStringList({" There was an error when trying to open a default browser ",

@@ -216,6 +216,14 @@ TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
          c.tau1 = 300;
        },
        "the shear stress Tau = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
+      // Its magnitude lies above the capacity ("Tau = -300.0 MPa is above" said less).
+      {"tau below -fy/sqrt(3), Method 2",
+       [](GirderCase& c) {
+         c.widthMethod = Method2;
+         c.tau1 = -300;
+       },
+       "the shear stress |Tau| = 300.0 MPa is above the shear capacity fy/sqrt(3) = 199.2 MPa"},
+      {"t -0.04", [](GirderCase& c) { c.t = -0.04; }, "the plate thickness t = -0.04 mm is zero or negative"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
