@@ -140,7 +140,7 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
               w.LoadRecentFiles();
             },
             [&s, save](std::string& path) { save(s, path); }, matLast,
-            [&s] { return s.run.lastCalculation.failed(); }};
+            [&s] { return s.run.lastCalculation.failed(); }, Program::Shown{}};
   }
 
   // The shown case of the panel or the girder window w, whose stiffener's
