@@ -12,6 +12,8 @@ namespace {
 
 void RunPanelChain(PanelState& s) {
   s.run.calcError.clear();
+  // Nothing of the case is calculated with a stiffener it does not hold.
+  RequireKnownStiffener(s.panel);
   CorrectPanelInput(s);
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
@@ -85,6 +87,7 @@ void RecalculatePanel(PanelState& s) {
 }
 
 void RecalculatePanelQuietly(PanelState& s) {
+  RequireKnownStiffener(s.panel);
   s.run.calcError.clear();
   s.run.lastCalculation.ClearNotices();
   CorrectPanelInput(s);
