@@ -366,6 +366,22 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.profileLabel = [](QWidget* w) { return static_cast<kiravel*>(w)->stiffprof->text(); };
   p.chooseStiffener = [](QWidget* w) {
     auto* window = static_cast<kiravel*>(w);
+    // The profile button: the dialog of the row's type, the profile menu for
+    // a code the program does not know.
+    bool menu = false;
+    window->profileMenuHook = [&](const QPoint&) { menu = true; };
+    window->cmdpic->click();
+    window->profileMenuHook = nullptr;
+    for (int16_t type = 0; type <= section::IBuiltUp; ++type) {
+      if (section::StiffenerDialog* shown = window->stiffenerHost().dialogs().Loaded(type)) {
+        EXPECT_FALSE(menu);
+        EXPECT_EQ(type, window->state().panel.stiffenerType);
+        shown->close();
+        QCoreApplication::processEvents();
+        menu = true;
+      }
+    }
+    EXPECT_TRUE(menu) << "the button showed nothing";
     window->mnustiff->actions()[section::FlatbarBuiltUp]->trigger();
     section::StiffenerDialog* dialog = window->stiffenerHost().dialogs().Loaded(section::FlatbarBuiltUp);
     ASSERT_NE(dialog, nullptr);
