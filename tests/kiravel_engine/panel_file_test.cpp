@@ -68,6 +68,10 @@ class PanelFileTest : public PanelTest {
     fs::remove_all(dir, ignored);
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
+  // A save over "case.kirv" (which holds "old bytes") that raises error: the
+  // file, the current file and the caption stay as they were, and no
+  // temporary file is left.
+  void ExpectSaveRaisesAndLeavesTheFile(int error);
 
   CaptionView view;
   fs::path dir;
@@ -450,17 +454,22 @@ TEST_F(PanelFileTest, SaveIntoAMissingFolderRaisesPathNotFoundAndKeepsTheCurrent
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
-TEST_F(PanelFileTest, SaveOverAWriteProtectedFileLeavesItIntact) {
+void PanelFileTest::ExpectSaveRaisesAndLeavesTheFile(int error) {
   const std::string path = Path("case.kirv");
-  WriteBytes(path, "old bytes\r\n");
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   s.run.currentFile = "previous.kirv";
   std::string chosen = path;
-  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), kPermissionDenied);
+  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), error);
   EXPECT_EQ(FileBytes(path), "old bytes\r\n");
   EXPECT_EQ(s.run.currentFile, "previous.kirv");
   EXPECT_TRUE(view.captions.empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(PanelFileTest, SaveOverAWriteProtectedFileLeavesItIntact) {
+  const std::string path = Path("case.kirv");
+  WriteBytes(path, "old bytes\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ExpectSaveRaisesAndLeavesTheFile(kPermissionDenied);
 }
 
 // A batch row whose profile no table gives was saved as the stiffener of the
@@ -468,15 +477,9 @@ TEST_F(PanelFileTest, SaveOverAWriteProtectedFileLeavesItIntact) {
 // entered. No file can hold such a stiffener: the save refuses it and writes
 // nothing; and no case read keeps it.
 TEST_F(PanelFileTest, AStiffenerThatNoTableGivesIsSavedByNoFileAndKeptByNoCaseRead) {
-  const std::string path = Path("case.kirv");
-  WriteBytes(path, "old bytes\r\n");
-  s.run.currentFile = "previous.kirv";
+  WriteBytes(Path("case.kirv"), "old bytes\r\n");
   s.panel.stiffenerNotFound = "ZZ 400x30";
-  std::string chosen = path;
-  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), kInvalidCall);
-  EXPECT_EQ(FileBytes(path), "old bytes\r\n");
-  EXPECT_EQ(s.run.currentFile, "previous.kirv");
-  EXPECT_TRUE(view.captions.empty());
+  ExpectSaveRaisesAndLeavesTheFile(kInvalidCall);
   EXPECT_NE(CaseFileCannotHoldText(s.panel).find("ZZ 400x30"), std::string::npos);
 
   const fs::path fixtures = PanelFileFixtures();
