@@ -114,8 +114,7 @@ std::optional<int16_t> FindAngleRow(const PanelState& s, float h, float b, float
 std::optional<int16_t> FindBulbFlatRow(const PanelState& s, float h, float tw);
 
 // Why data row i cannot be calculated: "Calc Error, profile not found" for a
-// profile that no table or code gives (dbProfileNotFound, never replaced by
-// another row's or the case's profile), "Calc Error, input out of range: " with the names of
+// profile no table or code gives, "Calc Error, input out of range: " with the names of
 // the fields for impossible values (a length, spacing, thickness, profile
 // dimension, E or yield strength that is zero or negative, a design method,
 // z* choice or choice of buckling length and moment factors other than 0 or
@@ -135,7 +134,7 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
 // writer reads belongs to that row. Shows the case through s.view. A row that
 // BatchRowInputError refuses is shown but not calculated; the result is that
 // text (empty for a calculated row). A row whose profile was not found is the
-// case with that profile as typed (stiffenerNotFound), never with another's. Like every calculation of the window, a
+// case with that profile as typed (stiffenerNotFound). Like every calculation of the window, a
 // row goes through the input corrections (each shown through s.view), however
 // the row before it was.
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i);
