@@ -534,7 +534,8 @@ inline std::string FileLines(const std::string& bytes, const std::vector<size_t>
 // printed and saved the stiffener of the row before. The label and the page
 // name the row's own section, and the file holds it and opens again as a
 // case that cannot be calculated, or, where no case file can hold it, the
-// save says so and writes nothing.
+// save says so and writes nothing. Each as the last row of a start-up batch
+// and as the row chosen in the database window after the row before.
 inline void RunRefusedSectionCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -576,12 +577,31 @@ inline void RunRefusedSectionCase(const BatchRowProgram& program) {
         EXPECT_FALSE(label.contains(QString::fromStdString(r.beforeText))) << label.toStdString();
       }
     };
-    named("the last row");
-    const QString report = PrintedReport(menu.print);
-    EXPECT_TRUE(report.contains(Packed(r.text))) << report.toStdString();
-    if (!r.beforeText.empty()) {
-      EXPECT_FALSE(report.contains(Packed(r.beforeText))) << report.toStdString();
-    }
+    const auto printed = [&] {
+      const QString report = PrintedReport(menu.print);
+      EXPECT_TRUE(report.contains(Packed(r.text))) << report.toStdString();
+      if (!r.beforeText.empty()) {
+        EXPECT_FALSE(report.contains(Packed(r.beforeText))) << report.toStdString();
+      }
+    };
+    named("the last row of the start-up batch");
+    printed();
+    // The same rows in the database window: the row before, then the row chosen.
+    const std::string batch = folder.Path(program.batchFile);
+    folder.Write(program.batchFile, CrLfLines({"% rows", before, r.row, "End"}));
+    const BatchOpenDialogHook previousBatch =
+        SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+    menu.database->trigger();
+    auto* database = window->findChild<DatabaseWindow*>();
+    ASSERT_NE(database, nullptr);
+    database->mnfileopen->trigger();
+    database->ChooseRow(2);
+    database->close();
+    SetBatchOpenDialogHook(previousBatch);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    named("the row chosen in the database window");
+    printed();
+    messages.clear();
 
     const std::string path = folder.Path(program.caseFile);
     int dialogs = 0;
