@@ -288,11 +288,27 @@ void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source) {
   if (!cause.empty()) throw platform::NamedCause(platform::ErrorCode::InvalidCall, cause);
 }
 
+void ComputeStiffenerSection(StiffenerProfile& p, int16_t typeCode, const StiffenerSource& source) {
+  try {
+    CheckBuiltUpDimensions(typeCode, source);
+  } catch (const platform::NamedCause&) {
+    p.tGov = 0;
+    p.As = 0;
+    p.weight = 0;
+    p.Aw = 0;
+    p.Af = 0;
+    p.centroid = 0;
+    p.Iy = 0;
+    p.Iz = 0;
+    throw;
+  }
+  ComputeStiffenerSectionProperties(p, typeCode);
+}
+
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                              const StiffenerSource& source) {
   SetStiffenerDimensions(p, typeCode, tables, source);
-  CheckBuiltUpDimensions(typeCode, source);
-  ComputeStiffenerSectionProperties(p, typeCode);
+  ComputeStiffenerSection(p, typeCode, source);
 }
 
 std::string DimensionText(double value, std::string_view pattern) {

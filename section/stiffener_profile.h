@@ -91,7 +91,15 @@ const BuiltUpDims* BuiltUpDimsOf(int16_t typeCode, const StiffenerSource& source
 // that cannot exist.
 void CheckBuiltUpDimensions(int16_t typeCode, const StiffenerSource& source);
 
-// The three steps: dimensions, CheckBuiltUpDimensions, section properties.
+// The section properties of the profile whose dimensions p holds
+// (SetStiffenerDimensions): CheckBuiltUpDimensions, then
+// ComputeStiffenerSectionProperties. A built-up section that cannot exist has
+// none: tGov, As, weight, Aw, Af, centroid, Iy and Iz become 0 before the
+// check raises, so that no file, page or dialog pairs its dimensions with the
+// area of an earlier profile.
+void ComputeStiffenerSection(StiffenerProfile& p, int16_t typeCode, const StiffenerSource& source);
+
+// The two steps: dimensions, then ComputeStiffenerSection.
 void ComputeStiffenerProfile(StiffenerProfile& p, int16_t typeCode, const ProfileTables& tables,
                              const StiffenerSource& source);
 

@@ -33,8 +33,10 @@ inline constexpr std::string_view kCalcOk = "Calc OK";
 inline constexpr std::string_view kCalcErrorLead = "Calc Error, ";
 // A row whose input no calculation can take: this lead and the columns.
 inline constexpr std::string_view kInputOutOfRangeLead = "Calc Error, input out of range: ";
-// A row whose profile no table or code gives.
+// A row whose profile no table or code gives, and the lead of its note
+// before the profile's fields ("Profile not found: BF 375x14").
 inline constexpr std::string_view kProfileNotFoundComment = "Calc Error, profile not found";
+inline constexpr std::string_view kProfileNotFoundNote = "Profile not found: ";
 // A row calculated although a root of the effective-width or the
 // lateral-pressure equations was not real.
 inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress too high";

@@ -32,14 +32,24 @@ constexpr size_t kDataFields = 30;
 
 using RowFields = shell::BatchRowFields;
 
+// Marks entry n as a row whose profile no table or code gives, named as typed.
+void ProfileNotFound(BatchDatabase& db, size_t n, const RowFields& row) {
+  db.dbProfileNotFound[n] = shell::BatchProfileCells(row.Text(16), row.Text(17), "Profile");
+}
+
 // Reads the profile code (field 16) and its dimensions (field 17) into entry n.
-void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+void ReadProfile(const PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+  // Entry n may hold a row of an earlier file.
+  db.dbProfileNotFound[n].clear();
+  db.dbStiffenerText[n].clear();
   const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, 16, true, "Profile");
   if (!p) {
     // An unknown code (also "lr": the codes are compared exactly) sets no
     // dimensions and marks the row, so that it is never calculated with the
     // profile of an earlier row or file.
     db.dbStiffenerType[n] = kUnknownProfile;
+    db.dbStiffenerText[n] = std::string(row.Text(16)) + std::string(row.Text(17));
+    ProfileNotFound(db, n, row);
     return;
   }
   db.dbStiffenerType[n] = p->type;
@@ -73,24 +83,24 @@ void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
     default:
       break;
   }
+  // An LR or BF whose dimensions no row of its table has is in no table: the
+  // row is refused for its profile rather than calculated with the table's
+  // first row or with the bulb flat that the case held before.
+  std::optional<int16_t> found;
   if (p->type == section::LTable) {
     // tf takes no part in the search.
-    db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
+    found = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
+    if (found) db.dbStiffenerLRow[n] = *found;
   } else if (p->type == section::BulbFlat) {
-    const int16_t found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
-    if (found >= 0) {
-      db.dbStiffenerBfRow[n] = found;
-    } else {
-      // The case's row, as after the message of the look-up; the messages
-      // of a file are gathered and shown in one box (ShowBatchProfileNotes).
-      db.dbStiffenerBfRow[n] = s.panel.stiffenerBfRow;
-      db.dbProfileNotes.push_back(shell::LineName(n, row.Text(1)) + ": " + std::string(row.Text(16)) +
-                                  std::string(row.Text(17)));
-    }
+    found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
+    if (found) db.dbStiffenerBfRow[n] = *found;
+  } else {
+    return;
   }
+  if (!found) ProfileNotFound(db, n, row);
 }
 
-void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+void ReadDataRow(const PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
   db.dbRowKind[n] = BatchData;
   db.dbProject[n] = std::string(row.Text(0));
   db.dbIdent[n] = std::string(row.Text(1));
@@ -125,13 +135,12 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
 
 }  // namespace
 
-void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path, ProfileNotes notes) {
+void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path) {
   platform::InputFile file(path);
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read must not leave rows of two files mixed behind the
   // list of the earlier one. A failure in a line names it.
   BatchDatabase read = db;
-  read.dbProfileNotes.clear();
   const size_t end = shell::ReadBatchDatabaseLines(
       file, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
         ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
@@ -139,53 +148,44 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
   read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);
-  if (notes == ProfileNotes::ShowAfterRead) ShowBatchProfileNotes(s, db);
 }
 
-int16_t FindAngleRow(const PanelState& s, float h, float b, float tw) {
-  return section::FindAngleRow(s.tables, h, b, tw).value_or(0);
+std::optional<int16_t> FindAngleRow(const PanelState& s, float h, float b, float tw) {
+  return section::FindAngleRow(s.tables, h, b, tw);
 }
 
-int16_t FindBulbFlatRow(const PanelState& s, float h, float tw) {
-  return section::FindBulbFlatRow(s.tables, h, tw).value_or(int16_t{-1});
-}
-
-int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw) {
-  const int16_t found = FindBulbFlatRow(s, h, tw);
-  if (found >= 0) return found;
-  s.view->ShowMessage(kProfileNotFound, MessageIcon::None);
-  return s.panel.stiffenerBfRow;
-}
-
-namespace {
-
-// The bulb flats not found under the look-up's message; nothing for none.
-std::vector<std::string> ProfileNoteLines(const BatchDatabase& db) {
-  if (db.dbProfileNotes.empty()) return {};
-  std::vector<std::string> lines{kProfileNotFound};
-  lines.insert(lines.end(), db.dbProfileNotes.begin(), db.dbProfileNotes.end());
-  return lines;
-}
-
-}  // namespace
-
-void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db) {
-  if (db.dbProfileNotes.empty()) return;
-  s.view->ShowMessage(shell::NotesForABox(ProfileNoteLines(db), {}), MessageIcon::None);
+std::optional<int16_t> FindBulbFlatRow(const PanelState& s, float h, float tw) {
+  return section::FindBulbFlatRow(s.tables, h, tw);
 }
 
 std::string BatchResultFileName(const std::string& batchFile) { return shell::BatchResultPath(batchFile, "kirvo"); }
 
 void ShowRowInput(PanelState& s) {
   s.view->RedrawPanelSketch();
-  // The row's own dimensions become the current stiffener's, so that the
-  // window, the saved file and the page name the row's profile.
+  const PanelCase& c = s.panel;
+  const int16_t type = c.stiffenerType;
+  if (!c.stiffenerNotFound.empty()) {
+    // Named as the row names it, beside the picture of its code's type (none
+    // for a code the program does not know); the current stiffener is no
+    // section of the case and is shown nowhere.
+    const bool known = type >= section::LTable && type <= section::IBuiltUp;
+    s.view->ShowStiffenerProfile(c.stiffenerNotFound, known ? section::StiffenerPictureName(type) : "");
+    return;
+  }
+  // The row's own section becomes the current stiffener, so that the window,
+  // the saved file and the page name the row's profile and none of an
+  // earlier row's: its dimensions, and the properties of a section that can
+  // exist (none of one that cannot).
   StiffenerProfile& p = s.stiffener;
-  const int16_t type = s.panel.stiffenerType;
+  const section::StiffenerSource source = StiffenerSourceOf(c);
   try {
-    section::SetStiffenerDimensions(p, type, s.tables, StiffenerSourceOf(s.panel));
+    section::SetStiffenerDimensions(p, type, s.tables, source);
   } catch (const std::exception&) {
     return;
+  }
+  try {
+    section::ComputeStiffenerSection(p, type, source);
+  } catch (const std::exception&) {
   }
   s.view->ShowStiffenerProfile(section::StiffenerProfileText(p, type), section::StiffenerPictureName(type));
 }
@@ -204,16 +204,13 @@ std::string DummyBatchFiles(PanelState& s, BatchDatabase& db) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
   const std::string result = folder + "dummy.kirvo";
   shell::ClearStartupResults(result);
-  ReadPanelDatabase(s, db, folder + "dummy.kirvi", ProfileNotes::Keep);
+  ReadPanelDatabase(s, db, folder + "dummy.kirvi");
   // Every data row is loaded and checked by the result writer, which leaves
   // the case on the last one; a file without data rows loads nothing and
   // still gets its result file.
   const shell::BatchRunNotes notes = SavePanelDatabaseResults(s, db, result);
   db.dbFile = result;
-  // One box for both, as short as a box of the run's notes alone.
-  std::vector<std::string> lines = ProfileNoteLines(db);
-  lines.insert(lines.end(), notes.lines().begin(), notes.lines().end());
-  return shell::NotesForABox(lines, notes.WhereTheRest());
+  return notes.Text();
 }
 
 }  // namespace kiravel

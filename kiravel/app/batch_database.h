@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,8 @@ namespace kiravel {
 
 enum BatchRowKind : int16_t { BatchData = 0, BatchComment = -1 };
 
-// Profile type of a row whose profile code is none of the batch codes: such a
-// row is not calculated.
+// Profile type of a row whose profile code is none of the batch codes (and of
+// the case it loads): such a row is not calculated.
 constexpr int16_t kUnknownProfile = -1;
 
 // Design method column of a batch row (the safety format).
@@ -67,6 +68,13 @@ struct BatchDatabase {
   shell::BatchColumn<float> dbStiffenerTw;   // also t of FB, RHS, TPZ
   shell::BatchColumn<float> dbStiffenerTf;
   shell::BatchColumn<float> dbStiffenerEcc;  // flange offset of LW
+  // A row whose profile no table or code gives (an unknown code, an LR or BF
+  // whose dimensions no row of its table has): its two profile fields as a
+  // note names them ("ZZ 400x30"); empty for a row whose profile was found.
+  shell::BatchColumn<std::string> dbProfileNotFound;
+  // The two fields as typed ("ZZ400x30"), the profile column of a row whose
+  // code gives no profile; empty for every other row.
+  shell::BatchColumn<std::string> dbStiffenerText;
   shell::BatchColumn<float> dbL;
   shell::BatchColumn<float> dbLg;
   shell::BatchColumn<float> dbT;
@@ -88,43 +96,25 @@ struct BatchDatabase {
   // them: the database window forms its result name from it. Empty until a
   // batch file has been read.
   std::string dbFile;
-  // Bulb flats of the file read last that the table does not hold, one entry
-  // per row ("line 5, Id: BF245x10"), for the box after the read or the run.
-  std::vector<std::string> dbProfileNotes;
 };
 
 // The mark of a result line between its buckling and its yield usage factors.
 inline constexpr std::string_view kBatchYieldMark = "Yield";
 
-// The message of a bulb flat that the table does not hold.
-inline constexpr const char* kProfileNotFound = " Profile not found, program choo default ";
-
-// When the reader shows the bulb flats it did not find.
-enum class ProfileNotes { ShowAfterRead, Keep };
-
 // Reads a batch file into db. A failure raises platform::RunError with its
 // kind (FileNotFound for a missing file; a shell::BatchLineFailure naming the line
-// for a failure within the file) and leaves db as it was. The bulb flats not
-// found are gathered in dbProfileNotes and, unless kept, shown in one box.
-void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path,
-                       ProfileNotes notes = ProfileNotes::ShowAfterRead);
-
-// One box listing dbProfileNotes (the first of them, and how many more) under
-// the look-up's message; none when empty.
-void ShowBatchProfileNotes(PanelState& s, const BatchDatabase& db);
+// for a failure within the file) and leaves db as it was.
+void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path);
 
 // Index of the last L table row whose h, b and tw equal the given values
-// exactly; 0 when none does.
-int16_t FindAngleRow(const PanelState& s, float h, float b, float tw);
-
+// exactly; nothing when none does.
+std::optional<int16_t> FindAngleRow(const PanelState& s, float h, float b, float tw);
 // Index of the last bulb-flat table row whose h and tw equal the given values
-// exactly; when none does, a message and the case's current bulb-flat row.
-int16_t FindBulbFlatRowOrDefault(PanelState& s, float h, float tw);
-// The same look-up without a default: -1 when no row matches.
-int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
+// exactly; nothing when none does.
+std::optional<int16_t> FindBulbFlatRow(const PanelState& s, float h, float tw);
 
-// Why data row i cannot be calculated: "Calc Error, profile not found" for an
-// unknown profile code, "Calc Error, input out of range: " with the names of
+// Why data row i cannot be calculated: "Calc Error, profile not found" for a
+// profile no table or code gives, "Calc Error, input out of range: " with the names of
 // the fields for impossible values (a length, spacing, thickness, profile
 // dimension, E or yield strength that is zero or negative, a design method,
 // z* choice or choice of buckling length and moment factors other than 0 or
@@ -132,8 +122,8 @@ int16_t FindBulbFlatRow(const PanelState& s, float h, float tw);
 // material factor, a typed buckling length or moment factor out of its
 // range); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
-// The columns of data row i that the range check refuses (none for a row of
-// an unknown profile code, which is refused for its profile alone).
+// The columns of data row i that the range check refuses (none for a row
+// whose profile was not found, which is refused for its profile alone).
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i);
 
 // Copies the case members of data row i into c (the profile members stay);
@@ -143,7 +133,8 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
 // Makes data row i the case and runs the checks, so that every result the
 // writer reads belongs to that row. Shows the case through s.view. A row that
 // BatchRowInputError refuses is shown but not calculated; the result is that
-// text (empty for a calculated row). Like every calculation of the window, a
+// text (empty for a calculated row). A row whose profile was not found is the
+// case with that profile as typed (stiffenerNotFound). Like every calculation of the window, a
 // row goes through the input corrections (each shown through s.view), however
 // the row before it was.
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i);
@@ -161,7 +152,8 @@ shell::BatchRunNotes SavePanelDatabaseResults(PanelState& s, BatchDatabase& db, 
 std::string BatchResultHeader();
 std::string FormatBatchResultLine(const PanelState& s);
 // The result line of data row i when it is not calculated: its input columns
-// as the row gives them, " - " in the result columns and the comment.
+// as the row gives them (a profile whose code gives none as typed), " - " in
+// the result columns and the comment.
 std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db, size_t i,
                                    const std::string& comment);
 // The profile column: the code and the current stiffener's dimensions.
@@ -175,16 +167,18 @@ std::string BatchResultFileName(const std::string& batchFile);
 // profile, the sketch and the outcome of the last row.
 void ShowBatchCase(PanelState& s);
 // What the window shows of a case's input as a batch row gives it, also for a
-// row that is never calculated: the stiffener profile label (its dimensions
-// only; a profile that no table or code gives leaves the label as it is) and
-// the sketch of its loads.
+// row that is never calculated: the sketch of its loads and the stiffener
+// profile label. The current stiffener takes the row's section (its
+// dimensions, and the properties of a section that can exist), so that the
+// label, a saved file and the page name it; a profile that no table or code
+// gives is named as the row names it.
 void ShowRowInput(PanelState& s);
 
 // The start-up batch: dummy.kirvi in lastDir is read, every data row checked and
 // dummy.kirvo written, unattended: nothing is shown before the file is
 // written. Raises on failure; the result file of an earlier start never
 // survives one. Returns what the run has to say for one box after it (empty
-// for nothing): the bulb flats not found and the notes of the rows.
+// for nothing): the notes of the rows.
 std::string DummyBatchFiles(PanelState& s, BatchDatabase& db);
 
 }  // namespace kiravel

@@ -129,11 +129,14 @@ std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db,
     lk[1] = refused.Written("mf", FormatNumber(c.msf, "0.0"));
   }
   ResultLineBuilder line;
-  // The dimensions as the row gives them: the stiffener is never set from them.
+  // The dimensions as the row gives them: the stiffener is never set from
+  // them. A code that gives no profile stands as typed.
   const int16_t type = db.dbStiffenerType[i];
   AddInputColumns(line, c, lk,
-                  ProfileText(type, db.dbStiffenerH[i], db.dbStiffenerB[i],
-                              db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]),
+                  type == kUnknownProfile
+                      ? db.dbStiffenerText[i]
+                      : ProfileText(type, db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerTw[i],
+                                    db.dbStiffenerTf[i], db.dbStiffenerEcc[i]),
                   refused);
   while (line.count() < static_cast<int>(kColumnLabels.size()) - 1) line.Add(kNoValue);
   line.Add(comment);
@@ -197,6 +200,10 @@ class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
   shell::CheckedRow CheckedLine(size_t i) override {
     ClearUntouchedResults(s_.buckling);
     const std::string refused = LoadPanelDatabaseRow(s_, db_, static_cast<int16_t>(i));
+    // A profile not found: its comment in the file, the profile in the note.
+    if (!db_.dbProfileNotFound[i].empty()) {
+      throw shell::BatchRowRefused(refused, std::string(shell::kProfileNotFoundNote) + db_.dbProfileNotFound[i]);
+    }
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
     shell::RequireCalculated(s_.run.lastCalculation);
     return {FormatBatchResultLine(s_), shell::UnmadeCheckComment(s_.run.lastCalculation)};

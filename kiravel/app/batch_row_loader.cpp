@@ -66,9 +66,12 @@ namespace {
 void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
   PanelCase& c = s.panel;
   CopyBatchRowToCase(c, s.materials, db, i);
-  // A row without a known profile keeps the case's stiffener; it is not calculated.
-  if (db.dbStiffenerType[i] == kUnknownProfile) return;
   c.stiffenerType = db.dbStiffenerType[i];
+  // A profile that no table or code gives is the case's as typed: it is
+  // not calculated, and no table row or dimensions of another row stand
+  // for it.
+  c.stiffenerNotFound = db.dbProfileNotFound[i];
+  if (!c.stiffenerNotFound.empty()) return;
 
   StiffenerProfile& p = s.stiffener;
   const auto builtUp = [&](BuiltUpDims& dims) {
@@ -167,13 +170,13 @@ void RunBatchRowChecks(PanelState& s) {
 }  // namespace
 
 std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
-  if (db.dbStiffenerType[i] == kUnknownProfile) return std::string(shell::kProfileNotFoundComment);
+  if (!db.dbProfileNotFound[i].empty()) return std::string(shell::kProfileNotFoundComment);
   return BatchRowInputCheck(db, i).Comment();
 }
 
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i) {
   shell::InputRangeCheck check;
-  if (db.dbStiffenerType[i] == kUnknownProfile) return check;
+  if (!db.dbProfileNotFound[i].empty()) return check;
   // The design method and z* are chosen by whole numbers as the loader rounds them.
   shell::CheckBatchLeadColumns(check, shell::BatchChoice(db.dbDesignMethod[i]), db.dbUfa[i], db.dbFyp[i], db.dbFys[i],
                                db.dbE[i], db.dbGm[i], shell::BatchChoice(db.dbOptimizeZstar[i]));

@@ -74,6 +74,7 @@ class PanelFiles : public shell::CaseFileProgram {
     }
   }
   void Write(std::string& path) override { SavePanelFile(s_, path); }
+  std::string WhyNoFileHoldsTheCase() const override { return CaseFileCannotHoldText(s_.panel); }
   // A batch input or result file: the database window's current file, its
   // result file, or any file with a batch extension.
   bool IsBatchFile(const std::string& path) const override {

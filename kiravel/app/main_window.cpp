@@ -109,8 +109,7 @@ void kiravel::ConnectHandlers() {
   connect(Command7, &QPushButton::clicked, this, [this] { StiffenerCurveClick(); });
   connect(Command6, &QPushButton::clicked, this, [this] { PlateCurveClick(); });
   connect(Command4, &QPushButton::clicked, this, [this] { PlateStiffenerCurveClick(); });
-  connect(cmdpic, &QPushButton::clicked, this,
-          [this] { section::ShowStiffenerDialog(stiffenerHost_->dialogs(), *stiffenerHost_); });
+  connect(cmdpic, &QPushButton::clicked, this, [this] { ProfileButtonClick(); });
 
   OnCommand(mnunew, [this] { FileNew(*this); });
   OnCommand(mnuopen, [this] { FileOpen(*this); });
@@ -486,6 +485,11 @@ void kiravel::ChooseStiffenerType(int16_t typeCode) {
   state_.panel.stiffenerType = typeCode;
   // The stiffener dialog of the type recalculates when it activates.
   stiffenerHost_->dialogs().Show(typeCode);
+}
+
+void kiravel::ProfileButtonClick() {
+  if (stiffenerHost_->dialogs().Show(state_.panel.stiffenerType) != nullptr) return;
+  shell::PopUpProfileMenu(profileMenuHook, mnustiff, cmdpic->mapToGlobal(QPoint(0, cmdpic->height())));
 }
 
 // ---------------------------------------------------------- popup, Enter keys

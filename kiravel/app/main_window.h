@@ -326,6 +326,9 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   void DeformationClick(bool ticked);
   void PressureSignClick();
   void ChooseStiffenerType(int16_t typeCode);
+  // The profile button: the dialog of the case's stiffener type; for a
+  // profile code the program does not know (a batch row's), the profile menu.
+  void ProfileButtonClick();
 
   // Commands (panel_commands.cpp).
   // Computes the plate or the stiffener capacity curve; a curve that cannot be

@@ -43,7 +43,11 @@ float PanelStiffenerMember::ParseNumber(PanelState& s, std::string& text) {
   return shell::ParseNumber(text, s.run.decimalProbe);
 }
 
-void PanelStiffenerMember::MakeCurrent(PanelState& s, int16_t typeCode) { SetCurrentPanelStiffener(s, typeCode); }
+void PanelStiffenerMember::MakeCurrent(PanelState& s, int16_t typeCode) {
+  // The dialog's profile becomes the case's, in place of one that no table gave.
+  s.panel.stiffenerNotFound.clear();
+  SetCurrentPanelStiffener(s, typeCode);
+}
 
 void PanelStiffenerMember::Recalculate(PanelState& s) { RecalculatePanel(s); }
 

@@ -8,6 +8,8 @@
 #include "kiravel/engine/panel_view.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/batch_run.h"
+#include "shell/calculation_outcome.h"
 
 namespace kiravel {
 namespace {
@@ -32,10 +34,18 @@ void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode) {
   section::SetStiffenerDimensions(s.stiffener, typeCode, s.tables, StiffenerSourceOf(c));
   s.view->ShowStiffenerProfile(section::StiffenerProfileText(s.stiffener, typeCode),
                                section::StiffenerPictureName(typeCode));
-  section::CheckBuiltUpDimensions(typeCode, StiffenerSourceOf(c));
-  section::ComputeStiffenerSectionProperties(s.stiffener, typeCode);
+  section::ComputeStiffenerSection(s.stiffener, typeCode, StiffenerSourceOf(c));
   // fys follows the new governing thickness.
   LookUpFys(s, c.fysMatIndex);
+}
+
+void RequireKnownStiffener(const PanelCase& c) {
+  if (!c.stiffenerNotFound.empty()) throw shell::InputRefused(std::string(shell::kProfileNotFoundComment));
+}
+
+std::string PanelStiffenerText(const PanelCase& c, const StiffenerProfile& p, bool asHeld) {
+  if (!c.stiffenerNotFound.empty()) return c.stiffenerNotFound;
+  return section::StiffenerProfileText(p, c.stiffenerType, asHeld);
 }
 
 void LookUpFyp(PanelState& s, double materialRow) {

@@ -43,6 +43,7 @@ void NewFileDefaults(PanelState& s) {
   c.tau1 = 40.0f;
   c.p1 = 0.03;  // double precision, unlike a typed pressure
   c.stiffenerType = section::LTable;
+  c.stiffenerNotFound.clear();
   c.stiffenerBfRow = 10;
   c.stiffenerLRow = 0;
   c.stiffenerTRow = 0;

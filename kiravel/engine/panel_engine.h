@@ -26,6 +26,13 @@ void CorrectPanelInput(PanelState& s);
 // stiffener takes its dimensions from them.
 section::StiffenerSource StiffenerSourceOf(const PanelCase& c);
 void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode);
+// A case whose stiffener no table or code gives (stiffenerNotFound) is never
+// calculated: raises shell::InputRefused with "Calc Error, profile not found".
+void RequireKnownStiffener(const PanelCase& c);
+// The name of the case's stiffener as the main window's label shows it (the
+// page's asHeld): the profile as its row names it where no table or code
+// gives one.
+std::string PanelStiffenerText(const PanelCase& c, const StiffenerProfile& p, bool asHeld = false);
 void LookUpFyp(PanelState& s, double materialRow);
 void LookUpFys(PanelState& s, double materialRow);
 

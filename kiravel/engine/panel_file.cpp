@@ -61,6 +61,15 @@ struct Record {
   StiffenerProfile p;
 };
 
+// The case and the stiffener that a reader starts from. A file holds a
+// stiffener of its type: nothing of a batch row's profile that no table
+// gives reaches the case read.
+Record StartRecord(const PanelState& s) {
+  Record r{s.panel, s.stiffener};
+  r.c.stiffenerNotFound.clear();
+  return r;
+}
+
 struct Skipped {};
 
 using Slot = std::variant<Skipped, std::string PanelCase::*, int16_t PanelCase::*, float PanelCase::*,
@@ -442,11 +451,23 @@ constexpr size_t kZemliPressureItem = 34;
 
 }  // namespace
 
+std::string CaseFileCannotHoldText(const PanelCase& c) {
+  if (c.stiffenerNotFound.empty()) return {};
+  return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
+         " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
+         "Choose the stiffener, then save.";
+}
+
 void SavePanelFile(PanelState& s, std::string& path) {
   std::string target = path;
   if (!ReplaceAll(target, ".huxt", ".kirv")) ReplaceAll(target, ".zemli", ".kirv");
   path = target;
 
+  // The file has no line for a profile that no table or code gives: written
+  // as the stiffener type of the row, it would open as another profile.
+  if (!s.panel.stiffenerNotFound.empty()) {
+    throw platform::NamedCause(ErrorCode::InvalidCall, CaseFileCannotHoldText(s.panel));
+  }
   const Record r{s.panel, s.stiffener};
   platform::OutputFile out(target);
   out.WriteLine(std::to_string(kCurrentVersion));
@@ -458,7 +479,7 @@ void SavePanelFile(PanelState& s, std::string& path) {
 
 void ReadPanelFile(PanelState& s, const std::string& path) {
   platform::InputFile in(path);
-  Record r{s.panel, s.stiffener};
+  Record r = StartRecord(s);
 
   size_t lineNumber = 1;
   const auto readLine = [&](auto read) {
@@ -504,7 +525,7 @@ void ReadPanelFile(PanelState& s, const std::string& path) {
 
 void ImportHuxtaneFile(PanelState& s, const std::string& path) {
   platform::InputFile in(path);
-  Record r{s.panel, s.stiffener};
+  Record r = StartRecord(s);
   ReadItems(in, r, HuxtaneItems(), kHuxtanePressureItem);
   CheckIndexes(s, r.c);
 
@@ -524,7 +545,7 @@ void ImportHuxtaneFile(PanelState& s, const std::string& path) {
 
 void ImportZemliFile(PanelState& s, const std::string& path) {
   platform::InputFile in(path);
-  Record r{s.panel, s.stiffener};
+  Record r = StartRecord(s);
   ReadItems(in, r, ZemliItems(), kZemliPressureItem);
   CheckIndexes(s, r.c);
 

@@ -18,6 +18,12 @@ namespace kiravel {
 // DeviceIOError.
 void SavePanelFile(PanelState& s, std::string& path);
 
+// Why no case file can hold the case (a stiffener that no table or code
+// gives), for the box that the save shows instead; empty when one can.
+// SavePanelFile refuses such a case with this text (InvalidCall) before it
+// writes anything.
+std::string CaseFileCannotHoldText(const PanelCase& c);
+
 // Reads a .kirv file of any version into the case; sets currentFile, the
 // caption, the table rows and checkMode. The case changes only when the whole
 // file has been read: a missing file raises FileNotFound, a value that is no

@@ -63,6 +63,12 @@ struct PanelCase {
   double lkc = 0, lks = 0, mcs = 0;
   float mcf = 0, msf = 0;
   int16_t stiffenerType = 0;
+  // A stiffener that no table or code gives, as its batch row names it ("ZZ
+  // 400x30", "LR 251x90x10.5x15"); empty for every other case. Such a case is
+  // refused for its profile (stiffenerType is the row's code, or -1 for a
+  // code the program does not know): never calculated, named as typed by the
+  // label and the page, and held by no case file.
+  std::string stiffenerNotFound;
   int16_t stiffenerLRow = 0, stiffenerTRow = 0, stiffenerFbRow = 0, stiffenerBfRow = 0;
   BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
       stiffenerUspDims, stiffenerIbDims;

@@ -12,6 +12,8 @@ namespace {
 
 void RunPanelChain(PanelState& s) {
   s.run.calcError.clear();
+  // Nothing of the case is calculated with a stiffener it does not hold.
+  RequireKnownStiffener(s.panel);
   CorrectPanelInput(s);
   // The sketch draws the case's input: it shows the case also when a check
   // below refuses it, never the loads of the case before.
@@ -87,6 +89,7 @@ void RecalculatePanel(PanelState& s) {
 }
 
 void RecalculatePanelQuietly(PanelState& s) {
+  RequireKnownStiffener(s.panel);
   s.run.calcError.clear();
   s.run.lastCalculation.ClearNotices();
   CorrectPanelInput(s);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "section/stiffener_profile.h"
@@ -298,8 +299,8 @@ std::string GeometryLine(const PanelCase& c) {
 
 std::string ProfileText(const PanelState& s) {
   const int16_t type = s.panel.stiffenerType;
-  if (type < section::LTable || type > section::IBuiltUp) return "";
-  return section::StiffenerProfileText(s.stiffener, type);
+  if (s.panel.stiffenerNotFound.empty() && (type < section::LTable || type > section::IBuiltUp)) return "";
+  return PanelStiffenerText(s.panel, s.stiffener);
 }
 
 }  // namespace

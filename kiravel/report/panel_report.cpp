@@ -246,7 +246,9 @@ class PanelReport {
     g_.SetUnderline(true);
     g_.Print("Stiffener:");
     Emphasis(false);
-    g_.PrintLine(ReportDesignation(s_.stiffener, c_.stiffenerType));
+    // A stiffener that no table gives is named as its row names it.
+    g_.PrintLine(c_.stiffenerNotFound.empty() ? ReportDesignation(s_.stiffener, c_.stiffenerType)
+                                              : "  " + c_.stiffenerNotFound);
     stiffenerRow_ = static_cast<float>(reportRow_);
   }
 

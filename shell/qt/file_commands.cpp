@@ -44,6 +44,15 @@ void WriteCaseFile(CaseFileProgram& p, std::string& path) {
   p.CaseMatchesFile();
 }
 
+// A case that no file can hold is told, and nothing is saved: no dialog, no
+// file, the current file and the caption as they were.
+bool RefusedAsNoFileHoldsIt(CaseFileProgram& p) {
+  const std::string why = p.WhyNoFileHoldsTheCase();
+  if (why.empty()) return false;
+  Warn(p, Text(why));
+  return true;
+}
+
 // A case written: the caption names its file, then one box names the
 // letters the file holds as "?".
 void ShowSaved(CaseFileProgram& p, const std::string& path) {
@@ -184,6 +193,7 @@ void FileOpenRecent(CaseFileProgram& p, int k, const QAction& entry) {
 
 void FileSave(CaseFileProgram& p) {
   p.TakeProjectTexts();
+  if (RefusedAsNoFileHoldsIt(p)) return;
 
   // A batch row is never written over the file it did not come from unasked.
   if (p.currentFile() != kNewFile && !p.IsBatchFile(p.currentFile()) && !p.CaseFromBatch()) {
@@ -222,6 +232,7 @@ void FileSave(CaseFileProgram& p) {
 
 void FileSaveAs(CaseFileProgram& p) {
   p.TakeProjectTexts();
+  if (RefusedAsNoFileHoldsIt(p)) return;
 
   platform::FileDialogResult chosen;
   try {

@@ -71,6 +71,10 @@ class CaseFileProgram {
   // Whether File > Save's dialog (a case without a file) asks before it
   // replaces an existing file, as Save As always does.
   virtual bool saveAsksBeforeReplacing() const { return false; }
+  // Why no file of the program can hold the case (Write would refuse it):
+  // Save and Save As show it in a box in place of their dialog and change
+  // nothing. Empty when a file can hold the case.
+  virtual std::string WhyNoFileHoldsTheCase() const { return {}; }
 };
 
 void FileOpen(CaseFileProgram& program);

@@ -54,6 +54,11 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 }
 
 void ShowPictureOnButton(QAbstractButton* button, std::string_view picture) {
+  if (picture.empty()) {
+    // No picture: none of what the button showed before stays.
+    button->setIcon(QIcon());
+    return;
+  }
   const QImage image = platform::StoredPicture(picture);
   if (image.isNull()) return;
   button->setIcon(QIcon(QPixmap::fromImage(image)));

@@ -29,7 +29,7 @@ void FocusNamed(const QWidget* window, std::string_view name);
 QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap pixmap);
 
 // The stored picture of that name as the button's icon (nothing when the
-// store has none).
+// store has none); an empty name leaves the button without a picture.
 void ShowPictureOnButton(QAbstractButton* button, std::string_view picture);
 
 // True for a right-button release over a control that carries the profile

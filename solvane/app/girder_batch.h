@@ -80,7 +80,7 @@ std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw);
 inline constexpr std::string_view kGirderYieldMark = " Yield";
 inline constexpr std::string_view kErrorInCalculationComment = "Calc Error, Error in calculation";
 // The lead of the note of a row whose profile is in no table.
-inline constexpr std::string_view kProfileNotFoundNote = "Profile not found: ";
+using shell::kProfileNotFoundNote;
 
 // "Profile not found: " with the row's code and dimensions, or empty.
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);

@@ -103,7 +103,7 @@ std::vector<std::string> PanelColumns(const QTemporaryDir& dir) {
   };
   kiravel::PanelState s;
   kiravel::BatchDatabase db;
-  kiravel::ReadPanelDatabase(s, db, BatchFile(dir, "range.kirvi", {row("1"), row("-1")}), kiravel::ProfileNotes::Keep);
+  kiravel::ReadPanelDatabase(s, db, BatchFile(dir, "range.kirvi", {row("1"), row("-1")}));
   return NamedColumns({kiravel::BatchRowInputError(db, 0), kiravel::BatchRowInputError(db, 1)});
 }
 
@@ -141,16 +141,15 @@ const BatchHelp kPages[] = {
     {"panel", "kiravel-help/batch.html",
      [](const QTemporaryDir& dir) {
        return Join({{std::string(shell::kNoValue), std::string(shell::kCalcOk), std::string(shell::kSigyStressTooHigh),
-                     std::string(shell::kProfileNotFoundComment), std::string(shell::kInputOutOfRangeLead),
-                     std::string(kiravel::kBatchYieldMark),
-                     std::string(shell::TrimBlanks(kiravel::kProfileNotFound))},
+                     std::string(shell::kProfileNotFoundComment), std::string(shell::kProfileNotFoundNote),
+                     std::string(shell::kInputOutOfRangeLead), std::string(kiravel::kBatchYieldMark)},
                     CalcErrors(shell::kCalcErrorLead), PanelColumns(dir)});
      }},
     {"girder", "solvane-help/batch.html",
      [](const QTemporaryDir& dir) {
        return Join({{std::string(shell::kNoValue), std::string(shell::kCalcOk), std::string(shell::kSigyStressTooHigh),
                      std::string(solvane::kErrorInCalculationComment), std::string(shell::kProfileNotFoundComment),
-                     std::string(solvane::kProfileNotFoundNote), std::string(shell::kInputOutOfRangeLead),
+                     std::string(shell::kProfileNotFoundNote), std::string(shell::kInputOutOfRangeLead),
                      std::string(solvane::kGirderYieldMark)},
                     CalcErrors(shell::kCalcErrorLead), GirderColumns(dir)});
      }},

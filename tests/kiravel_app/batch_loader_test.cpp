@@ -60,14 +60,38 @@ TEST_F(BatchLoaderTest, AngleFromTheTableTakesTheTableRowsDimensions) {
   Load({Row({{16, "LR"}, {17, "250x90x10.5x99"}}), Row({{16, "LR"}, {17, "251x91x10x12"}})});
   EXPECT_EQ(s.panel.stiffenerType, section::LTable);
   EXPECT_EQ(s.panel.stiffenerLRow, 2);
+  EXPECT_EQ(s.panel.stiffenerNotFound, "");
   EXPECT_DOUBLE_EQ(s.stiffener.tf, 15);  // the table's, not the row's 99
-  LoadPanelDatabaseRow(s, db, 1);
-  // No table row matches: row 0 with its own dimensions.
-  EXPECT_EQ(s.panel.stiffenerLRow, 0);
-  EXPECT_DOUBLE_EQ(s.stiffener.H, 200);
-  EXPECT_DOUBLE_EQ(s.stiffener.B, 90);
-  EXPECT_DOUBLE_EQ(s.stiffener.tw, 9);
-  EXPECT_DOUBLE_EQ(s.stiffener.tf, 12);
+}
+
+// An L that no table row holds was calculated as the table's first row, L
+// 200x90x9x12, and written "Calc OK"; a code that is none of the batch codes
+// kept the stiffener of the row before for the window, its page and its file.
+// The row is the case with its profile as typed, refused for it by the
+// loader and by every later calculation of the case, until the user chooses
+// a stiffener.
+TEST_F(BatchLoaderTest, ProfileThatNoTableOrCodeGivesIsTheCaseAsTypedAndNeverCalculated) {
+  Load({Row({{16, "FB"}, {17, "250x15"}}), Row({{16, "LR"}, {17, "251x91x10x12"}}), Row({{16, "ZZ"}, {17, "400x30"}}),
+        Row({{16, "BF"}, {17, "241x10"}})});
+  const struct {
+    int16_t row;
+    int16_t type;
+    const char* typed;
+  } cases[] = {{1, section::LTable, "LR 251x91x10x12"}, {2, kUnknownProfile, "ZZ 400x30"},
+               {3, section::BulbFlat, "BF 241x10"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LoadPanelDatabaseRow(s, db, 0);  // the flat bar, calculated
+    ASSERT_FALSE(s.run.lastCalculation.failed());
+    EXPECT_EQ(LoadPanelDatabaseRow(s, db, c.row), "Calc Error, profile not found");
+    EXPECT_EQ(s.panel.stiffenerType, c.type);
+    EXPECT_EQ(s.panel.stiffenerNotFound, c.typed);
+    EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - Calc Error, profile not found");
+    // Another input changes: the case is still not calculated.
+    s.panel.t = 16;
+    RecalculatePanel(s);
+    EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - Calc Error, profile not found");
+  }
 }
 
 TEST_F(BatchLoaderTest, BulbFlatTakesItsBulbFromTheTable) {
@@ -170,7 +194,6 @@ TEST_F(BatchLoaderTest, BatchRunShowsTheWindowOnceAtTheEnd) {
 
 // A row that failed ended the file there, and every row after it was lost.
 TEST_F(BatchLoaderTest, RowThatFailsIsCommentedAndTheRunGoesOn) {
-  s.panel.stiffenerBfRow = 99;  // an unknown bulb flat falls back to a row beyond the table
   ReadBatch(CrLfLines({"% first", Row({{1, "ok"}}), Row({{1, "shear"}, {28, "9000"}}),
                        Row({{1, "table"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "gm"}, {7, "-1"}}),
                        Row({{1, "after"}}), "End"}));
@@ -181,8 +204,9 @@ TEST_F(BatchLoaderTest, RowThatFailsIsCommentedAndTheRunGoesOn) {
     size_t line;
     const char* ident;
     const char* comment;
+    const char* note = nullptr;  // the comment unless given
   } failed[] = {{3, "shear", "Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa"},
-                {4, "table", "Calc Error, Subscript out of range"},
+                {4, "table", "Calc Error, profile not found", "Profile not found: BF 245x10"},
                 {5, "gm", "Calc Error, input out of range: Materialfactor"}};
   std::vector<std::string> expectedNotes;
   for (const auto& f : failed) {
@@ -192,7 +216,8 @@ TEST_F(BatchLoaderTest, RowThatFailsIsCommentedAndTheRunGoesOn) {
     EXPECT_EQ(columns[20], "700") << f.ident;  // the input columns as the row gives them
     for (size_t k = 29; k < 67; ++k) EXPECT_EQ(columns[k], " - ") << f.ident << " column " << k + 1;
     EXPECT_EQ(columns[67], f.comment);
-    expectedNotes.push_back("line " + std::to_string(f.line) + ", " + f.ident + ": " + f.comment);
+    expectedNotes.push_back("line " + std::to_string(f.line) + ", " + f.ident + ": " +
+                            (f.note != nullptr ? f.note : f.comment));
   }
   EXPECT_EQ(Columns(lines[6])[67], "Calc OK");
   EXPECT_EQ(notes.lines(), expectedNotes);

@@ -192,44 +192,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileCase{"IG", "IG", "300x150x10x15x99", section::IBuiltUp, {300, 150, -1, 10, 15, -1}}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(BatchTest, UnknownProfileCodeMarksTheRowAndSetsNoDimensions) {
-  ReadBatch(CrLfLines({Row({{16, "IG"}, {17, "300x150x10x15"}}), "End"}));
-  // Codes are compared exactly: "lr" and " LR" match nothing, whatever field 17 holds.
-  ReadBatch(CrLfLines({Row({{16, "lr"}, {17, "not dimensions"}}), Row({{16, " LR"}, {17, "250x90x10.5x15"}}), "End"}));
-  // The rows are marked, so that neither is calculated with an earlier profile.
-  EXPECT_EQ(db.dbStiffenerType[0], kUnknownProfile);
-  EXPECT_FLOAT_EQ(db.dbStiffenerH[0], 300);
-  EXPECT_EQ(db.dbStiffenerType[1], kUnknownProfile);
-  EXPECT_FLOAT_EQ(db.dbStiffenerH[1], 0);
-  EXPECT_EQ(BatchRowInputError(db, 0), "Calc Error, profile not found");
-}
-
-TEST_F(BatchTest, AngleTableRowIsFoundWithoutTf) {
+TEST_F(BatchTest, AngleAndBulbFlatTableRowsAreFoundWithoutTf) {
   ReadBatch(CrLfLines({Row({{16, "LR"}, {17, "250x90x10.5x99"}}), Row({{16, "LR"}, {17, "400x120x11.5x23"}}),
-                       Row({{16, "LR"}, {17, "251x90x10.5x15"}}), "End"}));
+                       Row({{16, "BF"}, {17, "240x10"}}), "End"}));
   EXPECT_EQ(db.dbStiffenerLRow[0], 2);
   EXPECT_EQ(db.dbStiffenerLRow[1], 10);
-  EXPECT_EQ(db.dbStiffenerLRow[2], 0);  // no row matches: row 0, silently
+  EXPECT_EQ(db.dbStiffenerBfRow[2], 22);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(BatchRowInputError(db, i), "") << i;
   EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(BatchTest, BulbFlatRowIsFoundOrTheCaseRowKeptWithOneMessageForTheFile) {
-  s.panel.stiffenerBfRow = 7;
-  ReadBatch(CrLfLines({Row({{16, "BF"}, {17, "240x10"}}), Row({{1, "B-2"}, {16, "BF"}, {17, "245x10"}}),
-                       "% bulbs", Row({{1, ""}, {16, "BF"}, {17, "250x11"}}), "End"}));
-  EXPECT_EQ(db.dbStiffenerBfRow[0], 22);
-  EXPECT_EQ(db.dbStiffenerBfRow[1], 7);
-  EXPECT_EQ(db.dbStiffenerBfRow[3], 7);
-  // One box after the read, each row that was not found named in it.
-  ASSERT_EQ(view.messages.size(), 1u);
-  EXPECT_EQ(view.messages[0].first,
-            " Profile not found, program choo default \nline 2, B-2: BF245x10\nline 4: BF250x11");
-  EXPECT_EQ(view.messages[0].second, MessageIcon::None);
-  // Kept for the caller: nothing shown.
-  view.messages.clear();
-  ReadPanelDatabase(s, db, folder.File("case.kirvi"), ProfileNotes::Keep);
+// An LR whose dimensions no row of the L table has was calculated as the
+// table's first row, a BF that the bulb-flat table does not hold with the
+// bulb flat the case held before: each written "Calc OK". Such a row, and one
+// whose code is none of the batch codes, is marked with its profile as typed
+// and sets no table row, so that it is never calculated with another
+// profile, of an earlier row, file or case.
+TEST_F(BatchTest, ProfileThatNoTableOrCodeGivesMarksTheRowAsTyped) {
+  ReadBatch(CrLfLines({Row({{16, "IG"}, {17, "300x150x10x15"}}), "End"}));
+  struct Case {
+    const char* code;
+    const char* dims;
+    int16_t type;
+    const char* notFound;  // as a note names the profile
+    const char* typed;     // the profile column of a code that gives no profile
+  };
+  const Case cases[] = {
+      // Codes are compared exactly: "lr" and " LR" match nothing, whatever field 17 holds.
+      {"lr", "not dimensions", kUnknownProfile, "lr not dimensions", "lrnot dimensions"},
+      {" LR", "250x90x10.5x15", kUnknownProfile, " LR 250x90x10.5x15", " LR250x90x10.5x15"},
+      {"ZZ", "", kUnknownProfile, "ZZ (no dimensions)", "ZZ"},
+      {"", "", kUnknownProfile, "Profile empty", ""},
+      {"LR", "251x90x10.5x15", section::LTable, "LR 251x90x10.5x15", ""},
+      {"BF", "245x10", section::BulbFlat, "BF 245x10", ""},
+  };
+  std::vector<std::string> rows;
+  for (const Case& c : cases) rows.push_back(Row({{16, c.code}, {17, c.dims}}));
+  rows.push_back("End");
+  ReadBatch(CrLfLines(rows));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.notFound);
+    EXPECT_EQ(db.dbStiffenerType[i], c.type);
+    EXPECT_EQ(db.dbProfileNotFound[i], c.notFound);
+    EXPECT_EQ(db.dbStiffenerText[i], c.typed);
+    EXPECT_EQ(BatchRowInputError(db, i), "Calc Error, profile not found");
+  }
+  EXPECT_FLOAT_EQ(db.dbStiffenerH[0], 300);  // no dimensions set
   EXPECT_TRUE(view.messages.empty());
-  EXPECT_EQ(db.dbProfileNotes.size(), 2u);
+  // A row found again where the earlier file's was not.
+  ReadBatch(CrLfLines({Row({{16, "BF"}, {17, "240x10"}}), "End"}));
+  EXPECT_EQ(db.dbProfileNotFound[0], "");
+  EXPECT_EQ(db.dbStiffenerText[0], "");
 }
 
 TEST_F(BatchTest, LinesEndWithCrLfCrOrLf) {

@@ -16,6 +16,8 @@
 
 #include "batch_test_support.h"
 #include "kiravel/app/main_window.h"
+#include "kiravel/app/stiffener_host.h"
+#include "section/qt/stiffener_dialog.h"
 #include "shell_qt/batch_row_save_case.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "kiravel/app/panel_database_window.h"
@@ -262,12 +264,11 @@ TEST_F(DatabaseWindowTest, FileWithoutDataRowsLoadsNothing) {
 // A failing row ended the run there, and the message named no row.
 TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
   DatabaseWindow* window = Show();
-  // An unknown bulb flat falls back to the case's row, here one beyond the table.
-  s.panel.stiffenerBfRow = 99;
-  WriteBytes(folder.File("bad.kirvi"),
-             CrLfLines({Row({{1, "B1"}, {16, "BF"}, {17, "245x10"}}), Row({{1, "after"}}), "End"}));
+  WriteBytes(folder.File("bad.kirvi"), CrLfLines({Row({{1, "B1"}, {28, "9000"}}), Row({{1, "after"}}), "End"}));
   Open(window, folder.File("bad.kirvi"));
-  const QString failure = "line 1, B1: Calc Error, Subscript out of range";
+  const std::string comment =
+      "Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
+  const QString failure = Q("line 1, B1: " + comment);
   // The file was read: the row failed, told as its result line tells it.
   EXPECT_EQ(messages.texts(), QStringList({failure}));
   // The file is listed all the same; its run writes every row and lists the
@@ -278,7 +279,7 @@ TEST_F(DatabaseWindowTest, RowThatCannotBeLoadedIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(messages.texts(), QStringList({failure}));
   const std::string written = ReadBytes(folder.File("bad.kirvo"));
   EXPECT_EQ(LineCount(written), 3u);
-  EXPECT_NE(written.find("\tCalc Error, Subscript out of range\r\n"), std::string::npos);
+  EXPECT_NE(written.find("\t" + comment + "\r\n"), std::string::npos);
   EXPECT_NE(written.find("\tafter\t"), std::string::npos);
   EXPECT_EQ(window->outputfile->text(), Q(folder.File("bad.kirvo")));
 }
@@ -343,14 +344,56 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   };
   p.failingRow = Row({{1, "L-102"}, {28, "9000"}});
   p.failingBox = "line 3, L-102: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
-  p.refusedSectionRow = Row({{1, "B-9"}, {16, "TG"}, {17, "10x90x14x20"}});
-  p.refusedSectionText = "10x90x14.0x20.0";
+  const std::string flatBar = Row({{1, "B-10"}, {16, "FB"}, {17, "250x15"}});
+  const std::string nothingSaved = " is in no profile table, and a case file holds only a stiffener of a table or a "
+                                   "built-up one. Choose the stiffener, then save.";
+  p.refusedSections = {
+      {"a built-up T lower than its flange", "", Row({{1, "B-9"}, {16, "TG"}, {17, "10x90x14x20"}}),
+       "10x90x14.0x20.0", "", ""},
+      // Its file held the area of the flat bar before it.
+      {"a built-up T refused for its material factor", flatBar,
+       Row({{1, "B-11"}, {7, "-1"}, {16, "TG"}, {17, "250x90x14x20"}}), "T 250x90x14.0x20.0", "Fb 250x15.0", ""},
+      {"a profile code that the program does not know", flatBar, Row({{1, "B-12"}, {16, "ZZ"}, {17, "400x30"}}),
+       "ZZ 400x30", "Fb 250x15.0", "Nothing was saved: the stiffener ZZ 400x30" + nothingSaved},
+      {"an L that no table row holds", Row({{1, "B-13"}, {16, "LR"}, {17, "250x90x10.5x15"}}),
+       Row({{1, "B-14"}, {16, "LR"}, {17, "251x90x10.5x15"}}), "LR 251x90x10.5x15", "L 250x90x10.5x15.0",
+       "Nothing was saved: the stiffener LR 251x90x10.5x15" + nothingSaved},
+      {"a bulb flat that no table row holds", Row({{1, "B-15"}, {16, "BF"}, {17, "240x10"}}),
+       Row({{1, "B-16"}, {16, "BF"}, {17, "241x10"}}), "BF 241x10", "BF 240x10.0",
+       "Nothing was saved: the stiffener BF 241x10" + nothingSaved},
+  };
+  p.sectionFileLines = {36, 37, 38, 39, 40, 41, 42, 43};  // As, H, B, tw, tf, r, c, a
   p.profileLabel = [](QWidget* w) { return static_cast<kiravel*>(w)->stiffprof->text(); };
   // The pressure on the stiffener side, Sigy in tension, z* optimised.
   p.otherLoadsRow = Row({{1, "B-3"}, {8, "1"}, {26, "30"}, {27, "30"}, {29, "-0.05"}});
   p.sketchShown = [](QWidget* w) { return static_cast<kiravel*>(w)->pic21->image(); };
   p.redrawSketch = [](QWidget* w) { static_cast<kiravel*>(w)->RedrawPanelSketch(); };
   p.refusedRowRecommendedLk = "";  // a result of the stiffener's check
+  p.chooseStiffener = [](QWidget* w) {
+    auto* window = static_cast<kiravel*>(w);
+    // The profile button: the dialog of the row's type, the profile menu for
+    // a code the program does not know.
+    bool menu = false;
+    window->profileMenuHook = [&](const QPoint&) { menu = true; };
+    window->cmdpic->click();
+    window->profileMenuHook = nullptr;
+    for (int16_t type = 0; type <= section::IBuiltUp; ++type) {
+      if (section::StiffenerDialog* shown = window->stiffenerHost().dialogs().Loaded(type)) {
+        EXPECT_FALSE(menu);
+        EXPECT_EQ(type, window->state().panel.stiffenerType);
+        shown->close();
+        QCoreApplication::processEvents();
+        menu = true;
+      }
+    }
+    EXPECT_TRUE(menu) << "the button showed nothing";
+    window->mnustiff->actions()[section::FlatbarBuiltUp]->trigger();
+    section::StiffenerDialog* dialog = window->stiffenerHost().dialogs().Loaded(section::FlatbarBuiltUp);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->close();
+    QCoreApplication::processEvents();
+  };
   // The shipped row L-101 with each kind of refusal.
   const std::string l101 = shell::testing::ShippedRow("dummy.kirvi", "L-101");
   const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(l101, fields); };
@@ -359,6 +402,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       {"a built-up T lower than its flange", with({{16, "TG"}, {17, "10x90x14x20"}}),
        with({{16, "TG"}, {17, "250x90x14x20"}})},
       {"a profile no code gives", with({{16, "XX"}}), l101},
+      {"a code in small letters", with({{16, "lr"}}), l101},
+      {"an L that no table row holds", with({{17, "251x90x10.5x15"}}), l101},
+      {"a bulb flat that no table row holds", with({{16, "BF"}, {17, "241x10"}}), with({{16, "BF"}, {17, "240x10"}})},
       {"design method 2", with({{2, "2"}}), l101},
       {"usage factor 3.0", with({{3, "3"}}), l101},
       {"E 0", with({{6, "0"}}), l101},
@@ -390,7 +436,7 @@ TEST(PanelBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
   shell::testing::RunRefusedRowPairsCase(PanelBatchRowProgram());
 }
 
-TEST(PanelBatchRow, ARefusedSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
+TEST(PanelBatchRow, ARefusedRowsSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
   shell::testing::RunRefusedSectionCase(PanelBatchRowProgram());
 }
 

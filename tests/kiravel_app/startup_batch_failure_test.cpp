@@ -91,16 +91,21 @@ TEST(PanelStartupBatch, TableOfImpossibleValuesStopsTheStartNamingTheRowAndTheVa
   shell::testing::RunImpossibleTableCases(PanelProgram(), {"lprof.dat", "DNVmat.dat"});
 }
 
-TEST_F(StartupBatchFailure, BulbFlatsNotFoundAreShownOnceAfterTheRun) {
+// A bulb flat that the table does not hold was checked with the one the
+// case held before, under " Profile not found, program choo default ": the
+// row is refused, and named as typed in the one box after the run.
+TEST_F(StartupBatchFailure, ProfilesNotFoundAreShownOnceAfterTheRun) {
   WriteBytes(File("dummy.kirvi"), CrLfLines({Row({{1, "B-1"}, {16, "BF"}, {17, "245x10"}}),
-                                             Row({{1, "B-2"}, {16, "BF"}, {17, "241x10"}}), "End"}));
+                                             Row({{1, "B-2"}, {16, "BF"}, {17, "241x10"}}),
+                                             Row({{1, "B-3"}, {16, "fb"}, {17, "250x15"}}), "End"}));
   const auto window = StartPanelProgram(folder.path());
   EXPECT_TRUE(messages.entries().empty());  // until the window shows the last row
   ASSERT_TRUE(ActivateWindow(window.get()));
   ASSERT_EQ(messages.entries().size(), 1u) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(messages.entries()[0].text.toStdString(),
-            " Profile not found, program choo default \nline 1, B-1: BF245x10\nline 2, B-2: BF241x10");
-  EXPECT_EQ(LineCount(ReadBytes(File("dummy.kirvo"))), 3u);  // written before the box
+            "line 1, B-1: Profile not found: BF 245x10\nline 2, B-2: Profile not found: BF 241x10\n"
+            "line 3, B-3: Profile not found: fb 250x15");
+  EXPECT_EQ(LineCount(ReadBytes(File("dummy.kirvo"))), 4u);  // written before the box
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kiravel/engine/panel_engine.h"
@@ -66,6 +68,10 @@ class PanelFileTest : public PanelTest {
     fs::remove_all(dir, ignored);
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
+  // A save over "case.kirv" (which holds "old bytes") that raises error: the
+  // file, the current file and the caption stay as they were, and no
+  // temporary file is left.
+  void ExpectSaveRaisesAndLeavesTheFile(int error);
 
   CaptionView view;
   fs::path dir;
@@ -448,17 +454,46 @@ TEST_F(PanelFileTest, SaveIntoAMissingFolderRaisesPathNotFoundAndKeepsTheCurrent
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
-TEST_F(PanelFileTest, SaveOverAWriteProtectedFileLeavesItIntact) {
+void PanelFileTest::ExpectSaveRaisesAndLeavesTheFile(int error) {
   const std::string path = Path("case.kirv");
-  WriteBytes(path, "old bytes\r\n");
-  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   s.run.currentFile = "previous.kirv";
   std::string chosen = path;
-  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), kPermissionDenied);
+  EXPECT_EQ(RunErrorOf([&] { SavePanelFile(s, chosen); }), error);
   EXPECT_EQ(FileBytes(path), "old bytes\r\n");
   EXPECT_EQ(s.run.currentFile, "previous.kirv");
   EXPECT_TRUE(view.captions.empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(PanelFileTest, SaveOverAWriteProtectedFileLeavesItIntact) {
+  const std::string path = Path("case.kirv");
+  WriteBytes(path, "old bytes\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ExpectSaveRaisesAndLeavesTheFile(kPermissionDenied);
+}
+
+// A batch row whose profile no table gives was saved as the stiffener of the
+// row before: a file that opened as a calculated case of a section nobody
+// entered. No file can hold such a stiffener: the save refuses it and writes
+// nothing; and no case read keeps it.
+TEST_F(PanelFileTest, AStiffenerThatNoTableGivesIsSavedByNoFileAndKeptByNoCaseRead) {
+  WriteBytes(Path("case.kirv"), "old bytes\r\n");
+  s.panel.stiffenerNotFound = "ZZ 400x30";
+  ExpectSaveRaisesAndLeavesTheFile(kInvalidCall);
+  EXPECT_NE(CaseFileCannotHoldText(s.panel).find("ZZ 400x30"), std::string::npos);
+
+  const fs::path fixtures = PanelFileFixtures();
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> readers = {
+      {"golden_220.kirv", [&](const std::string& file) { ReadPanelFile(s, file); }},
+      {"case.huxt", [&](const std::string& file) { ImportHuxtaneFile(s, file); }},
+      {"case.zemli", [&](const std::string& file) { ImportZemliFile(s, file); }}};
+  for (const auto& [file, read] : readers) {
+    SCOPED_TRACE(file);
+    s.panel.stiffenerNotFound = "ZZ 400x30";
+    read((fixtures / file).string());
+    EXPECT_EQ(s.panel.stiffenerNotFound, "");
+    EXPECT_EQ(CaseFileCannotHoldText(s.panel), "");
+  }
 }
 
 TEST_F(PanelFileTest, SaveOverAnExistingFileReplacesItWhole) {

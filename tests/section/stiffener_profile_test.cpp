@@ -277,6 +277,8 @@ TEST(StiffenerProfile, DegenerateProfilesStopWithARunError) {
 // the flanges are taken off) gave negative areas and usage factors that read
 // as a pass ("hw = -10.0 <= 588.0 OK", UF1s -3.12 green): the set-up step of
 // every program refuses it, naming why; one just able to exist is set up.
+// A refused section kept the area of the profile before it, which a saved
+// case then wrote beside its dimensions: it has no section properties.
 TEST(StiffenerProfile, ImpossibleBuiltUpSectionsAreRefusedNamingWhy) {
   platform::SetDecimalSeparator('.');
   struct Case {
@@ -319,6 +321,19 @@ TEST(StiffenerProfile, ImpossibleBuiltUpSectionsAreRefusedNamingWhy) {
     } catch (const platform::NamedCause& e) {
       EXPECT_EQ(e.what(), std::string(c.cause));
       EXPECT_EQ(platform::RunTimeErrorText(e, " "), c.cause) << "told by its cause alone";
+    }
+    // After a profile with a section: its dimensions, and none of that section.
+    StiffenerProfile p = StartProfile();
+    p.As = 2772;
+    p.weight = 21.76;
+    p.Aw = 1692;
+    p.centroid = 132.96;
+    p.Iy = 1.1589e7;
+    EXPECT_THROW(ComputeStiffenerProfile(p, c.code, ProfileTables(), source), platform::NamedCause);
+    EXPECT_EQ(p.H, c.dims.H);
+    EXPECT_EQ(p.tw, c.dims.tw);
+    for (const double property : {static_cast<double>(p.tGov), p.As, p.weight, p.Aw, p.Af, p.centroid, p.Iy, p.Iz}) {
+      EXPECT_EQ(property, 0);
     }
   }
 }

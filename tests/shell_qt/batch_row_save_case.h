@@ -100,12 +100,28 @@ struct BatchRowProgram {
     std::string validRow;
   };
   std::vector<Refusal> refusals;
-  // A row refused for a built-up section that cannot exist, the section's
-  // dimensions as its label, page and file give them ("10x90x14.0x20.0"),
-  // and the main window's label of that profile; no row where the program
-  // has no profile.
-  std::string refusedSectionRow;
-  std::string refusedSectionText;
+  // Rows refused with their own section, each the last row of a start-up
+  // batch after another row: a built-up section that cannot exist, and where
+  // the program loads it, a profile that no table or code gives. The label
+  // and the page name the section as text gives it ("10x90x14.0x20.0", "ZZ
+  // 400x30"), never as the row before gives its own (beforeText). A case file
+  // holds the section, and opens again as a case that cannot be calculated,
+  // the same as the row alone saves; or, where no case file can hold it,
+  // Save and Save As show saveBox in place of their dialog and write nothing.
+  // None where the program has no profile.
+  struct RefusedSection {
+    std::string name;
+    std::string before;  // the row before ("": goodRow)
+    std::string row;
+    std::string text;
+    std::string beforeText;  // "" when the row before's label holds text
+    std::string saveBox;
+  };
+  std::vector<RefusedSection> refusedSections;
+  // The lines of a case file that hold the section (1 for the first), as the
+  // row alone saves them whatever row came before; none: the whole file.
+  std::vector<size_t> sectionFileLines;
+  // The main window's label of the profile.
   std::function<QString(QWidget* window)> profileLabel;
   // The panel and the girder: a valid row with other loads, another span
   // and the other z* choice than refusedRow; the sketch as shown and drawn
@@ -116,6 +132,9 @@ struct BatchRowProgram {
   std::function<QImage(QWidget* window)> sketchShown;
   std::function<void(QWidget* window)> redrawSketch;
   std::string refusedRowRecommendedLk;
+  // Chooses a stiffener in its dialog and closes the dialog (where a row's
+  // section can be one that no case file holds).
+  std::function<void(QWidget* window)> chooseStiffener;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -417,11 +436,13 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
 // made valid (whose case record the refusal left as it is: an L-table look-up
 // does not read the flange thickness) was written "Calc OK" with another
 // case's numbers, and the main window listed the valid last row as refused.
-// Every kind of refusal of the program, followed by the same row made valid
-// and by another valid row, through both roads of the program whose main
+// A bulb flat that no table holds, after the same row made valid, was written
+// "Calc OK" with that row's bulb flat. Every kind of refusal of the program,
+// followed by the same row made valid and by another valid row, and after
+// the same row made valid, through both roads of the program whose main
 // window loads each row: the start-up batch and the database window's Save
 // Result to File. Every line equals the line of its row run alone, and the
-// window shows the valid last row's results.
+// window shows a valid last row's results.
 inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -442,17 +463,20 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
   struct Pair {
     std::string name;
     std::vector<std::string> rows;
+    size_t refused;  // the row that is refused (0 or 1)
   };
   std::vector<Pair> pairs;
   for (const BatchRowProgram::Refusal& r : program.refusals) {
-    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}});
-    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}});
+    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}, 0});
+    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}, 0});
+    pairs.push_back({r.name + ", after the same row made valid", {r.validRow, r.refusedRow}, 1});
   }
-  const auto holdsAlone = [&](const std::vector<std::string>& rows, const std::string& resultFile) {
+  const auto holdsAlone = [&](const Pair& pair, const std::string& resultFile) {
+    const std::vector<std::string>& rows = pair.rows;
     const std::vector<std::string> lines = ResultDataLines(resultFile);
     ASSERT_EQ(lines.size(), rows.size());
     for (size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(lines[k], lineAlone(rows[k])) << "row " << k + 1;
-    EXPECT_NE(lines[0].find("Calc Error"), std::string::npos) << "the first row is refused";
+    EXPECT_NE(lines[pair.refused].find("Calc Error"), std::string::npos) << "row " << pair.refused + 1 << " is refused";
   };
 
   // The start-up batch.
@@ -463,9 +487,11 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
     platform::MessageLog messages;
     const std::shared_ptr<QWidget> window = program.start(folder.path());
     ASSERT_NE(window, nullptr);
-    holdsAlone(pair.rows, folder.Path(output));
+    holdsAlone(pair, folder.Path(output));
     ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-    EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+    if (pair.refused == 0) {
+      EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+    }
   }
 
   // The database window of one program, file after file.
@@ -487,47 +513,142 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
     folder.Write(name, CrLfLines({"% a pair of rows", pair.rows[0], pair.rows[1], "End"}));
     database->mnfileopen->trigger();
     database->mnufilesave->trigger();
-    holdsAlone(pair.rows, folder.Path(ResultFileOf(name)));
-    EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+    holdsAlone(pair, folder.Path(ResultFileOf(name)));
+    if (pair.refused == 0) {
+      EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+    }
   }
   database->close();
   SetBatchOpenDialogHook(previousBatch);
 }
 
+// The given lines of a file's bytes (1 for the first), each with its line
+// end; all of them when none are given.
+inline std::string FileLines(const std::string& bytes, const std::vector<size_t>& numbers) {
+  if (numbers.empty()) return bytes;
+  std::vector<std::string> lines(1);
+  for (const char c : bytes) {
+    lines.back() += c;
+    if (c == '\n') lines.emplace_back();
+  }
+  std::string chosen;
+  for (const size_t k : numbers) chosen += k - 1 < lines.size() ? lines[k - 1] : "(no line " + std::to_string(k) + ")";
+  return chosen;
+}
+
 // A start-up batch that ends with a row refused for a built-up section showed
 // that section in the window's label, but Save As wrote pieces of earlier
-// rows (a file that opened with every check green) and Print named an earlier
-// stiffener. The label, the page and the file name the row's own section, and
-// the file opens again as a case that cannot be calculated.
+// rows (a file that opened with every check green, then one with the area of
+// the stiffener before) and Print named an earlier stiffener. A row whose
+// profile code is unknown, or whose L or bulb flat no table holds, showed,
+// printed and saved the stiffener of the row before. The label and the page
+// name the row's own section, and the file holds it and opens again as a
+// case that cannot be calculated, or, where no case file can hold it, the
+// save says so and writes nothing. Each as the last row of a start-up batch
+// and as the row chosen in the database window after the row before.
 inline void RunRefusedSectionCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
   platform::SetDecimalSeparator('.');
-  StartupFolder folder;
-  platform::MessageLog messages;
-  folder.Write(program.startupInput, CrLfLines({"% rows", program.goodRow, program.refusedSectionRow, "End"}));
-  const std::shared_ptr<QWidget> window = program.start(folder.path());
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-  const BatchRowProgram::Actions menu = program.actions(window.get());
-  const QString section = QString::fromStdString(program.refusedSectionText);
-  EXPECT_NE(program.shownFailure(window.get()), "");
-  EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
-  const QString report = PrintedReport(menu.print);
-  EXPECT_TRUE(report.contains(Packed(program.refusedSectionText))) << report.toStdString();
+  // The file Save As writes of the last row of a start-up batch of rows.
+  const auto savedAfter = [&](const std::vector<std::string>& rows) {
+    StartupFolder folder;
+    platform::MessageLog messages;
+    std::vector<std::string> lines = rows;
+    lines.push_back("End");
+    folder.Write(program.startupInput, CrLfLines(lines));
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    const std::string path = folder.Path(program.caseFile);
+    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+      return platform::FileDialogResult{QString::fromStdString(path), 1};
+    });
+    program.actions(window.get()).saveAs->trigger();
+    platform::SetFileDialogHook(previous);
+    return platform::ReadFileBytes(path);
+  };
+  for (const BatchRowProgram::RefusedSection& r : program.refusedSections) {
+    SCOPED_TRACE(r.name);
+    StartupFolder folder;
+    platform::MessageLog messages;
+    const std::string before = r.before.empty() ? program.goodRow : r.before;
+    folder.Write(program.startupInput, CrLfLines({"% rows", before, r.row, "End"}));
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    messages.clear();
+    const BatchRowProgram::Actions menu = program.actions(window.get());
+    const QString section = QString::fromStdString(r.text);
+    const auto named = [&](const char* where) {
+      SCOPED_TRACE(where);
+      EXPECT_NE(program.shownFailure(window.get()), "");
+      const QString label = program.profileLabel(window.get());
+      EXPECT_TRUE(label.contains(section)) << label.toStdString();
+      if (!r.beforeText.empty()) {
+        EXPECT_FALSE(label.contains(QString::fromStdString(r.beforeText))) << label.toStdString();
+      }
+    };
+    const auto printed = [&] {
+      const QString report = PrintedReport(menu.print);
+      EXPECT_TRUE(report.contains(Packed(r.text))) << report.toStdString();
+      if (!r.beforeText.empty()) {
+        EXPECT_FALSE(report.contains(Packed(r.beforeText))) << report.toStdString();
+      }
+    };
+    named("the last row of the start-up batch");
+    printed();
+    // The same rows in the database window: the row before, then the row chosen.
+    const std::string batch = folder.Path(program.batchFile);
+    folder.Write(program.batchFile, CrLfLines({"% rows", before, r.row, "End"}));
+    const BatchOpenDialogHook previousBatch =
+        SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+    menu.database->trigger();
+    auto* database = window->findChild<DatabaseWindow*>();
+    ASSERT_NE(database, nullptr);
+    database->mnfileopen->trigger();
+    database->ChooseRow(2);
+    database->close();
+    SetBatchOpenDialogHook(previousBatch);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    named("the row chosen in the database window");
+    printed();
+    messages.clear();
 
-  const std::string path = folder.Path(program.caseFile);
-  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
-    return platform::FileDialogResult{QString::fromStdString(path), 1};
-  });
-  menu.saveAs->trigger();
-  menu.fileNew->trigger();
-  ASSERT_EQ(program.shownFailure(window.get()), "");
-  ASSERT_NE(menu.open, nullptr);
-  menu.open->trigger();
-  platform::SetFileDialogHook(previous);
-  EXPECT_NE(program.shownFailure(window.get()), "") << "the file opens as a case that cannot be calculated";
-  EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
+    const std::string path = folder.Path(program.caseFile);
+    int dialogs = 0;
+    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+      ++dialogs;
+      return platform::FileDialogResult{QString::fromStdString(path), 1};
+    });
+    const QString caption = window->windowTitle();
+    menu.saveAs->trigger();
+    if (!r.saveBox.empty()) {
+      // Nothing saved, and no dialog asked for a name to save it under.
+      menu.save->trigger();
+      platform::SetFileDialogHook(previous);
+      EXPECT_EQ(messages.texts(), QStringList({QString::fromStdString(r.saveBox), QString::fromStdString(r.saveBox)}));
+      EXPECT_EQ(dialogs, 0);
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+      EXPECT_EQ(window->windowTitle(), caption);
+      named("after the saves");
+      // A stiffener chosen in its dialog is the case's, and calculated.
+      ASSERT_TRUE(program.chooseStiffener);
+      program.chooseStiffener(window.get());
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+      EXPECT_EQ(program.shownFailure(window.get()), "") << "a stiffener chosen";
+      EXPECT_FALSE(program.profileLabel(window.get()).contains(section));
+      continue;
+    }
+    EXPECT_EQ(FileLines(platform::ReadFileBytes(path), program.sectionFileLines),
+              FileLines(savedAfter({r.row}), program.sectionFileLines))
+        << "the section as the row alone saves it";
+    menu.fileNew->trigger();
+    ASSERT_EQ(program.shownFailure(window.get()), "");
+    ASSERT_NE(menu.open, nullptr);
+    menu.open->trigger();
+    platform::SetFileDialogHook(previous);
+    EXPECT_NE(program.shownFailure(window.get()), "") << "the file opens as a case that cannot be calculated";
+    EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
+  }
 }
 
 // A refused row showed the row before it in what is no result: the sketch its

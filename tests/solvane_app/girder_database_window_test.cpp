@@ -111,8 +111,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.failingRow = "TestProj\tTau 9000\t0\t1\t355\t355\t210000\t1.15\t1\t1\t0\t0\t\t\t\t0\t0\t0\tTG\t"
                  "1200x300x12x15\t0\tBF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t9000\t0.05";
   p.failingBox = "line 3, Tau 9000: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
-  p.refusedSectionRow = shell::testing::WithField(p.goodRow, 19, "10x300x12x20");
-  p.refusedSectionText = "10x300x12.0x20.0";
+  p.refusedSections = {{"a built-up T girder lower than its flange", "",
+                        shell::testing::WithField(p.goodRow, 19, "10x300x12x20"), "10x300x12.0x20.0", "", ""}};
   p.profileLabel = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->girderprof->text(); };
   // The pressure on the girder side, Sigy in tension, Lg 7000, z* not optimised.
   p.otherLoadsRow =
