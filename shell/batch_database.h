@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,15 @@ namespace shell {
 
 // Reads the lines of a batch file (a path or an opened platform::InputFile)
 // into read: the first field of every line into dbProject, commentKind into
-// dbRowKind for a comment row, and a data row, which needs at least
-// dataFields fields, to readRow(n, fields). Returns the End row's index;
+// dbRowKind for a comment row, and a data row, which needs a field for each
+// of its columns (named as the result file's header names them), to
+// readRow(n, row) with its BatchRowFields. The cells of a data row that hold
+// no number go to dbNoNumbers, whatever the locale: such a row is refused for
+// those columns, and the reading goes on. Returns the End row's index;
 // raises as ReadBatchLines does.
 template <typename Source, typename Database, typename ReadRow>
-size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields, int16_t commentKind,
-                              const ReadRow& readRow) {
+size_t ReadBatchDatabaseLines(Source& source, Database& read, std::span<const std::string_view> columns,
+                              int16_t commentKind, const ReadRow& readRow) {
   return ReadBatchLines(source, Database::kMaxIndex,
                         [&](size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields) {
                           read.dbProject[n] = std::string(fields[0]);
@@ -32,8 +36,10 @@ size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields,
                             read.dbRowKind[n] = commentKind;
                             return;
                           }
-                          RequireFields(fields, dataFields);
-                          readRow(n, fields);
+                          RequireFields(fields, columns.size());
+                          BatchRowFields row(fields, columns);
+                          readRow(n, row);
+                          read.dbNoNumbers[n] = row.noNumbers();
                         });
 }
 
@@ -42,7 +48,7 @@ size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields,
 // condition 0). They are read only where the choice, as the caller stored it
 // in dbContUserValues or dbSnipedUserValues, is 1.
 template <typename Database>
-void ReadBatchBucklingValues(Database& db, size_t n, const BatchRowFields& row, size_t choiceField) {
+void ReadBatchBucklingValues(Database& db, size_t n, BatchRowFields& row, size_t choiceField) {
   const bool continuous = db.dbSupportCondition[n] == 0;
   if (continuous ? db.dbContUserValues[n] != 1.0f : db.dbSnipedUserValues[n] != 1) return;
   db.dbLk[n] = row.Number(choiceField + 1);

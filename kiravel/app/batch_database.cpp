@@ -3,8 +3,9 @@
 // A batch line has its blanks (not tabs) trimmed at both ends and is split at
 // every tab. Its first field decides the kind: "End" in any letter case closes
 // the database, a leading "%" makes a comment row, anything else is a data row
-// of at least 30 fields (more are ignored). Numbers go through ParseNumber, so
-// both "." and "," work as decimal separator.
+// of at least 30 fields (more are ignored). Numbers are read alike in every
+// locale, with "." or "," as decimal separator; a cell that holds none
+// refuses its row, and the reading goes on.
 
 #include "kiravel/app/batch_database.h"
 
@@ -28,12 +29,18 @@ namespace {
 using platform::ErrorCode;
 using platform::RunError;
 
-constexpr size_t kDataFields = 30;
+// The 30 fields of a data row, named as the result file's header names
+// their columns (fields 16 and 17 are the one column "Profile").
+constexpr std::string_view kFieldColumns[] = {
+    "Project", "Identification", "Design-method", "Allow/Basic Usage Factor", "Material-plate",
+    "Material-stiff", "E-modulus", "Materialfactor", "z*-optimize", "Cont Stiffener",
+    "Rec lk/m-values", "Lk", "mf", "ms", "kpp", "Webreduction Vsd>0.5*Vrd", "Profile", "Profile", "L", "Lg",
+    "t", "s1", "s2", "Lt", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "pd"};
 
 using RowFields = shell::BatchRowFields;
 
 // Reads the profile code (field 16) and its dimensions (field 17) into entry n.
-void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, RowFields& row) {
   const std::optional<shell::BatchProfile> p = shell::ReadBatchProfile(row, 16, true, "Profile");
   if (!p) {
     // An unknown code (also "lr": the codes are compared exactly) sets no
@@ -73,6 +80,7 @@ void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
     default:
       break;
   }
+  if (!p->numbers) return;  // refused for its column, searched in no table
   if (p->type == section::LTable) {
     // tf takes no part in the search.
     db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
@@ -90,24 +98,24 @@ void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, const RowFields& ro
   }
 }
 
-void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, RowFields& row) {
   db.dbRowKind[n] = BatchData;
   db.dbProject[n] = std::string(row.Text(0));
   db.dbIdent[n] = std::string(row.Text(1));
   db.dbDesignMethod[n] = row.Number(2);
   shell::ReadBatchMaterialColumns(db, n, row);
-  db.dbSupportCondition[n] = row.Integer(9);
-  if (db.dbSupportCondition[n] == Continuous) {
-    // The choice is rounded once, here, and the loader uses the same value: a
-    // 1.0000001 is the choice 1 and reads its values. Any other value than 0
-    // or 1 reads none, and the row is not calculated.
-    db.dbContUserValues[n] = static_cast<float>(row.Integer(10));
+  // The choices are kept as the row gives them (a single: 1.0000001 is 1):
+  // only 1 reads the typed values, and a value that is no choice refuses the
+  // row rather than round to one.
+  db.dbSupportCondition[n] = row.Number(9);
+  if (shell::BatchSupportCondition(db.dbSupportCondition[n]) == Continuous) {
+    db.dbContUserValues[n] = row.Number(10);
   } else {
-    db.dbSnipedUserValues[n] = row.Integer(10);
+    db.dbSnipedUserValues[n] = row.Number(10);
   }
   shell::ReadBatchBucklingValues(db, n, row, 10);
-  db.dbPlateFixation[n] = row.Integer(14);
-  db.dbConsiderShear[n] = row.Integer(15);
+  db.dbPlateFixation[n] = row.Number(14);
+  db.dbConsiderShear[n] = row.Number(15);
   ReadProfile(s, db, n, row);
   db.dbL[n] = row.Number(18);
   db.dbLg[n] = row.Number(19);
@@ -133,9 +141,7 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
   BatchDatabase read = db;
   read.dbProfileNotes.clear();
   const size_t end = shell::ReadBatchDatabaseLines(
-      file, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
-        ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
-      });
+      file, read, kFieldColumns, BatchComment, [&](size_t n, RowFields& row) { ReadDataRow(s, read, n, row); });
   read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);

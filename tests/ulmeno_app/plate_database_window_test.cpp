@@ -231,6 +231,9 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
       {"t 0.05", with({{8, "0.05"}}), p2},
       {"p -0.05", with({{14, "-0.05"}}), p2},
   };
+  const std::vector<shell::testing::RowColumn> numbers = {
+      {2, 2, "Allow/Basic Usage Factor"}, {8, 8, "t"}, {9, 9, "SigxA"}};
+  for (auto& r : shell::testing::TextCellRefusals(p2, numbers)) p.refusals.push_back(std::move(r));
   return p;
 }
 
