@@ -170,6 +170,8 @@ TEST_F(PlateDatabaseTest, ResultFileWithoutModalBoxesAndOneDisplayAtTheEnd) {
   EXPECT_EQ(platform::ReadFileBytes(out), first);
 }
 
+// The row keeps the checks it made: its yield and lateral checks were
+// written " - " beside the buckling check it could not make.
 TEST_F(PlateDatabaseTest, FailedCheckOfTheLastRowStillRestoresTheView) {
   CountingView view;
   s.view = &view;
@@ -178,7 +180,7 @@ TEST_F(PlateDatabaseTest, FailedCheckOfTheLastRowStillRestoresTheView) {
   SavePlateDatabaseResults(s, db, folder_.path() + "/a.ulmodo");
   EXPECT_EQ(s.view, &view);
   EXPECT_EQ(platform::ReadFileBytes(folder_.path() + "/a.ulmodo"),
-            PlateResultHeader() + "\r\nDeck\tkp zero\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t10.0\t0.0\t0.0\t-30.0\t-30.0\t0.0\t90.000\t - \t - \t - \t Calc Error, SigyRd = 0.0 MPa is zero or negative: no usage factor\r\n");
+            PlateResultHeader() + "\r\nDeck\tkp zero\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t10.0\t0.0\t0.0\t-30.0\t-30.0\t0.0\t90.000\t0.10\t - \t586.98\t Calc Error, SigyRd = 0.0 MPa is zero or negative: no usage factor\r\n");
 }
 
 TEST_F(PlateDatabaseTest, UnwritableResultFileRaisesAndLeavesNoFile) {

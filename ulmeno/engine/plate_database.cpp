@@ -115,17 +115,28 @@ void AppendInputColumns(std::string& line, const InputColumns& c,
 }
 
 // The result line of a row that was loaded and checked: columns 3 to 6 from
-// the case, the others from the row, but s as the check used it.
-std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t n) {
+// the case, the others from the row, but s as the check used it. A check
+// that could not be made (its line failed: a resistance of zero or less)
+// writes " - " for its usage factor, the checks made keep theirs, and the
+// last column holds failure, the row's comment, after its blank.
+std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t n, const std::string& failure) {
   const PlateCase& c = s.plate;
   const PlateResults& r = s.results;
   std::string line;
   AppendInputColumns(line, {c.proj, c.ident, c.uf, static_cast<double>(c.fyk), static_cast<double>(c.e), c.gm,
                             db.dbA[n], c.b, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n], db.dbSigy1[n],
                             db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
-  line += FormatNumber(r.UFyield, "0.00") + '\t';
-  line += FormatNumber(r.UFbuck, "0.00") + '\t';
-  line += (r.lateralNoCapacity ? std::string(shell::kNoValue) : FormatNumber(r.UFlat, "0.00")) + '\t';
+  const auto usage = [&line](bool made, double value) {
+    line += (made ? FormatNumber(value, "0.00") : std::string(shell::kNoValue)) + '\t';
+  };
+  usage(!r.stressLine.failed, r.UFyield);
+  usage(!r.bucklingLine.failed, r.UFbuck);
+  usage(!r.lateralNoCapacity && !r.lateralLine.failed, r.UFlat);
+  if (!failure.empty()) {
+    line += ' ';
+    line += failure;
+    return line;
+  }
   const double uf = c.uf;
   const bool ok = !r.lateralNoCapacity && r.UFyield <= uf && r.UFbuck <= uf && r.UFlat <= uf;
   line += ok ? kPlateOk : kPlateNotOk;
@@ -143,12 +154,13 @@ shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n) {
 }
 
 // The result line of a row that was not calculated: its input as read
-// (whole numbers rounded as the load rounds them, s no more than L), and in
-// the last column, after its blank, the comment.
+// (whole numbers rounded as the load rounds them, s no more than an L that
+// the row may have), and in the last column, after its blank, the comment.
 std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& comment) {
   std::string line;
   const shell::InputRangeCheck refused = PlateRowInputCheck(db, n);
-  const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
+  // A refused L corrects nothing: s stays the row's own.
+  const float s = !refused.Refuses("L") && db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
   AppendInputColumns(line,
                      {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
                       std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n],
@@ -170,8 +182,10 @@ class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
   shell::CheckedRow CheckedLine(size_t i) override {
     const std::string refused = LoadPlateDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
-    shell::RequireEveryCheckMade(s_.run.lastCalculation);
-    return {CheckedRowLine(s_, db_, i), {}};
+    shell::RequireCalculated(s_.run.lastCalculation);
+    // A check not made fails the row; the checks made keep their usage factors.
+    const std::string failure = shell::UnmadeCheckComment(s_.run.lastCalculation);
+    return {CheckedRowLine(s_, db_, i, failure), failure};
   }
   std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
   std::string_view CommentColumn() const override { return "Calc"; }
