@@ -69,12 +69,13 @@ std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeFie
                                                      std::string(column) + " where " + std::string(code) +
                                                      " needs " + std::to_string(needed) + ")");
     }
-    BatchProfile p;
+    bool numbers = true;
     const auto dim = [&](size_t k) {
       const std::optional<float> value = BatchRowFields::Parse(dims[k]);
-      p.numbers = p.numbers && value.has_value();
+      numbers = numbers && value.has_value();
       return value.value_or(0.0f);
     };
+    BatchProfile p;
     p.type = known.type;
     switch (known.type) {
       case section::LTable:
@@ -106,7 +107,7 @@ std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeFie
       default:
         break;
     }
-    if (!p.numbers) row.NoNumber(codeField, std::string(code) + std::string(row.Text(codeField + 1)));
+    if (!numbers) row.NoNumber(codeField, std::string(code) + std::string(row.Text(codeField + 1)));
     return p;
   }
   return std::nullopt;

@@ -53,9 +53,6 @@ class BatchRowFields {
 struct BatchProfile {
   int16_t type = 0;
   float H = 0, B = 0, A = 0, Tw = 0, Tf = 0, Ecc = 0;
-  // Every dimension a number: else no table is searched for the profile,
-  // whose row is refused for its column.
-  bool numbers = true;
 };
 
 // The profile of a code and its dimension field. An "LW" profile reads five

@@ -40,12 +40,6 @@ std::string UnmadeCheckComment(const CalculationOutcome& outcome) {
   return std::string(kCalcErrorLead) + outcome.unmadeChecks().front();
 }
 
-void RequireEveryCheckMade(const CalculationOutcome& outcome) {
-  RequireCalculated(outcome);
-  if (UnmadeCheckComment(outcome).empty()) return;
-  throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
-}
-
 int16_t BatchChoice(float value) {
   return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
 }

@@ -67,14 +67,6 @@ std::string CalcErrorComment(const std::exception& failure);
 // calls it once a row is loaded, before it writes the row's values.
 void RequireCalculated(const CalculationOutcome& outcome);
 
-// RequireCalculated, then: a row whose calculation ran to its end but could
-// not make every check (the axial force at the Euler load) is a failing row:
-// raises a platform::NamedCause with the first such cause, so that the row is
-// written with "Calc Error, " and the cause and " - " in its result columns.
-// A row whose calculation met a condition of its engine keeps the
-// condition's comment instead, and its writer writes no usage factor.
-void RequireEveryCheckMade(const CalculationOutcome& outcome);
-
 // The comment of a row whose calculation ran to its end but could not make
 // every check: "Calc Error, " and the first such cause; empty when every
 // check was made, or when a condition of the engine stands, whose own comment

@@ -80,7 +80,6 @@ void ReadProfile(PanelState& s, BatchDatabase& db, size_t n, RowFields& row) {
     default:
       break;
   }
-  if (!p->numbers) return;  // refused for its column, searched in no table
   if (p->type == section::LTable) {
     // tf takes no part in the search.
     db.dbStiffenerLRow[n] = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);

@@ -86,7 +86,6 @@ bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, BatchRo
   t.Tw[n] = p->Tw;
   t.Tf[n] = p->Tf;
   if (ecc != nullptr) *ecc = p->Ecc;
-  if (!p->numbers) return true;  // refused for its column, searched in no table
   if (p->type == section::LTable) {
     const std::optional<int16_t> found = section::FindAngleRow(s.tables, p->H, p->B, p->Tw);
     if (!found) return false;

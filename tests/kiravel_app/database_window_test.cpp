@@ -361,8 +361,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
        with({{10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}}), "Calc Error, input out of range: Lk",
        {{11, "10"}, {12, "12.0"}, {13, "12.0"}}},
       {"plate thickness 0", with({{20, "0"}}), l101},
-      {"a profile dimension that is no number", with({{17, "250x90xabcx15"}}), l101,
-       "Calc Error, input out of range: Profile", {{16, "LR250x90xabcx15", false}}},
+      {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}),
+       with({{16, "TG"}, {17, "250x90x14x15"}}), "Calc Error, input out of range: Profile",
+       {{16, "TG250x90xabcx15", false}}},
   };
   using shell::testing::RowColumn;
   const std::vector<RowColumn> choices = {{2, 2, "Design-method"},   {8, 8, "z*-optimize"},

@@ -174,14 +174,15 @@ TEST_F(GirderBatchTest, ACellThatIsNoNumberOrNoChoiceRefusesItsRowInEveryLocale)
     SCOPED_TRACE(separator);
     platform::SetDecimalSeparator(separator);
     s.run.decimalProbe = separator == '.' ? 0 : 1;
-    Read(File({Row({{1, "text"}, {23, "abc"}, {22, "370x"}}), Row({{1, "choice"}, {15, "40000"}}), Row()}));
+    Read(File({Row({{1, "text"}, {23, "abc"}, {21, "FB"}, {22, "370x"}}), Row({{1, "choice"}, {15, "40000"}}),
+               Row()}));
     EXPECT_EQ(db.dbRowCount, 3);
     EXPECT_EQ(GirderRowInputError(db, 0), "Calc Error, input out of range: Stiffener, L1");
     EXPECT_EQ(GirderRowInputError(db, 1), "Calc Error, input out of range: Stiffener cont through girder");
     EXPECT_EQ(GirderRowInputError(db, 2), "");
     SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
     const std::vector<std::string> text = Columns(Lines(folder.Read("out.solvo"))[1]);
-    EXPECT_EQ(text[19], "BF370x");
+    EXPECT_EQ(text[19], "FB370x");
     EXPECT_EQ(text[20], "abc");
     EXPECT_EQ(Columns(Lines(folder.Read("out.solvo"))[2])[15], "40000");
   }

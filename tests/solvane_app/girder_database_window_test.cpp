@@ -131,8 +131,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {"typed buckling length 10", with({{12, "10"}}), g1c, "Calc Error, input out of range: Lk",
        {{12, "10"}, {13, "12.0"}, {14, "24.0"}}},
       {"plate thickness 0", with({{29, "0"}}), g1c},
-      {"a profile dimension that is no number", with({{22, "200x90xabcx12"}}), g1c,
-       "Calc Error, input out of range: Stiffener", {{19, "LR200x90xabcx12", false}}},
+      {"a profile dimension that is no number", with({{21, "FB"}, {22, "200xabc"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "FB200xabc", false}}},
   };
   using shell::testing::RowColumn;
   // Column 20, a choice of the flanged girder (G1 C is an LW), is in no
