@@ -4,6 +4,7 @@
 // line, a comment row's "%" text), dbRowCount (the End row's index) and
 // kMaxIndex.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -43,14 +44,28 @@ size_t ReadBatchDatabaseLines(Source& source, Database& read, std::span<const st
                         });
 }
 
+// Whether data row n is of a continuous member: its support column reads 0
+// (BatchSupportCondition), as the reader, the loader and the writer take it.
+template <typename Database>
+bool IsContinuousRow(const Database& db, size_t n) {
+  return BatchSupportCondition(db.dbSupportCondition[n]) == 0;
+}
+
+// The choice of buckling length and moment factors of data row n as the row
+// gives it: dbContUserValues of a continuous member, else dbSnipedUserValues.
+template <typename Database>
+float BatchBucklingChoice(const Database& db, size_t n) {
+  return IsContinuousRow(db, n) ? db.dbContUserValues[n] : db.dbSnipedUserValues[n];
+}
+
 // The typed buckling length and moment factors of data row n, in the columns
 // after its choice column: Lk and mf, and ms for a continuous member (support
 // condition 0). They are read only where the choice, as the caller stored it
 // in dbContUserValues or dbSnipedUserValues, is 1.
 template <typename Database>
 void ReadBatchBucklingValues(Database& db, size_t n, BatchRowFields& row, size_t choiceField) {
-  const bool continuous = db.dbSupportCondition[n] == 0;
-  if (continuous ? db.dbContUserValues[n] != 1.0f : db.dbSnipedUserValues[n] != 1) return;
+  const bool continuous = IsContinuousRow(db, n);
+  if (BatchBucklingChoice(db, n) != 1) return;
   db.dbLk[n] = row.Number(choiceField + 1);
   if (continuous) {
     db.dbMcf[n] = row.Number(choiceField + 2);
@@ -58,6 +73,26 @@ void ReadBatchBucklingValues(Database& db, size_t n, BatchRowFields& row, size_t
   } else {
     db.dbMsf[n] = row.Number(choiceField + 2);
   }
+}
+
+// The support column of data row n (named column) must be 0 or 1, and its
+// choice of buckling length and moment factors is checked with the values it
+// types (CheckBatchBucklingChoice).
+template <typename Database>
+void CheckBatchSupportColumns(InputRangeCheck& check, const Database& db, size_t n, std::string_view column) {
+  const bool continuous = IsContinuousRow(db, n);
+  check.Choice(db.dbSupportCondition[n], column);
+  CheckBatchBucklingChoice(check, BatchBucklingChoice(db, n), continuous, db.dbLk[n],
+                           continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
+}
+
+// Columns Lk, mf and ms of the result line of data row n when it is not
+// calculated (RefusedBucklingColumns).
+template <typename Database>
+std::array<std::string, 3> RefusedBatchBucklingColumns(const InputRangeCheck& refused, const Database& db, size_t n) {
+  const bool continuous = IsContinuousRow(db, n);
+  return RefusedBucklingColumns(refused, BatchBucklingChoice(db, n), continuous, db.dbLk[n],
+                                continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
 }
 
 // Copies what the panel's and the girder's data rows share into the case:

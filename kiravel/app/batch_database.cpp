@@ -107,7 +107,7 @@ void ReadDataRow(PanelState& s, BatchDatabase& db, size_t n, RowFields& row) {
   // only 1 reads the typed values, and a value that is no choice refuses the
   // row rather than round to one.
   db.dbSupportCondition[n] = row.Number(9);
-  if (shell::BatchSupportCondition(db.dbSupportCondition[n]) == Continuous) {
+  if (shell::IsContinuousRow(db, n)) {
     db.dbContUserValues[n] = row.Number(10);
   } else {
     db.dbSnipedUserValues[n] = row.Number(10);

@@ -8,6 +8,7 @@
 
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_view.h"
+#include "shell/batch_database.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
@@ -119,11 +120,8 @@ std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db,
   // The row as it stands in the file, whatever part of it was loaded.
   PanelCase c = s.panel;
   CopyBatchRowToCase(c, s.materials, db, i);
-  const bool continuous = shell::BatchSupportCondition(db.dbSupportCondition[i]) == Continuous;
   const shell::InputRangeCheck refused = BatchRowInputCheck(db, i);
-  const std::array<std::string, 3> lk = shell::RefusedBucklingColumns(
-      refused, continuous ? db.dbContUserValues[i] : db.dbSnipedUserValues[i], continuous, db.dbLk[i],
-      continuous ? db.dbMcf[i] : db.dbMsf[i], db.dbMcs[i]);
+  const std::array<std::string, 3> lk = shell::RefusedBatchBucklingColumns(refused, db, i);
   ResultLineBuilder line;
   // The dimensions as the row gives them: the stiffener is never set from them.
   const int16_t type = db.dbStiffenerType[i];

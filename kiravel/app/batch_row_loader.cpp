@@ -177,10 +177,7 @@ shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i) {
   if (db.dbStiffenerType[i] == kUnknownProfile) return check;
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[i], db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i],
                                db.dbGm[i], db.dbOptimizeZstar[i]);
-  const bool continuous = shell::BatchSupportCondition(db.dbSupportCondition[i]) == Continuous;
-  check.Choice(db.dbSupportCondition[i], "Cont Stiffener");
-  shell::CheckBatchBucklingChoice(check, continuous ? db.dbContUserValues[i] : db.dbSnipedUserValues[i],
-                                  continuous, db.dbLk[i], continuous ? db.dbMcf[i] : db.dbMsf[i], db.dbMcs[i]);
+  shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener");
   check.Choice(db.dbPlateFixation[i], "kpp");
   check.Choice(db.dbConsiderShear[i], "Webreduction Vsd>0.5*Vrd");
   // The dimensions typed in the row (for LR and BF the look-up keys).

@@ -113,7 +113,7 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, BatchR
   shell::ReadBatchMaterialColumns(db, n, row);
   db.dbWidthMethod[n] = row.Number(9);
   db.dbSupportCondition[n] = row.Number(10);
-  if (shell::BatchSupportCondition(db.dbSupportCondition[n]) == Continuous) {
+  if (shell::IsContinuousRow(db, n)) {
     db.dbContUserValues[n] = row.Number(11);
   } else {
     db.dbSnipedUserValues[n] = row.Number(11);
@@ -275,10 +275,7 @@ shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
                                db.dbGm[n], db.dbOptimizeZstar[n]);
   check.Choice(db.dbWidthMethod[n], "Effective width of plate");
-  const bool continuous = shell::BatchSupportCondition(db.dbSupportCondition[n]) == Continuous;
-  check.Choice(db.dbSupportCondition[n], "Cont Girder");
-  shell::CheckBatchBucklingChoice(check, continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n],
-                                  continuous, db.dbLk[n], continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
+  shell::CheckBatchSupportColumns(check, db, n, "Cont Girder");
   check.Choice(db.dbStiffContinuous[n], "Stiffener cont through girder");
   check.Choice(db.dbConsiderShear[n], "Webreduction Vsd>0.5*Vrd");
   check.Choice(db.dbOnlyPoint2[n], "Only control point 2");
@@ -479,7 +476,7 @@ std::string FormatGirderResultLine(const GirderState& s) {
 
 std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment) {
   const auto n = static_cast<size_t>(i);
-  const bool continuous = shell::BatchSupportCondition(db.dbSupportCondition[n]) == Continuous;
+  const bool continuous = shell::IsContinuousRow(db, n);
   // The columns that refused the row read out of range.
   const shell::InputRangeCheck refused = GirderRowInputCheck(db, i);
   const auto yesNo = [&refused](std::string_view column, bool yes) {
@@ -491,12 +488,8 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
                             refused);
   line.Add(refused.Written("Effective width of plate", db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2"));
   line.Add(yesNo("Cont Girder", continuous));
-  const float choice = continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n];
-  line.Add(yesNo("Rec lk/m-values", choice == 0));
-  for (const std::string& column : shell::RefusedBucklingColumns(
-           refused, choice, continuous, db.dbLk[n], continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n])) {
-    line.Add(column);
-  }
+  line.Add(yesNo("Rec lk/m-values", shell::BatchBucklingChoice(db, n) == 0));
+  for (const std::string& column : shell::RefusedBatchBucklingColumns(refused, db, n)) line.Add(column);
   line.Add(yesNo("Stiffener cont through girder", db.dbStiffContinuous[n] != 0));
   line.Add(yesNo("Webreduction Vsd>0.5*Vrd", db.dbConsiderShear[n] != 0));
   line.Add(refused.Written("Only control point 2",
