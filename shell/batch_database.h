@@ -4,8 +4,10 @@
 // line, a comment row's "%" text), dbRowCount (the End row's index) and
 // kMaxIndex.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +20,15 @@ namespace shell {
 
 // Reads the lines of a batch file (a path or an opened platform::InputFile)
 // into read: the first field of every line into dbProject, commentKind into
-// dbRowKind for a comment row, and a data row, which needs at least
-// dataFields fields, to readRow(n, fields). Returns the End row's index;
+// dbRowKind for a comment row, and a data row, which needs a field for each
+// of its columns (named as the result file's header names them), to
+// readRow(n, row) with its BatchRowFields. The cells of a data row that hold
+// no number go to dbNoNumbers, whatever the locale: such a row is refused for
+// those columns, and the reading goes on. Returns the End row's index;
 // raises as ReadBatchLines does.
 template <typename Source, typename Database, typename ReadRow>
-size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields, int16_t commentKind,
-                              const ReadRow& readRow) {
+size_t ReadBatchDatabaseLines(Source& source, Database& read, std::span<const std::string_view> columns,
+                              int16_t commentKind, const ReadRow& readRow) {
   return ReadBatchLines(source, Database::kMaxIndex,
                         [&](size_t n, BatchLineKind kind, const std::vector<std::string_view>& fields) {
                           read.dbProject[n] = std::string(fields[0]);
@@ -32,9 +37,25 @@ size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields,
                             read.dbRowKind[n] = commentKind;
                             return;
                           }
-                          RequireFields(fields, dataFields);
-                          readRow(n, fields);
+                          RequireFields(fields, columns.size());
+                          BatchRowFields row(fields, columns);
+                          readRow(n, row);
+                          read.dbNoNumbers[n] = row.noNumbers();
                         });
+}
+
+// Whether data row n is of a continuous member: its support column reads 0
+// (BatchSupportCondition), as the reader, the loader and the writer take it.
+template <typename Database>
+bool IsContinuousRow(const Database& db, size_t n) {
+  return BatchSupportCondition(db.dbSupportCondition[n]) == 0;
+}
+
+// The choice of buckling length and moment factors of data row n as the row
+// gives it: dbContUserValues of a continuous member, else dbSnipedUserValues.
+template <typename Database>
+float BatchBucklingChoice(const Database& db, size_t n) {
+  return IsContinuousRow(db, n) ? db.dbContUserValues[n] : db.dbSnipedUserValues[n];
 }
 
 // The typed buckling length and moment factors of data row n, in the columns
@@ -42,9 +63,9 @@ size_t ReadBatchDatabaseLines(Source& source, Database& read, size_t dataFields,
 // condition 0). They are read only where the choice, as the caller stored it
 // in dbContUserValues or dbSnipedUserValues, is 1.
 template <typename Database>
-void ReadBatchBucklingValues(Database& db, size_t n, const BatchRowFields& row, size_t choiceField) {
-  const bool continuous = db.dbSupportCondition[n] == 0;
-  if (continuous ? db.dbContUserValues[n] != 1.0f : db.dbSnipedUserValues[n] != 1) return;
+void ReadBatchBucklingValues(Database& db, size_t n, BatchRowFields& row, size_t choiceField) {
+  const bool continuous = IsContinuousRow(db, n);
+  if (BatchBucklingChoice(db, n) != 1) return;
   db.dbLk[n] = row.Number(choiceField + 1);
   if (continuous) {
     db.dbMcf[n] = row.Number(choiceField + 2);
@@ -52,6 +73,26 @@ void ReadBatchBucklingValues(Database& db, size_t n, const BatchRowFields& row, 
   } else {
     db.dbMsf[n] = row.Number(choiceField + 2);
   }
+}
+
+// The support column of data row n (named column) must be 0 or 1, and its
+// choice of buckling length and moment factors is checked with the values it
+// types (CheckBatchBucklingChoice).
+template <typename Database>
+void CheckBatchSupportColumns(InputRangeCheck& check, const Database& db, size_t n, std::string_view column) {
+  const bool continuous = IsContinuousRow(db, n);
+  check.Choice(db.dbSupportCondition[n], column);
+  CheckBatchBucklingChoice(check, BatchBucklingChoice(db, n), continuous, db.dbLk[n],
+                           continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
+}
+
+// Columns Lk, mf and ms of the result line of data row n when it is not
+// calculated (RefusedBucklingColumns).
+template <typename Database>
+std::array<std::string, 3> RefusedBatchBucklingColumns(const InputRangeCheck& refused, const Database& db, size_t n) {
+  const bool continuous = IsContinuousRow(db, n);
+  return RefusedBucklingColumns(refused, BatchBucklingChoice(db, n), continuous, db.dbLk[n],
+                                continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
 }
 
 // Copies what the panel's and the girder's data rows share into the case:

@@ -35,14 +35,28 @@ std::string_view BatchRowFields::Text(size_t k) const {
   return fields_[k];
 }
 
-int16_t BatchRowFields::Integer(size_t k) const { return platform::ToInt16(Number(k)); }
-
-float BatchRowFields::Parse(std::string_view text) const {
-  std::string copy(text);
-  return ParseNumber(copy, decimalProbe_);
+float BatchRowFields::Number(size_t k) {
+  const std::string_view text = Text(k);
+  if (const std::optional<float> value = Parse(text)) return *value;
+  NoNumber(k, std::string(text));
+  return 0;
 }
 
-std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity,
+std::optional<float> BatchRowFields::Parse(std::string_view text) {
+  std::string copy(text);
+  try {
+    return ParseWholeNumber(copy);
+  } catch (const RunError& error) {
+    if (error.code() == ErrorCode::TypeMismatch || error.code() == ErrorCode::Overflow) return std::nullopt;
+    throw;
+  }
+}
+
+void BatchRowFields::NoNumber(size_t k, std::string cell) {
+  noNumbers_.push_back({std::string(k < columns_.size() ? columns_[k] : std::string_view()), std::move(cell)});
+}
+
+std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeField, bool lwEccentricity,
                                              std::string_view column) {
   const std::string_view code = row.Text(codeField);
   for (const ProfileCode& known : kProfileCodes) {
@@ -55,7 +69,12 @@ std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t c
                                                      std::string(column) + " where " + std::string(code) +
                                                      " needs " + std::to_string(needed) + ")");
     }
-    const auto dim = [&](size_t k) { return row.Parse(dims[k]); };
+    bool numbers = true;
+    const auto dim = [&](size_t k) {
+      const std::optional<float> value = BatchRowFields::Parse(dims[k]);
+      numbers = numbers && value.has_value();
+      return value.value_or(0.0f);
+    };
     BatchProfile p;
     p.type = known.type;
     switch (known.type) {
@@ -88,6 +107,7 @@ std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t c
       default:
         break;
     }
+    if (!numbers) row.NoNumber(codeField, std::string(code) + std::string(row.Text(codeField + 1)));
     return p;
   }
   return std::nullopt;
@@ -99,8 +119,8 @@ std::string BatchProfileCells(std::string_view code, std::string_view dims, std:
          (dims.empty() ? std::string("(no dimensions)") : std::string(dims));
 }
 
-void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
-                           float gm, int optimizeZstar) {
+void CheckBatchLeadColumns(InputRangeCheck& check, float designMethod, float ufa, float fyp, float fys, float e,
+                           float gm, float optimizeZstar) {
   check.Choice(designMethod, "Design-method");
   check.Field(kUfField, ufa, "Allow/Basic Usage Factor");
   // The window keeps a yield strength or E out of its range: only impossible ones are refused.
@@ -111,9 +131,19 @@ void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, 
   check.Choice(optimizeZstar, "z*-optimize");
 }
 
-void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms) {
+void CheckBatchBucklingChoice(InputRangeCheck& check, float choice, bool continuous, float lk, float mf, float ms) {
   check.Choice(choice, "Rec lk/m-values");
   if (choice == 1) CheckTypedBucklingValues(check, continuous, lk, mf, ms);
+}
+
+std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused, float choice, bool continuous,
+                                                  float lk, float mf, float ms) {
+  std::array<std::string, 3> columns{std::string(kNoValue), std::string(kNoValue), std::string(kNoValue)};
+  if (choice != 1) return columns;
+  columns[0] = refused.Written("Lk", platform::FormatNumber(lk, "0"));
+  columns[1] = refused.Written("mf", platform::FormatNumber(mf, "0.0"));
+  if (continuous) columns[2] = refused.Written("ms", platform::FormatNumber(ms, "0.0"));
+  return columns;
 }
 
 void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column) {

@@ -3,8 +3,10 @@
 // batch formats, and the profile columns: a code ("LR", "LW", "TG", "FB",
 // "BF", "RHS", "TPZ", "IG") and its dimensions joined by a lower-case "x".
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,23 +18,33 @@
 
 namespace shell {
 
+// The fields of a data row and the column that each field belongs to, named
+// as the result file's header names it (without the colon).
 class BatchRowFields {
  public:
-  BatchRowFields(const std::vector<std::string_view>& fields, int16_t decimalProbe)
-      : fields_(fields), decimalProbe_(decimalProbe) {}
+  BatchRowFields(const std::vector<std::string_view>& fields, std::span<const std::string_view> columns)
+      : fields_(fields), columns_(columns) {}
 
   // A missing field raises IndexOutOfRange.
   std::string_view Text(size_t k) const;
-  // ParseNumber of the field (TypeMismatch or Overflow as it raises).
-  float Number(size_t k) const { return Parse(Text(k)); }
-  // The number rounded, halves to the even neighbour, as a 16-bit integer (Overflow beyond).
-  int16_t Integer(size_t k) const;
-  float Parse(std::string_view text) const;
+  // The number of field k, read alike in every locale (ParseWholeNumber). A
+  // cell that holds none is kept as a cell of no number of its column and
+  // reads 0: the row is refused for that column, and the reading goes on.
+  float Number(size_t k);
+  // A number within a field (a dimension of a profile), read as Number reads
+  // one; nothing for a text that holds none (the caller keeps its cell,
+  // NoNumber).
+  static std::optional<float> Parse(std::string_view text);
+  // Field k holds no number where the row needs one: its column and cell.
+  void NoNumber(size_t k, std::string cell);
   size_t size() const { return fields_.size(); }
+  // The cells that held no number, in the order they were read.
+  const std::vector<BatchCell>& noNumbers() const { return noNumbers_; }
 
  private:
   const std::vector<std::string_view>& fields_;
-  int16_t decimalProbe_;
+  std::span<const std::string_view> columns_;
+  std::vector<BatchCell> noNumbers_;
 };
 
 // A profile of a batch row: its ProfileTypeCode and dimensions (mm). A is the
@@ -48,8 +60,10 @@ struct BatchProfile {
 // four. Nothing for a code outside the list (compared exactly); fewer
 // dimensions than the code needs raise IndexOutOfRange naming the column as
 // the result file's header names it ("Subscript out of range (3 dimensions in
-// column Girder where TG needs 4)").
-std::optional<BatchProfile> ReadBatchProfile(const BatchRowFields& row, size_t codeField, bool lwEccentricity,
+// column Girder where TG needs 4)"). A dimension that is no number reads 0,
+// and the row keeps the profile's cells, code and dimensions joined, as a
+// cell of no number of the column.
+std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeField, bool lwEccentricity,
                                              std::string_view column);
 
 // A profile's two cells as a note names a profile that no table or code
@@ -61,15 +75,16 @@ std::string BatchProfileCells(std::string_view code, std::string_view dims, std:
 // Columns 2 to 8 of a panel or girder data row: the design method must be 0
 // or 1, the usage factor and the material factor within the main window's
 // ranges (kUfField, kGmField), the two yield strengths and E positive, and
-// the z* optimisation 0 or 1 (the choices as the loader rounds them).
-void CheckBatchLeadColumns(InputRangeCheck& check, int designMethod, float ufa, float fyp, float fys, float e,
-                           float gm, int optimizeZstar);
+// the z* optimisation 0 or 1 (the choices as the row gives them: 1.4 is no
+// choice, whatever it would round to).
+void CheckBatchLeadColumns(InputRangeCheck& check, float designMethod, float ufa, float fyp, float fys, float e,
+                           float gm, float optimizeZstar);
 
 // Reads columns 3 to 8 of data row n of a panel or girder database: the usage
 // factor, the two yield strengths, E, the material factor and the z*
 // optimisation, each as ParseNumber reads it.
 template <typename Database>
-void ReadBatchMaterialColumns(Database& db, size_t n, const BatchRowFields& row) {
+void ReadBatchMaterialColumns(Database& db, size_t n, BatchRowFields& row) {
   db.dbUfa[n] = row.Number(3);
   db.dbFyp[n] = row.Number(4);
   db.dbFys[n] = row.Number(5);
@@ -78,10 +93,18 @@ void ReadBatchMaterialColumns(Database& db, size_t n, const BatchRowFields& row)
   db.dbOptimizeZstar[n] = row.Number(8);
 }
 
-// The choice of buckling length and moment factors must be 0 or 1; for 1 the
-// typed Lk, mf and, for a continuous member, ms must lie within the main
-// window's ranges of the member's support condition.
-void CheckBatchBucklingChoice(InputRangeCheck& check, int choice, bool continuous, float lk, float mf, float ms);
+// The choice of buckling length and moment factors (as the row gives it) must
+// be 0 or 1; for 1 the typed Lk, mf and, for a continuous member, ms must lie
+// within the main window's ranges of the member's support condition.
+void CheckBatchBucklingChoice(InputRangeCheck& check, float choice, bool continuous, float lk, float mf, float ms);
+
+// Columns Lk, mf and ms of the result line of a panel or girder row that was
+// not calculated: the values the row types where its choice is 1 (Lk "0", mf
+// and ms "0.0", those that refused the row as the row gives them; ms " - "
+// for a sniped member), " - " where it chooses the recommended values, which
+// only a calculation forms, or holds no choice.
+std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused, float choice, bool continuous,
+                                                  float lk, float mf, float ms);
 
 // Checks the dimensions a profile's code gives (for "LR" and "BF" the table's
 // keys) under the column's name: each must be positive, but for the flange

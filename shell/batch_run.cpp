@@ -1,11 +1,13 @@
 #include "shell/batch_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 #include "shell/batch_lines.h"
+#include "shell/file_numbers.h"
 #include "shell/number_parsing.h"
 
 namespace shell {
@@ -38,20 +40,33 @@ std::string UnmadeCheckComment(const CalculationOutcome& outcome) {
   return std::string(kCalcErrorLead) + outcome.unmadeChecks().front();
 }
 
-void RequireEveryCheckMade(const CalculationOutcome& outcome) {
-  RequireCalculated(outcome);
-  if (UnmadeCheckComment(outcome).empty()) return;
-  throw platform::NamedCause(platform::ErrorCode::InvalidCall, outcome.unmadeChecks().front());
-}
-
 int16_t BatchChoice(float value) {
   return value > -32768.5f && value < 32767.5f ? platform::ToInt16(value) : int16_t{-1};
 }
 
-void InputRangeCheck::Out(std::string_view column, Test test, double value, const FieldRange* range) {
+int16_t BatchSupportCondition(float value) {
+  if (value == 0) return 0;
+  const int16_t rounded = BatchChoice(value);
+  return rounded == 0 ? int16_t{1} : rounded;
+}
+
+void InputRangeCheck::Out(std::string_view column, Test test, double value, const FieldRange* range,
+                          std::string_view text) {
+  if (Refuses(column)) return;
   if (!columns_.empty()) columns_ += ", ";
   columns_ += column;
-  refused_.push_back({std::string(column), test, value, range});
+  refused_.push_back({std::string(column), test, value, range, std::string(text)});
+}
+
+bool InputRangeCheck::Refuses(std::string_view column) const {
+  for (const Refused& refused : refused_) {
+    if (refused.column == column) return true;
+  }
+  return false;
+}
+
+void InputRangeCheck::NoNumbers(const std::vector<BatchCell>& cells) {
+  for (const BatchCell& cell : cells) Out(cell.column, Test::NoNumber, 0, nullptr, cell.text);
 }
 
 void InputRangeCheck::Positive(double value, std::string_view column) {
@@ -74,27 +89,44 @@ std::string InputRangeCheck::Comment() const {
   return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
 }
 
+bool InputRangeCheck::Takes(const Refused& refused, float value) {
+  switch (refused.test) {
+    case Test::Positive: return value > 0 && !std::isinf(value);
+    case Test::Choice: return value == 0 || value == 1;
+    case Test::Field: return !FieldRefuses(*refused.range, value);
+    case Test::NoNumber: break;
+  }
+  return false;
+}
+
 bool InputRangeCheck::ReadsAsTaken(const Refused& refused, const std::string& shown) {
   // A choice column shows the word of a choice, never the number.
   if (refused.test == Test::Choice) return true;
-  float value = 0;
   try {
     std::string text = shown;
-    value = ParseNumber(text, ProbeDecimalSeparator());
+    return Takes(refused, ParseNumber(text, ProbeDecimalSeparator()));
   } catch (const platform::RunError&) {
     return false;  // no number at all
   }
-  if (refused.test == Test::Positive) return value > 0 && !std::isinf(value);
-  return !FieldRefuses(*refused.range, value);
 }
 
 std::string InputRangeCheck::Written(std::string_view column, std::string shown) const {
   for (const Refused& refused : refused_) {
     if (refused.column != column) continue;
+    if (refused.test == Test::NoNumber) return refused.text;
     const double given = refused.value;
     const bool writable = std::isfinite(given) && std::fabs(given) <= std::numeric_limits<float>::max();
     if (!writable || !ReadsAsTaken(refused, shown)) return shown;
-    return platform::FormatSingle(static_cast<float>(given));
+    const auto single = static_cast<float>(given);
+    std::string text = platform::FormatSingle(single);
+    // Seven digits that read as a value the column takes (a choice of
+    // 1.0000001 as "1") get the digits that tell the value apart.
+    std::string read = text;
+    if (Takes(refused, ParseNumber(read, ProbeDecimalSeparator()))) {
+      text = FormatFileSingle(single);
+      std::replace(text.begin(), text.end(), '.', platform::DecimalSeparator());
+    }
+    return text;
   }
   return shown;
 }

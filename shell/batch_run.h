@@ -69,14 +69,6 @@ std::string CalcErrorComment(const std::exception& failure);
 // calls it once a row is loaded, before it writes the row's values.
 void RequireCalculated(const CalculationOutcome& outcome);
 
-// RequireCalculated, then: a row whose calculation ran to its end but could
-// not make every check (the axial force at the Euler load) is a failing row:
-// raises a platform::NamedCause with the first such cause, so that the row is
-// written with "Calc Error, " and the cause and " - " in its result columns.
-// A row whose calculation met a condition of its engine keeps the
-// condition's comment instead, and its writer writes no usage factor.
-void RequireEveryCheckMade(const CalculationOutcome& outcome);
-
 // The comment of a row whose calculation ran to its end but could not make
 // every check: "Calc Error, " and the first such cause; empty when every
 // check was made, or when a condition of the engine stands, whose own comment
@@ -85,10 +77,23 @@ void RequireEveryCheckMade(const CalculationOutcome& outcome);
 // failed), and is listed as a failing row (CheckedRow::failure).
 std::string UnmadeCheckComment(const CalculationOutcome& outcome);
 
+// A cell of a data row that holds no number where the row needs one (text,
+// an empty cell, a number beyond the range of a single): its column, named as
+// the result file's header names it (without the colon), and its text.
+struct BatchCell {
+  std::string column;
+  std::string text;
+  bool operator==(const BatchCell&) const = default;
+};
+
 // The input columns of a row whose values no calculation can take, named as
-// the result file's header names them (without the colon).
+// the result file's header names them (without the colon). A column is named
+// once, for the first test that refuses it.
 class InputRangeCheck {
  public:
+  // Cells that hold no number: each column is refused, and written as the
+  // cell's text.
+  void NoNumbers(const std::vector<BatchCell>& cells);
   // Zero, negative or not a number at all.
   void Positive(double value, std::string_view column);
   // Each column of a list, in its order.
@@ -99,24 +104,31 @@ class InputRangeCheck {
   void Field(const FieldRange& range, double value, std::string_view column);
   // "Calc Error, input out of range: " and the columns, empty when all are in range.
   std::string Comment() const;
+  // Whether a test refused the column.
+  bool Refuses(std::string_view column) const;
 
   // An input column of the result line of a row that was not calculated:
   // shown, its value as the column writes it ("0.0", "Yes"), unless the check
   // refused the column and shown reads as a value that it takes (t 0.05
   // written "0.1" beside t >= 0.1; a design method 2 written "WSD"); then
-  // the value as the row gives it, as text ("0.05", "2"), so that the column
-  // reads as out of range beside the comment that names it.
+  // the value as the row gives it, as text ("0.05", "2", "0.6" for a choice),
+  // so that the column reads as out of range beside the comment that names
+  // it; a cell that holds no number, as its text.
   std::string Written(std::string_view column, std::string shown) const;
 
  private:
-  enum class Test { Positive, Choice, Field };
+  enum class Test { Positive, Choice, Field, NoNumber };
   struct Refused {
     std::string column;
     Test test;
     double value;
     const FieldRange* range;  // for Field
+    std::string text;         // for NoNumber
   };
-  void Out(std::string_view column, Test test, double value, const FieldRange* range = nullptr);
+  void Out(std::string_view column, Test test, double value, const FieldRange* range = nullptr,
+           std::string_view text = {});
+  // Whether the test passes value; whether shown reads as a value it passes.
+  static bool Takes(const Refused& refused, float value);
   static bool ReadsAsTaken(const Refused& refused, const std::string& shown);
   std::string columns_;
   std::vector<Refused> refused_;
@@ -127,6 +139,12 @@ class InputRangeCheck {
 // than an overflow, so that copying a row into the case never fails (the
 // range check refuses such a row).
 int16_t BatchChoice(float value);
+
+// The support condition of a row (0 continuous, 1 sniped) as the case takes
+// it: continuous exactly when the column reads 0, as the readers decide which
+// buckling values a row has; any other value is sniped, or the value no
+// choice can take (BatchChoice), which the range check refuses.
+int16_t BatchSupportCondition(float value);
 
 // A data row that is not calculated: its comment for the result file as
 // what(), and the note for the box after the run (the comment unless given).

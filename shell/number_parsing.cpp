@@ -180,10 +180,14 @@ float ParseNumber(std::string& text, int16_t decimalProbe) {
     std::replace(text.begin(), text.end(), ',', '.');
     value = LeadingNumber(text);
   } else {
-    std::replace(text.begin(), text.end(), '.', ',');
-    value = WholeNumber(text);
+    return ParseWholeNumber(text);
   }
   return platform::ToSingle(value);
+}
+
+float ParseWholeNumber(std::string& text) {
+  std::replace(text.begin(), text.end(), '.', ',');
+  return platform::ToSingle(WholeNumber(text));
 }
 
 }  // namespace shell

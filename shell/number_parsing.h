@@ -20,4 +20,10 @@ int16_t DecimalProbeOf(const std::string& formattedOnePointOne);
 // Either way a value beyond the range of a single raises Overflow (6).
 float ParseNumber(std::string& text, int16_t decimalProbe);
 
+// The same conversion in every locale for a text that must be a number as a
+// whole (a cell of a batch file): "." or "," as the decimal separator, blanks
+// and tabs around it ignored; anything else, an empty text included, raises
+// TypeMismatch (13), a value beyond the range of a single Overflow (6).
+float ParseWholeNumber(std::string& text);
+
 }  // namespace shell

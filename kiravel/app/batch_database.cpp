@@ -3,8 +3,9 @@
 // A batch line has its blanks (not tabs) trimmed at both ends and is split at
 // every tab. Its first field decides the kind: "End" in any letter case closes
 // the database, a leading "%" makes a comment row, anything else is a data row
-// of at least 30 fields (more are ignored). Numbers go through ParseNumber, so
-// both "." and "," work as decimal separator.
+// of at least 30 fields (more are ignored). Numbers are read alike in every
+// locale, with "." or "," as decimal separator; a cell that holds none
+// refuses its row, and the reading goes on.
 
 #include "kiravel/app/batch_database.h"
 
@@ -28,7 +29,13 @@ namespace {
 using platform::ErrorCode;
 using platform::RunError;
 
-constexpr size_t kDataFields = 30;
+// The 30 fields of a data row, named as the result file's header names
+// their columns (fields 16 and 17 are the one column "Profile").
+constexpr std::string_view kFieldColumns[] = {
+    "Project", "Identification", "Design-method", "Allow/Basic Usage Factor", "Material-plate",
+    "Material-stiff", "E-modulus", "Materialfactor", "z*-optimize", "Cont Stiffener",
+    "Rec lk/m-values", "Lk", "mf", "ms", "kpp", "Webreduction Vsd>0.5*Vrd", "Profile", "Profile", "L", "Lg",
+    "t", "s1", "s2", "Lt", "SigxA", "SigxB", "SigyA", "SigyC", "Tau", "pd"};
 
 using RowFields = shell::BatchRowFields;
 
@@ -38,7 +45,7 @@ void ProfileNotFound(BatchDatabase& db, size_t n, const RowFields& row) {
 }
 
 // Reads the profile code (field 16) and its dimensions (field 17) into entry n.
-void ReadProfile(const PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+void ReadProfile(const PanelState& s, BatchDatabase& db, size_t n, RowFields& row) {
   // Entry n may hold a row of an earlier file.
   db.dbProfileNotFound[n].clear();
   db.dbStiffenerText[n].clear();
@@ -100,24 +107,24 @@ void ReadProfile(const PanelState& s, BatchDatabase& db, size_t n, const RowFiel
   if (!found) ProfileNotFound(db, n, row);
 }
 
-void ReadDataRow(const PanelState& s, BatchDatabase& db, size_t n, const RowFields& row) {
+void ReadDataRow(const PanelState& s, BatchDatabase& db, size_t n, RowFields& row) {
   db.dbRowKind[n] = BatchData;
   db.dbProject[n] = std::string(row.Text(0));
   db.dbIdent[n] = std::string(row.Text(1));
   db.dbDesignMethod[n] = row.Number(2);
   shell::ReadBatchMaterialColumns(db, n, row);
-  db.dbSupportCondition[n] = row.Integer(9);
-  if (db.dbSupportCondition[n] == Continuous) {
-    // The choice is rounded once, here, and the loader uses the same value: a
-    // 1.0000001 is the choice 1 and reads its values. Any other value than 0
-    // or 1 reads none, and the row is not calculated.
-    db.dbContUserValues[n] = static_cast<float>(row.Integer(10));
+  // The choices are kept as the row gives them (a single: 1.0000001 is 1):
+  // only 1 reads the typed values, and a value that is no choice refuses the
+  // row rather than round to one.
+  db.dbSupportCondition[n] = row.Number(9);
+  if (shell::IsContinuousRow(db, n)) {
+    db.dbContUserValues[n] = row.Number(10);
   } else {
-    db.dbSnipedUserValues[n] = row.Integer(10);
+    db.dbSnipedUserValues[n] = row.Number(10);
   }
   shell::ReadBatchBucklingValues(db, n, row, 10);
-  db.dbPlateFixation[n] = row.Integer(14);
-  db.dbConsiderShear[n] = row.Integer(15);
+  db.dbPlateFixation[n] = row.Number(14);
+  db.dbConsiderShear[n] = row.Number(15);
   ReadProfile(s, db, n, row);
   db.dbL[n] = row.Number(18);
   db.dbLg[n] = row.Number(19);
@@ -142,9 +149,7 @@ void ReadPanelDatabase(PanelState& s, BatchDatabase& db, const std::string& path
   // list of the earlier one. A failure in a line names it.
   BatchDatabase read = db;
   const size_t end = shell::ReadBatchDatabaseLines(
-      file, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
-        ReadDataRow(s, read, n, RowFields(fields, s.run.decimalProbe));
-      });
+      file, read, kFieldColumns, BatchComment, [&](size_t n, RowFields& row) { ReadDataRow(s, read, n, row); });
   read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);

@@ -50,15 +50,17 @@ struct BatchDatabase {
   shell::BatchColumn<float> dbE;
   shell::BatchColumn<float> dbGm;
   shell::BatchColumn<float> dbOptimizeZstar;
-  shell::BatchColumn<int16_t> dbSupportCondition;
+  // The choice columns hold the numbers as the row gives them: a value that
+  // is no choice (0.6, 2) refuses the row, whatever it would round to.
+  shell::BatchColumn<float> dbSupportCondition;    // continuous exactly when 0
   shell::BatchColumn<float> dbContUserValues;      // continuous rows only
-  shell::BatchColumn<int16_t> dbSnipedUserValues;  // sniped rows only
+  shell::BatchColumn<float> dbSnipedUserValues;    // sniped rows only
   shell::BatchColumn<float> dbLk;
   shell::BatchColumn<float> dbMcf;
   shell::BatchColumn<float> dbMcs;
   shell::BatchColumn<float> dbMsf;
-  shell::BatchColumn<int16_t> dbPlateFixation;
-  shell::BatchColumn<int16_t> dbConsiderShear;
+  shell::BatchColumn<float> dbPlateFixation;
+  shell::BatchColumn<float> dbConsiderShear;
   shell::BatchColumn<int16_t> dbStiffenerType;
   shell::BatchColumn<int16_t> dbStiffenerLRow;
   shell::BatchColumn<int16_t> dbStiffenerBfRow;
@@ -87,6 +89,8 @@ struct BatchDatabase {
   shell::BatchColumn<float> dbSigy3;
   shell::BatchColumn<float> dbTau1;
   shell::BatchColumn<float> dbP1;
+  // The cells of each data row that hold no number where it needs one.
+  shell::BatchColumn<std::vector<shell::BatchCell>> dbNoNumbers;
 
   // Lines before the "End" row of the file read last.
   int16_t dbRowCount = 0;
@@ -114,16 +118,17 @@ std::optional<int16_t> FindAngleRow(const PanelState& s, float h, float b, float
 std::optional<int16_t> FindBulbFlatRow(const PanelState& s, float h, float tw);
 
 // Why data row i cannot be calculated: "Calc Error, profile not found" for a
-// profile no table or code gives, "Calc Error, input out of range: " with the names of
-// the fields for impossible values (a length, spacing, thickness, profile
-// dimension, E or yield strength that is zero or negative, a design method,
-// z* choice or choice of buckling length and moment factors other than 0 or
-// 1) and for values that the main window refuses (the usage factor, the
-// material factor, a typed buckling length or moment factor out of its
-// range); empty for a row that can be calculated.
+// profile that no table or code gives, "Calc Error, input out of range: "
+// with the names of the fields for cells that hold no number, for impossible
+// values (a length, spacing, thickness, profile dimension, E or yield strength
+// that is zero or negative, a choice other than 0 or 1: the design method, z*,
+// the support, the choice of buckling length and moment factors, kpp and the
+// web reduction) and for values that the main window refuses (the usage
+// factor, the material factor, a typed buckling length or moment factor out
+// of its range); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
-// The columns of data row i that the range check refuses (none for a row
-// whose profile was not found, which is refused for its profile alone).
+// The columns of data row i that the range check refuses (for a row whose
+// profile was not found only the cells that hold no number).
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i);
 
 // Copies the case members of data row i into c (the profile members stay);

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_view.h"
+#include "shell/batch_database.h"
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
@@ -90,17 +92,19 @@ void AddInputColumns(ResultLineBuilder& line, const PanelCase& c, const std::arr
   const bool continuous = c.supportCondition == Continuous;
   shell::AddCaseLeadColumns(line, c.proj, c.ident, c.safetyFormat == Lrfd, c.ufa, c.fyp, c.fys, c.e, c.gm,
                             c.optimizeZstar != 0, refused);
-  line.YesNo(continuous);
+  line.Add(refused.Written("Cont Stiffener", continuous ? "Yes" : "No"));
   const bool recommended = (continuous ? c.contUserValues : c.snipedUserValues) == Recommended;
   line.Add(refused.Written("Rec lk/m-values", recommended ? "Yes" : "No"));
   for (const std::string& column : lkColumns) line.Add(column);
-  line.Add(c.plateFixation != 0 ? "0.5" : "1.0");
-  line.YesNo(c.considerShear != 0);
-  line.Add(profile);
-  for (const double value : {c.l, static_cast<double>(c.lg), c.t, c.s1, c.s2, static_cast<double>(c.lt),
-                             c.sigx1, static_cast<double>(c.sigx2), c.sigy1, static_cast<double>(c.sigy3),
-                             static_cast<double>(c.tau1), c.p1}) {
-    line.Text(value);
+  line.Add(refused.Written("kpp", c.plateFixation != 0 ? "0.5" : "1.0"));
+  line.Add(refused.Written("Webreduction Vsd>0.5*Vrd", c.considerShear != 0 ? "Yes" : "No"));
+  line.Add(refused.Written("Profile", profile));
+  const std::pair<std::string_view, double> values[] = {
+      {"L", c.l},         {"Lg", c.lg},       {"t", c.t},         {"s1", c.s1},       {"s2", c.s2},
+      {"Lt", c.lt},       {"SigxA", c.sigx1}, {"SigxB", c.sigx2}, {"SigyA", c.sigy1}, {"SigyC", c.sigy3},
+      {"Tau", c.tau1},    {"pd", c.p1}};
+  for (const auto& [column, value] : values) {
+    line.Add(refused.Written(column, FormatSingle(static_cast<float>(value))));
   }
 }
 
@@ -116,18 +120,8 @@ std::string FormatRefusedBatchLine(const PanelState& s, const BatchDatabase& db,
   // The row as it stands in the file, whatever part of it was loaded.
   PanelCase c = s.panel;
   CopyBatchRowToCase(c, s.materials, db, i);
-  const bool continuous = c.supportCondition == Continuous;
   const shell::InputRangeCheck refused = BatchRowInputCheck(db, i);
-  std::array<std::string, 3> lk{std::string(kNoValue), std::string(kNoValue),
-                                std::string(kNoValue)};
-  // The row's own buckling length and moment factors, when it gives valid ones.
-  if (continuous && c.contUserValues == UserValues) {
-    lk = {refused.Written("Lk", FormatNumber(c.lkc, "0")), refused.Written("mf", FormatNumber(c.mcf, "0.0")),
-          refused.Written("ms", FormatNumber(c.mcs, "0.0"))};
-  } else if (!continuous && c.snipedUserValues == UserValues) {
-    lk[0] = refused.Written("Lk", FormatNumber(c.lks, "0"));
-    lk[1] = refused.Written("mf", FormatNumber(c.msf, "0.0"));
-  }
+  const std::array<std::string, 3> lk = shell::RefusedBatchBucklingColumns(refused, db, i);
   ResultLineBuilder line;
   // The dimensions as the row gives them: the stiffener is never set from
   // them. A code that gives no profile stands as typed.

@@ -34,15 +34,15 @@ const typename Table::value_type& TableRow(const Table& table, int16_t row) {
 void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const BatchDatabase& db, size_t i) {
   shell::CopyBatchLeadColumns(c, db, i, materials);
   c.safetyFormat = shell::BatchChoice(db.dbDesignMethod[i]);
-  c.supportCondition = db.dbSupportCondition[i];
+  c.supportCondition = shell::BatchSupportCondition(db.dbSupportCondition[i]);
   // The continuous choice is read for continuous rows only. A sniped row takes
   // the recommended choice: a 1 left in its entry by an earlier file would keep
   // the stiffener check from restoring km1, which a sniped row sets to 0.
   c.contUserValues = c.supportCondition == Continuous ? shell::BatchChoice(db.dbContUserValues[i])
                                                       : static_cast<int16_t>(Recommended);
-  c.snipedUserValues = db.dbSnipedUserValues[i];
-  c.plateFixation = static_cast<float>(db.dbPlateFixation[i]);
-  c.considerShear = db.dbConsiderShear[i];
+  c.snipedUserValues = shell::BatchChoice(db.dbSnipedUserValues[i]);
+  c.plateFixation = db.dbPlateFixation[i];
+  c.considerShear = shell::BatchChoice(db.dbConsiderShear[i]);
   c.stiffnessControl = 0;
   c.webStiffenerDirection = Longitudinal;
   c.s1 = db.dbS1[i];
@@ -176,15 +176,13 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
 
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i) {
   shell::InputRangeCheck check;
+  check.NoNumbers(db.dbNoNumbers[i]);
   if (!db.dbProfileNotFound[i].empty()) return check;
-  // The design method and z* are chosen by whole numbers as the loader rounds them.
-  shell::CheckBatchLeadColumns(check, shell::BatchChoice(db.dbDesignMethod[i]), db.dbUfa[i], db.dbFyp[i], db.dbFys[i],
-                               db.dbE[i], db.dbGm[i], shell::BatchChoice(db.dbOptimizeZstar[i]));
-  const bool continuous = db.dbSupportCondition[i] == Continuous;
-  // The reader has rounded the choice.
-  shell::CheckBatchBucklingChoice(
-      check, continuous ? static_cast<int>(db.dbContUserValues[i]) : db.dbSnipedUserValues[i], continuous,
-      db.dbLk[i], continuous ? db.dbMcf[i] : db.dbMsf[i], db.dbMcs[i]);
+  shell::CheckBatchLeadColumns(check, db.dbDesignMethod[i], db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i],
+                               db.dbGm[i], db.dbOptimizeZstar[i]);
+  shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener");
+  check.Choice(db.dbPlateFixation[i], "kpp");
+  check.Choice(db.dbConsiderShear[i], "Webreduction Vsd>0.5*Vrd");
   // The dimensions typed in the row (for LR and BF the look-up keys).
   shell::CheckBatchProfile(check,
                            {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],

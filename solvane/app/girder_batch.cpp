@@ -4,8 +4,9 @@
 // A batch line has its blanks (not tabs) trimmed at both ends and is split at
 // every tab: "End" in any letter case closes the database, a leading "%"
 // makes a comment row, anything else is a data row of at least 35 fields.
-// Lines may end with CR LF, CR or LF. Numbers go through ParseNumber, so both
-// "." and "," work as decimal separator.
+// Lines may end with CR LF, CR or LF. Numbers are read alike in every locale,
+// with "." or "," as decimal separator; a cell that holds none refuses its
+// row, and the reading goes on.
 
 #include "solvane/app/girder_batch.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -36,7 +38,14 @@ using platform::FormatNumber;
 using platform::RunError;
 using shell::BatchRowFields;
 
-constexpr size_t kDataFields = 35;
+// The 35 fields of a data row, named as the result file's header names their
+// columns; column 20, which the result file does not hold, as "Web class 4".
+constexpr std::string_view kFieldColumns[] = {
+    "Project", "Identification", "Design-method", "Allow/Basic Usage Factor", "Material-plate", "Material-stiff",
+    "E-modulus", "Materialfactor", "z*-optimize", "Effective width of plate", "Cont Girder", "Rec lk/m-values",
+    "Lk", "mf", "ms", "Stiffener cont through girder", "Webreduction Vsd>0.5*Vrd", "Only control point 2",
+    "Girder", "Girder", "Web class 4", "Stiffener", "Stiffener", "L1", "L2", "Lg", "Lp", "Lt", "s", "t", "Sigx1",
+    "Sigx3", "Sigy", "Tau", "pd"};
 using shell::kNoValue;
 
 // The profile of columns code and code + 1 into the row's girder or
@@ -62,7 +71,7 @@ std::string TypedProfile(const BatchRowFields& row, size_t codeField) {
   return std::string(row.Text(codeField)) + std::string(row.Text(codeField + 1));
 }
 
-bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, const BatchRowFields& row,
+bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, BatchRowFields& row,
                  size_t codeField, bool girder, float* ecc) {
   const std::optional<shell::BatchProfile> p =
       shell::ReadBatchProfile(row, codeField, girder, ProfileColumnName(girder));
@@ -89,28 +98,30 @@ bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, const B
   return true;
 }
 
-void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const BatchRowFields& row) {
+// The girders with a flange, for which column 20 is read.
+bool Flanged(int16_t type) {
+  return type == section::LTable || type == section::LBuiltUp || type == section::TBuiltUp;
+}
+
+void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, BatchRowFields& row) {
   db.dbRowKind[n] = GirderBatchData;
   db.dbIdent[n] = std::string(row.Text(1));
-  db.dbDesignMethod[n] = row.Integer(2);
+  // The choices are kept as the row gives them: column 10 is continuous
+  // exactly when it reads 0, only 1 in column 11 reads typed values, and a
+  // value that is no choice refuses the row rather than round to one.
+  db.dbDesignMethod[n] = row.Number(2);
   shell::ReadBatchMaterialColumns(db, n, row);
   db.dbWidthMethod[n] = row.Number(9);
-  // Column 10 is decided here, once: continuous exactly when it reads 0; any
-  // other value is a sniped girder, also one that would round to 0.
-  const float support = row.Number(10);
-  const int16_t rounded = platform::ToInt16(support);
-  db.dbSupportCondition[n] = support == 0 ? int16_t{Continuous} : (rounded == 0 ? int16_t{Sniped} : rounded);
-  // The continuous choice is kept as typed: a value near but not equal to 1
-  // reads no values, and the row is refused.
-  if (db.dbSupportCondition[n] == Continuous) {
+  db.dbSupportCondition[n] = row.Number(10);
+  if (shell::IsContinuousRow(db, n)) {
     db.dbContUserValues[n] = row.Number(11);
   } else {
-    db.dbSnipedUserValues[n] = row.Integer(11);
+    db.dbSnipedUserValues[n] = row.Number(11);
   }
   shell::ReadBatchBucklingValues(db, n, row, 11);
-  db.dbStiffContinuous[n] = row.Integer(15);
-  db.dbConsiderShear[n] = row.Integer(16);
-  db.dbOnlyPoint2[n] = row.Integer(17);
+  db.dbStiffContinuous[n] = row.Number(15);
+  db.dbConsiderShear[n] = row.Number(16);
+  db.dbOnlyPoint2[n] = row.Number(17);
 
   const ProfileTarget girder{db.dbGirderType, db.dbGirderH,    db.dbGirderB,     db.dbGirderA, db.dbGirderTw,
                              db.dbGirderTf,   db.dbGirderLRow, db.dbGirderBfRow, db.dbGirderText};
@@ -118,13 +129,16 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, const 
                                 db.dbStiffenerA,      db.dbStiffenerTw, db.dbStiffenerTf,
                                 db.dbStiffenerLRow,   db.dbStiffenerBfRow, db.dbStiffenerText};
   bool found = ReadProfile(s, girder, n, row, 18, true, &db.dbGirderEcc[n]);
-  const int16_t type = db.dbGirderType[n];
-  if (found && (type == section::LTable || type == section::LBuiltUp || type == section::TBuiltUp)) {
-    db.dbIgnoreWebClass4[n] = row.Integer(20);
-  }
+  if (found && Flanged(db.dbGirderType[n])) db.dbIgnoreWebClass4[n] = row.Number(20);
   if (!found) {
     db.dbProfileNotFound[n] = ProfileCells(row, 18, true);
-    db.dbStiffenerText[n] = TypedProfile(row, 21);  // not read
+    // The stiffener is spelt as the file spells a profile it reads; one that
+    // its code does not give, or whose dimensions are too few, stands as typed.
+    try {
+      ReadProfile(s, stiffener, n, row, 21, false, nullptr);
+    } catch (const RunError&) {
+      db.dbStiffenerText[n] = TypedProfile(row, 21);
+    }
   } else if (!ReadProfile(s, stiffener, n, row, 21, false, nullptr)) {
     db.dbProfileNotFound[n] = ProfileCells(row, 21, false);
   }
@@ -219,9 +233,8 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   // a failed read leaves the loaded file as it was.
   auto read = std::make_unique<GirderBatchDatabase>();
   const size_t end = shell::ReadBatchDatabaseLines(
-      path, *read, kDataFields, GirderBatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
-        ReadDataRow(s, *read, n, BatchRowFields(fields, s.run.decimalProbe));
-      });
+      path, *read, kFieldColumns, GirderBatchComment,
+      [&](size_t n, BatchRowFields& row) { ReadDataRow(s, *read, n, row); });
   read->dbRowCount = static_cast<int16_t>(end);
   read->dbInputFile = path;
   db = std::move(*read);
@@ -241,21 +254,21 @@ std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
 shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
   shell::InputRangeCheck check;
+  check.NoNumbers(db.dbNoNumbers[n]);
   if (!db.dbProfileNotFound[n].empty()) return check;
-  // The choices as the loader rounds them.
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
-                               db.dbGm[n], shell::BatchChoice(db.dbOptimizeZstar[n]));
-  check.Choice(shell::BatchChoice(db.dbWidthMethod[n]), "Effective width of plate");
-  const bool continuous = db.dbSupportCondition[n] == Continuous;
-  // Typed values that the reader did not read (a continuous choice near but
-  // not equal to 1) are zero and refused.
-  shell::CheckBatchBucklingChoice(
-      check, continuous ? shell::BatchChoice(db.dbContUserValues[n]) : db.dbSnipedUserValues[n], continuous,
-      db.dbLk[n], continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
+                               db.dbGm[n], db.dbOptimizeZstar[n]);
+  check.Choice(db.dbWidthMethod[n], "Effective width of plate");
+  shell::CheckBatchSupportColumns(check, db, n, "Cont Girder");
+  check.Choice(db.dbStiffContinuous[n], "Stiffener cont through girder");
+  check.Choice(db.dbConsiderShear[n], "Webreduction Vsd>0.5*Vrd");
+  check.Choice(db.dbOnlyPoint2[n], "Only control point 2");
   shell::CheckBatchProfile(check,
                            {db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n], db.dbGirderA[n], db.dbGirderTw[n],
                             db.dbGirderTf[n], db.dbGirderEcc[n]},
                            "Girder");
+  // Column 20 is read for the girders with a flange alone.
+  if (Flanged(db.dbGirderType[n])) check.Choice(db.dbIgnoreWebClass4[n], "Web class 4");
   shell::CheckBatchProfile(check,
                            {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
                             db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
@@ -281,14 +294,14 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   GirderCase& c = s.girder;
   s.run.caseFromBatch = true;
   shell::CopyBatchLeadColumns(c, db, n, s.materials);
-  c.safetyFormat = db.dbDesignMethod[n];
+  c.safetyFormat = shell::BatchChoice(db.dbDesignMethod[n]);
   c.widthMethod = shell::BatchChoice(db.dbWidthMethod[n]);
-  c.supportCondition = db.dbSupportCondition[n];
+  c.supportCondition = shell::BatchSupportCondition(db.dbSupportCondition[n]);
   c.contUserValues = shell::BatchChoice(db.dbContUserValues[n]);
-  c.snipedUserValues = db.dbSnipedUserValues[n];
-  c.stiffContinuous = db.dbStiffContinuous[n];
-  c.considerShear = db.dbConsiderShear[n];
-  c.onlyPoint2 = db.dbOnlyPoint2[n];
+  c.snipedUserValues = shell::BatchChoice(db.dbSnipedUserValues[n]);
+  c.stiffContinuous = shell::BatchChoice(db.dbStiffContinuous[n]);
+  c.considerShear = shell::BatchChoice(db.dbConsiderShear[n]);
+  c.onlyPoint2 = shell::BatchChoice(db.dbOnlyPoint2[n]);
   c.l1 = db.dbL1[n];
   c.l2 = db.dbL2[n];
   c.lg = db.dbLg[n];
@@ -326,9 +339,7 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   }
   // Column 20 belongs to the girders with a flange; every other girder takes
   // the New-file choice, never the one a row before it left.
-  const bool flanged =
-      c.girderType == section::LTable || c.girderType == section::LBuiltUp || c.girderType == section::TBuiltUp;
-  c.ignoreWebClass4 = flanged ? db.dbIgnoreWebClass4[n] : kNewFileIgnoreWebClass4;
+  c.ignoreWebClass4 = Flanged(c.girderType) ? shell::BatchChoice(db.dbIgnoreWebClass4[n]) : kNewFileIgnoreWebClass4;
 
   c.stiffenerType = db.dbStiffenerType[n];
   const float H = db.dbStiffenerH[n], B = db.dbStiffenerB[n], tw = db.dbStiffenerTw[n], tf = db.dbStiffenerTf[n];
@@ -449,35 +460,39 @@ std::string FormatGirderResultLine(const GirderState& s) {
 
 std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, const std::string& comment) {
   const auto n = static_cast<size_t>(i);
-  const bool continuous = db.dbSupportCondition[n] == Continuous;
+  const bool continuous = shell::IsContinuousRow(db, n);
   // The columns that refused the row read out of range.
   const shell::InputRangeCheck refused = GirderRowInputCheck(db, i);
+  const auto yesNo = [&refused](std::string_view column, bool yes) {
+    return refused.Written(column, yes ? "Yes" : "No");
+  };
   shell::ResultLineBuilder line;
-  shell::AddCaseLeadColumns(line, db.dbProject[n], db.dbIdent[n], db.dbDesignMethod[n] == Lrfd, db.dbUfa[n],
-                            db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0, refused);
+  shell::AddCaseLeadColumns(line, db.dbProject[n], db.dbIdent[n], shell::BatchChoice(db.dbDesignMethod[n]) == Lrfd,
+                            db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n], db.dbGm[n], db.dbOptimizeZstar[n] != 0,
+                            refused);
   line.Add(refused.Written("Effective width of plate", db.dbWidthMethod[n] == 0 ? "Method 1" : "Method 2"));
-  line.YesNo(continuous);
-  const bool recommended = (continuous ? db.dbContUserValues[n] : db.dbSnipedUserValues[n]) == 0;
-  line.Add(refused.Written("Rec lk/m-values", recommended ? "Yes" : "No"));
-  for (int k = 0; k < 3; ++k) line.Add(kNoValue);
-  line.YesNo(db.dbStiffContinuous[n] != 0);
-  line.YesNo(db.dbConsiderShear[n] != 0);
-  if (continuous) {
-    line.YesNo(db.dbOnlyPoint2[n] == 1);
-  } else {
-    line.Add(kNoValue);
-  }
+  line.Add(yesNo("Cont Girder", continuous));
+  line.Add(yesNo("Rec lk/m-values", shell::BatchBucklingChoice(db, n) == 0));
+  for (const std::string& column : shell::RefusedBatchBucklingColumns(refused, db, n)) line.Add(column);
+  line.Add(yesNo("Stiffener cont through girder", db.dbStiffContinuous[n] != 0));
+  line.Add(yesNo("Webreduction Vsd>0.5*Vrd", db.dbConsiderShear[n] != 0));
+  line.Add(refused.Written("Only control point 2",
+                           continuous ? (db.dbOnlyPoint2[n] == 1 ? "Yes" : "No") : std::string(kNoValue)));
   // A profile read is spelt as a calculated row spells it; one whose code
   // gives none stands as typed.
   const double ecc = db.dbGirderEcc[n];
-  line.Add(db.dbGirderText[n].value_or(ProfileText(db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n],
-                                                    db.dbGirderTw[n], db.dbGirderTf[n], &ecc)));
-  line.Add(db.dbStiffenerText[n].value_or(ProfileText(db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n],
-                                                       db.dbStiffenerTw[n], db.dbStiffenerTf[n], nullptr)));
-  for (float v : {db.dbL1[n], db.dbL2[n], db.dbLg[n], db.dbLpp[n], db.dbLt[n], db.dbS1[n], db.dbT[n],
-                  db.dbSigx1[n], db.dbSigx3[n], db.dbSigy1[n], db.dbTau1[n], db.dbP1[n]}) {
-    line.Text(v);
-  }
+  line.Add(refused.Written("Girder", db.dbGirderText[n].value_or(ProfileText(db.dbGirderType[n], db.dbGirderH[n],
+                                                                             db.dbGirderB[n], db.dbGirderTw[n],
+                                                                             db.dbGirderTf[n], &ecc))));
+  line.Add(refused.Written("Stiffener",
+                           db.dbStiffenerText[n].value_or(ProfileText(db.dbStiffenerType[n], db.dbStiffenerH[n],
+                                                                      db.dbStiffenerB[n], db.dbStiffenerTw[n],
+                                                                      db.dbStiffenerTf[n], nullptr))));
+  const std::pair<std::string_view, float> values[] = {
+      {"L1", db.dbL1[n]},       {"L2", db.dbL2[n]},       {"Lg", db.dbLg[n]},     {"Lp", db.dbLpp[n]},
+      {"Lt", db.dbLt[n]},       {"s", db.dbS1[n]},        {"t", db.dbT[n]},       {"Sigx1", db.dbSigx1[n]},
+      {"Sigx3", db.dbSigx3[n]}, {"Sigy", db.dbSigy1[n]},  {"Tau", db.dbTau1[n]},  {"pd", db.dbP1[n]}};
+  for (const auto& [column, value] : values) line.Add(refused.Written(column, platform::FormatSingle(value)));
   // Columns 33 to 66 and 68 to 72 are results.
   for (int k = 33; k <= 66; ++k) line.Add(k == 61 ? kGirderYieldMark : kNoValue);
   line.Add(comment);

@@ -35,19 +35,21 @@ struct GirderBatchDatabase {
   Column<int16_t> dbRowKind;
   Column<std::string> dbProject;
   Column<std::string> dbIdent;
-  // The design method of each data row (column 2 applies per row).
-  Column<int16_t> dbDesignMethod;
+  // The choice columns hold the numbers as the row gives them: a value that
+  // is no choice (0.6, 2) refuses the row, whatever it would round to. The
+  // design method of each data row (column 2 applies per row).
+  Column<float> dbDesignMethod;
   Column<float> dbUfa, dbFyp, dbFys, dbE, dbGm, dbOptimizeZstar, dbWidthMethod;
-  // Column 10 decided once at reading: 0 continuous exactly when the column reads 0.
-  Column<int16_t> dbSupportCondition;
+  // Column 10: continuous exactly when it reads 0 (shell::BatchSupportCondition).
+  Column<float> dbSupportCondition;
   Column<float> dbContUserValues;
-  Column<int16_t> dbSnipedUserValues;
+  Column<float> dbSnipedUserValues;
   Column<float> dbLk, dbMcf, dbMcs, dbMsf;
-  Column<int16_t> dbStiffContinuous, dbConsiderShear, dbOnlyPoint2;
+  Column<float> dbStiffContinuous, dbConsiderShear, dbOnlyPoint2;
   Column<int16_t> dbGirderType;
   Column<float> dbGirderH, dbGirderB, dbGirderA, dbGirderTw, dbGirderTf, dbGirderEcc;
   Column<int16_t> dbGirderLRow, dbGirderBfRow;
-  Column<int16_t> dbIgnoreWebClass4;
+  Column<float> dbIgnoreWebClass4;
   Column<int16_t> dbStiffenerType;
   Column<float> dbStiffenerH, dbStiffenerB, dbStiffenerA, dbStiffenerTw, dbStiffenerTf;
   Column<int16_t> dbStiffenerLRow, dbStiffenerBfRow;
@@ -59,6 +61,8 @@ struct GirderBatchDatabase {
   // profile (or it was not read), for the result line of a row that could
   // not be loaded; nothing for a profile read.
   Column<std::optional<std::string>> dbGirderText, dbStiffenerText;
+  // The cells of each data row that hold no number where it needs one.
+  Column<std::vector<shell::BatchCell>> dbNoNumbers;
 
   std::string dbInputFile;  // the batch file read, never overwritten by its results
   int16_t dbRowCount = 0;  // lines before the End row
@@ -87,15 +91,18 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 
 // Why data row i cannot be calculated: "Calc Error, profile not found" for a
 // profile in no table, "Calc Error, input out of range: " with the names of
-// the columns for impossible values (a length, spacing, thickness, profile
-// dimension, E or yield strength that is zero or negative, a value that the
-// main window refuses: the usage factor, the material factor, a typed
-// buckling length or moment factor out of its range; a design
-// method, z*, width method or choice of buckling length and moment factors
-// other than 0 or 1); empty for a row that can be calculated.
+// the columns for cells that hold no number, for impossible values (a length,
+// spacing, thickness, profile dimension, E or yield strength that is zero or
+// negative, a value that the main window refuses: the usage factor, the
+// material factor, a typed buckling length or moment factor out of its range;
+// a choice other than 0 or 1: the design method, z*, the width method, the
+// support, the choice of buckling length and moment factors, the stiffeners
+// continuous, the web reduction, only point 2 and, for a girder with a
+// flange, column 20 as "Web class 4"); empty for a row that can be
+// calculated.
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i);
-// The columns of data row i that the range check refuses (none for a row
-// whose profile is in no table, which is refused for its profile alone).
+// The columns of data row i that the range check refuses (for a row whose
+// profile is in no table only the cells that hold no number).
 shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i);
 
 // Makes data row i the case and calculates it (showing the case through

@@ -95,16 +95,21 @@ std::vector<std::string> CalcErrors(std::string_view lead) {
 }
 
 // Row A: every value the check tests out of range, with the member's own
-// buckling length and moment factors; row B: the choice of them out of range.
+// buckling length and moment factors; row B: the choice of them out of range;
+// row C: the other choices out of range; row D: no number in any cell.
 std::vector<std::string> PanelColumns(const QTemporaryDir& dir) {
   const auto row = [](const char* choice) {
     return Row(Join({{"P", "A"}, Repeat("-1", 7), {"0", choice}, Repeat("-1", 3), {"0", "0", "TG", "-1x-1x-1x-1"},
                      Repeat("-1", 6), Repeat("0", 6)}));
   };
+  const std::string choices = Row(Join({{"P", "C"}, Repeat("1", 7), {"-1", "0"}, Repeat("", 3),
+                                        {"-1", "-1", "TG", "400x150x12x20"}, Repeat("1000", 6), Repeat("0", 6)}));
+  const std::string text = Row(Join({{"P", "D"}, Repeat("x", 14), {"TG", "axbxcxd"}, Repeat("x", 12)}));
   kiravel::PanelState s;
   kiravel::BatchDatabase db;
-  kiravel::ReadPanelDatabase(s, db, BatchFile(dir, "range.kirvi", {row("1"), row("-1")}));
-  return NamedColumns({kiravel::BatchRowInputError(db, 0), kiravel::BatchRowInputError(db, 1)});
+  kiravel::ReadPanelDatabase(s, db, BatchFile(dir, "range.kirvi", {row("1"), row("-1"), choices, text}));
+  return NamedColumns({kiravel::BatchRowInputError(db, 0), kiravel::BatchRowInputError(db, 1),
+                       kiravel::BatchRowInputError(db, 2), kiravel::BatchRowInputError(db, 3)});
 }
 
 std::vector<std::string> GirderColumns(const QTemporaryDir& dir) {
@@ -113,19 +118,27 @@ std::vector<std::string> GirderColumns(const QTemporaryDir& dir) {
                      {"0", "0", "0", "TG", "-1x-1x-1x-1", "0", "TG", "-1x-1x-1x-1"}, Repeat("-1", 7),
                      Repeat("0", 5)}));
   };
+  const std::string choices =
+      Row(Join({{"P", "C"}, Repeat("1", 8), {"-1", "0"}, Repeat("", 3),
+                {"-1", "-1", "-1", "TG", "1500x300x14x20", "-1", "TG", "400x150x12x20"}, Repeat("1000", 7), Repeat("0", 5)}));
+  const std::string text =
+      Row(Join({{"P", "D"}, Repeat("x", 10), Repeat("", 3), Repeat("x", 3), {"TG", "axbxcxd", "x", "FB", "axb"},
+                Repeat("x", 12)}));
   solvane::GirderState s;
   solvane::GirderBatchDatabase db;
-  solvane::ReadGirderDatabase(s, db, BatchFile(dir, "range.solvi", {row("1"), row("-1")}));
-  return NamedColumns({solvane::GirderRowInputError(db, 0), solvane::GirderRowInputError(db, 1)});
+  solvane::ReadGirderDatabase(s, db, BatchFile(dir, "range.solvi", {row("1"), row("-1"), choices, text}));
+  return NamedColumns({solvane::GirderRowInputError(db, 0), solvane::GirderRowInputError(db, 1),
+                       solvane::GirderRowInputError(db, 2), solvane::GirderRowInputError(db, 3)});
 }
 
 std::vector<std::string> PlateColumns(const QTemporaryDir& dir) {
   ulmeno::PlateState s;
   ulmeno::BatchDatabase db;
-  // The stresses are not tested; p is.
+  // The stresses are not tested, but for a number; p is.
   ulmeno::ReadPlateDatabase(s, db, BatchFile(dir, "range.ulmodi", {Row(Join({{"P", "A"}, Repeat("-1", 7),
-                                                                              Repeat("0", 5), {"-1"}}))}));
-  return NamedColumns({ulmeno::PlateRowInputError(db, 0)});
+                                                                              Repeat("0", 5), {"-1"}})),
+                                                                    Row(Join({{"P", "D"}, Repeat("x", 13)}))}));
+  return NamedColumns({ulmeno::PlateRowInputError(db, 0), ulmeno::PlateRowInputError(db, 1)});
 }
 
 struct BatchHelp {

@@ -116,20 +116,27 @@ TEST_F(BatchTest, SnipedRowReadsItsOwnChoiceAndLeavesTheContinuousOnes) {
   EXPECT_FLOAT_EQ(db.dbMcs[0], 12);
 }
 
-TEST_F(BatchTest, IntegerFieldsRoundHalvesToEven) {
-  ReadBatch(CrLfLines({Row({{9, "0.5"}, {14, "1.5"}, {15, "2.5"}}), "End"}));
-  EXPECT_EQ(db.dbSupportCondition[0], 0);
-  EXPECT_EQ(db.dbPlateFixation[0], 2);
-  EXPECT_EQ(db.dbConsiderShear[0], 2);
+// The choice fields were rounded (0.5 a continuous stiffener, 1.5 and 2.5
+// the choice 2) and beyond 16 bits stopped the whole read with an overflow:
+// they are kept as the row gives them, and the row is refused for them.
+TEST_F(BatchTest, ChoiceFieldsAreKeptAsTheRowGivesThem) {
+  ReadBatch(CrLfLines({Row({{9, "0.5"}, {14, "1.5"}, {15, "2.5"}}), Row({{9, "-32769"}, {14, "40000"}}), "End"}));
+  EXPECT_EQ(db.dbSupportCondition[0], 0.5f);
+  EXPECT_EQ(db.dbPlateFixation[0], 1.5f);
+  EXPECT_EQ(db.dbConsiderShear[0], 2.5f);
+  EXPECT_EQ(BatchRowInputError(db, 0), "Calc Error, input out of range: Cont Stiffener, kpp, Webreduction Vsd>0.5*Vrd");
+  EXPECT_EQ(BatchRowInputError(db, 1), "Calc Error, input out of range: Cont Stiffener, kpp");
 }
 
 TEST_F(BatchTest, FieldsElevenToThirteenAreReadOnlyForTypedValues) {
   UseCommaLocale();
   // Recommended values: the three fields may be empty even in a comma locale.
-  ReadBatch(CrLfLines({Row({{10, "0"}, {11, ""}, {12, ""}, {13, ""}, {29, "0,05"}}), "End"}));
+  ReadBatch(CrLfLines({Row({{10, "0"}, {11, ""}, {12, ""}, {13, ""}, {29, "0,05"}}),
+                       Row({{10, "1"}, {11, ""}, {12, ""}, {13, ""}}), "End"}));
   EXPECT_FLOAT_EQ(db.dbP1[0], 0.05f);
-  EXPECT_EQ(ReadError(CrLfLines({Row({{10, "1"}, {11, ""}, {12, ""}, {13, ""}}), "End"})),
-            static_cast<int>(ErrorCode::TypeMismatch));
+  EXPECT_EQ(BatchRowInputError(db, 0), "");
+  // Typed values that are none refuse their row.
+  EXPECT_EQ(BatchRowInputError(db, 1), "Calc Error, input out of range: Lk, mf, ms");
 }
 
 TEST_F(BatchTest, BothDecimalSeparatorsReadInBothLocales) {
@@ -144,11 +151,24 @@ TEST_F(BatchTest, BothDecimalSeparatorsReadInBothLocales) {
   }
 }
 
-TEST_F(BatchTest, PointLocaleTakesTheLeadingNumberOfAField) {
-  ReadBatch(CrLfLines({Row({{4, "355 MPa"}, {5, "abc"}, {6, ""}}), "End"}));
-  EXPECT_FLOAT_EQ(db.dbFyp[0], 355);
-  EXPECT_FLOAT_EQ(db.dbFys[0], 0);
-  EXPECT_FLOAT_EQ(db.dbE[0], 0);
+// A field that is no number stopped the whole read where the locale writes
+// decimals with "," and read as its leading number where it writes them with
+// "." (355 for "355 MPa", 0 for "abc" or an empty field): in every locale the
+// row is refused for those columns, and the reading goes on.
+TEST_F(BatchTest, AFieldThatIsNoNumberRefusesItsRowInEveryLocale) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma locale" : "point locale");
+    if (comma) UseCommaLocale();
+    ReadBatch(CrLfLines({Row({{4, "355 MPa"}, {5, "abc"}, {17, "250x90xx15x0"}, {24, ""}}), Row(), "End"}));
+    EXPECT_EQ(db.dbRowCount, 2);
+    EXPECT_EQ(db.dbNoNumbers[0], (std::vector<shell::BatchCell>{{"Material-plate", "355 MPa"},
+                                                                {"Material-stiff", "abc"},
+                                                                {"Profile", "LW250x90xx15x0"},
+                                                                {"SigxA", ""}}));
+    EXPECT_EQ(BatchRowInputError(db, 0),
+              "Calc Error, input out of range: Material-plate, Material-stiff, Profile, SigxA");
+    EXPECT_EQ(BatchRowInputError(db, 1), "");
+  }
 }
 
 struct ProfileCase {
@@ -291,9 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1, LW-1: Subscript out of range (4 dimensions in column Profile where LW needs 5)"},
         BrokenFile{"NoDimensions", CrLfLines({"% c", Row({{1, "FB-2"}, {16, "FB"}, {17, ""}}), "End"}),
                    ErrorCode::IndexOutOfRange,
-                   "line 2, FB-2: Subscript out of range (0 dimensions in column Profile where FB needs 2)"},
-        BrokenFile{"IntegerOverflow", CrLfLines({Row({{14, "40000"}}), "End"}), ErrorCode::Overflow},
-        BrokenFile{"NegativeOverflow", CrLfLines({Row({{9, "-32769"}}), "End"}), ErrorCode::Overflow}),
+                   "line 2, FB-2: Subscript out of range (0 dimensions in column Profile where FB needs 2)"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BatchTest, MissingFileIsFileNotFound) {
@@ -302,14 +320,6 @@ TEST_F(BatchTest, MissingFileIsFileNotFound) {
     FAIL() << "no error";
   } catch (const platform::RunError& error) {
     EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-  }
-}
-
-TEST_F(BatchTest, CommaLocaleRefusesAFieldThatIsNoNumber) {
-  UseCommaLocale();
-  for (const auto& [field, text] : std::vector<std::pair<int, std::string>>{{4, "abc"}, {24, ""}, {17, "250x90xx15x0"}}) {
-    SCOPED_TRACE(field);
-    EXPECT_EQ(ReadError(CrLfLines({Row({{field, text}}), "End"})), static_cast<int>(ErrorCode::TypeMismatch));
   }
 }
 

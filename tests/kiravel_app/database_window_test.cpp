@@ -405,15 +405,24 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       {"a code in small letters", with({{16, "lr"}}), l101},
       {"an L that no table row holds", with({{17, "251x90x10.5x15"}}), l101},
       {"a bulb flat that no table row holds", with({{16, "BF"}, {17, "241x10"}}), with({{16, "BF"}, {17, "240x10"}})},
-      {"design method 2", with({{2, "2"}}), l101},
       {"usage factor 3.0", with({{3, "3"}}), l101},
       {"E 0", with({{6, "0"}}), l101},
       {"material factor -1", with({{7, "-1"}}), l101},
-      {"z* choice 2", with({{8, "2"}}), l101},
       {"typed buckling length 10", with({{10, "1"}, {11, "10"}, {12, "12"}, {13, "12"}}),
-       with({{10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}})},
+       with({{10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}}), "Calc Error, input out of range: Lk",
+       {{11, "10"}, {12, "12.0"}, {13, "12.0"}}},
       {"plate thickness 0", with({{20, "0"}}), l101},
+      {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}),
+       with({{16, "TG"}, {17, "250x90x14x15"}}), "Calc Error, input out of range: Profile",
+       {{16, "TG250x90xabcx15", false}}},
   };
+  using shell::testing::RowColumn;
+  const std::vector<RowColumn> choices = {{2, 2, "Design-method"},   {8, 8, "z*-optimize"},
+                                          {9, 9, "Cont Stiffener"},  {10, 10, "Rec lk/m-values"},
+                                          {14, 14, "kpp"},           {15, 15, "Webreduction Vsd>0.5*Vrd"}};
+  const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {20, 19, "t"}, {24, 23, "SigxA"}};
+  for (auto& r : shell::testing::ChoiceRefusals(l101, choices)) p.refusals.push_back(std::move(r));
+  for (auto& r : shell::testing::TextCellRefusals(l101, numbers)) p.refusals.push_back(std::move(r));
   return p;
 }
 

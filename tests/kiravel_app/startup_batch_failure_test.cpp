@@ -54,10 +54,8 @@ shell::testing::StartupProgram PanelProgram() {
   // after the list that the run writes as the row's comment.
   p.warningRow = Row({{1, "L-105"}, {26, "-900"}, {27, "-900"}});
   p.correctedRow = Row({{1, "s1 3500"}, {21, "3500"}});
-  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 30)"
-                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
-  p.utf16Cause[1] = "line 1, good: Type mismatch"
-                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause = "line 2: Subscript out of range (1 fields where a row needs 30)"
+                "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 

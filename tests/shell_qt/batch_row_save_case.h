@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/message_box.h"
 #include "platform/text_file.h"
+#include "shell/batch_lines.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/database_window.h"
 #include "shell/qt/print_driver.h"
@@ -93,11 +95,19 @@ struct BatchRowProgram {
   std::string failingRow;
   std::string failingBox;
   // A row refused for each kind of refusal the program knows, with the same
-  // row made valid.
+  // row made valid; where given, the refused row's comment and cells of its
+  // line that hold the values as the row gives them.
+  struct Written {
+    size_t column;     // of the result line, 0 for the first
+    std::string text;  // where the decimal separator is "."
+    bool number = true;  // written with the locale's separator; else as typed
+  };
   struct Refusal {
     std::string name;
     std::string refusedRow;
     std::string validRow;
+    std::string comment = {};
+    std::vector<Written> written = {};
   };
   std::vector<Refusal> refusals;
   // Rows refused with their own section, each the last row of a start-up
@@ -195,6 +205,46 @@ inline std::string ShippedRow(const std::string& file, const std::string& ident)
   }
   ADD_FAILURE() << ident << " is not in " << file;
   return {};
+}
+
+// A column of a program's data rows: its field, its column in the result line
+// (none for a field that the result file does not hold) and its name there.
+struct RowColumn {
+  size_t field;
+  std::optional<size_t> resultColumn;
+  std::string name;
+};
+
+// A row refused for each value of each column: the valid row with that value
+// in the column's field, refused for that column alone, whose line holds the
+// value as the row gives it (number: a number, written with the locale's
+// separator; else a text written as typed).
+inline std::vector<BatchRowProgram::Refusal> ColumnRefusals(const std::string& validRow,
+                                                            const std::vector<RowColumn>& columns,
+                                                            const std::vector<std::string>& values, bool number) {
+  std::vector<BatchRowProgram::Refusal> refusals;
+  for (const RowColumn& column : columns) {
+    for (const std::string& value : values) {
+      BatchRowProgram::Refusal r{column.name + " \"" + value + "\"", WithField(validRow, column.field, value), validRow,
+                                 "Calc Error, input out of range: " + column.name};
+      if (column.resultColumn) r.written.push_back({*column.resultColumn, value, number});
+      refusals.push_back(std::move(r));
+    }
+  }
+  return refusals;
+}
+
+// A choice column holding a value that is no choice: a fraction that rounds to
+// either choice, 2, 3 and -1.
+inline std::vector<BatchRowProgram::Refusal> ChoiceRefusals(const std::string& validRow,
+                                                            const std::vector<RowColumn>& columns) {
+  return ColumnRefusals(validRow, columns, {"0.4", "1.4", "2", "3", "-1"}, true);
+}
+
+// A number column whose cell holds no number.
+inline std::vector<BatchRowProgram::Refusal> TextCellRefusals(const std::string& validRow,
+                                                              const std::vector<RowColumn>& columns) {
+  return ColumnRefusals(validRow, columns, {"abc", "", "12 mm"}, false);
 }
 
 // The result file of an input file's name ("deck.kirvi" gives "deck.kirvo").
@@ -441,85 +491,113 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
 // followed by the same row made valid and by another valid row, and after
 // the same row made valid, through both roads of the program whose main
 // window loads each row: the start-up batch and the database window's Save
-// Result to File. Every line equals the line of its row run alone, and the
-// window shows a valid last row's results.
+// Result to File, where the locale writes decimals with "." and with ",".
+// Every line equals the line of its row run alone, the refused line names
+// its columns and holds them as the row gives them, and the window shows a
+// valid last row's results. Before, a choice that is none was rounded and
+// calculated (a z* choice of 1.4 "Calc OK", a design method of 1.6 written
+// "2"), and a cell that is no number stopped the whole run in the one locale
+// and read as 0 in the other.
 inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
-  platform::SetDecimalSeparator('.');
   const std::string output = ResultFileOf(program.startupInput);
-  // The line of a row run alone, by a program started on it.
-  std::map<std::string, std::string> alone;
-  const auto lineAlone = [&](const std::string& row) -> std::string {
-    if (const auto known = alone.find(row); known != alone.end()) return known->second;
+  // The line of a row run alone, by a program started on it, in each locale.
+  std::map<std::pair<std::string, char>, std::string> alone;
+  const auto lineAlone = [&](const std::string& row, char separator) -> std::string {
+    if (const auto known = alone.find({row, separator}); known != alone.end()) return known->second;
     StartupFolder folder;
     folder.Write(program.startupInput, CrLfLines({row, "End"}));
     platform::MessageLog messages;
     const std::shared_ptr<QWidget> window = program.start(folder.path());
     const std::vector<std::string> lines = ResultDataLines(folder.Path(output));
     EXPECT_EQ(lines.size(), 1u) << row;
-    return alone[row] = lines.empty() ? std::string() : lines[0];
+    return alone[{row, separator}] = lines.empty() ? std::string() : lines[0];
   };
   struct Pair {
     std::string name;
     std::vector<std::string> rows;
     size_t refused;  // the row that is refused (0 or 1)
+    const BatchRowProgram::Refusal* refusal;
   };
   std::vector<Pair> pairs;
   for (const BatchRowProgram::Refusal& r : program.refusals) {
-    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}, 0});
-    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}, 0});
-    pairs.push_back({r.name + ", after the same row made valid", {r.validRow, r.refusedRow}, 1});
+    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}, 0, &r});
+    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}, 0, &r});
+    pairs.push_back({r.name + ", after the same row made valid", {r.validRow, r.refusedRow}, 1, &r});
   }
-  const auto holdsAlone = [&](const Pair& pair, const std::string& resultFile) {
-    const std::vector<std::string>& rows = pair.rows;
+  const auto holdsAlone = [&](const Pair& pair, const std::string& resultFile, char separator) {
     const std::vector<std::string> lines = ResultDataLines(resultFile);
-    ASSERT_EQ(lines.size(), rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(lines[k], lineAlone(rows[k])) << "row " << k + 1;
-    EXPECT_NE(lines[pair.refused].find("Calc Error"), std::string::npos) << "row " << pair.refused + 1 << " is refused";
+    ASSERT_EQ(lines.size(), pair.rows.size());
+    for (size_t k = 0; k < pair.rows.size(); ++k) {
+      EXPECT_EQ(lines[k], lineAlone(pair.rows[k], separator)) << "row " << k + 1;
+    }
+    const std::string& refusedLine = lines[pair.refused];
+    EXPECT_NE(refusedLine.find("Calc Error"), std::string::npos) << "row " << pair.refused + 1 << " is refused";
+    const BatchRowProgram::Refusal& r = *pair.refusal;
+    const std::vector<std::string> cells = Columns(refusedLine);
+    if (!r.comment.empty()) {
+      // The comment's column (the plate program writes it after a blank).
+      const auto comment = std::find_if(cells.begin(), cells.end(), [](const std::string& cell) {
+        return TrimBlanks(cell).rfind("Calc Error", 0) == 0;
+      });
+      ASSERT_NE(comment, cells.end()) << refusedLine;
+      EXPECT_EQ(std::string(TrimBlanks(*comment)), r.comment) << refusedLine;
+    }
+    for (const BatchRowProgram::Written& w : r.written) {
+      std::string text = w.text;
+      if (w.number && separator == ',') std::replace(text.begin(), text.end(), '.', ',');
+      ASSERT_LT(w.column, cells.size());
+      EXPECT_EQ(cells[w.column], text) << "column " << w.column << " of " << refusedLine;
+    }
   };
 
-  // The start-up batch.
-  for (const Pair& pair : pairs) {
-    SCOPED_TRACE("start-up batch: " + pair.name);
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(std::string("decimal separator ") + separator);
+    platform::SetDecimalSeparator(separator);
+    // The start-up batch.
+    for (const Pair& pair : pairs) {
+      SCOPED_TRACE("start-up batch: " + pair.name);
+      StartupFolder folder;
+      folder.Write(program.startupInput, CrLfLines({pair.rows[0], pair.rows[1], "End"}));
+      platform::MessageLog messages;
+      const std::shared_ptr<QWidget> window = program.start(folder.path());
+      ASSERT_NE(window, nullptr);
+      holdsAlone(pair, folder.Path(output), separator);
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+      if (pair.refused == 0) {
+        EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+      }
+    }
+
+    // The database window of one program, file after file.
     StartupFolder folder;
-    folder.Write(program.startupInput, CrLfLines({pair.rows[0], pair.rows[1], "End"}));
     platform::MessageLog messages;
+    std::string batch;
+    const BatchOpenDialogHook previousBatch =
+        SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
     const std::shared_ptr<QWidget> window = program.start(folder.path());
     ASSERT_NE(window, nullptr);
-    holdsAlone(pair, folder.Path(output));
-    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-    if (pair.refused == 0) {
-      EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+    program.actions(window.get()).database->trigger();
+    auto* database = window->findChild<DatabaseWindow*>();
+    ASSERT_NE(database, nullptr);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      const Pair& pair = pairs[k];
+      SCOPED_TRACE("database window: " + pair.name);
+      const std::string name = "pair" + std::to_string(k) + program.batchFile.substr(program.batchFile.find('.'));
+      batch = folder.Path(name);
+      folder.Write(name, CrLfLines({"% a pair of rows", pair.rows[0], pair.rows[1], "End"}));
+      database->mnfileopen->trigger();
+      database->mnufilesave->trigger();
+      holdsAlone(pair, folder.Path(ResultFileOf(name)), separator);
+      if (pair.refused == 0) {
+        EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
+      }
     }
+    database->close();
+    SetBatchOpenDialogHook(previousBatch);
   }
-
-  // The database window of one program, file after file.
-  StartupFolder folder;
-  platform::MessageLog messages;
-  std::string batch;
-  const BatchOpenDialogHook previousBatch =
-      SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
-  const std::shared_ptr<QWidget> window = program.start(folder.path());
-  ASSERT_NE(window, nullptr);
-  program.actions(window.get()).database->trigger();
-  auto* database = window->findChild<DatabaseWindow*>();
-  ASSERT_NE(database, nullptr);
-  for (size_t k = 0; k < pairs.size(); ++k) {
-    const Pair& pair = pairs[k];
-    SCOPED_TRACE("database window: " + pair.name);
-    const std::string name = "pair" + std::to_string(k) + program.batchFile.substr(program.batchFile.find('.'));
-    batch = folder.Path(name);
-    folder.Write(name, CrLfLines({"% a pair of rows", pair.rows[0], pair.rows[1], "End"}));
-    database->mnfileopen->trigger();
-    database->mnufilesave->trigger();
-    holdsAlone(pair, folder.Path(ResultFileOf(name)));
-    if (pair.refused == 0) {
-      EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
-    }
-  }
-  database->close();
-  SetBatchOpenDialogHook(previousBatch);
+  platform::SetDecimalSeparator('.');
 }
 
 // The given lines of a file's bytes (1 for the first), each with its line

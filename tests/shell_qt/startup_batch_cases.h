@@ -72,8 +72,10 @@ struct StartupProgram {
   std::string warningRow;
   std::string warningNote;
   // The cause of a failed start on the good row and "End" in UTF-16 (after
-  // "Error in databasefile\n"), where the decimal separator is "." and ",".
-  std::string utf16Cause[2];
+  // "Error in databasefile\n"), alike where the decimal separator is "." and
+  // ",": its first line, read as a row of cells that hold no number, stopped
+  // the start there in the one and was refused in the other.
+  std::string utf16Cause;
   // A row whose input the calculation corrects: a note of its own. The
   // label of the result file's comment column.
   std::string correctedRow;
@@ -203,8 +205,8 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
        "line 10002: Subscript out of range (more than 10000 lines before the End row)", std::nullopt},
       {"full disk", Input::Bytes, CrLfLines({program.goodRow, "End"}), "Disk full: #", size_t{100}},
       // Its cause was cut at the first NUL: "line 1, " and nothing more.
-      {"UTF-16", Input::Bytes, utf16, program.utf16Cause[0], std::nullopt},
-      {"UTF-16, decimal comma", Input::Bytes, utf16, program.utf16Cause[1], std::nullopt, ','},
+      {"UTF-16", Input::Bytes, utf16, program.utf16Cause, std::nullopt},
+      {"UTF-16, decimal comma", Input::Bytes, utf16, program.utf16Cause, std::nullopt, ','},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -150,7 +150,6 @@ TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
        "line 1, G1 A: Subscript out of range (1 dimensions in column Girder where TG needs 4)"},
       {"no stiffener dimensions", File({"% c", Row({{22, ""}})}), platform::ErrorCode::IndexOutOfRange,
        "line 2, G1 A: Subscript out of range (0 dimensions in column Stiffener where BF needs 2)"},
-      {"integer beyond 16 bits", File({Row({{15, "40000"}})}), platform::ErrorCode::Overflow},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadFails(c.bytes), c.code) << c.name;
@@ -164,10 +163,30 @@ TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
   // The same sniped row with its empty columns 12 to 14 reads.
   Read(File({sniped32}));
   EXPECT_EQ(db.dbRowCount, 1);
-  // In a "," locale text where a number stands is a type mismatch.
-  platform::SetDecimalSeparator(',');
-  s.run.decimalProbe = 1;
-  EXPECT_EQ(ReadFails(File({Row({{23, "abc"}})})), platform::ErrorCode::TypeMismatch);
+}
+
+// Text where a number stands stopped the whole read where the locale writes
+// decimals with "," (and read as 0 where it writes them with "."), and a
+// choice beyond 16 bits stopped it in both: in every locale the row is
+// refused for those columns, and the reading goes on.
+TEST_F(GirderBatchTest, ACellThatIsNoNumberOrNoChoiceRefusesItsRowInEveryLocale) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    platform::SetDecimalSeparator(separator);
+    s.run.decimalProbe = separator == '.' ? 0 : 1;
+    Read(File({Row({{1, "text"}, {23, "abc"}, {21, "FB"}, {22, "370x"}}), Row({{1, "choice"}, {15, "40000"}}),
+               Row()}));
+    EXPECT_EQ(db.dbRowCount, 3);
+    EXPECT_EQ(GirderRowInputError(db, 0), "Calc Error, input out of range: Stiffener, L1");
+    EXPECT_EQ(GirderRowInputError(db, 1), "Calc Error, input out of range: Stiffener cont through girder");
+    EXPECT_EQ(GirderRowInputError(db, 2), "");
+    SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+    const std::vector<std::string> text = Columns(Lines(folder.Read("out.solvo"))[1]);
+    EXPECT_EQ(text[19], "FB370x");
+    EXPECT_EQ(text[20], "abc");
+    EXPECT_EQ(Columns(Lines(folder.Read("out.solvo"))[2])[15], "40000");
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 TEST_F(GirderBatchTest, TenThousandRowsReadAndOneMoreIsRefused) {
@@ -222,9 +241,10 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   // Spelt as a calculated row spells its profiles.
   EXPECT_EQ(missing[18], "TG1500x300x14.0x20.0");
   EXPECT_EQ(missing[19], "BF 375x14.0");
-  // An I girder has no spelling: it stands as typed, and its stiffener, never read, too.
+  // An I girder has no spelling: it stands as typed. Its stiffener was
+  // written as typed too ("BF370x14"), unlike every other line of the file.
   EXPECT_EQ(Columns(lines[2])[18], "IG1500x300x14x20");
-  EXPECT_EQ(Columns(lines[2])[19], "BF370x14");
+  EXPECT_EQ(Columns(lines[2])[19], "BF 370x14.0");
   EXPECT_EQ(missing[20], "3000");
   EXPECT_EQ(missing[31], "-0.37");
   EXPECT_EQ(missing[32], " - ");
@@ -283,16 +303,17 @@ TEST_F(GirderBatchTest, FailedStartUpBatchLeavesNoResultFile) {
   EXPECT_FALSE(platform::FileExists(folder.Path("dummy.solvo")));
 }
 
-TEST_F(GirderBatchTest, SupportColumnIsDecidedOnceAndAFailedMethodOneIsCommented) {
-  // 0.3 is no 0: a sniped row, read and loaded as one (its column 11 an integer).
-  Read(File({Row({{1, "sniped"}, {10, "0.3"}}), Row({{1, "method 1 fails"}, {6, "999.9"}, {10, "0"}})}));
-  EXPECT_EQ(db.dbSupportCondition[0], Sniped);
-  LoadGirderDatabaseRow(s, db, 0);
-  EXPECT_EQ(s.girder.supportCondition, Sniped);
+// A support of 0.3 was calculated as a sniped girder and written "No": it is
+// no choice, and refuses its row.
+TEST_F(GirderBatchTest, SupportColumnIsNoChoiceButOneAndAFailedMethodOneIsCommented) {
+  Read(File({Row({{1, "0.3"}, {10, "0.3"}}), Row({{1, "method 1 fails"}, {6, "999.9"}, {10, "0"}})}));
+  EXPECT_EQ(db.dbSupportCondition[0], 0.3f);
+  EXPECT_EQ(LoadGirderDatabaseRow(s, db, 0), "Calc Error, input out of range: Cont Girder");
   const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
   const std::vector<std::string> lines = Lines(folder.Read("out.solvo"));
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(Columns(lines[1])[10], "No");
+  EXPECT_EQ(Columns(lines[1])[10], "0.3");
+  EXPECT_EQ(Columns(lines[1])[66], "Calc Error, input out of range: Cont Girder");
   EXPECT_EQ(Columns(lines[2])[66], "Calc Error, Error in calculation");
   ASSERT_FALSE(notes.empty());
   EXPECT_EQ(notes.lines().back(), "line 2, method 1 fails: Calc Error, Error in calculation");

@@ -127,13 +127,31 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {"a stiffener L of the table with tf 0", with({{22, "200x90x9x0"}}), g1c},
       {"a built-up girder L lower than its flange", with({{19, "10x250x12x20x50"}}), g1c},
       {"a stiffener no code gives", with({{21, "XX"}}), g1c},
-      {"design method 2", with({{2, "2"}}), g1c},
+      // The stiffener was written as typed ("LR200x90x9x12"), unlike every
+      // other line of the file.
+      {"a girder no code gives", with({{18, "XX"}}), g1c, "Calc Error, profile not found",
+       {{18, "XX1000x250x12x20x50", false}, {19, "LR200x90x9.0x12.0"}}},
       {"usage factor 3.0", with({{3, "3"}}), g1c},
       {"material factor -1", with({{7, "-1"}}), g1c},
-      {"width method 2", with({{9, "2"}}), g1c},
-      {"typed buckling length 10", with({{12, "10"}}), g1c},
+      // Lk, mf and ms were written " - ", where the panel writes them as given.
+      {"typed buckling length 10", with({{12, "10"}}), g1c, "Calc Error, input out of range: Lk",
+       {{12, "10"}, {13, "12.0"}, {14, "24.0"}}},
       {"plate thickness 0", with({{29, "0"}}), g1c},
+      {"a profile dimension that is no number", with({{21, "FB"}, {22, "200xabc"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "FB200xabc", false}}},
   };
+  using shell::testing::RowColumn;
+  // Column 20, a choice of the flanged girder (G1 C is an LW), is in no
+  // column of the result file.
+  const std::vector<RowColumn> choices = {
+      {2, 2, "Design-method"},        {8, 8, "z*-optimize"},
+      {9, 9, "Effective width of plate"}, {10, 10, "Cont Girder"},
+      {11, 11, "Rec lk/m-values"},    {15, 15, "Stiffener cont through girder"},
+      {16, 16, "Webreduction Vsd>0.5*Vrd"}, {17, 17, "Only control point 2"},
+      {20, std::nullopt, "Web class 4"}};
+  const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {29, 26, "t"}, {30, 27, "Sigx1"}};
+  for (auto& r : shell::testing::ChoiceRefusals(g1c, choices)) p.refusals.push_back(std::move(r));
+  for (auto& r : shell::testing::TextCellRefusals(g1c, numbers)) p.refusals.push_back(std::move(r));
   return p;
 }
 

@@ -237,10 +237,8 @@ shell::testing::StartupProgram GirderProgram() {
   p.warningRow = GirderRow("Lp E", {{6, "999.9"}, {10, "0"}, {26, "4000"}});
   p.warningNote = "line 4, Lp E: Calc Error, Error in calculation; Lp >= (L1+L2),Program corrects the value";
   p.correctedRow = GirderRow("short Lp", {{26, "4000"}});
-  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 35)"
-                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
-  p.utf16Cause[1] = "line 1, G1 A: Type mismatch"
-                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause = "line 2: Subscript out of range (1 fields where a row needs 35)"
+                "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 

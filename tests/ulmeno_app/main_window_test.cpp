@@ -114,10 +114,8 @@ shell::testing::StartupProgram PlateProgram() {
   p.commentColumn = "Calc";
   p.wholeYieldStrength = true;
   p.correctedRow = PlateRow("wide", "1\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0");
-  p.utf16Cause[0] = "line 2: Subscript out of range (1 fields where a row needs 15)"
-                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
-  p.utf16Cause[1] = "line 1, P-1: Type mismatch"
-                    "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
+  p.utf16Cause = "line 2: Subscript out of range (1 fields where a row needs 15)"
+                "; the line holds NUL bytes: the file is no plain text (UTF-16?)";
   return p;
 }
 

@@ -230,7 +230,13 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
       {"L = s = 30", with({{6, "30"}, {7, "30"}}), p2},
       {"t 0.05", with({{8, "0.05"}}), p2},
       {"p -0.05", with({{14, "-0.05"}}), p2},
+      // s was written as L ("00", "-05"), not as the row gives it.
+      {"L 0", with({{6, "0"}}), p2, "Calc Error, input out of range: L", {{6, "00"}, {7, "800"}}},
+      {"L -5", with({{6, "-5"}}), p2, "Calc Error, input out of range: L", {{6, "-05"}, {7, "800"}}},
   };
+  const std::vector<shell::testing::RowColumn> numbers = {
+      {2, 2, "Allow/Basic Usage Factor"}, {8, 8, "t"}, {9, 9, "SigxA"}};
+  for (auto& r : shell::testing::TextCellRefusals(p2, numbers)) p.refusals.push_back(std::move(r));
   return p;
 }
 

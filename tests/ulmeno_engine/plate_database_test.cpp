@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,11 +79,36 @@ TEST_F(PlateDatabaseTest, RowsCommentsAndFields) {
   EXPECT_EQ(s.plate.p, 0.05f);
 }
 
-TEST_F(PlateDatabaseTest, PointLocaleReadsLeadingNumbers) {
-  ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t12abc\t\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
-  EXPECT_EQ(db.dbFyk[0], 12.0f);
-  EXPECT_EQ(db.dbE[0], 0.0f);
-  EXPECT_EQ(db.dbGm[0], 1.15f);
+// A cell that is no number stopped the whole read where the locale writes
+// decimals with "," and read as its leading number (12 for "12abc", 0 for
+// an empty cell) where it writes them with ".": in every locale the row is
+// refused for those columns, their cells written as they stand, and the
+// reading goes on.
+TEST_F(PlateDatabaseTest, ACellThatIsNoNumberRefusesItsRowInEveryLocale) {
+  for (const char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    platform::SetDecimalSeparator(separator);
+    s.run.decimalProbe = separator == '.' ? 0 : 1;
+    ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t12abc\t\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n" +
+                                                   kDeckRow + "\r\nEnd\r\n"));
+    EXPECT_EQ(db.dbRowCount, 2);
+    EXPECT_EQ(db.dbNoNumbers[0], (std::vector<shell::BatchCell>{{"Material", "12abc"}, {"E-modulus", ""}}));
+    EXPECT_FLOAT_EQ(db.dbGm[0], 1.15f);
+    EXPECT_EQ(PlateRowInputError(db, 0), "Calc Error, input out of range: Material, E-modulus");
+    EXPECT_EQ(PlateRowInputError(db, 1), "");
+    SavePlateDatabaseResults(s, db, folder_.path() + "/a.ulmodo");
+    std::string refused =
+        "Deck\tP\t1.00\t12abc\t\t1.15\t2000\t1000\t10.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t - \t - \t - \t"
+        " Calc Error, input out of range: Material, E-modulus";
+    std::string checked = kDeckResult;
+    if (separator == ',') {
+      std::replace(refused.begin(), refused.end(), '.', ',');
+      std::replace(checked.begin(), checked.end(), '.', ',');
+    }
+    EXPECT_EQ(platform::ReadFileBytes(folder_.path() + "/a.ulmodo"),
+              PlateResultHeader() + "\r\n" + refused + "\r\n" + checked + "\r\n");
+  }
+  platform::SetDecimalSeparator('.');
 }
 
 TEST_F(PlateDatabaseTest, FailedReadsLeaveTheDatabaseAsItWas) {
@@ -109,19 +135,6 @@ TEST_F(PlateDatabaseTest, FailedReadsLeaveTheDatabaseAsItWas) {
     EXPECT_EQ(e.code(), ErrorCode::FileNotFound);
   }
   EXPECT_EQ(db.dbFile, good);
-}
-
-TEST_F(PlateDatabaseTest, CommaLocaleRefusesABadNumber) {
-  s.run.decimalProbe = 1;
-  ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t355.5\t210000\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n"));
-  EXPECT_EQ(db.dbFyk[0], 355.5f);
-  EXPECT_EQ(db.dbGm[0], 1.15f);
-  for (const std::string field : {"12abc", ""}) {
-    EXPECT_THROW(ReadPlateDatabase(s, db, Write("b.ulmodi", "Deck\tP\t1\t" + field +
-                                                                "\t210000\t1\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\nEnd\r\n")),
-                 RunError);
-    EXPECT_EQ(db.dbFyk[0], 355.5f);
-  }
 }
 
 TEST_F(PlateDatabaseTest, TenThousandLinesReadAndOneMoreRefused) {
@@ -157,6 +170,8 @@ TEST_F(PlateDatabaseTest, ResultFileWithoutModalBoxesAndOneDisplayAtTheEnd) {
   EXPECT_EQ(platform::ReadFileBytes(out), first);
 }
 
+// The row keeps the checks it made: its yield and lateral checks were
+// written " - " beside the buckling check it could not make.
 TEST_F(PlateDatabaseTest, FailedCheckOfTheLastRowStillRestoresTheView) {
   CountingView view;
   s.view = &view;
@@ -165,7 +180,7 @@ TEST_F(PlateDatabaseTest, FailedCheckOfTheLastRowStillRestoresTheView) {
   SavePlateDatabaseResults(s, db, folder_.path() + "/a.ulmodo");
   EXPECT_EQ(s.view, &view);
   EXPECT_EQ(platform::ReadFileBytes(folder_.path() + "/a.ulmodo"),
-            PlateResultHeader() + "\r\nDeck\tkp zero\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t10.0\t0.0\t0.0\t-30.0\t-30.0\t0.0\t90.000\t - \t - \t - \t Calc Error, SigyRd = 0.0 MPa is zero or negative: no usage factor\r\n");
+            PlateResultHeader() + "\r\nDeck\tkp zero\t1.00\t355.\t2.10E+5\t1.15\t2000\t1000\t10.0\t0.0\t0.0\t-30.0\t-30.0\t0.0\t90.000\t0.10\t - \t586.98\t Calc Error, SigyRd = 0.0 MPa is zero or negative: no usage factor\r\n");
 }
 
 TEST_F(PlateDatabaseTest, UnwritableResultFileRaisesAndLeavesNoFile) {

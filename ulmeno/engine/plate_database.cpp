@@ -4,14 +4,16 @@
 // A batch line has its blanks (not tabs) trimmed at both ends and is split at
 // every tab. Its first field decides the kind: "End" in any letter case closes
 // the database, a leading "%" makes a comment row, anything else is a data row
-// of at least 15 fields (more are ignored). Numbers go through ParseNumber, so
-// both "." and "," work as decimal separator.
+// of at least 15 fields (more are ignored). Numbers are read alike in every
+// locale, with "." or "," as decimal separator; a cell that holds none
+// refuses its row, and the reading goes on.
 
 #include "ulmeno/engine/plate_database.h"
 
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -19,8 +21,8 @@
 #include "shell/batch_database.h"
 #include "shell/batch_lines.h"
 #include "shell/batch_quiet_run.h"
+#include "shell/batch_row.h"
 #include "shell/batch_run.h"
-#include "shell/number_parsing.h"
 #include "shell/refused_input.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_view.h"
@@ -32,30 +34,29 @@ using platform::ErrorCode;
 using platform::FormatNumber;
 using platform::RunError;
 
-constexpr size_t kDataFields = 15;
+// The 15 fields of a data row, named as the result file's header names their
+// columns.
+constexpr std::string_view kFieldColumns[] = {"Project", "Identification", "Allow/Basic Usage Factor", "Material",
+                                              "E-modulus", "Materialfactor", "L", "s", "t", "SigxA", "SigxB",
+                                              "SigyA", "SigyC", "Tau", "p"};
 
-void ReadDataRow(BatchDatabase& db, size_t n, const std::vector<std::string_view>& fields, int16_t probe) {
-  std::string text;
-  const auto number = [&](size_t k) {
-    text.assign(fields[k]);
-    return shell::ParseNumber(text, probe);
-  };
+void ReadDataRow(BatchDatabase& db, size_t n, shell::BatchRowFields& row) {
   db.dbRowKind[n] = BatchData;
-  db.dbProject[n].assign(fields[0]);
-  db.dbIdent[n].assign(fields[1]);
-  db.dbUf[n] = number(2);
-  db.dbFyk[n] = number(3);
-  db.dbE[n] = number(4);
-  db.dbGm[n] = number(5);
-  db.dbA[n] = number(6);
-  db.dbB[n] = number(7);
-  db.dbT[n] = number(8);
-  db.dbSigx1[n] = number(9);
-  db.dbSigx2[n] = number(10);
-  db.dbSigy1[n] = number(11);
-  db.dbSigy3[n] = number(12);
-  db.dbTau[n] = number(13);
-  db.dbP[n] = number(14);
+  db.dbProject[n].assign(row.Text(0));
+  db.dbIdent[n].assign(row.Text(1));
+  db.dbUf[n] = row.Number(2);
+  db.dbFyk[n] = row.Number(3);
+  db.dbE[n] = row.Number(4);
+  db.dbGm[n] = row.Number(5);
+  db.dbA[n] = row.Number(6);
+  db.dbB[n] = row.Number(7);
+  db.dbT[n] = row.Number(8);
+  db.dbSigx1[n] = row.Number(9);
+  db.dbSigx2[n] = row.Number(10);
+  db.dbSigy1[n] = row.Number(11);
+  db.dbSigy3[n] = row.Number(12);
+  db.dbTau[n] = row.Number(13);
+  db.dbP[n] = row.Number(14);
 }
 
 // value rounded to the nearest Integer, the type's end beyond it.
@@ -107,22 +108,35 @@ void AppendInputColumns(std::string& line, const InputColumns& c,
   checked("L", FormatNumber(c.a, "00"));
   checked("s", FormatNumber(c.b, "00"));
   checked("t", FormatNumber(c.t, "0.0"));
-  for (const float stress : {c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau}) column(FormatNumber(stress, "0.0"));
+  const std::pair<std::string_view, float> stresses[] = {
+      {"SigxA", c.sigx1}, {"SigxB", c.sigx2}, {"SigyA", c.sigy1}, {"SigyC", c.sigy3}, {"Tau", c.tau}};
+  for (const auto& [name, stress] : stresses) checked(name, FormatNumber(stress, "0.0"));
   checked("p", FormatNumber(c.p, "0.000"));
 }
 
 // The result line of a row that was loaded and checked: columns 3 to 6 from
-// the case, the others from the row, but s as the check used it.
-std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t n) {
+// the case, the others from the row, but s as the check used it. A check
+// that could not be made (its line failed: a resistance of zero or less)
+// writes " - " for its usage factor, the checks made keep theirs, and the
+// last column holds failure, the row's comment, after its blank.
+std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t n, const std::string& failure) {
   const PlateCase& c = s.plate;
   const PlateResults& r = s.results;
   std::string line;
   AppendInputColumns(line, {c.proj, c.ident, c.uf, static_cast<double>(c.fyk), static_cast<double>(c.e), c.gm,
                             db.dbA[n], c.b, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n], db.dbSigy1[n],
                             db.dbSigy3[n], db.dbTau[n], db.dbP[n]});
-  line += FormatNumber(r.UFyield, "0.00") + '\t';
-  line += FormatNumber(r.UFbuck, "0.00") + '\t';
-  line += (r.lateralNoCapacity ? std::string(shell::kNoValue) : FormatNumber(r.UFlat, "0.00")) + '\t';
+  const auto usage = [&line](bool made, double value) {
+    line += (made ? FormatNumber(value, "0.00") : std::string(shell::kNoValue)) + '\t';
+  };
+  usage(!r.stressLine.failed, r.UFyield);
+  usage(!r.bucklingLine.failed, r.UFbuck);
+  usage(!r.lateralNoCapacity && !r.lateralLine.failed, r.UFlat);
+  if (!failure.empty()) {
+    line += ' ';
+    line += failure;
+    return line;
+  }
   const double uf = c.uf;
   const bool ok = !r.lateralNoCapacity && r.UFyield <= uf && r.UFbuck <= uf && r.UFlat <= uf;
   line += ok ? kPlateOk : kPlateNotOk;
@@ -134,6 +148,7 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
 shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n,
                                           std::string_view fyName = shell::kPlateFyColumn) {
   shell::InputRangeCheck check;
+  check.NoNumbers(db.dbNoNumbers[n]);
   // The window's ranges; fy and E as the case holds them, whole numbers.
   shell::CheckPlateFields(check, fyName, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
                           db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
@@ -141,16 +156,18 @@ shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n,
 }
 
 // The result line of a row that was not calculated: its input as read
-// (whole numbers rounded as the load rounds them, s no more than L), and in
-// the last column, after its blank, the comment.
+// (whole numbers rounded as the load rounds them, s no more than an L that
+// the row may have), and in the last column, after its blank, the comment.
 std::string FailedRowLine(const BatchDatabase& db, size_t n, const std::string& comment) {
   std::string line;
-  const float s = db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
+  const shell::InputRangeCheck refused = PlateRowInputCheck(db, n);
+  // A refused L corrects nothing: s stays the row's own.
+  const float s = !refused.Refuses("L") && db.dbB[n] > db.dbA[n] ? db.dbA[n] : db.dbB[n];
   AppendInputColumns(line,
                      {db.dbProject[n], db.dbIdent[n], db.dbUf[n], std::nearbyint(db.dbFyk[n]),
                       std::nearbyint(db.dbE[n]), db.dbGm[n], db.dbA[n], s, db.dbT[n], db.dbSigx1[n], db.dbSigx2[n],
                       db.dbSigy1[n], db.dbSigy3[n], db.dbTau[n], db.dbP[n]},
-                     PlateRowInputCheck(db, n));
+                     refused);
   for (int k = 0; k < 3; ++k) {
     line += shell::kNoValue;
     line += '\t';
@@ -167,8 +184,10 @@ class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
   shell::CheckedRow CheckedLine(size_t i) override {
     const std::string refused = LoadPlateDatabaseRow(s_, db_, static_cast<int16_t>(i));
     if (!refused.empty()) throw shell::BatchRowRefused(refused);
-    shell::RequireEveryCheckMade(s_.run.lastCalculation);
-    return {CheckedRowLine(s_, db_, i), {}};
+    shell::RequireCalculated(s_.run.lastCalculation);
+    // A check not made fails the row; the checks made keep their usage factors.
+    const std::string failure = shell::UnmadeCheckComment(s_.run.lastCalculation);
+    return {CheckedRowLine(s_, db_, i, failure), failure};
   }
   std::string FailedLine(size_t i, const std::string& comment) override { return FailedRowLine(db_, i, comment); }
   std::string_view CommentColumn() const override { return "Calc"; }
@@ -179,14 +198,13 @@ class PlateRowRun : public shell::DatabaseRowRun<BatchDatabase> {
 
 }  // namespace
 
-void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path) {
+// The state's locale takes no part: a batch file reads alike in every locale.
+void ReadPlateDatabase(PlateState& /*s*/, BatchDatabase& db, const std::string& path) {
   // The rows go into a copy that replaces db only when the "End" row is
   // reached: a failed read leaves the earlier file's rows as they were.
   BatchDatabase read = db;
   const size_t end = shell::ReadBatchDatabaseLines(
-      path, read, kDataFields, BatchComment, [&](size_t n, const std::vector<std::string_view>& fields) {
-        ReadDataRow(read, n, fields, s.run.decimalProbe);
-      });
+      path, read, kFieldColumns, BatchComment, [&](size_t n, shell::BatchRowFields& row) { ReadDataRow(read, n, row); });
   read.dbRowCount = static_cast<int16_t>(end);
   read.dbFile = path;
   db = std::move(read);

@@ -49,6 +49,8 @@ struct BatchDatabase {
   shell::BatchColumn<float> dbSigy3;
   shell::BatchColumn<float> dbTau;
   shell::BatchColumn<float> dbP;
+  // The cells of each data row that hold no number where it needs one.
+  shell::BatchColumn<std::vector<shell::BatchCell>> dbNoNumbers;
 
   // Lines before the "End" row of the file read last (the End row's index).
   int16_t dbRowCount = 0;
@@ -59,12 +61,14 @@ struct BatchDatabase {
 // Reads a batch file into db. A failure raises platform::RunError
 // (FileNotFound for a missing file) and leaves db as it was: no End row, an
 // empty line or a data row of fewer than 15 fields, more than 10 000 lines
-// before the End row, a number field ParseNumber refuses.
+// before the End row. A cell that holds no number, in every locale, refuses
+// its row (dbNoNumbers) and the reading goes on.
 void ReadPlateDatabase(PlateState& s, BatchDatabase& db, const std::string& path);
 
 // Why data row i cannot be checked: "Calc Error, input out of range: " with
-// the names of the columns whose values the main window refuses (the usage
-// factor, fy, E, the material factor, L, s, t, p); empty for a row that can be.
+// the names of the columns whose cells hold no number and whose values the
+// main window refuses (the usage factor, fy, E, the material factor, L, s, t,
+// p); empty for a row that can be.
 std::string PlateRowInputError(const BatchDatabase& db, int16_t i);
 
 // Makes data row i the case (the user-defined material, so that the row's fy
