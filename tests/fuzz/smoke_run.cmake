@@ -7,17 +7,24 @@
 # system allows it: libFuzzer takes the values the code compares, addresses
 # among them, as material for its next inputs.
 #
+# The files the target writes go to a folder of the same path on every run
+# (FILES): libFuzzer takes the paths the programs write into their texts as
+# material for inputs too.
+#
 #   cmake -DFUZZER=<target> -DSEEDS=<seed folder> -DCORPUS=<work folder>
-#         -DARTIFACTS=<crash file prefix> -DSEED=<n> -DRUNS=<n> -P smoke_run.cmake
+#         -DFILES=<folder for its files> -DARTIFACTS=<crash file prefix>
+#         -DSEED=<n> -DRUNS=<n> -P smoke_run.cmake
 
-foreach(name FUZZER SEEDS CORPUS ARTIFACTS SEED RUNS)
+foreach(name FUZZER SEEDS CORPUS FILES ARTIFACTS SEED RUNS)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "smoke_run.cmake: ${name} is not set")
   endif()
 endforeach()
 
-file(REMOVE_RECURSE "${CORPUS}")
+file(REMOVE_RECURSE "${CORPUS}" "${FILES}")
 file(COPY "${SEEDS}/" DESTINATION "${CORPUS}")
+get_filename_component(files_parent "${FILES}" DIRECTORY)
+file(MAKE_DIRECTORY "${files_parent}")
 
 set(fixed_addresses)
 find_program(SETARCH setarch)
@@ -32,6 +39,7 @@ if(NOT fixed_addresses)
   message(STATUS "Addresses are randomised here (no setarch -R): inputs after the seeds may differ from run to run")
 endif()
 
+set(ENV{SUITE_FUZZ_FOLDER} "${FILES}")
 set(ENV{ASAN_OPTIONS} "detect_leaks=1")
 set(ENV{UBSAN_OPTIONS} "print_stacktrace=1")
 execute_process(
