@@ -262,6 +262,13 @@ std::string FormatSingleNumber(float value, std::string_view pattern) {
 
 std::string FormatSingle(float value) { return FormatGeneral(static_cast<double>(value), 7); }
 
+std::string FormatSingleDigits(double value) {
+  // IEEE rounding: a finite value beyond the float range becomes infinity.
+  const auto single = static_cast<float>(value);
+  if (std::isinf(single) && std::isfinite(value)) return FormatGeneral(value, 7);
+  return FormatSingle(single);
+}
+
 std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
 
 std::string FormatCauseValue(double value, std::string_view pattern) {

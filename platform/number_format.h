@@ -61,6 +61,12 @@ std::string FormatCauseValue(T value, std::string_view pattern) {
 // below 1E-04 and from 1E+07 on in exponent form (1E-05, 1.234568E+07).
 std::string FormatSingle(float value);
 
+// A 64-bit number in the text form of a 32-bit float (a span a file holds as
+// a float but a correction made the sum of two): as FormatSingle of the float
+// it rounds to; one beyond every float (3.4E38 + 3.4E38) keeps its own 7
+// significant digits (6.8E+38) instead of turning into an infinity.
+std::string FormatSingleDigits(double value);
+
 // The text form of a 64-bit number: 15 significant digits (exponent form from
 // 1E+15 on), otherwise as FormatSingle.
 std::string FormatDouble(double value);

@@ -63,6 +63,10 @@ double CheckedSqrt(double x);                  // x < 0: InvalidCall
 double CheckedDiv(double numerator, double denominator);  // b == 0: DivisionByZero, 0/0: Overflow
 double CheckedLog(double x);                   // x <= 0: InvalidCall
 double CheckedPow(double base, double exponent);  // negative base with a fractional exponent: InvalidCall
+// The mean of two values, added in double precision: two stresses or spans
+// held as 32-bit floats (3E38 and 3E38) add up beyond their own type, though
+// their mean is in range.
+inline double Mean(double a, double b) { return (a + b) / 2; }
 // Raises Overflow when x is NaN or infinite; returns x otherwise.
 double CheckFinite(double x);
 // Stores a result in a 32-bit float; a value out of its range is an Overflow.

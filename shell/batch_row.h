@@ -125,8 +125,9 @@ class ResultLineBuilder {
   void Number(T value, std::string_view pattern) {
     Add(platform::FormatNumber(value, pattern));
   }
-  // A value of the case written as text: its 32-bit value to 7 significant digits.
-  void Text(double value) { Add(platform::FormatSingle(static_cast<float>(value))); }
+  // A value of the case written as text: its 32-bit value to 7 significant
+  // digits, or its own digits where no float holds it (a corrected span).
+  void Text(double value) { Add(platform::FormatSingleDigits(value)); }
   void YesNo(bool yes) { Add(yes ? "Yes" : "No"); }
   // A value only where it applies (a continuous member's), else " - ".
   template <typename T>

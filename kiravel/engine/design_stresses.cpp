@@ -30,7 +30,7 @@ double VaryingTransverseStress(double b, double l, double sigyA, double sigyC) {
     const float v = platform::ToSingle(sigE + platform::CheckedDiv((sigO - sigE) * h, l));
     result = v > 0.75 * sigE ? 0.75 * sigE : static_cast<double>(v);
   }
-  if (sigyA > 0 && sigyC > 0) result = (sigyA + sigyC) / 2;
+  if (sigyA > 0 && sigyC > 0) result = platform::Mean(sigyA, sigyC);
   return result;
 }
 
@@ -44,7 +44,7 @@ void ComputePanelDesignStresses(PanelState& s) {
   const double sigx2 = p.sigx2;
 
   s.panel.s1s2 = p.s1 + p.s2;
-  r.smean = (p.s1 + p.s2) / 2;
+  r.smean = platform::Mean(p.s1, p.s2);
 
   if (sigy1 > 0 && sigy3 > 0) {
     r.SigyEndGov = sigy1 > sigy3 ? sigy1 : sigy3;

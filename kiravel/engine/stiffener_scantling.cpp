@@ -75,7 +75,7 @@ void CheckStiffenerScantling(PanelState& s) {
   const double l = c.l;
   const double sigxsd = s.buckling.Sigxsd;
   const double tau = c.tau1;
-  const double sigyMean = (c.sigy1 + static_cast<double>(c.sigy3)) / 2;
+  const double sigyMean = platform::Mean(c.sigy1, c.sigy3);
 
   // 2.-4. Yield of the plate side (sigj) and the stiffener side (sigs).
   int plateYieldPoint = 2;

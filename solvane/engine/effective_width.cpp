@@ -38,7 +38,7 @@ void SetCommonWidths(GirderState& s) {
     case section::IBuiltUp: w.sEff = c.s1 - st.B; break;
     default: w.sEff = c.s1; break;
   }
-  w.lmean = (c.l1 + c.l2) / 2;
+  w.lmean = platform::Mean(c.l1, c.l2);
   const GirderProfile& g = s.profile;
   const double narrowing = c.girderType == section::Trapez ? g.B + 2 * g.c
                            : c.girderType == section::Rhs  ? g.B

@@ -64,7 +64,7 @@ void CheckGirderScantling(GirderState& s) {
   const double fy = c.fyp, fyg = c.fys, gm = c.gm;
   const double lmean = s.width.lmean, lg = c.lg;
   const double dM1 = c.extraM1Sd * 1e6, dM2 = c.extraM2Sd * 1e6;
-  const double sigx2 = (c.sigx1 + c.sigx3) / 2;
+  const double sigx2 = platform::Mean(c.sigx1, c.sigx3);
   const bool point2Only = c.onlyPoint2 == 1;
   auto M = [&](double km) { return CheckedDiv(p * lmean * lg * lg, km); };
   auto absM = [&](double km) { return CheckedDiv(std::fabs(p) * lmean * lg * lg, km); };

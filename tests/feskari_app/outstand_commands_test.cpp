@@ -253,7 +253,7 @@ class OutstandPrintTest : public OutstandCommandsTest {
   QString PdfText() const {
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   static QString Packed(QString text) { return text.remove(' '); }

@@ -13,6 +13,7 @@
 // writes other bytes, is a fault.
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,18 +35,29 @@
 
 namespace fuzz {
 
-// A folder of its own for this process, removed at exit.
+// A folder of its own for this process, removed at exit: the one
+// SUITE_FUZZ_FOLDER names, emptied first (the smoke runs name one in the
+// build tree, the same on every run: the paths the programs write into their
+// texts, which libFuzzer also takes as material for inputs, are then the same,
+// and a run with a fixed seed tries the same inputs), else a fresh one.
 inline const std::string& Folder() {
   static const std::string folder = [] {
-    std::string pattern = "/tmp/suite-fuzz-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string removal = pattern;
+    std::string path;
+    if (const char* named = std::getenv("SUITE_FUZZ_FOLDER"); named != nullptr && *named != '\0') {
+      path = named;
+      const std::string clear = "rm -rf '" + path + "'";
+      if (std::system(clear.c_str()) != 0 || mkdir(path.c_str(), 0700) != 0) std::abort();
+    } else {
+      path = "/tmp/suite-fuzz-XXXXXX";
+      if (mkdtemp(path.data()) == nullptr) std::abort();
+    }
+    static std::string removal = path;
     std::atexit([] {
       const std::string command = "rm -rf '" + removal + "'";
       if (std::system(command.c_str()) != 0) {
       }
     });
-    return pattern;
+    return path;
   }();
   return folder;
 }
@@ -111,8 +123,10 @@ inline std::string_view& Input() {
   return input;
 }
 
-// The input in lower case without its tabs: a result column may join two
-// fields of a row ("1500x14" and "nan0" as "1500x14nan0").
+// The input in lower case without its tabs and NUL bytes: a result column may
+// join two fields of a row ("1500x14" and "nan0" as "1500x14nan0"), and a
+// row's name drops the NUL bytes of its identification ("infinit", NUL, "y"
+// as "infinity").
 inline std::string& InputJoined() {
   static std::string joined;
   return joined;
@@ -124,7 +138,7 @@ inline void SetInput(const uint8_t* data, size_t size) {
   std::string& joined = InputJoined();
   joined.clear();
   for (const char c : Input()) {
-    if (c != '\t') joined += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != '\t' && c != '\0') joined += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
 }
 

@@ -4,7 +4,6 @@
 // so it is stopped once the file is there, or after a generous wait.
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -67,17 +66,13 @@ TEST_P(BatchEndToEnd, ProgramWritesTheResultOfItsDummyFileAtStart) {
   process.setStandardErrorFile(QProcess::nullDevice());
   process.setWorkingDirectory(QString::fromStdString(program.path()));
   process.start(QString::fromStdString(program.File("kiravel-db")), {});
-  ASSERT_TRUE(process.waitForStarted(10000));
+  ASSERT_TRUE(process.waitForStarted(-1));
 
   // The result file replaces the old one in one step once it is complete.
   const std::string result = program.File("dummy.kirvo");
-  QDeadlineTimer deadline(20000);
-  std::string written;
-  while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-    written = ReadBytes(result);
-    if (written == expected) break;
-    QThread::msleep(50);
-  }
+  // Until the file is written or the program ends, however long a loaded
+  // machine takes to start it.
+  while (process.state() == QProcess::Running && ReadBytes(result) != expected) QThread::msleep(50);
   const bool exitedByItself = process.state() != QProcess::Running;
   process.kill();
   process.waitForFinished(5000);

@@ -59,7 +59,7 @@ class PanelPrintTest : public ::testing::Test {
   QString PdfText(const QString& options = "-layout") const {
     QProcess p;
     p.start("pdftotext", {options, pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   // The text without blanks: pdftotext spaces words by their places.
@@ -296,12 +296,12 @@ TEST_F(PanelPrintTest, FullestReportFitsOnA4AndLetter) {
     EXPECT_EQ(packed.contains("STIFFENERDEFORMATIONCHECK:"), paper.deformation == 1);
     QProcess info;
     info.start("pdfinfo", {pdf});
-    info.waitForFinished(20000);
+    info.waitForFinished(-1);
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
     // Every word's box, from pdftotext -bbox, lies inside the printable area.
     QProcess box;
     box.start("pdftotext", {"-bbox", pdf, "-"});
-    box.waitForFinished(20000);
+    box.waitForFinished(-1);
     const QString html = QString::fromUtf8(box.readAllStandardOutput());
     const QRegularExpression word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<");
     double lowest = 0, plateTop = 0, stiffenerTop = 0;

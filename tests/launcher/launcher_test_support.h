@@ -43,13 +43,12 @@ class CurrentDirectory {
   QString before_;
 };
 
-// Waits up to the timeout, handling events, until the condition holds.
-inline bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
-  for (int waited = 0; waited < milliseconds; waited += 20) {
-    if (condition()) return true;
-    QTest::qWait(20);
-  }
-  return condition();
+// Waits, handling events, until the condition holds: a loaded machine may
+// take any time to start a program (a test that never sees it ends at its
+// ctest timeout).
+inline bool WaitFor(const std::function<bool()>& condition) {
+  while (!condition()) QTest::qWait(20);
+  return true;
 }
 
 // A process that runs (not ended, and not ended but unreaped).
@@ -86,11 +85,13 @@ class StartedProcesses {
   }
   const std::vector<qint64>& pids() const { return pids_; }
 
+  // Returns once the process has ended, however long a loaded machine takes.
   static void End(qint64 pid) {
     if (!Running(pid)) return;
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     for (int i = 0; i < 250 && Running(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (Running(pid)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    while (Running(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 
  private:

@@ -92,10 +92,10 @@ TEST_F(LauncherWindowTest, CaptionFixedSizeAndCentredOnTheScreen) {
 // centred on that size.
 TEST_F(LauncherWindowTest, StartedMaximisedCentresPic1OnItsRealSize) {
   const LauncherWindow& w = Shown(Qt::WindowMaximized);
-  QTest::qWait(50);
+  // A window system answers the maximising in its own time.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() != QSize(1024, 730); }));
 
   EXPECT_NE(w.minimumSize(), w.maximumSize());
-  EXPECT_NE(w.frameGeometry().size(), QSize(1024, 730));
   EXPECT_EQ(w.pic1->pos(), CentredPic1(w));
 }
 

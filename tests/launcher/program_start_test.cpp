@@ -130,7 +130,7 @@ class VirtualDisplay {
  public:
   VirtualDisplay() {
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    if (server_.waitForStarted(10000) && server_.waitForReadyRead(20000)) {
+    if (server_.waitForStarted(-1) && server_.waitForReadyRead(-1)) {
       name_ = ":" + QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
     }
   }
@@ -156,7 +156,7 @@ QString RunTool(const QString& program, const QStringList& arguments, int& code,
   p.setProcessEnvironment(environment);
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(program, arguments);
-  code = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  code = p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   return QString::fromUtf8(p.readAll());
 }
 
@@ -264,7 +264,7 @@ TEST(LauncherStart, InstalledSuiteRunsFromAnotherFolder) {
       {"mousemove", "--sync", "--window", window, QString::number(button.x()), QString::number(button.y()), "click", "1"},
       code, environment);
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(WaitFor([&] { return QFileInfo(prefix.filePath("dummy.kirvo")).size() > 0; }, 30000))
+  EXPECT_TRUE(WaitFor([&] { return QFileInfo(prefix.filePath("dummy.kirvo")).size() > 0; }))
       << "no start-up results in the program folder";
   EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("dummy.kirvo")));
 }

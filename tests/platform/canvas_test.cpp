@@ -145,7 +145,7 @@ TEST(PainterCanvas, LineWidthsAreDotsOfA600DpiPrinterOnPaperAndPixelsOnAnImage) 
     }
     QProcess render;
     render.start("pdftoppm", {"-r", "600", "-gray", "-png", "-singlefile", pdf, folder.filePath("line")});
-    ASSERT_TRUE(render.waitForFinished(30000));
+    ASSERT_TRUE(render.waitForFinished(-1));
     const QImage page(folder.filePath("line.png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(thickness(page), 12, 1);

@@ -149,9 +149,10 @@ TEST_F(NumberFormat, EveryFormatterShowsItsNonFiniteValueToTheWatch) {
   CodeOf([] { platform::FormatNumber(std::numeric_limits<float>::infinity(), "0.0"); });
   CodeOf([] { platform::FormatSingle(std::numeric_limits<float>::infinity()); });
   CodeOf([] { platform::FormatDouble(-HUGE_VAL); });
+  CodeOf([] { platform::FormatSingleDigits(HUGE_VAL); });
   platform::FormatNumber(1.5, "0.0");
   platform::SetNonFiniteFormatHook(nullptr);
-  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(seen, 5);
 }
 
 TEST_F(NumberFormat, TextFormOfSingleAndDouble) {
@@ -178,6 +179,15 @@ TEST_F(NumberFormat, TextFormOfSingleAndDouble) {
       {1.0e15, "1E+15"},
       {-2.5e-7, "-2.5E-07"},
   };
+  // A 64-bit number written as a float: the float's digits, or its own where
+  // no float holds it (the sum of two spans of 3.4E38 was written "inf").
+  const DoubleCase singleDigits[] = {
+      {static_cast<double>(0.03f), "0.03"},
+      {3000.0 + 2250.0, "5250"},
+      {static_cast<double>(std::numeric_limits<float>::max()), "3.402823E+38"},
+      {6.8e38, "6.8E+38"},
+      {-2.0 * std::numeric_limits<float>::max(), "-6.805647E+38"},
+  };
   for (char separator : {'.', ','}) {
     platform::SetDecimalSeparator(separator);
     for (const SingleCase& c : singles) {
@@ -187,6 +197,10 @@ TEST_F(NumberFormat, TextFormOfSingleAndDouble) {
     for (const DoubleCase& c : doubles) {
       SCOPED_TRACE(c.expected);
       EXPECT_EQ(platform::FormatDouble(c.value), InLocale(c.expected, separator));
+    }
+    for (const DoubleCase& c : singleDigits) {
+      SCOPED_TRACE(c.expected);
+      EXPECT_EQ(platform::FormatSingleDigits(c.value), InLocale(c.expected, separator));
     }
   }
 }

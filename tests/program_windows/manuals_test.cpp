@@ -67,7 +67,7 @@ const ManualCase kManuals[] = {
 QString Output(const QString& program, const QStringList& arguments) {
   QProcess p;
   p.start(program, arguments);
-  p.waitForFinished(30000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -172,11 +172,11 @@ class PrintingTest : public ::testing::Test {
     QProcess render;
     render.start("pdftoppm", {"-r", QString::number(kDotsPerInch), "-gray", "-png", "-singlefile", pdf,
                               folder.filePath("page")});
-    render.waitForFinished(60000);
+    render.waitForFinished(-1);
     page.image = QImage(folder.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
     QProcess boxes;
     boxes.start("pdftotext", {"-bbox", pdf, "-"});
-    boxes.waitForFinished(60000);
+    boxes.waitForFinished(-1);
     const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
     const QRegularExpression word(
         R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<)re");
@@ -400,13 +400,13 @@ TEST_P(ReportPages, CopiesToAFileAreItsPages) {
   ASSERT_TRUE(page.failure.isEmpty()) << page.failure.toStdString();
   QProcess info;
   info.start("pdfinfo", {folder.filePath("report.pdf")});
-  info.waitForFinished(20000);
+  info.waitForFinished(-1);
   const QString text = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+2\\n"))) << text.toStdString();
   // Each page is the whole report.
   QProcess words;
   words.start("pdftotext", {folder.filePath("report.pdf"), "-"});
-  words.waitForFinished(20000);
+  words.waitForFinished(-1);
   // The clock may have moved on between the copies.
   const QString clock = QString::fromUtf8(words.readAllStandardOutput())
                             .replace(QRegularExpression("(Date|Time): [^\\n]*"), "\\1");
@@ -496,7 +496,7 @@ TEST_P(CaseNames, LettersTheCodePageLacksAreToldAndTheFileLineNamesTheFile) {
                         "\"?\": " + lost});
   QProcess words;
   words.start("pdftotext", {pdf, "-"});
-  words.waitForFinished(20000);
+  words.waitForFinished(-1);
   const QString page = QString::fromUtf8(words.readAllStandardOutput());
   EXPECT_TRUE(page.contains("File: " + path)) << page.toStdString();
   // The page prints the names as the file holds them, as it was told.

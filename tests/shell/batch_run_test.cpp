@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
@@ -27,8 +29,14 @@ using Fields = std::vector<std::string_view>;
 using platform::ErrorCode;
 using platform::RunError;
 
+// A file of this process's own: ctest runs the tests of this program side by
+// side, and two of them read "read.txt" (one read the other's bytes).
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "/shell_batch_run_" + std::to_string(::getpid()) + "_" + name;
+}
+
 std::string Write(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + "/shell_batch_run_" + name;
+  const std::string path = TempPath(name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -180,7 +188,7 @@ class FakeRows : public BatchRowRun {
 // A row that failed ended the run and lost the rows after it (or all of them).
 TEST(BatchRun, FailingRowsAreWrittenWithTheirCauseAndTheRunGoesOn) {
   FakeRows rows({"% deck", "ok", "G1 B", "refused", "ok"});
-  const std::string path = ::testing::TempDir() + "/shell_batch_run_result.txt";
+  const std::string path = TempPath("result.txt");
   BatchRunNotes notes;
   WriteBatchResults(path, "Head", 5, rows, notes);
   EXPECT_EQ(platform::ReadFileBytes(path),
@@ -197,7 +205,7 @@ TEST(BatchRun, FailingRowsAreWrittenWithTheirCauseAndTheRunGoesOn) {
 TEST(BatchRun, EachFailingRowIsListedOnceByItsFailure) {
   BatchRunNotes notes;
   FakeRows rows({"trapped", "in part trapped", "corrected trapped", "ok corrected", "in part", "ok"}, &notes);
-  const std::string path = ::testing::TempDir() + "/shell_batch_run_once.txt";
+  const std::string path = TempPath("once.txt");
   WriteBatchResults(path, "Head", 6, rows, notes);
   EXPECT_EQ(platform::ReadFileBytes(path),
             "Head\r\ninput of 1\t - \tCalc Error, Division by zero\r\nline of 2\tCalc Error, Ne = 0.0 kN\r\n"

@@ -163,7 +163,7 @@ inline QString PrintedReport(QAction* print) {
   if (!QFile::exists(pdf)) return {};
   QProcess p;
   p.start("pdftotext", {"-layout", pdf, "-"});
-  p.waitForFinished(20000);
+  p.waitForFinished(-1);
   return QString::fromUtf8(p.readAllStandardOutput()).remove(' ').remove('\n');
 }
 

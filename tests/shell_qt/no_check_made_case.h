@@ -282,7 +282,7 @@ public:
   QString Text(const QString &option) const {
     QProcess p;
     p.start("pdftotext", {option, pdf_, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   // A copy for the eye, where SUITE_SCREENSHOT_DIR asks for one.

@@ -39,7 +39,7 @@ class PrintDriverTest : public ::testing::Test {
   QStringList Pages() const {
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
     return pages;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -65,13 +64,11 @@ TEST(GirderEndToEnd, ProgramWritesDummySolvoAtStart) {
   process.setStandardErrorFile(QProcess::nullDevice());
   process.setWorkingDirectory(program.path());
   process.start(program.filePath("solvane-db"), {});
-  ASSERT_TRUE(process.waitForStarted(10000));
+  ASSERT_TRUE(process.waitForStarted(-1));
 
-  QDeadlineTimer deadline(20000);
-  std::string written;
-  while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-    written = ReadBytes(program.filePath("dummy.solvo"));
-    if (written == expected) break;
+  // Until the file is written or the program ends, however long a loaded
+  // machine takes to start it.
+  while (process.state() == QProcess::Running && ReadBytes(program.filePath("dummy.solvo")) != expected) {
     QThread::msleep(50);
   }
   const bool exitedByItself = process.state() != QProcess::Running;

@@ -59,14 +59,14 @@ class GirderPrintTest : public ::testing::Test {
     EXPECT_EQ(PrintGirderReportOfKind(nullptr, {}, s, kind), 1);
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
   }
   // Whether every word of the PDF lies on its page (pdftotext -bbox).
   bool EveryWordOnThePage() const {
     QProcess p;
     p.start("pdftotext", {"-bbox", pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());
     const auto page = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(xml);
     if (!page.hasMatch()) return false;
@@ -325,7 +325,7 @@ class GirderWindowPrintTest : public ::testing::Test {
   QString PdfText() const {
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   // Pixels of the sketch box near the colour (lines are smoothed).

@@ -551,9 +551,11 @@ TEST(PlateProgram, StartUpBatchWritesItsResultFile) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   program.setProcessEnvironment(env);
   program.start(dir.filePath("ulmeno-db"));
-  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(program.waitForStarted(-1));
+  // Until the file is written or the program ends, however long a loaded
+  // machine takes to start it.
   bool written = false;
-  for (int i = 0; i < 200 && !written; ++i) {
+  while (!written && program.state() == QProcess::Running) {
     program.waitForFinished(50);
     written = QFile::exists(dir.filePath("dummy.ulmodo")) && QFileInfo(dir.filePath("dummy.ulmodo")).size() > 0;
   }

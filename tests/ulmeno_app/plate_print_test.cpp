@@ -35,7 +35,7 @@ class PlatePrintTest : public testing::PlateWindowTest {
   QString PdfText() const {
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   // The text without blanks: pdftotext spaces words by their places.

@@ -205,6 +205,40 @@ TEST_F(PlateTest, DesignTransverseStressAndItsDistance) {
   }
 }
 
+// Two stresses near the limit of a float (3E38) are added in double: their
+// float sum overflowed to infinity, so the mean of the point Mid (and the
+// mean of two tensile ends) stopped the check with "Overflow" although every
+// value it shows is in range.
+TEST_F(PlateTest, HugeStressesAreAddedInDoublePrecision) {
+  const struct {
+    const char* name;
+    float sigx1, sigx2, sigy1, sigy3;
+    const char* point;
+    float Sigy;  // magnitude of the design transverse stress
+  } cases[] = {
+      {"SigxA = SigxB", 3E38f, 3E38f, -1E38f, -1E38f, "A", 1E38f},
+      {"SigyA = SigyC", -1E38f, -1E38f, 3E38f, 3E38f, "A", 3E38f},
+      {"both ends in tension", 0, 0, 3E38f, 3.2E38f, "C", 3.1E38f},
+  };
+  const PlateState start = s;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = start;
+    s.plate.sigx1 = c.sigx1;
+    s.plate.sigx2 = c.sigx2;
+    s.plate.sigy1 = c.sigy1;
+    s.plate.sigy3 = c.sigy3;
+    ASSERT_NO_THROW(RecalculatePlate(s));
+    const PlateResults& r = s.results;
+    EXPECT_FALSE(s.run.lastCalculation.failed());
+    EXPECT_TRUE(std::isfinite(r.SigjMax));
+    EXPECT_EQ(r.stressLine.reference, std::string(" < 1.00  (Point ") + c.point + ")");
+    EXPECT_EQ(r.stressLine.colour, shell::Red);
+    EXPECT_FLOAT_EQ(std::fabs(r.Sigy), c.Sigy);
+    EXPECT_TRUE(std::isfinite(r.UFbuck));
+  }
+}
+
 TEST_F(PlateTest, SigxAndSigyBeforeTheBucklingSteps) {
   // The buckling steps turn Sigx and Sigy; the figure reads them afterwards.
   s.plate.sigx1 = -100;

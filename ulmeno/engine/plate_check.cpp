@@ -69,7 +69,7 @@ void DesignTransverseStress(const PlateCase& c, PlateResults& r) {
       r.Sigy = static_cast<float>(v);
     }
   }
-  if (c.sigy3 > 0 && c.sigy1 > 0) r.Sigy = (c.sigy1 + c.sigy3) / 2.0f;
+  if (c.sigy3 > 0 && c.sigy1 > 0) r.Sigy = platform::ToSingle(platform::Mean(c.sigy1, c.sigy3));
 }
 
 // Step 7: lateral pressure capacity, Ch 5.
@@ -131,7 +131,7 @@ void CheckStresses(shell::CalculationOutcome& outcome, const PlateCase& c, Plate
       {"B", c.sigx2, c.sigy1},
       {"C", c.sigx1, c.sigy3},
       {"D", c.sigx2, c.sigy3},
-      {"Mid", (c.sigx1 + c.sigx2) / 2.0, (c.sigy1 + c.sigy3) / 2.0},
+      {"Mid", platform::Mean(c.sigx1, c.sigx2), platform::Mean(c.sigy1, c.sigy3)},
   };
   const char* governing = nullptr;
   for (const Point& point : points) {
