@@ -251,8 +251,14 @@ void kiravel::ShowCaseWithoutResults() {
   shell::SyncZstarControlsToCase(z_chbox, chart1, state_.run.checkMode, c.supportCondition == Continuous,
                                  c.optimizeZstar);
   // The recommended buckling length is a result of the stiffener's check:
-  // a case without results has none.
+  // a case without results has none. Nor have the boxes of recommended
+  // values, which the check fills (the case may hold another case's).
   olk->clear();
+  if (c.supportCondition == Continuous && c.contUserValues == Recommended) {
+    for (QLineEdit* box : {ilkc, imcf, imcs}) box->clear();
+  } else if (c.supportCondition != Continuous && c.snipedUserValues == Recommended) {
+    for (QLineEdit* box : {ilks, imsf}) box->clear();
+  }
 }
 
 template <typename Work>
@@ -321,11 +327,7 @@ void kiravel::RefreshMainForm() {
   is2->setText(Formatted(c.s2, "#00"));
   ilt->setText(Formatted(c.lt, "#00"));
   ilg->setText(Formatted(c.lg, "#00"));
-  ilks->setText(Formatted(c.lks, "#0"));
-  ilkc->setText(Formatted(c.lkc, "#00"));
-  imcs->setText(Formatted(c.mcs, "#0.0"));
-  imsf->setText(Formatted(c.msf, "#0.0"));
-  imcf->setText(Formatted(c.mcf, "#0.0"));
+  ShowBucklingValueBoxes();
   it->setText(Formatted(c.t, "#0.0"));
   il->setText(Formatted(c.l, "#00"));
   isigx1->setText(Formatted(c.sigx1, "##0.0"));
@@ -399,12 +401,24 @@ void kiravel::SupportTabChanged(int tab) {
   Recalculate();
 }
 
+void kiravel::ShowBucklingValueBoxes() {
+  const PanelCase& c = state_.panel;
+  ilks->setText(Formatted(c.lks, "#0"));
+  ilkc->setText(Formatted(c.lkc, "#00"));
+  imcs->setText(Formatted(c.mcs, "#0.0"));
+  imsf->setText(Formatted(c.msf, "#0.0"));
+  imcf->setText(Formatted(c.mcf, "#0.0"));
+}
+
 void kiravel::ContinuousChoiceClick(int16_t userValues) {
   state_.panel.contUserValues = userValues;
   const bool typed = userValues == UserValues;
   ilkc->setEnabled(typed);
   imcf->setEnabled(typed);
   imcs->setEnabled(typed);
+  // Typed values start from those the case holds: the boxes show them, also
+  // where a case without results left them empty.
+  if (typed) ShowBucklingValueBoxes();
   Recalculate();
 }
 
@@ -413,6 +427,7 @@ void kiravel::SnipedChoiceClick(int16_t userValues) {
   const bool typed = userValues == UserValues;
   ilks->setEnabled(typed);
   imsf->setEnabled(typed);
+  if (typed) ShowBucklingValueBoxes();
   Recalculate();
 }
 

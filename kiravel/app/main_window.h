@@ -276,6 +276,8 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   // A case without results shows its own z* choice and no recommended
   // buckling length, never those of the case before it.
   void ShowCaseWithoutResults();
+  // The buckling length and moment factor boxes from the case.
+  void ShowBucklingValueBoxes();
 
   // Building and layout (main_layout.cpp).
   void BuildControls();

@@ -179,16 +179,22 @@ class PanelReport {
 
     double& b = blockRow_;
     Heading(rightCol_, echoTopRow_, "General:");
-    if (kind() != YieldReport) {
-      EchoLine(rightCol_, ++b, "Buckling length", "Lk", FormatNumber(shell::EchoedBucklingLength(s_, c_), "###"), "mm");
-    }
     const bool sniped = c_.supportCondition != Continuous;
-    EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", FormatNumber(sniped ? c_.msf : c_.mcf, "###.0"));
+    // Recommended values are set by the stiffener's check: a case without
+    // results has none, and the case may still hold those of another case.
+    const bool noneSet = failed() && (sniped ? c_.snipedUserValues : c_.contUserValues) == Recommended;
+    const auto value = [&](double v, std::string_view pattern) {
+      return noneSet ? std::string(" - ") : FormatNumber(v, pattern);
+    };
+    if (kind() != YieldReport) {
+      EchoLine(rightCol_, ++b, "Buckling length", "Lk", value(shell::EchoedBucklingLength(s_, c_), "###"), "mm");
+    }
+    EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", value(sniped ? c_.msf : c_.mcf, "###.0"));
     if (!sniped) {
       // " - Support" continues under the end of "Mom fact"; symbol, "=" and
       // value stand in the columns of the line above.
       Text(rightCol_ + g_.TextWidth("Mom fact"), ++b, " - Support");
-      EchoLine(rightCol_, b, {}, "km1", FormatNumber(c_.mcs, "###.0"));
+      EchoLine(rightCol_, b, {}, "km1", value(c_.mcs, "###.0"));
     }
     Text(rightCol_, ++b, sniped ? "Sniped stiffener" : "Continuous stiffener");
     if (kind() > BucklingReport) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -369,6 +370,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.sketchShown = [](QWidget* w) { return static_cast<kiravel*>(w)->pic21->image(); };
   p.redrawSketch = [](QWidget* w) { static_cast<kiravel*>(w)->RedrawPanelSketch(); };
   p.refusedRowRecommendedLk = "";  // a result of the stiffener's check
+  p.refusedRowBucklingBoxes = {{"ilkc", ""}, {"imcf", ""}, {"imcs", ""}};
+  p.refusedRowPageLk = "Buckling length Lk = - mm";
   p.chooseStiffener = [](QWidget* w) {
     auto* window = static_cast<kiravel*>(w);
     // The profile button: the dialog of the row's type, the profile menu for
@@ -451,6 +454,26 @@ TEST(PanelBatchRow, ARefusedRowsSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
 
 TEST(PanelBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice) {
   shell::testing::RunRefusedRowShowsItsOwnInputCase(PanelBatchRowProgram());
+}
+
+// After a refused row the recommended-value boxes are empty; a switch to
+// typed values shows the values the case then calculates with.
+TEST(PanelBatchRow, TypedValuesAfterARefusedRowAreTheValuesTheBoxesShow) {
+  const shell::testing::BatchRowProgram p = PanelBatchRowProgram();
+  shell::testing::WithDatabaseWindow(
+      p, {"% rows", p.goodRow, p.refusedRow, "End"},
+      [&](QWidget& window, shell::DatabaseWindow& database, platform::MessageLog&) {
+        auto& w = static_cast<kiravel&>(window);
+        database.mnfileopen->trigger();  // loads the first data row
+        database.ChooseRow(2);
+        ASSERT_EQ(w.ilkc->text(), "");
+        w.optcontno->click();
+        ASSERT_TRUE(w.ilkc->isEnabled());
+        const PanelCase& c = w.state().panel;
+        EXPECT_EQ(w.ilkc->text().toStdString(), platform::FormatNumber(c.lkc, "#00"));
+        EXPECT_EQ(w.imcf->text().toStdString(), platform::FormatNumber(c.mcf, "#0.0"));
+        EXPECT_EQ(w.imcs->text().toStdString(), platform::FormatNumber(c.mcs, "#0.0"));
+      });
 }
 
 TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -450,7 +450,9 @@ TEST_F(StiffenerBuckling, ZeroResistanceGivesAFailedLineAndTheCheckGoesOn) {
     CheckStiffenerBuckling(t);
     EXPECT_NE(t.lines.uf1sLine.reference.find("(Eq 7.50)"), std::string::npos);
     EXPECT_EQ(t.lines.uf1sLine.failed, *c.uf1s != 0);
-    if (*c.uf1s != 0) EXPECT_EQ(t.lines.uf1sLine.valueText, c.uf1s);
+    if (*c.uf1s != 0) {
+      EXPECT_EQ(t.lines.uf1sLine.valueText, c.uf1s);
+    }
     EXPECT_TRUE(t.lines.uf1pLine.failed);
     EXPECT_EQ(t.lines.uf1pLine.valueText, c.uf1p);
     EXPECT_EQ(t.lines.uf1pLine.ratioText, " - ");

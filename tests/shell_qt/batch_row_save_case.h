@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kiravel_app/qt_test_support.h"
@@ -142,6 +143,11 @@ struct BatchRowProgram {
   std::function<QImage(QWidget* window)> sketchShown;
   std::function<void(QWidget* window)> redrawSketch;
   std::string refusedRowRecommendedLk;
+  // The boxes of the buckling length and moment factors as refusedRow shows
+  // them (empty where the check sets them, as it sets the panel's), and its
+  // page's line of the buckling length without blanks (" - " for no value).
+  std::vector<std::pair<std::string, std::string>> refusedRowBucklingBoxes;
+  std::string refusedRowPageLk;
   // Chooses a stiffener in its dialog and closes the dialog (where a row's
   // section can be one that no case file holds).
   std::function<void(QWidget* window)> chooseStiffener;
@@ -753,6 +759,14 @@ inline void RunRefusedRowShowsItsOwnInputCase(const BatchRowProgram& program) {
         EXPECT_EQ(sketch, program.sketchShown(&window)) << "the sketch is the refused row's";
         EXPECT_EQ(recommendedLk->text().toStdString(), program.refusedRowRecommendedLk);
         EXPECT_NE(zstar->isChecked(), otherTick) << "the refused row's z* choice";
+        // Neither the boxes nor the page give the other row's buckling values.
+        for (const auto& [name, text] : program.refusedRowBucklingBoxes) {
+          auto* box = window.findChild<QLineEdit*>(QString::fromStdString(name));
+          ASSERT_NE(box, nullptr) << name;
+          EXPECT_EQ(box->text().toStdString(), text) << name;
+        }
+        const QString report = PrintedReport(program.actions(&window).print);
+        EXPECT_TRUE(report.contains(Packed(program.refusedRowPageLk))) << report.toStdString();
       });
 }
 

@@ -120,6 +120,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.sketchShown = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->pic21->image(); };
   p.redrawSketch = [](QWidget* w) { static_cast<GirderMainWindow*>(w)->RedrawGirderSketch(); };
   p.refusedRowRecommendedLk = "6000 mm";  // its span
+  p.refusedRowBucklingBoxes = {{"ilkc", "6000"}, {"imcf", "24.0"}, {"imcs", "12.0"}};
+  p.refusedRowPageLk = "Buckling length Lk = 6000 mm";
   // The shipped row G1 C with each kind of refusal.
   const std::string g1c = shell::testing::ShippedRow("dummy.solvi", "G1 C");
   const auto with = [&](const std::map<size_t, std::string>& fields) { return shell::testing::WithFields(g1c, fields); };
