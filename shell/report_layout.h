@@ -16,6 +16,9 @@
 
 namespace shell {
 
+// A value of the page that the calculation did not make.
+inline constexpr std::string_view kNoPageValue = " - ";
+
 // C(s) columns across and L(s) rows down the printable area for the font
 // sizes s = 8 to 11 (32-bit, as the reports have always held them), counted
 // as characters across and text lines down the paper (CalibrateReportGrid).

@@ -184,7 +184,7 @@ class PanelReport {
     // results has none, and the case may still hold those of another case.
     const bool noneSet = failed() && (sniped ? c_.snipedUserValues : c_.contUserValues) == Recommended;
     const auto value = [&](double v, std::string_view pattern) {
-      return noneSet ? std::string(" - ") : FormatNumber(v, pattern);
+      return noneSet ? std::string(shell::kNoPageValue) : FormatNumber(v, pattern);
     };
     if (kind() != YieldReport) {
       EchoLine(rightCol_, ++b, "Buckling length", "Lk", value(shell::EchoedBucklingLength(s_, c_), "###"), "mm");

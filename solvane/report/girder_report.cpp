@@ -225,9 +225,6 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   return end;
 }
 
-// A value of the page that the calculation did not make.
-constexpr std::string_view kNoValue = " - ";
-
 // Whether the web class of a girder with its effective plate is 4 for
 // bending (plate in tension): unknown without an effective width.
 bool BendingWebClass4(const GirderState& s) {
@@ -251,7 +248,7 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
     PrintAt(t, C, girderRow, label);
     PrintAt(t, C + 8, girderRow, "=");
     if (!withPlate) {
-      PrintRightAligned(t, C + 20, girderRow, std::string(kNoValue));
+      PrintRightAligned(t, C + 20, girderRow, std::string(shell::kNoPageValue));
       return;
     }
     PrintRightAligned(t, C + 20, girderRow, FormatNumber(value, pattern));
