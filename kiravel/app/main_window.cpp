@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "kiravel/app/panel_database_window.h"
@@ -369,19 +370,16 @@ void kiravel::RefreshMainForm() {
 
 void kiravel::ShowBucklingChoice() {
   const PanelCase& c = state_.panel;
-  const bool continuous = c.supportCondition == Continuous;
-  QRadioButton* recommended = continuous ? Optcontyes : optsnipedyes;
-  QRadioButton* typedValues = continuous ? optcontno : optsnipedno;
-  const bool chosen = !Holds("Rec lk/m-values");
-  const bool typed = chosen && (continuous ? c.contUserValues : c.snipedUserValues) != Recommended;
-  if (!chosen) {
-    shell::ShowNoChoice({recommended, typedValues});
+  const std::optional<bool> typed =
+      Holds("Rec lk/m-values")
+          ? std::nullopt
+          : std::optional<bool>((c.supportCondition == Continuous ? c.contUserValues : c.snipedUserValues) !=
+                                Recommended);
+  if (c.supportCondition == Continuous) {
+    shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcf, imcs}, typed);
   } else {
-    platform::SetOptionValue(typed ? typedValues : recommended, true);
+    shell::ShowBucklingChoice(optsnipedyes, optsnipedno, {ilks, imsf}, typed);
   }
-  const std::vector<QLineEdit*> boxes = continuous ? std::vector<QLineEdit*>{ilkc, imcf, imcs}
-                                                   : std::vector<QLineEdit*>{ilks, imsf};
-  for (QLineEdit* box : boxes) box->setEnabled(typed);
 }
 
 // ----------------------------------------------------------------- handlers

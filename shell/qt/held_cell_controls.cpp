@@ -1,6 +1,7 @@
 #include "shell/qt/held_cell_controls.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -67,6 +68,16 @@ void ShowChoice(QCheckBox* box, bool value) {
 }
 
 bool ShowsNoChoice(const QCheckBox* box) { return box->checkState() == Qt::PartiallyChecked; }
+
+void ShowBucklingChoice(QRadioButton* recommended, QRadioButton* typedValues, const std::vector<QLineEdit*>& boxes,
+                        std::optional<bool> typed) {
+  if (!typed) {
+    ShowNoChoice({recommended, typedValues});
+  } else {
+    platform::SetOptionValue(*typed ? typedValues : recommended, true);
+  }
+  for (QLineEdit* box : boxes) box->setEnabled(typed.value_or(false));
+}
 
 int AddNoChoiceTab(QTabWidget* tabs) {
   const QSignalBlocker block(tabs);

@@ -8,13 +8,16 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "shell/held_cells.h"
 #include "shell/qt/input_fields.h"
 
 class QCheckBox;
+class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 
@@ -51,6 +54,14 @@ void ShowNoChoice(QCheckBox* box);
 void ShowChoice(QCheckBox* box, bool value);
 // Whether a check box shows no choice.
 bool ShowsNoChoice(const QCheckBox* box);
+
+// The choice between recommended and typed buckling values on the page of a
+// support (panel and girder): its options, and the boxes of typed values,
+// open where typed values are chosen. Nothing for typed: the case holds its
+// batch row's cell that is no choice, no option is ticked and no box open.
+// An option set runs its handler (platform::SetOptionValue).
+void ShowBucklingChoice(QRadioButton* recommended, QRadioButton* typedValues, const std::vector<QLineEdit*>& boxes,
+                        std::optional<bool> typed);
 
 // A tab control whose tabs are choices gets a page of no choice, whose tab is
 // hidden: while it is the current page no tab is shown as chosen, and a click

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QChartView>
+#include <optional>
 #include <vector>
 
 #include "platform/number_format.h"
@@ -259,19 +260,15 @@ void GirderMainWindow::ShowCheckBox(QCheckBox* box, std::string_view column, boo
 
 void GirderMainWindow::ShowBucklingChoice() {
   const GirderCase& c = state_.girder;
-  const bool continuous = c.supportCondition == Continuous;
-  QRadioButton* recommended = continuous ? Optcontyes : optsnipedyes;
-  QRadioButton* typedValues = continuous ? optcontno : optsnipedno;
-  const bool chosen = !Holds("Rec lk/m-values");
-  const bool typed = chosen && (continuous ? c.contUserValues : c.snipedUserValues) != 0;
-  if (!chosen) {
-    shell::ShowNoChoice({recommended, typedValues});
+  const std::optional<bool> typed =
+      Holds("Rec lk/m-values")
+          ? std::nullopt
+          : std::optional<bool>((c.supportCondition == Continuous ? c.contUserValues : c.snipedUserValues) != 0);
+  if (c.supportCondition == Continuous) {
+    shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcs, imcf}, typed);
   } else {
-    platform::SetOptionValue(typed ? typedValues : recommended, true);
+    shell::ShowBucklingChoice(optsnipedyes, optsnipedno, {ilks, imsf}, typed);
   }
-  const std::vector<QLineEdit*> fields = continuous ? std::vector<QLineEdit*>{ilkc, imcs, imcf}
-                                                    : std::vector<QLineEdit*>{ilks, imsf};
-  for (QLineEdit* field : fields) field->setEnabled(typed);
 }
 
 // ---------------------------------------------------------------- handlers

@@ -195,6 +195,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       auto* dialog = qobject_cast<section::StiffenerDialog*>(LoadedGirderProfileDialog(w, window(w).state().girder.girderType));
       ASSERT_NE(dialog, nullptr);
       ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      QCoreApplication::processEvents();  // the dialog's activation
       step(*dialog);
       dialog->close();
       QCoreApplication::processEvents();
@@ -252,6 +253,23 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
              EXPECT_EQ(window(w).state().girder.sigx1, -100);
            }),
   };
+  // A stiffener dimension with no number: the label and the page give it as
+  // the row does; a stiffener chosen in its dialog is the case's.
+  p.heldCells.push_back(
+      {"a stiffener dimension that is no number",
+       shell::testing::WithFields(p.goodRow, {{1, "held"}, {21, "FB"}, {22, "200xabc"}}),
+       "Calc Error, input out of range: Stiffener",
+       [window](QWidget* w) { EXPECT_TRUE(window(w).stiffenerprof->text().contains("FB200xabc")); },
+       "Stiffener: FB200xabc", [window](QWidget* w) {
+         window(w).mnustiffenertype[section::BulbFlat]->trigger();
+         QWidget* dialog = LoadedGirderStiffenerDialog(w, section::BulbFlat);
+         ASSERT_NE(dialog, nullptr);
+         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+         QCoreApplication::processEvents();  // the dialog's activation
+         dialog->close();
+         QCoreApplication::processEvents();
+         EXPECT_FALSE(window(w).stiffenerprof->text().contains("abc"));
+       }});
   p.heldOtherField = "itau1";
   p.heldOtherValue = "41";
   p.switchView = [window](QWidget* w) {
