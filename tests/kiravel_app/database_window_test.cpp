@@ -454,7 +454,15 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   };
   const auto typed = [window](const char* field, const char* value, double PanelCase::*member) {
     return [window, field, value, member](QWidget* w) {
-      TypeAndLeave(window(w).findChild<QLineEdit*>(field), value);
+      // Left as shown, the field keeps the cell, and the case its refusal.
+      auto* box = window(w).findChild<QLineEdit*>(field);
+      const QString cell = box->text();
+      platform::MessageLog boxes;
+      TypeAndLeave(box, "");
+      EXPECT_EQ(box->text(), cell);
+      EXPECT_TRUE(window(w).calculationFailed());
+      EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+      TypeAndLeave(box, value);
       EXPECT_EQ(window(w).state().panel.*member, std::stod(value));
     };
   };

@@ -457,7 +457,8 @@ TEST_P(RefusedInputFile, MovesBetweenFieldsOverAFailingCaseShowNoBox) {
 // A refused value was shown and printed rounded into its range: a typed Lk
 // of 49.6 showed 50 in its box and "Lk = 50 mm" above "input out of range:
 // Lk", a material factor of 2.504 "gm = 2.50". Each is shown and printed as
-// the case holds it, as the result file and the causes write it.
+// the case holds it, as the result file and the causes write it, typed or
+// opened from a file.
 TEST(RefusedValueShown, AsTheCaseHoldsItInItsFieldAndOnThePage) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -493,6 +494,16 @@ TEST(RefusedValueShown, AsTheCaseHoldsItInItsFieldAndOnThePage) {
       ASSERT_NE(c.program.failure(*started.window), "");
       const QString report = shell::testing::PrintedReport(c.program.print(*started.window));
       EXPECT_TRUE(report.contains(value.printed)) << report.toStdString();
+      // Opened from its file, the case shows the value as it holds it too.
+      const QString path = folder.File(QString("held.") + c.program.extension);
+      const platform::FileDialogHook previous = platform::SetFileDialogHook(
+          [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
+      c.program.saveAs(*started.window)->trigger();
+      c.program.fileNew(*started.window)->trigger();
+      c.program.open(*started.window)->trigger();
+      platform::SetFileDialogHook(previous);
+      ASSERT_NE(c.program.failure(*started.window), "") << "opened";
+      EXPECT_EQ(started.field->text(), value.typed) << "opened";
     }
   }
 }
