@@ -1,6 +1,6 @@
 #include "shell/held_cells.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace shell {
 

@@ -24,10 +24,6 @@ void HoldRowCell(NumericField& field, HeldCells& cells, std::function<std::strin
   };
 }
 
-void HoldRowCell(NumericField& field, HeldCells& cells, std::string_view column) {
-  HoldRowCell(field, cells, [column] { return column; });
-}
-
 void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns, HeldCells& cells,
                   std::function<bool()> continuous) {
   for (NumericField& field : table.numeric) {
@@ -66,8 +62,6 @@ void ShowChoice(QCheckBox* box, bool value) {
   platform::SetCheckValue(box, value);
   box->update();
 }
-
-bool ShowsNoChoice(const QCheckBox* box) { return box->checkState() == Qt::PartiallyChecked; }
 
 void ShowBucklingChoice(QRadioButton* recommended, QRadioButton* typedValues, const std::vector<QLineEdit*>& boxes,
                         std::optional<bool> typed) {

@@ -28,7 +28,6 @@ namespace shell {
 // while the case holds it; a typed value that the field stores lets it go.
 // cells must outlive the field.
 void HoldRowCell(NumericField& field, HeldCells& cells, std::function<std::string_view()> column);
-void HoldRowCell(NumericField& field, HeldCells& cells, std::string_view column);
 
 // The field of a batch row's column, named as the result file names it; a
 // typed buckling value stands for its column on the page of its support alone
@@ -52,8 +51,6 @@ void ShowNoChoice(QCheckBox* box);
 // A check box with the choice value: a half tick goes, and the box's handler
 // runs where the tick changes (platform::SetCheckValue).
 void ShowChoice(QCheckBox* box, bool value);
-// Whether a check box shows no choice.
-bool ShowsNoChoice(const QCheckBox* box);
 
 // The choice between recommended and typed buckling values on the page of a
 // support (panel and girder): its options, and the boxes of typed values,
