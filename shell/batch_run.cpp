@@ -131,6 +131,16 @@ std::string InputRangeCheck::Written(std::string_view column, std::string shown)
   return shown;
 }
 
+std::vector<BatchCell> InputRangeCheck::ChoicesAndTextsRefused() const {
+  std::vector<BatchCell> cells;
+  for (const Refused& refused : refused_) {
+    if (refused.test == Test::Choice || refused.test == Test::NoNumber) {
+      cells.push_back({refused.column, Written(refused.column, {})});
+    }
+  }
+  return cells;
+}
+
 std::string BatchRunNotes::RowLead() const { return LineName(index_, ident_) + ": "; }
 
 void BatchRunNotes::Add(std::string_view text) { lines_.push_back(RowLead() + std::string(TrimBlanks(text))); }

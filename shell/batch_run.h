@@ -115,6 +115,9 @@ class InputRangeCheck {
   // so that the column reads as out of range beside the comment that names
   // it; a cell that holds no number, as its text.
   std::string Written(std::string_view column, std::string shown) const;
+  // The columns refused as a choice that is none or as a cell that holds no
+  // number, in their order, each with its text as Written writes it.
+  std::vector<BatchCell> ChoicesAndTextsRefused() const;
 
  private:
   enum class Test { Positive, Choice, Field, NoNumber };

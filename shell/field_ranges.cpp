@@ -12,7 +12,30 @@ namespace {
 // Far below the largest number a field's format shows.
 constexpr double kSurelyShown = 1e15;
 
+// value in pattern, or as held (held) where the field refuses it and the
+// pattern shows another value.
+template <typename T, typename Held>
+std::string ShownAsHeld(const FieldRange& range, T value, std::string_view pattern, Held held) {
+  std::string shown = platform::FormatNumber(value, pattern);
+  if (!FieldRefuses(range, value)) return shown;
+  try {
+    std::string read = shown;
+    if (static_cast<float>(ParseNumber(read, ProbeDecimalSeparator())) == static_cast<float>(value)) return shown;
+  } catch (const platform::RunError&) {
+    // nothing shown ("###" of 0), or no number
+  }
+  return held(value);
+}
+
 }  // namespace
+
+std::string ShownValue(const FieldRange& range, double value, std::string_view pattern) {
+  return ShownAsHeld(range, value, pattern, [](double v) { return platform::FormatSingleDigits(v); });
+}
+
+std::string ShownValue(const FieldRange& range, float value, std::string_view pattern) {
+  return ShownAsHeld(range, value, pattern, [](float v) { return platform::FormatSingle(v); });
+}
 
 std::optional<std::string> FieldWarning(const FieldRange& range, double value, const std::string& shownText,
                                         int16_t decimalProbe) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "section/material_table.h"
 
@@ -41,6 +43,22 @@ std::optional<std::string> FieldWarning(const FieldRange& range, double value, c
 // True when the window refuses value, shown in the field's format in the
 // locale's decimal separator.
 bool FieldRefuses(const FieldRange& range, double value);
+
+// A value as a field or a page shows it, in the format pattern; a value that
+// the field of range refuses is shown as the case holds it where the pattern
+// would show another value (a buckling length of 49.6 as "49.6", not "50"; a
+// material factor of 2.504 as "2.504"), as the result file and the causes
+// write it. A value the field accepts keeps its pattern.
+std::string ShownValue(const FieldRange& range, double value, std::string_view pattern);
+std::string ShownValue(const FieldRange& range, float value, std::string_view pattern);
+template <typename T>
+std::string ShownValue(const FieldRange& range, T value) {
+  if constexpr (std::is_same_v<T, float>) {
+    return ShownValue(range, value, range.format);
+  } else {
+    return ShownValue(range, static_cast<double>(value), range.format);
+  }
+}
 
 // A field without a test, shown in format (the stresses).
 constexpr FieldRange Untested(const char* format) { return {format, FieldRule::None, 0, 0, "", true}; }

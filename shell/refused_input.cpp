@@ -8,6 +8,14 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
   if (continuous) check.Field(kMcsField, ms, "ms");
 }
 
+std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells) {
+  std::vector<BatchCell> named = cells.cells();
+  for (BatchCell& cell : named) {
+    if (cell.column == kPlateFyColumn) cell.column = kPlateFyField;
+  }
+  return named;
+}
+
 void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
                       double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p) {
   check.Field(kUfField, uf, "Allow/Basic Usage Factor");

@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/batch_run.h"
+#include "shell/held_cells.h"
 
 namespace shell {
 
@@ -22,15 +24,18 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
 
 // The fields of the panel and the girder window that refuse what they warn
 // of: the usage factor, the material factor and the typed buckling values in
-// use. Case has ufa, gm, supportCondition (0 continuous), contUserValues,
-// snipedUserValues, lkc, lks, mcf, mcs and msf.
+// use; after the cells of its batch row that the case holds (heldCells), which
+// come first. Case has heldCells, ufa, gm, supportCondition (0 continuous),
+// contUserValues, snipedUserValues, lkc, lks, mcf, mcs and msf.
 template <typename Case>
 std::string RefusedStiffenedCaseInput(const Case& c) {
   InputRangeCheck check;
+  check.NoNumbers(c.heldCells.cells());
   check.Field(kUfField, c.ufa, "Allow/Basic Usage Factor");
   check.Field(kGmField, c.gm, "Materialfactor");
   const bool continuous = c.supportCondition == 0;
-  if ((continuous ? c.contUserValues : c.snipedUserValues) != 0) {
+  // A row that gives no choice of typed values gives none in use.
+  if ((continuous ? c.contUserValues : c.snipedUserValues) != 0 && !c.heldCells.Holds("Rec lk/m-values")) {
     CheckTypedBucklingValues(check, continuous, continuous ? c.lkc : c.lks, continuous ? c.mcf : c.msf, c.mcs);
   }
   return check.Comment();
@@ -42,6 +47,10 @@ std::string RefusedStiffenedCaseInput(const Case& c) {
 inline constexpr std::string_view kPlateFyColumn = "Material";
 inline constexpr std::string_view kPlateFyField = "fy";
 
+// The cells of a plate row that a case holds, named as the window names
+// them: the Material column as fy.
+std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells);
+
 // The plate programs' fields, every one of which refuses what it warns of:
 // the usage factor, fy (a typed one: a table's is looked up, not typed) and E
 // (whole numbers, as the cases hold them), the material factor, the plate
@@ -52,14 +61,15 @@ void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf
                       double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p);
 
 // Those fields of a plate program's case, named as its window names them:
-// State has the case plate (uf, fykMatIndex, fyk, e, gm, b, t) and its
-// material list materials (matLast); a and p where the program has those
-// fields.
+// State has the case plate (uf, fykMatIndex, fyk, e, gm, b, t, and
+// heldCells where batch rows load it, named first) and its material list
+// materials (matLast); a and p where the program has those fields.
 template <typename State>
 std::string RefusedPlateCaseInput(const State& s, std::optional<double> a = std::nullopt,
                                   std::optional<double> p = std::nullopt) {
   const auto& c = s.plate;
   InputRangeCheck check;
+  if constexpr (requires { c.heldCells; }) check.NoNumbers(PlateCellsAsTheWindowNamesThem(c.heldCells));
   const bool typedFy = c.fykMatIndex >= s.materials.matLast;
   CheckPlateFields(check, kPlateFyField, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, a, c.b, c.t, p);
   return check.Comment();

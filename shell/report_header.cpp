@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "platform/number_format.h"
+#include "shell/field_ranges.h"
+#include "shell/refused_input.h"
 #include "shell/report_layout.h"
 
 namespace shell {
@@ -115,22 +119,26 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
 }
 
 void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material) {
-  using platform::FormatNumber;
+  const auto held = [&material](std::string_view column, std::string shown) {
+    return material.cells != nullptr ? material.cells->TextOr(column, std::move(shown)) : shown;
+  };
   PrintReportTitle(t, m, 8, "Material/Safety Format: ");
   PrintAt(t, m, 9, "Material: ");
   PrintRightAligned(t, m + 24, 9, material.name);
   PrintAt(t, m + 32, 9, "Allowable Usage Factor:  UF = ");
-  t.Print(FormatNumber(material.uf, "##.00"));
+  t.Print(held("Allow/Basic Usage Factor", ShownValue(kUfField, material.uf, "##.00")));
   PrintAt(t, m, 10, "fyk");
   PrintAt(t, m + 6, 10, "=");
-  PrintRightAligned(t, m + 18, 10, FormatNumber(material.fyk, "###"));
+  PrintRightAligned(t, m + 18, 10,
+                    held(kPlateFyColumn, ShownValue(kPlateFykField, static_cast<double>(material.fyk), "###")));
   t.Print(" MPa");
   PrintAt(t, m + 32, 10, "gm");
   PrintAt(t, m + 38, 10, "=");
-  PrintRightAligned(t, m + 50, 10, FormatNumber(material.gm, "#.00"));
+  PrintRightAligned(t, m + 50, 10, held("Materialfactor", ShownValue(kGmField, material.gm, "#.00")));
   PrintAt(t, m, 11, "E");
   PrintAt(t, m + 6, 11, "=");
-  PrintRightAligned(t, m + 18, 11, FormatNumber(material.e, "0.000E+0"));
+  PrintRightAligned(t, m + 18, 11,
+                    held("E-modulus", ShownValue(kPlateEField, static_cast<double>(material.e), "0.000E+0")));
   t.Print(" MPa");
   t.Line(m, 12.5, columns - 0.5 * m, 12.5);
   PrintReportTitle(t, m, 13, "Geometry/Loading:");

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/run_error.h"
+#include "shell/held_cells.h"
 #include "shell/report_grid.h"
 #include "shell/report_time.h"
 
@@ -75,13 +76,17 @@ std::string HeaderDateText(platform::Canvas& t, double x, double rightEdge, cons
 // The material and safety-format block of a plate report, rows 8 to 13 of
 // the 10-point grid in force (margin m, columns grid columns): the section
 // title, material name, UF, fyk, gm and E, the rule under them and the title
-// "Geometry/Loading:". The material row must lie in the list.
+// "Geometry/Loading:". The material row must lie in the list. A value that
+// its field refuses is printed as the case holds it, a cell of the batch row
+// that the case holds (cells, where the program's batch rows give some) as
+// the row gives it.
 struct PlateMaterial {
   std::string name;
   float uf = 0;
   int16_t fyk = 0;
   float gm = 0;
   int32_t e = 0;
+  const HeldCells* cells = nullptr;
 };
 void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, const PlateMaterial& material);
 
@@ -128,8 +133,9 @@ double PrintPlateReportHead(platform::Canvas& t, PlateReportGrids& grids, const 
   if (c.fykMatIndex < 0 || c.fykMatIndex >= static_cast<int16_t>(s.materials.matNames.size())) {
     throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
   }
-  PrintPlateMaterialBlock(t, m, grids.Of(10).columns,
-                          {s.materials.matNames[static_cast<size_t>(c.fykMatIndex)], c.uf, c.fyk, c.gm, c.e});
+  PlateMaterial material{s.materials.matNames[static_cast<size_t>(c.fykMatIndex)], c.uf, c.fyk, c.gm, c.e};
+  if constexpr (requires { c.heldCells; }) material.cells = &c.heldCells;
+  PrintPlateMaterialBlock(t, m, grids.Of(10).columns, material);
   return m;
 }
 

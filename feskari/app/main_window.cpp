@@ -245,7 +245,8 @@ void feskari::RefreshOutstandMainForm() {
   // focus for the typed row, and a recalculation.
   cbofyk->setCurrentIndex(c.fykMatIndex);
   const OutstandCase& d = state_.plate;
-  ifyk->setText(Text(platform::FormatNumber(d.fyk, "#000")));
+  // A value that its field refuses is shown as the case holds it.
+  ifyk->setText(Text(shell::ShownValue(shell::kPlateFykField, static_cast<double>(d.fyk), "#000")));
   ShowSharedFields(d);
   const bool ticked = state_.run.bucklingCheck != 0;
   if (buckling_chbox->isChecked() != ticked) {

@@ -7,6 +7,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 #include "shell/report_grid.h"
 #include "shell/report_header.h"
 
@@ -40,8 +41,9 @@ void PrintOutstandReport(OutstandState& s, platform::Canvas& t, double paperWidt
   const auto row = [&](double column, double y, const char* label, const std::string& value, const char* unit) {
     shell::PrintReportQuantity(t, column, y, label, value, std::string("  ") + unit);
   };
-  row(m, rs, "s", FormatNumber(c.b, "#####"), "mm");
-  row(m, rs + 1, "t", FormatNumber(c.t, "##0.0"), "mm");
+  // A value that its field refuses is printed as the case holds it.
+  row(m, rs, "s", shell::ShownValue(shell::kPlateBField, c.b, "#####"), "mm");
+  row(m, rs + 1, "t", shell::ShownValue(shell::kPlateTField, c.t, "##0.0"), "mm");
   row(m + 32, rs, "SigxA", FormatNumber(c.sigx1, "###0.0"), "MPa");
   row(m + 32, rs + 1, "SigxB", FormatNumber(c.sigx2, "###0.0"), "MPa");
 

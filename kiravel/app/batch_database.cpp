@@ -169,12 +169,13 @@ void ShowRowInput(PanelState& s) {
   s.view->RedrawPanelSketch();
   const PanelCase& c = s.panel;
   const int16_t type = c.stiffenerType;
-  if (!c.stiffenerNotFound.empty()) {
+  if (!c.stiffenerNotFound.empty() || c.heldCells.Holds(kProfileColumn)) {
     // Named as the row names it, beside the picture of its code's type (none
     // for a code the program does not know); the current stiffener is no
     // section of the case and is shown nowhere.
     const bool known = type >= section::LTable && type <= section::IBuiltUp;
-    s.view->ShowStiffenerProfile(c.stiffenerNotFound, known ? section::StiffenerPictureName(type) : "");
+    s.view->ShowStiffenerProfile(PanelStiffenerText(c, s.stiffener),
+                                 known ? section::StiffenerPictureName(type) : "");
     return;
   }
   // The row's own section becomes the current stiffener, so that the window,

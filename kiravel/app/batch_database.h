@@ -131,7 +131,8 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i);
 // profile was not found only the cells that hold no number).
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i);
 
-// Copies the case members of data row i into c (the profile members stay);
+// Copies the case members of data row i into c (the profile members stay),
+// with the cells that no control shows as the row gives them (heldCells);
 // never fails, also for a row that BatchRowInputError refuses.
 void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const BatchDatabase& db, size_t i);
 

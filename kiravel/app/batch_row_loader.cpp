@@ -16,6 +16,7 @@
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
 #include "shell/calculation_outcome.h"
+#include "shell/held_cells.h"
 
 namespace kiravel {
 namespace {
@@ -58,6 +59,9 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
   c.lt = db.dbLt[i];
   c.lg = db.dbLg[i];
   shell::CopyBatchBucklingValues(c, db, i);
+  // A choice that is none, or a cell with no number, stays the row's: no
+  // rounding or 0 of the copy above stands for it.
+  c.heldCells = shell::CellsNoControlShows(BatchRowInputCheck(db, i));
 }
 
 namespace {

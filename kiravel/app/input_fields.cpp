@@ -15,6 +15,7 @@
 #include "platform/run_error.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/case_fields.h"
+#include "shell/qt/held_cell_controls.h"
 
 namespace kiravel {
 namespace {
@@ -48,6 +49,33 @@ constexpr std::array<shell::CaseFieldRow<PanelCase>, 22> kNumericFields{{
     {"ilks", shell::kLksField, &PanelCase::lks},
     {"imsf", shell::kMsfField, &PanelCase::msf},
 }};
+
+// The column of the batch row (as the result file names it) whose cell the
+// case may hold in each field's place.
+constexpr shell::RowCellField kFieldColumns[] = {
+    {"ie", "E-modulus"},
+    {"ifyp", "Material-plate"},
+    {"ifys", "Material-stiff"},
+    {"igm", "Materialfactor"},
+    {"iufa", "Allow/Basic Usage Factor"},
+    {"il", "L"},
+    {"ilg", "Lg"},
+    {"it", "t"},
+    {"is1", "s1"},
+    {"is2", "s2"},
+    {"ilt", "Lt"},
+    {"isigx1", "SigxA"},
+    {"isigx2", "SigxB"},
+    {"isigy1", "SigyA"},
+    {"isigy3", "SigyC"},
+    {"itau1", "Tau"},
+    {"ip1", "pd"},
+    {"ilkc", "Lk", shell::RowCellField::OnlyContinuous},
+    {"imcs", "ms", shell::RowCellField::OnlyContinuous},
+    {"imcf", "mf", shell::RowCellField::OnlyContinuous},
+    {"ilks", "Lk", shell::RowCellField::OnlySniped},
+    {"imsf", "mf", shell::RowCellField::OnlySniped},
+};
 
 constexpr std::array<const char*, 2> kTextFields{"iproj", "iident"};
 
@@ -142,6 +170,8 @@ shell::InputFields* InstallPanelInputFields(QWidget* window, PanelState& state,
     }
     table.numeric.push_back(std::move(field));
   }
+  shell::HoldRowCells(table, kFieldColumns, state.panel.heldCells,
+                      [&state] { return state.panel.supportCondition == Continuous; });
   for (const char* name : kTextFields) table.textFields.push_back(QLatin1String(name));
   table.storeText = [&state](const QString& name, const std::string& text) {
     (name == QLatin1String("iproj") ? state.panel.proj : state.panel.ident) = text;

@@ -27,6 +27,7 @@
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
 #include "shell/qt/check_window.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/program_window.h"
 
@@ -282,6 +283,7 @@ void kiravel::BuildSupportTabs() {
 
   sstabcont->addTab(continuous, "Continuous stiffener ");
   sstabcont->addTab(sniped, "Sniped stiffener");
+  noSupportTab_ = shell::AddNoChoiceTab(sstabcont);
 }
 
 void kiravel::BuildGeometryAndStresses(QWidget* central) {

@@ -15,12 +15,15 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "kiravel/app/panel_database_window.h"
 #include "kiravel/app/file_commands.h"
 #include "kiravel/app/input_fields.h"
 #include "section/qt/material_lists.h"
 #include "shell/qt/check_window.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/result_list.h"
@@ -104,6 +107,20 @@ void kiravel::ConnectHandlers() {
   connect(sstabcont, &QTabWidget::currentChanged, this, [this](int tab) { SupportTabChanged(tab); });
   connect(cbofyp, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(0, row); });
   connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
+  // A material the user chooses (the row shown again too) sets the yield
+  // strength that a cell of the batch row held.
+  connect(cbofyp, &QComboBox::activated, this, [this] {
+    if (!Holds("Material-plate")) return;
+    ControlSet("Material-plate");
+    Recalculate();
+    Trapped([this] { RefreshMainForm(); });
+  });
+  connect(cbofys, &QComboBox::activated, this, [this] {
+    if (!Holds("Material-stiff")) return;
+    ControlSet("Material-stiff");
+    Recalculate();
+    Trapped([this] { RefreshMainForm(); });
+  });
 
   connect(Command3, &QPushButton::clicked, this, [this] { PressureSignClick(); });
   connect(Command7, &QPushButton::clicked, this, [this] { StiffenerCurveClick(); });
@@ -250,16 +267,21 @@ void kiravel::ShowCaseWithoutResults() {
   const PanelCase& c = state_.panel;
   shell::SyncZstarControlsToCase(z_chbox, chart1, state_.run.checkMode, c.supportCondition == Continuous,
                                  c.optimizeZstar);
+  if (Holds("z*-optimize") && state_.run.checkMode != Yield) shell::ShowNoChoice(z_chbox);
   // The recommended buckling length is a result of the stiffener's check:
   // a case without results has none. Nor have the boxes of recommended
-  // values, which the check fills (the case may hold another case's).
+  // values, which the check fills (the case may hold another case's), nor
+  // those of a row that gives no choice between them and typed ones.
   olk->clear();
-  if (c.supportCondition == Continuous && c.contUserValues == Recommended) {
+  const bool noneTyped = Holds("Rec lk/m-values");
+  if (c.supportCondition == Continuous && (c.contUserValues == Recommended || noneTyped)) {
     for (QLineEdit* box : {ilkc, imcf, imcs}) box->clear();
-  } else if (c.supportCondition != Continuous && c.snipedUserValues == Recommended) {
+  } else if (c.supportCondition != Continuous && (c.snipedUserValues == Recommended || noneTyped)) {
     for (QLineEdit* box : {ilks, imsf}) box->clear();
   }
 }
+
+void kiravel::ControlSet(std::string_view column) { state_.panel.heldCells.Drop(column); }
 
 template <typename Work>
 void kiravel::OnCommand(QAction* action, Work&& work) {
@@ -287,32 +309,21 @@ void kiravel::RefreshMainForm() {
   ie->setText(Formatted(c.e, "0.00E+0"));
 
   // The safety-format handling sets gm to its default; the case's own factors win.
-  shell::ShowSafetyFormat({opt_lrfd, opt_wsd, text_uf, cmd_uf, igm, iufa}, c, c.safetyFormat == Lrfd);
+  shell::ShowSafetyFormat({opt_lrfd, opt_wsd, text_uf, cmd_uf, igm, iufa}, c, c.safetyFormat == Lrfd,
+                          !Holds("Design-method"));
 
   fr24->setVisible(false);
 
-  if (c.supportCondition == Continuous) {
-    sstabcont->setCurrentIndex(0);
-    if (c.contUserValues == Recommended) {
-      c.snipedUserValues = Recommended;
-      platform::SetOptionValue(Optcontyes, true);
-    } else {
-      platform::SetOptionValue(optcontno, true);
-    }
-    const bool typed = c.contUserValues != Recommended;
-    ilkc->setEnabled(typed);
-    imcf->setEnabled(typed);
-    imcs->setEnabled(typed);
+  if (Holds("Cont Stiffener")) {
+    shell::ShowNoChoice(sstabcont, noSupportTab_);
   } else {
-    sstabcont->setCurrentIndex(1);
-    if (c.snipedUserValues == Recommended) {
-      platform::SetOptionValue(optsnipedyes, true);
-    } else {
-      platform::SetOptionValue(optsnipedno, true);
-    }
-    const bool typed = c.snipedUserValues != Recommended;
-    ilks->setEnabled(typed);
-    imsf->setEnabled(typed);
+    sstabcont->setCurrentIndex(c.supportCondition == Continuous ? 0 : 1);
+  }
+  if (c.supportCondition == Continuous && c.contUserValues == Recommended && !Holds("Rec lk/m-values")) {
+    c.snipedUserValues = Recommended;
+  }
+  ShowBucklingChoice();
+  if (c.supportCondition != Continuous) {
     if (c.stiffnessControl != 0) {
       platform::SetCheckValue(chkStiffness, true);
       fr24->setVisible(true);
@@ -342,13 +353,39 @@ void kiravel::RefreshMainForm() {
   def_chbox->setChecked(state_.run.inclDeformation != 0);
 
   platform::SetOptionValue(optbuckling, state_.run.checkMode == Buckling);
-  platform::SetOptionValue(c.plateFixation != 0 ? optkpp_simple : optkpp_clamped, true);
-  platform::SetCheckValue(shear_chbox, c.considerShear != 0);
+  if (Holds("kpp")) {
+    shell::ShowNoChoice({optkpp_simple, optkpp_clamped});
+  } else {
+    platform::SetOptionValue(c.plateFixation != 0 ? optkpp_simple : optkpp_clamped, true);
+  }
+  if (Holds("Webreduction Vsd>0.5*Vrd")) {
+    shell::ShowNoChoice(shear_chbox);
+  } else {
+    shell::ShowChoice(shear_chbox, c.considerShear != 0);
+  }
+  // A batch row's cell that the case holds in place of a field's value (a
+  // choice's is shown as no choice made, above).
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
+}
+
+void kiravel::ShowBucklingChoice() {
+  const PanelCase& c = state_.panel;
+  const std::optional<bool> typed =
+      Holds("Rec lk/m-values")
+          ? std::nullopt
+          : std::optional<bool>((c.supportCondition == Continuous ? c.contUserValues : c.snipedUserValues) !=
+                                Recommended);
+  if (c.supportCondition == Continuous) {
+    shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcf, imcs}, typed);
+  } else {
+    shell::ShowBucklingChoice(optsnipedyes, optsnipedno, {ilks, imsf}, typed);
+  }
 }
 
 // ----------------------------------------------------------------- handlers
 
 void kiravel::SafetyFormatClick(int16_t format) {
+  ControlSet("Design-method");
   PanelCase& c = state_.panel;
   if (format == Lrfd) {
     c.gm = 1.15f;
@@ -388,29 +425,34 @@ void kiravel::CheckModeClick(int16_t mode) {
 }
 
 void kiravel::SupportTabChanged(int tab) {
+  if (tab == noSupportTab_) return;
+  ControlSet("Cont Stiffener");
   PanelCase& c = state_.panel;
   if (tab == 0) {
     fr24->setVisible(false);
     c.supportCondition = Continuous;
-    platform::SetOptionValue(c.contUserValues == Recommended ? Optcontyes : optcontno, true);
   } else {
     c.supportCondition = Sniped;
     if (c.stiffnessControl == 1) fr24->setVisible(true);
-    platform::SetOptionValue(c.snipedUserValues == Recommended ? optsnipedyes : optsnipedno, true);
   }
+  ShowBucklingChoice();
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
   Recalculate();
 }
 
 void kiravel::ShowBucklingValueBoxes() {
   const PanelCase& c = state_.panel;
-  ilks->setText(Formatted(c.lks, "#0"));
-  ilkc->setText(Formatted(c.lkc, "#00"));
-  imcs->setText(Formatted(c.mcs, "#0.0"));
-  imsf->setText(Formatted(c.msf, "#0.0"));
-  imcf->setText(Formatted(c.mcf, "#0.0"));
+  // A value that its field refuses is shown as the case holds it.
+  ilks->setText(Text(shell::ShownValue(shell::kLksField, c.lks, "#0")));
+  ilkc->setText(Text(shell::ShownValue(shell::kLkcField, c.lkc, "#00")));
+  imcs->setText(Text(shell::ShownValue(shell::kMcsField, c.mcs, "#0.0")));
+  imsf->setText(Text(shell::ShownValue(shell::kMsfField, c.msf, "#0.0")));
+  imcf->setText(Text(shell::ShownValue(shell::kMcfField, c.mcf, "#0.0")));
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
 }
 
 void kiravel::ContinuousChoiceClick(int16_t userValues) {
+  ControlSet("Rec lk/m-values");
   state_.panel.contUserValues = userValues;
   const bool typed = userValues == UserValues;
   ilkc->setEnabled(typed);
@@ -423,6 +465,7 @@ void kiravel::ContinuousChoiceClick(int16_t userValues) {
 }
 
 void kiravel::SnipedChoiceClick(int16_t userValues) {
+  ControlSet("Rec lk/m-values");
   state_.panel.snipedUserValues = userValues;
   const bool typed = userValues == UserValues;
   ilks->setEnabled(typed);
@@ -437,11 +480,13 @@ void kiravel::WebStiffenerClick(int16_t direction) {
 }
 
 void kiravel::PlateFixationClick(float fixation) {
+  ControlSet("kpp");
   state_.panel.plateFixation = fixation;
   Recalculate();
 }
 
 void kiravel::ShearClick(bool ticked) {
+  ControlSet("Webreduction Vsd>0.5*Vrd");
   state_.panel.considerShear = ticked ? 1 : 0;
   Recalculate();
 }
@@ -449,6 +494,7 @@ void kiravel::ShearClick(bool ticked) {
 void kiravel::ZstarClick(bool ticked) {
   // The diagram shows the scan of the former choice.
   shell::CloseUsageFactorChart(this);
+  ControlSet("z*-optimize");
   state_.panel.optimizeZstar = ticked ? 1 : 0;
   Recalculate();
 }
@@ -488,6 +534,8 @@ void kiravel::DeformationClick(bool ticked) {
 
 void kiravel::PressureSignClick() {
   PanelCase& c = state_.panel;
+  // A cell with no number has no sign to change.
+  if (Holds("pd")) return;
   // A zero pressure stays 0 rather than becoming -0, which would show as "-0.000".
   if (c.p1 != 0) c.p1 = -c.p1;
   ip1->setText(Formatted(c.p1, "##0.000"));

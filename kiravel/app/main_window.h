@@ -278,6 +278,15 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   void ShowCaseWithoutResults();
   // The buckling length and moment factor boxes from the case.
   void ShowBucklingValueBoxes();
+  // The options of recommended or typed buckling values of the support's
+  // page, and whether its boxes take typed values: none ticked and no boxes
+  // while the case holds its batch row's cell that is no choice.
+  void ShowBucklingChoice();
+  // Whether the case holds the cell of a batch row's column (its control
+  // shows no choice, its field the cell), and the user's setting of that
+  // control, which lets it go: refresh settings are the case's own.
+  bool Holds(std::string_view column) const { return state_.panel.heldCells.Holds(column); }
+  void ControlSet(std::string_view column);
 
   // Building and layout (main_layout.cpp).
   void BuildControls();
@@ -369,6 +378,9 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   bool startSizeFitted_ = false;
   bool curveRunning_ = false;
   QPointer<CapacityCurveWindow> capCurve_;
+  // The page of sstabcont current while the case holds a support cell of its
+  // batch row that is no choice: no tab shows as chosen.
+  int noSupportTab_ = -1;
 };
 
 // Builds the main window; when its load step fails, shows the failure's

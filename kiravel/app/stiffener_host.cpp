@@ -44,8 +44,10 @@ float PanelStiffenerMember::ParseNumber(PanelState& s, std::string& text) {
 }
 
 void PanelStiffenerMember::MakeCurrent(PanelState& s, int16_t typeCode) {
-  // The dialog's profile becomes the case's, in place of one that no table gave.
+  // The dialog's profile becomes the case's, in place of one that no table
+  // gave or whose row gave a dimension with no number.
   s.panel.stiffenerNotFound.clear();
+  s.panel.heldCells.Drop(kProfileColumn);
   SetCurrentPanelStiffener(s, typeCode);
 }
 

@@ -45,6 +45,8 @@ void RequireKnownStiffener(const PanelCase& c) {
 
 std::string PanelStiffenerText(const PanelCase& c, const StiffenerProfile& p, bool asHeld) {
   if (!c.stiffenerNotFound.empty()) return c.stiffenerNotFound;
+  // A dimension with no number: the profile as its row gives it.
+  if (const std::string* cell = c.heldCells.Text(kProfileColumn)) return *cell;
   return section::StiffenerProfileText(p, c.stiffenerType, asHeld);
 }
 

@@ -44,6 +44,7 @@ void NewFileDefaults(PanelState& s) {
   c.p1 = 0.03;  // double precision, unlike a typed pressure
   c.stiffenerType = section::LTable;
   c.stiffenerNotFound.clear();
+  c.heldCells.Clear();
   c.stiffenerBfRow = 10;
   c.stiffenerLRow = 0;
   c.stiffenerTRow = 0;

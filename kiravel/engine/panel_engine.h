@@ -3,6 +3,9 @@
 // left in the state and writes its own records; nothing else is passed.
 // Arithmetic failures raise platform::RunError (never NaN or infinity).
 
+#include <string>
+#include <string_view>
+
 #include "kiravel/engine/panel_state.h"
 
 namespace kiravel {
@@ -29,9 +32,16 @@ void SetCurrentPanelStiffener(PanelState& s, int16_t typeCode);
 // A case whose stiffener no table or code gives (stiffenerNotFound) is never
 // calculated: raises shell::InputRefused with "Calc Error, profile not found".
 void RequireKnownStiffener(const PanelCase& c);
+// A case that holds cells of its batch row that no control shows
+// (heldCells) is never corrected or calculated: raises shell::InputRefused
+// naming them with the fields refused (shell::RefusedStiffenedCaseInput).
+void RequireNoHeldPanelCells(const PanelCase& c);
+// The batch row's column of the stiffener profile, whose cell the case holds
+// where a dimension holds no number (heldCells).
+inline constexpr std::string_view kProfileColumn = "Profile";
 // The name of the case's stiffener as the main window's label shows it (the
 // page's asHeld): the profile as its row names it where no table or code
-// gives one.
+// gives one, or a dimension holds no number.
 std::string PanelStiffenerText(const PanelCase& c, const StiffenerProfile& p, bool asHeld = false);
 void LookUpFyp(PanelState& s, double materialRow);
 void LookUpFys(PanelState& s, double materialRow);

@@ -38,6 +38,7 @@
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "shell/file_numbers.h"
+#include "shell/held_cells.h"
 
 namespace kiravel {
 namespace {
@@ -67,6 +68,7 @@ struct Record {
 Record StartRecord(const PanelState& s) {
   Record r{s.panel, s.stiffener};
   r.c.stiffenerNotFound.clear();
+  r.c.heldCells.Clear();
   return r;
 }
 
@@ -452,7 +454,7 @@ constexpr size_t kZemliPressureItem = 34;
 }  // namespace
 
 std::string CaseFileCannotHoldText(const PanelCase& c) {
-  if (c.stiffenerNotFound.empty()) return {};
+  if (c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldCells(c.heldCells);
   return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
          " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
          "Choose the stiffener, then save.";
@@ -464,9 +466,11 @@ void SavePanelFile(PanelState& s, std::string& path) {
   path = target;
 
   // The file has no line for a profile that no table or code gives: written
-  // as the stiffener type of the row, it would open as another profile.
-  if (!s.panel.stiffenerNotFound.empty()) {
-    throw platform::NamedCause(ErrorCode::InvalidCall, CaseFileCannotHoldText(s.panel));
+  // as the stiffener type of the row, it would open as another profile; nor
+  // for a choice that is none or a cell with no number, which it would hold
+  // as a choice or a value the row did not give.
+  if (const std::string why = CaseFileCannotHoldText(s.panel); !why.empty()) {
+    throw platform::NamedCause(ErrorCode::InvalidCall, why);
   }
   const Record r{s.panel, s.stiffener};
   platform::OutputFile out(target);

@@ -18,6 +18,7 @@
 #include "section/profile_tables.h"
 #include "section/stiffener_profile.h"
 #include "shell/calculation_outcome.h"
+#include "shell/held_cells.h"
 #include "shell/result_text.h"
 
 namespace kiravel {
@@ -72,6 +73,11 @@ struct PanelCase {
   int16_t stiffenerLRow = 0, stiffenerTRow = 0, stiffenerFbRow = 0, stiffenerBfRow = 0;
   BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
       stiffenerUspDims, stiffenerIbDims;
+  // The cells of its batch row that no control shows as the row gives them
+  // (a choice column holding no choice, a cell with no number); empty for
+  // every other case. Such a case is refused, shows and prints the cells and
+  // is held by no case file, until the user sets their controls.
+  shell::HeldCells heldCells;
 
   bool operator==(const PanelCase&) const = default;
 };

@@ -12,8 +12,11 @@ namespace {
 
 void RunPanelChain(PanelState& s) {
   s.run.calcError.clear();
-  // Nothing of the case is calculated with a stiffener it does not hold.
+  // Nothing of the case is calculated with a stiffener it does not hold, nor
+  // corrected or calculated while it holds cells of its batch row that no
+  // control shows (a choice the row does not give, a cell with no number).
   RequireKnownStiffener(s.panel);
+  RequireNoHeldPanelCells(s.panel);
   CorrectPanelInput(s);
   // The sketch draws the case's input: it shows the case also when a check
   // below refuses it, never the loads of the case before.
@@ -62,6 +65,10 @@ void RunPanelChain(PanelState& s) {
 
 }  // namespace
 
+void RequireNoHeldPanelCells(const PanelCase& c) {
+  shell::RequireNoHeldCells(c.heldCells, [&c] { return shell::RefusedStiffenedCaseInput(c); });
+}
+
 void RequirePositivePanelInputs(const PanelCase& c) {
   shell::RequirePositiveInputs({{"plate thickness t", c.t, "0.0", " mm"},
                                 {"E-modulus E", c.e, "0", " MPa"},
@@ -90,6 +97,7 @@ void RecalculatePanel(PanelState& s) {
 
 void RecalculatePanelQuietly(PanelState& s) {
   RequireKnownStiffener(s.panel);
+  RequireNoHeldPanelCells(s.panel);
   s.run.calcError.clear();
   s.run.lastCalculation.ClearNotices();
   CorrectPanelInput(s);

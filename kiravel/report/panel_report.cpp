@@ -12,11 +12,13 @@
 #include "kiravel/report/check_sections.h"
 #include "kiravel/report/panel_sketch.h"
 #include "kiravel/report/stiffener_figure.h"
+#include "kiravel/engine/panel_engine.h"
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 #include "shell/report_grid.h"
 #include "shell/report_header.h"
 #include "shell/report_layout.h"
@@ -163,45 +165,68 @@ class PanelReport {
     echoTopRow_ = reportRow_;
     blockRow_ = reportRow_;
     const bool lrfd = c_.safetyFormat == Lrfd;
+    // A cell of the batch row that the case holds is printed as the row gives
+    // it, where its input is printed; a value that its field refuses, as the
+    // case holds it.
+    const auto held = [&](std::string_view column, std::string shown) {
+      return c_.heldCells.TextOr(column, std::move(shown));
+    };
 
     double& y = reportRow_;
     Heading(leftCol_, echoTopRow_, "Safety Format/Material:");
-    EchoLine(leftCol_, ++y, "Design Condition:", {}, lrfd ? "LRFD" : "WSD");
+    EchoLine(leftCol_, ++y, "Design Condition:", {}, held("Design-method", lrfd ? "LRFD" : "WSD"));
     EchoLine(leftCol_, ++y, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0",
-             FormatNumber(c_.ufa, "0.00"));
-    if (lrfd) EchoLine(leftCol_, ++y, "Material Factor:", "gm", FormatNumber(c_.gm, "#.00"));
+             held("Allow/Basic Usage Factor", shell::ShownValue(shell::kUfField, c_.ufa, "0.00")));
+    if (lrfd) {
+      EchoLine(leftCol_, ++y, "Material Factor:", "gm",
+               held("Materialfactor", shell::ShownValue(shell::kGmField, c_.gm, "#.00")));
+    }
     EchoLine(leftCol_, ++y, "Plate/Stiffener:", {},
              MaterialName(s_.materials.matNames, c_.fypMatIndex) + "/" +
                  MaterialName(s_.materials.matNames2, c_.fysMatIndex));
-    EchoLine(leftCol_, ++y, "Yield stress", "fyp/fys", FormatNumber(c_.fyp, "###") + "/" + FormatNumber(c_.fys, "###"),
+    EchoLine(leftCol_, ++y, "Yield stress", "fyp/fys",
+             held("Material-plate", FormatNumber(c_.fyp, "###")) + "/" +
+                 held("Material-stiff", FormatNumber(c_.fys, "###")),
              "MPa");
-    EchoLine(leftCol_, ++y, "Youngs modulus", "E", FormatNumber(c_.e, "0.00E+0"), "MPa");
+    EchoLine(leftCol_, ++y, "Youngs modulus", "E", held("E-modulus", FormatNumber(c_.e, "0.00E+0")), "MPa");
 
     double& b = blockRow_;
     Heading(rightCol_, echoTopRow_, "General:");
     const bool sniped = c_.supportCondition != Continuous;
     // Recommended values are set by the stiffener's check: a case without
-    // results has none, and the case may still hold those of another case.
-    const bool noneSet = failed() && (sniped ? c_.snipedUserValues : c_.contUserValues) == Recommended;
-    const auto value = [&](double v, std::string_view pattern) {
-      return noneSet ? std::string(shell::kNoPageValue) : FormatNumber(v, pattern);
+    // results has none, and the case may still hold those of another case;
+    // nor has a row that gives no choice between them and typed ones.
+    const bool noneSet = failed() && ((sniped ? c_.snipedUserValues : c_.contUserValues) == Recommended ||
+                                      c_.heldCells.Holds("Rec lk/m-values"));
+    const auto value = [&](std::string_view column, const shell::FieldRange& range, double v,
+                           std::string_view pattern) {
+      if (noneSet) return std::string(shell::kNoPageValue);
+      return held(column, failed() ? shell::ShownValue(range, v, pattern) : FormatNumber(v, pattern));
     };
     if (kind() != YieldReport) {
-      EchoLine(rightCol_, ++b, "Buckling length", "Lk", value(shell::EchoedBucklingLength(s_, c_), "###"), "mm");
+      EchoLine(rightCol_, ++b, "Buckling length", "Lk",
+               value("Lk", sniped ? shell::kLksField : shell::kLkcField, shell::EchoedBucklingLength(s_, c_), "###"),
+               "mm");
     }
-    EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", value(sniped ? c_.msf : c_.mcf, "###.0"));
+    EchoLine(rightCol_, ++b, "Mom fact - Field", "km2",
+             value("mf", sniped ? shell::kMsfField : shell::kMcfField, sniped ? c_.msf : c_.mcf, "###.0"));
     if (!sniped) {
       // " - Support" continues under the end of "Mom fact"; symbol, "=" and
       // value stand in the columns of the line above.
       Text(rightCol_ + g_.TextWidth("Mom fact"), ++b, " - Support");
-      EchoLine(rightCol_, b, {}, "km1", value(c_.mcs, "###.0"));
+      EchoLine(rightCol_, b, {}, "km1", value("ms", shell::kMcsField, c_.mcs, "###.0"));
     }
-    Text(rightCol_, ++b, sniped ? "Sniped stiffener" : "Continuous stiffener");
+    if (const std::string* support = c_.heldCells.Text("Cont Stiffener")) {
+      Text(rightCol_, ++b, "Cont Stiffener = " + *support);
+    } else {
+      Text(rightCol_, ++b, sniped ? "Sniped stiffener" : "Continuous stiffener");
+    }
     if (kind() > BucklingReport) {
       Text(rightCol_, ++b, "Plate fixation parameter");
       // The note would run past the rule's end on A4.
       shell::PrintWithin(g_, rightCol_ + 21, b,
-                         "kpp = " + FormatNumber(c_.kpp, "0.00") + "  (1.0/0.5 - clamped/simply supported)",
+                         "kpp = " + held("kpp", FormatNumber(c_.kpp, "0.00")) +
+                             "  (1.0/0.5 - clamped/simply supported)",
                          C(reportFontSize_) - 0.5 * leftMargin_);
     }
 
@@ -216,25 +241,29 @@ class PanelReport {
     blockRow_ = y;
     figureBottomRow_ = blockRow_ + 15;
     y += 1;
-    EchoLine(leftCol_, y, "Stiffener span", "L", FormatNumber(c_.l, "##0"), "mm");
-    if (kind() != YieldReport) EchoLine(leftCol_, ++y, "Length of girder", "Lg", FormatNumber(c_.lg, "##0"), "mm");
-    EchoLine(leftCol_, ++y, "Plate thickness", "t", FormatNumber(c_.t, "##0.0"), "mm");
-    EchoLine(leftCol_, ++y, "Stiffener spacing", "s1", FormatNumber(c_.s1, "##0"), "mm");
-    EchoLine(leftCol_, ++y, {}, "s2", FormatNumber(c_.s2, "##0"), "mm");
+    EchoLine(leftCol_, y, "Stiffener span", "L", held("L", FormatNumber(c_.l, "##0")), "mm");
     if (kind() != YieldReport) {
-      EchoLine(leftCol_, ++y, "Lat tors buckl length", "Lt", FormatNumber(c_.lt, "##0"), "mm");
+      EchoLine(leftCol_, ++y, "Length of girder", "Lg", held("Lg", FormatNumber(c_.lg, "##0")), "mm");
+    }
+    EchoLine(leftCol_, ++y, "Plate thickness", "t", held("t", FormatNumber(c_.t, "##0.0")), "mm");
+    EchoLine(leftCol_, ++y, "Stiffener spacing", "s1", held("s1", FormatNumber(c_.s1, "##0")), "mm");
+    EchoLine(leftCol_, ++y, {}, "s2", held("s2", FormatNumber(c_.s2, "##0")), "mm");
+    if (kind() != YieldReport) {
+      EchoLine(leftCol_, ++y, "Lat tors buckl length", "Lt", held("Lt", FormatNumber(c_.lt, "##0")), "mm");
     } else {
       y += 2;
     }
     y += 1.5;
 
     Heading(leftCol_, y, "Stresses:");
-    StressLine(++y, "SigxA", FormatNumber(c_.sigx1, "##0.0"), "MPa");
-    StressLine(++y, "SigxB", FormatNumber(c_.sigx2, "##0.0"), "MPa");
-    StressLine(++y, "SigyA", FormatNumber(c_.sigy1, "##0.0"), "MPa");
-    StressLine(++y, "SigyC", FormatNumber(c_.sigy3, "##0.0"), "MPa");
-    StressLine(++y, "Tau", FormatNumber(c_.tau1, "##0.0"), "MPa");
-    if (c_.p1 != 0) {
+    StressLine(++y, "SigxA", held("SigxA", FormatNumber(c_.sigx1, "##0.0")), "MPa");
+    StressLine(++y, "SigxB", held("SigxB", FormatNumber(c_.sigx2, "##0.0")), "MPa");
+    StressLine(++y, "SigyA", held("SigyA", FormatNumber(c_.sigy1, "##0.0")), "MPa");
+    StressLine(++y, "SigyC", held("SigyC", FormatNumber(c_.sigy3, "##0.0")), "MPa");
+    StressLine(++y, "Tau", held("Tau", FormatNumber(c_.tau1, "##0.0")), "MPa");
+    if (const std::string* pd = c_.heldCells.Text("pd")) {
+      StressLine(++y, "psd", *pd, "MPa");
+    } else if (c_.p1 != 0) {
       StressLine(++y, "psd", FormatNumber(c_.p1, "##0.000"), c_.p1 > 0 ? "MPa (On plate side)" : "MPa (On psd)");
     }
 
@@ -252,9 +281,11 @@ class PanelReport {
     g_.SetUnderline(true);
     g_.Print("Stiffener:");
     Emphasis(false);
-    // A stiffener that no table gives is named as its row names it.
-    g_.PrintLine(c_.stiffenerNotFound.empty() ? ReportDesignation(s_.stiffener, c_.stiffenerType)
-                                              : "  " + c_.stiffenerNotFound);
+    // A stiffener that no table gives, or one with a dimension that is no
+    // number, is named as its row names it.
+    g_.PrintLine(c_.stiffenerNotFound.empty() && !c_.heldCells.Holds(kProfileColumn)
+                     ? ReportDesignation(s_.stiffener, c_.stiffenerType)
+                     : "  " + PanelStiffenerText(c_, s_.stiffener));
     stiffenerRow_ = static_cast<float>(reportRow_);
   }
 

@@ -62,6 +62,8 @@ ProfileRecords StiffenerRecordsOf(Case& c) {
 //   Records(State&)                       the member's records (ProfileRecords)
 //   CurrentDims(const State&)             the current profile's dimensions
 //   WebClassOption(State&)                the girder's web-class option, or nullptr
+//   WebClassChosen(State&), WebClassSet(State&)  where a case may hold no
+//                                         choice of it (webClassChosen)
 //   ParseNumber(State&, std::string&)     the program's number parser
 //   MakeCurrent(State&, int16_t type)     the current profile of the type
 //   Recalculate(State&)                   the program's recalculation
@@ -93,6 +95,16 @@ class ProgramDialogHost : public StiffenerDialogHost {
   const ProfileTables& tables() const override { return state_.tables; }
   int16_t& figureMode() override { return state_.run.figureMode; }
   int16_t* webClassOption() override { return Member::WebClassOption(state_); }
+  bool webClassChosen() override {
+    if constexpr (requires { Member::WebClassChosen(state_); }) {
+      return Member::WebClassChosen(state_);
+    } else {
+      return true;
+    }
+  }
+  void WebClassChosen() override {
+    if constexpr (requires { Member::WebClassSet(state_); }) Member::WebClassSet(state_);
+  }
   float ParseNumber(std::string& text) override { return Member::ParseNumber(state_, text); }
   void MakeCurrent(int16_t typeCode) override { Member::MakeCurrent(state_, typeCode); }
   void Recalculate() override {

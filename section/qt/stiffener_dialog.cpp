@@ -281,13 +281,19 @@ void StiffenerDialog::ShowDimensions() {
 
 void StiffenerDialog::ShowWebClassOption() {
   const int16_t* option = host_.webClassOption();
-  // setChecked runs no click step: the case holds the option already.
+  // setChecked runs no click step: the case holds the option already, or
+  // no choice of it.
   if (oclassyes == nullptr || option == nullptr) return;
+  if (!host_.webClassChosen()) {
+    for (QRadioButton* choice : {oclassyes, oclassno}) platform::SetOptionValue(choice, false);
+    return;
+  }
   (*option != 0 ? oclassno : oclassyes)->setChecked(true);
 }
 
 void StiffenerDialog::ChooseWebClass(int16_t value) {
   Run([&] {
+    host_.WebClassChosen();
     *host_.webClassOption() = value;
     host_.Recalculate();
     ShowProperties();

@@ -106,6 +106,11 @@ class StiffenerDialogHost {
   // The girder's option "web in section class 4" (0 taken into account, 1
   // not); nullptr where the dialogs have no such option.
   virtual int16_t* webClassOption() { return nullptr; }
+  // Whether the case holds a choice of that option: not while it holds its
+  // batch row's cell that is none (neither option is ticked then); the
+  // user's choice in the dialog makes it the case's (WebClassChosen).
+  virtual bool webClassChosen() { return true; }
+  virtual void WebClassChosen() {}
 
   // The program's number parser: rewrites text in place and returns the
   // number; a text that is no number raises TypeMismatch (platform::RunError).

@@ -39,9 +39,10 @@ NumericField CaseField(const CaseFieldRow<Case>& row, Case& c, std::function<int
   NumericField field;
   field.name = QLatin1String(row.name);
   field.store = [&c, member](float value) { std::visit([&](auto m) { c.*m = value; }, member); };
-  // A 32-bit member is shown from its own digits.
-  field.shown = [&c, member, format = range.format] {
-    return std::visit([&](auto m) { return platform::FormatNumber(c.*m, format); }, member);
+  // A 32-bit member is shown from its own digits; a value that the field
+  // refuses, as the case holds it.
+  field.shown = [&c, member, range] {
+    return std::visit([&](auto m) { return ShownValue(range, c.*m); }, member);
   };
   field.keepWarned = range.keepWarned;
   if (range.rule == FieldRule::None) return field;

@@ -20,8 +20,10 @@
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 #include "shell/qt/named_controls.h"
 #include "platform/qt/held_messages.h"
 
@@ -106,15 +108,21 @@ void SelectSafetyFormat(const SafetyFormatControls& controls, bool lrfd);
 void ShowSafetyFactors(const SafetyFormatControls& controls, const std::string& gm, const std::string& ufa);
 // Shows the case's safety format and factors: the handler that the option
 // runs sets gm, the case's own gm and ufa are put back after it (as they
-// were, never rounded).
+// were, never rounded; a value their fields refuse as held). A format that
+// the case holds no choice of (chosen false: its batch row gives none) shows
+// neither option ticked, and runs no handler.
 template <typename Case>
-void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd) {
+void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd, bool chosen = true) {
   const auto ufa = c.ufa;
   const auto gm = c.gm;
-  SelectSafetyFormat(controls, lrfd);
+  if (chosen) {
+    SelectSafetyFormat(controls, lrfd);
+  } else {
+    for (QRadioButton* option : {controls.lrfd, controls.wsd}) platform::SetOptionValue(option, false);
+  }
   c.ufa = ufa;
   c.gm = gm;
-  ShowSafetyFactors(controls, platform::FormatNumber(c.gm, "0.00"), platform::FormatNumber(c.ufa, "0.00"));
+  ShowSafetyFactors(controls, ShownValue(kGmField, c.gm, "0.00"), ShownValue(kUfField, c.ufa, "0.00"));
 }
 
 // Runs a recalculation. The engine's messages that it raises wait until the

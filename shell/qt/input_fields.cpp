@@ -96,10 +96,24 @@ void InputFields::Warn(const std::string& text) {
   platform::ShowMessage(window_, Text(text), platform::MessageStyle::Exclamation);
 }
 
+void InputFields::ShowHeldCells() {
+  for (const NumericField& f : table_.numeric) {
+    const std::string* cell = f.heldCell ? f.heldCell() : nullptr;
+    if (cell == nullptr) continue;
+    if (auto* field = window_->findChild<QLineEdit*>(f.name)) field->setText(Text(*cell));
+  }
+}
+
 void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
   const int shownBefore = platform::MessagesShown();
   // A field left as the program showed it changes no input the user sees.
   const bool typed = field->isModified();
+  // Nor does one that shows a row's cell the case holds: there is no value
+  // to read from it.
+  if (!typed && f.heldCell && f.heldCell() != nullptr) {
+    platform::EntryBoxes::SetBackground(field, platform::EntryBoxes::kLeftColour);
+    return;
+  }
   const int16_t probe = table_.decimalProbe ? table_.decimalProbe() : 0;
   try {
     std::string text = platform::ToCp1252(field->text());
@@ -158,6 +172,12 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
 }
 
 void InputFields::Calculate(QLineEdit* field, int shownBefore, bool typed) {
+  // A field that a test or the calculation showed on the way (a span that
+  // limits Lt) shows the cell the case still holds in its place.
+  struct ShowCells {
+    InputFields& fields;
+    ~ShowCells() { fields.ShowHeldCells(); }
+  } showCells{*this};
   if (!table_.calculate) return;
   // A window that lists the calculation's failure lists its outcome before
   // any message of the engine comes up.

@@ -53,6 +53,11 @@ struct NumericField {
   // refused with the text as typed; else told as a run-time error and the
   // member shown again.
   std::string overflowWarning;
+  // The text of a cell of a batch row that the case holds in place of the
+  // member (one with no number, shell::HeldCells), or null. The field shows
+  // it (ShowHeldCells); leaving the field as shown commits nothing, and a
+  // typed value that store takes lets the cell go (see HoldRowCell).
+  std::function<const std::string*()> heldCell;
 };
 
 // An arrow-key step from a field; an empty target leaves the key to the field.
@@ -92,6 +97,10 @@ class InputFields : public QObject {
 
  public:
   InputFields(QWidget* window, InputFieldTable table);
+
+  // Shows in each field the cell that the case holds in its place, where it
+  // holds one (after a refresh has shown the members).
+  void ShowHeldCells();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

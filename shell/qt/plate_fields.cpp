@@ -13,7 +13,8 @@ NumericField SingleField(const char* name, const FieldRange& range, float& membe
   NumericField f;
   f.name = name;
   f.store = [&member](float v) { member = v; };
-  f.shown = [&member, format = range.format] { return platform::FormatNumber(member, format); };
+  // A value that the field refuses is shown as the case holds it.
+  f.shown = [&member, range] { return ShownValue(range, member); };
   f.keepWarned = range.keepWarned;
   if (range.rule != FieldRule::None) {
     f.test = [&member, range](const std::string& shown) -> Warning { return FieldWarning(range, member, shown, 0); };
@@ -25,7 +26,7 @@ NumericField FykField(int16_t& fyk) {
   NumericField f;
   f.name = "ifyk";
   f.store = [&fyk](float v) { fyk = platform::ToInt16(v); };
-  f.shown = [&fyk] { return platform::FormatNumber(fyk, kPlateFykField.format); };
+  f.shown = [&fyk] { return ShownValue(kPlateFykField, fyk); };
   f.test = [&fyk](const std::string& shown) -> Warning { return FieldWarning(kPlateFykField, fyk, shown, 0); };
   // A value beyond the integer type is out of the field's range.
   f.overflowWarning = kPlateFykField.warning;
@@ -36,7 +37,7 @@ NumericField EModulusField(int32_t& e, std::function<int16_t()> decimalProbe) {
   NumericField f;
   f.name = "ie";
   f.store = [&e](float v) { e = platform::ToInt32(v); };
-  f.shown = [&e] { return platform::FormatNumber(e, kPlateEField.format); };
+  f.shown = [&e] { return ShownValue(kPlateEField, e); };
   // The text shown counts, read back: three significant digits.
   f.test = [&e, probe = std::move(decimalProbe)](const std::string& shown) -> Warning {
     return FieldWarning(kPlateEField, e, shown, probe());

@@ -204,11 +204,12 @@ void PlateMainWindow::FillMaterialList(const section::FykMaterialTable& material
 }
 
 void PlateMainWindow::ShowSharedFields(int32_t e, float gm, float uf, float t, float b, float sigx1, float sigx2) {
-  ie->setText(Text(platform::FormatNumber(e, "0.00E+0")));
-  igm->setText(Text(platform::FormatNumber(gm, "0.00")));
-  iuf->setText(Text(platform::FormatNumber(uf, "0.00")));
-  it->setText(Text(platform::FormatNumber(t, "#0.0")));
-  ib->setText(Text(platform::FormatNumber(b, "#00")));
+  // A value that its field refuses is shown as the case holds it.
+  ie->setText(Text(ShownValue(kPlateEField, static_cast<double>(e), "0.00E+0")));
+  igm->setText(Text(ShownValue(kGmField, gm, "0.00")));
+  iuf->setText(Text(ShownValue(kUfField, uf, "0.00")));
+  it->setText(Text(ShownValue(kPlateTField, t, "#0.0")));
+  ib->setText(Text(ShownValue(kPlateBField, b, "#00")));
   isigx1->setText(Text(platform::FormatNumber(sigx1, "##0.0")));
   isigx2->setText(Text(platform::FormatNumber(sigx2, "##0.0")));
 }
@@ -280,8 +281,16 @@ void PlateMainWindow::ShowFileCaption(const std::string& path) {
 
 void PlateMainWindow::FileSaveAs() { SaveAsFrom(lastDir()); }
 
+bool PlateMainWindow::RefusedAsNoFileHoldsIt() {
+  const std::string why = WhyNoFileHoldsTheCase();
+  if (why.empty()) return false;
+  platform::ShowMessage(this, Text(why), platform::MessageStyle::Exclamation);
+  return true;
+}
+
 void PlateMainWindow::SaveAsFrom(const std::string& folder) {
   TakeNames();
+  if (RefusedAsNoFileHoldsIt()) return;
   std::string path;
   try {
     path = AskCaseFileToSave(this, folder, texts_.extension);

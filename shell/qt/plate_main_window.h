@@ -169,6 +169,10 @@ class PlateMainWindow : public QMainWindow {
   virtual void NewCase() = 0;
   virtual void ReadCase(int filterEntry, const std::string& fileSystemPath) = 0;
   virtual void WriteCase(std::string& fileSystemPath) = 0;
+  // Why no case file can hold the case (cells of its batch row with no
+  // number), for the box that Save and Save As show in place of their dialog
+  // and file; empty when one can.
+  virtual std::string WhyNoFileHoldsTheCase() const { return {}; }
   virtual void CaseMatchesFile() {}
   // A file read replaced the case: nothing of the case before decides how the
   // new one is calculated or what is told of it.
@@ -240,6 +244,9 @@ class PlateMainWindow : public QMainWindow {
   void ReadCaseFile(const std::string& path, int kind);
   // Save to a path; a failure shows "can't save file - " and the path.
   bool SaveCase(std::string path);
+  // A case that no file can hold is told (WhyNoFileHoldsTheCase) and true
+  // returned: nothing is asked or saved.
+  bool RefusedAsNoFileHoldsIt();
   // The caption: the program's prefix and the current file's name.
   void ShowFileCaption(const std::string& path);
   // Save As with the dialog starting in folder (empty: where it chooses).

@@ -26,6 +26,7 @@
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
+#include "shell/held_cells.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_view.h"
 #include "solvane/section/girder_profile.h"
@@ -318,6 +319,9 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
   c.extraM2Sd = 0;
   c.extraVSd = 0;
   shell::CopyBatchBucklingValues(c, db, n);
+  // A choice that is none, or a cell with no number, stays the row's: no
+  // rounding or 0 of the copy stands for it.
+  c.heldCells = shell::CellsNoControlShows(GirderRowInputCheck(db, i));
 
   c.girderType = db.dbGirderType[n];
   switch (c.girderType) {

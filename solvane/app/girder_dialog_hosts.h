@@ -29,6 +29,10 @@ struct GirderMember {
   static section::ProfileRecords Records(GirderState& s);
   static section::OutlineDims CurrentDims(const GirderState& s);
   static int16_t* WebClassOption(GirderState& s) { return &s.girder.ignoreWebClass4; }
+  // A batch row's cell of the option that is no choice, which the user's
+  // choice replaces.
+  static bool WebClassChosen(GirderState& s) { return !s.girder.heldCells.Holds(kWebClassColumn); }
+  static void WebClassSet(GirderState& s) { s.girder.heldCells.Drop(kWebClassColumn); }
   static float ParseNumber(GirderState& s, std::string& text);
   static void MakeCurrent(GirderState& s, int16_t typeCode);
   static void Recalculate(GirderState& s);

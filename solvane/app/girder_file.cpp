@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "section/stiffener_profile.h"
 #include "shell/file_numbers.h"
+#include "shell/held_cells.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -214,6 +215,11 @@ void SaveGirderFile(GirderState& s, std::string& path) {
     }
   }
   const GirderCase& c = s.girder;
+  // A choice that is none or a cell with no number would be held as a
+  // choice or a value the row did not give.
+  if (const std::string why = shell::CaseFileCannotHoldCells(c.heldCells); !why.empty()) {
+    throw platform::NamedCause(platform::ErrorCode::InvalidCall, why);
+  }
   platform::OutputFile out(path);
   const auto line = [&](const std::string& text) { out.WriteLine(text); };
   const auto integer = [&](int16_t value) { line(std::to_string(value)); };
@@ -251,6 +257,7 @@ void SaveGirderFile(GirderState& s, std::string& path) {
 void ReadGirderFile(GirderState& s, const std::string& path) {
   Lines in(path);
   Record r{s.girder};
+  r.c.heldCells.Clear();
   GirderCase& c = r.c;
   // Any version opens: a number above the current one reads as the current
   // layout, zero and below as the oldest.
@@ -307,6 +314,7 @@ void ReadGirderFile(GirderState& s, const std::string& path) {
 void ImportPakroFile(GirderState& s, const std::string& path) {
   Items in(path);
   Record r{s.girder};
+  r.c.heldCells.Clear();
   GirderCase& c = r.c;
   c.proj = in.Text();
   c.ident = in.Text();
@@ -354,6 +362,7 @@ void ImportPakroFile(GirderState& s, const std::string& path) {
 void ImportWendilFile(GirderState& s, const std::string& path) {
   Items in(path);
   Record r{s.girder};
+  r.c.heldCells.Clear();
   GirderCase& c = r.c;
   c.proj = in.Text();
   c.ident = in.Text();

@@ -7,6 +7,7 @@
 
 #include "platform/qt/codepage.h"
 #include "platform/run_error.h"
+#include "shell/held_cells.h"
 #include "shell/qt/file_commands.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
@@ -43,6 +44,7 @@ class GirderFiles : public shell::CaseFileProgram {
     }
   }
   void Write(std::string& path) override { SaveGirderFile(s_, path); }
+  std::string WhyNoFileHoldsTheCase() const override { return shell::CaseFileCannotHoldCells(s_.girder.heldCells); }
   bool IsBatchFile(const std::string& path) const override {
     if (EndsWith(path, ".solvi") || EndsWith(path, ".solvo")) return true;
     const std::string& batch = s_.run.batchFile;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/qt/case_fields.h"
+#include "shell/qt/held_cell_controls.h"
 
 namespace solvane {
 namespace {
@@ -42,6 +43,33 @@ constexpr std::array<shell::CaseFieldRow<GirderCase>, 22> kNumericFields{{
     {"ip1", shell::Untested("##0.000"), &GirderCase::p1},
 }};
 
+// The column of the batch row (as the result file names it) whose cell the
+// case may hold in each field's place.
+constexpr shell::RowCellField kFieldColumns[] = {
+    {"igm", "Materialfactor"},
+    {"iufa", "Allow/Basic Usage Factor"},
+    {"ifyp", "Material-plate"},
+    {"ifys", "Material-stiff"},
+    {"ie", "E-modulus"},
+    {"ilkc", "Lk", shell::RowCellField::OnlyContinuous},
+    {"imcs", "ms", shell::RowCellField::OnlyContinuous},
+    {"imcf", "mf", shell::RowCellField::OnlyContinuous},
+    {"ilks", "Lk", shell::RowCellField::OnlySniped},
+    {"imsf", "mf", shell::RowCellField::OnlySniped},
+    {"il1", "L1"},
+    {"il2", "L2"},
+    {"ilg", "Lg"},
+    {"ilpp", "Lp"},
+    {"ilt", "Lt"},
+    {"is1", "s"},
+    {"it", "t"},
+    {"isigx1", "Sigx1"},
+    {"isigx3", "Sigx3"},
+    {"isigy1", "Sigy"},
+    {"itau1", "Tau"},
+    {"ip1", "pd"},
+};
+
 // The Enter chain; the material lists pass Enter on themselves. A control
 // that cannot take the focus is passed by along the same chain.
 constexpr std::array<std::pair<const char*, const char*>, 26> kEnterOrder{{
@@ -66,6 +94,8 @@ shell::InputFields* InstallGirderInputFields(QWidget* window, GirderState& state
   for (const auto& row : kNumericFields) {
     table.numeric.push_back(shell::CaseField(row, state.girder, [&state] { return state.run.decimalProbe; }));
   }
+  shell::HoldRowCells(table, kFieldColumns, state.girder.heldCells,
+                      [&state] { return state.girder.supportCondition == Continuous; });
   table.textFields = {"iproj", "iident"};
   table.storeText = [&state, projectLeft = std::move(projectLeft)](const QString& name, const std::string& text) {
     if (name == QLatin1String("iproj")) {

@@ -24,6 +24,7 @@
 #include "platform/qt/picture_box.h"
 #include "platform/qt/window_kit.h"
 #include "shell/qt/check_window.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/named_controls.h"
 #include "solvane/app/girder_main_window.h"
 
@@ -154,6 +155,7 @@ void GirderMainWindow::BuildSupportTabs() {
   auto* sniped = new QWidget;
   sstabcont->addTab(continuous, "Continuous girder");
   sstabcont->addTab(sniped, "Sniped girder");
+  noSupportTab_ = shell::AddNoChoiceTab(sstabcont);
 
   auto* askCont = new QLabel("Use recommended values for moment factor and buckling length:", continuous);
   askCont->setGeometry(6, 4, 250, 32);

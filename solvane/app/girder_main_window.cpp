@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QChartView>
+#include <optional>
+#include <vector>
 
 #include "platform/number_format.h"
 #include "platform/qt/codepage.h"
@@ -30,6 +32,7 @@
 #include "section/qt/material_lists.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/check_window.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/program_window.h"
@@ -175,6 +178,7 @@ void GirderMainWindow::ListCalculationFailure(const std::exception& error) {
 void GirderMainWindow::ShowZstarChoice(int16_t checkMode) {
   const GirderCase& c = state_.girder;
   shell::SyncZstarControlsToCase(z_chbox, chart1, checkMode, c.supportCondition == Continuous, c.optimizeZstar);
+  if (Holds("z*-optimize") && checkMode != Yield) shell::ShowNoChoice(z_chbox);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -190,29 +194,32 @@ void GirderMainWindow::RefreshGirderMainForm() {
   ifys->setText(Formatted(c.fys, "#000"));
   ie->setText(Formatted(c.e, "0.00E+0"));
 
-  // The safety format's handler sets gm and refreshes, nested.
-  shell::ShowSafetyFormat({opt_lrfd, opt_wsd, text_uf, cmd_uf, igm, iufa}, c, c.safetyFormat == Lrfd);
+  // The safety format's handler sets gm and refreshes, nested. A control of
+  // a batch row's cell that the case holds shows no choice made.
+  shell::ShowSafetyFormat({opt_lrfd, opt_wsd, text_uf, cmd_uf, igm, iufa}, c, c.safetyFormat == Lrfd,
+                          !Holds("Design-method"));
 
   cbofyp->setCurrentIndex(c.fypMatIndex);
   cbofys->setCurrentIndex(c.fysMatIndex);
 
-  if (c.supportCondition != Continuous) {
-    sstabcont->setCurrentIndex(1);
-    platform::SetOptionValue(c.snipedUserValues != 0 ? optsnipedno : optsnipedyes, true);
-    ilks->setEnabled(c.snipedUserValues != 0);
-    imsf->setEnabled(c.snipedUserValues != 0);
+  if (Holds("Cont Girder")) {
+    shell::ShowNoChoice(sstabcont, noSupportTab_);
   } else {
-    sstabcont->setCurrentIndex(0);
-    platform::SetOptionValue(c.contUserValues != 0 ? optcontno : Optcontyes, true);
-    for (QLineEdit* field : {ilkc, imcs, imcf}) field->setEnabled(c.contUserValues != 0);
+    sstabcont->setCurrentIndex(c.supportCondition != Continuous ? 1 : 0);
   }
-  ilkc->setText(Formatted(c.lkc, "#00"));
-  imcf->setText(Formatted(c.mcf, "#0.0"));
-  imcs->setText(Formatted(c.mcs, "#0.0"));
-  ilks->setText(Formatted(c.lks, "#0"));
-  imsf->setText(Formatted(c.msf, "#0.0"));
+  ShowBucklingChoice();
+  // A value that its field refuses is shown as the case holds it.
+  ilkc->setText(Text(shell::ShownValue(shell::kLkcField, c.lkc, "#00")));
+  imcf->setText(Text(shell::ShownValue(shell::kMcfField, c.mcf, "#0.0")));
+  imcs->setText(Text(shell::ShownValue(shell::kMcsField, c.mcs, "#0.0")));
+  ilks->setText(Text(shell::ShownValue(shell::kLksField, c.lks, "#0")));
+  imsf->setText(Text(shell::ShownValue(shell::kMsfField, c.msf, "#0.0")));
 
-  platform::SetOptionValue(c.widthMethod == Method1 ? owidthyes : owidthno, true);
+  if (Holds("Effective width of plate")) {
+    shell::ShowNoChoice({owidthyes, owidthno});
+  } else {
+    platform::SetOptionValue(c.widthMethod == Method1 ? owidthyes : owidthno, true);
+  }
   glasses3->setVisible(c.widthMethod == Method1);
 
   is1->setText(Formatted(c.s1, "#00"));
@@ -227,18 +234,41 @@ void GirderMainWindow::RefreshGirderMainForm() {
   isigy1->setText(Formatted(c.sigy1, "##0.0"));
   itau1->setText(Formatted(c.tau1, "##0.0"));
   ip1->setText(Formatted(c.p1, "##0.000"));
-  platform::SetCheckValue(stiff_chbox, c.stiffContinuous == 1);
+  ShowCheckBox(stiff_chbox, "Stiffener cont through girder", c.stiffContinuous == 1);
   if (state_.run.checkMode == Buckling) {
     platform::SetOptionValue(optbuckling, true);
   } else {
     platform::SetOptionValue(optbuckling, false);
   }
+  // A batch row's cell that the case holds in place of a field's value.
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
 }
 
 void GirderMainWindow::RefreshGirderCheckBoxes() {
   const shell::WindowRefresh::Scope refresh(refresh_, [this] { Recalculate(); });
-  platform::SetCheckValue(shear_chbox, state_.girder.considerShear != 0);
-  platform::SetCheckValue(yield_chbox, state_.girder.onlyPoint2 != 0);
+  ShowCheckBox(shear_chbox, "Webreduction Vsd>0.5*Vrd", state_.girder.considerShear != 0);
+  ShowCheckBox(yield_chbox, "Only control point 2", state_.girder.onlyPoint2 != 0);
+}
+
+void GirderMainWindow::ShowCheckBox(QCheckBox* box, std::string_view column, bool ticked) {
+  if (Holds(column)) {
+    shell::ShowNoChoice(box);
+  } else {
+    shell::ShowChoice(box, ticked);
+  }
+}
+
+void GirderMainWindow::ShowBucklingChoice() {
+  const GirderCase& c = state_.girder;
+  const std::optional<bool> typed =
+      Holds("Rec lk/m-values")
+          ? std::nullopt
+          : std::optional<bool>((c.supportCondition == Continuous ? c.contUserValues : c.snipedUserValues) != 0);
+  if (c.supportCondition == Continuous) {
+    shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcs, imcf}, typed);
+  } else {
+    shell::ShowBucklingChoice(optsnipedyes, optsnipedno, {ilks, imsf}, typed);
+  }
 }
 
 // ---------------------------------------------------------------- handlers
@@ -256,18 +286,29 @@ void GirderMainWindow::ConnectHandlers() {
   OnSelected(owidthyes, [this] { WidthMethodClick(Method1); });
   OnSelected(owidthno, [this] { WidthMethodClick(Method2); });
   connect(sstabcont, &QTabWidget::currentChanged, this, [this](int tab) { SupportTabChanged(tab); });
-  connect(stiff_chbox, &QCheckBox::clicked, this,
-          [this](bool ticked) { CheckBoxClick(&GirderCase::stiffContinuous, ticked); });
+  connect(stiff_chbox, &QCheckBox::clicked, this, [this](bool ticked) {
+    CheckBoxClick(&GirderCase::stiffContinuous, "Stiffener cont through girder", ticked);
+  });
   connect(shear_chbox, &QCheckBox::clicked, this,
-          [this](bool ticked) { CheckBoxClick(&GirderCase::considerShear, ticked); });
+          [this](bool ticked) { CheckBoxClick(&GirderCase::considerShear, "Webreduction Vsd>0.5*Vrd", ticked); });
   connect(yield_chbox, &QCheckBox::clicked, this,
-          [this](bool ticked) { CheckBoxClick(&GirderCase::onlyPoint2, ticked); });
+          [this](bool ticked) { CheckBoxClick(&GirderCase::onlyPoint2, "Only control point 2", ticked); });
   connect(z_chbox, &QCheckBox::clicked, this, [this](bool ticked) {
     shell::CloseUsageFactorChart(this);
-    CheckBoxClick(&GirderCase::optimizeZstar, ticked);
+    CheckBoxClick(&GirderCase::optimizeZstar, "z*-optimize", ticked);
   });
   connect(cbofyp, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(0, row); });
   connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
+  // A material the user chooses (the row shown again too) sets the yield
+  // strength that a cell of the batch row held.
+  for (const auto& [list, column] : {std::pair{cbofyp, "Material-plate"}, std::pair{cbofys, "Material-stiff"}}) {
+    connect(list, &QComboBox::activated, this, [this, column] {
+      if (!Holds(column)) return;
+      ControlSet(column);
+      Recalculate();
+      Trapped([this] { RefreshGirderMainForm(); });
+    });
+  }
   OnClick(Command3, [this] { PressureSignClick(); });
   OnClick(bracket_pic, [this] { ShowBracketWindow(); });
   OnClick(cmdpic_gird, [this] { ShowGirderDialog(this, state_); });
@@ -297,6 +338,7 @@ void GirderMainWindow::ConnectHandlers() {
 }
 
 void GirderMainWindow::SafetyFormatClick(int16_t format) {
+  ControlSet("Design-method");
   GirderCase& c = state_.girder;
   c.gm = format == Lrfd ? 1.15f : 1.0f;
   c.safetyFormat = format;
@@ -314,36 +356,38 @@ void GirderMainWindow::CheckModeClick(int16_t mode) {
 }
 
 void GirderMainWindow::SupportTabChanged(int tab) {
+  if (tab == noSupportTab_) return;
+  ControlSet("Cont Girder");
   GirderCase& c = state_.girder;
-  if (tab != 0) {
-    c.supportCondition = Sniped;
-    platform::SetOptionValue(c.snipedUserValues != 0 ? optsnipedno : optsnipedyes, true);
-  } else {
-    c.supportCondition = Continuous;
-    platform::SetOptionValue(c.contUserValues != 0 ? optcontno : Optcontyes, true);
-  }
+  c.supportCondition = tab != 0 ? Sniped : Continuous;
+  ShowBucklingChoice();
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
   Recalculate();
 }
 
 void GirderMainWindow::ContinuousChoiceClick(int16_t userValues) {
+  ControlSet("Rec lk/m-values");
   state_.girder.contUserValues = userValues;
   for (QLineEdit* field : {ilkc, imcf, imcs}) field->setEnabled(userValues == UserValues);
   Recalculate();
 }
 
 void GirderMainWindow::SnipedChoiceClick(int16_t userValues) {
+  ControlSet("Rec lk/m-values");
   state_.girder.snipedUserValues = userValues;
   for (QLineEdit* field : {ilks, imsf}) field->setEnabled(userValues == UserValues);
   Recalculate();
 }
 
 void GirderMainWindow::WidthMethodClick(int16_t method) {
+  ControlSet("Effective width of plate");
   state_.girder.widthMethod = method;
   Recalculate();
   glasses3->setVisible(method == Method1);
 }
 
-void GirderMainWindow::CheckBoxClick(int16_t GirderCase::*member, bool ticked) {
+void GirderMainWindow::CheckBoxClick(int16_t GirderCase::*member, std::string_view column, bool ticked) {
+  ControlSet(column);
   state_.girder.*member = ticked ? 1 : 0;
   Recalculate();
 }
@@ -361,6 +405,8 @@ void GirderMainWindow::MaterialClick(int list, int row) {
 
 void GirderMainWindow::PressureSignClick() {
   GirderCase& c = state_.girder;
+  // A cell with no number has no sign to change.
+  if (Holds("pd")) return;
   c.p1 = -c.p1;
   ip1->setText(Formatted(c.p1, "##0.000"));
   Recalculate();

@@ -249,7 +249,20 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   void ContinuousChoiceClick(int16_t userValues);
   void SnipedChoiceClick(int16_t userValues);
   void WidthMethodClick(int16_t method);
-  void CheckBoxClick(int16_t GirderCase::*member, bool ticked);
+  // A check box of column (the batch row's, as the result file names it).
+  void CheckBoxClick(int16_t GirderCase::*member, std::string_view column, bool ticked);
+  // A check box of column that shows the case's choice of member, or no
+  // choice while the case holds its batch row's cell.
+  void ShowCheckBox(QCheckBox* box, std::string_view column, bool ticked);
+  // The options of recommended or typed buckling values of the support's
+  // page and whether its boxes take typed values: none ticked and no boxes
+  // while the case holds its batch row's cell that is no choice.
+  void ShowBucklingChoice();
+  // Whether the case holds the cell of a batch row's column (its control
+  // shows no choice, its field the cell), and the user's setting of that
+  // control, which lets it go.
+  bool Holds(std::string_view column) const { return state_.girder.heldCells.Holds(column); }
+  void ControlSet(std::string_view column) { state_.girder.heldCells.Drop(column); }
   void MaterialClick(int list, int row);
   void PressureSignClick();
 
@@ -264,6 +277,9 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   shell::RecentFiles recentFiles_{"Solvane"};
   platform::ActivationWatcher* activation_ = nullptr;
   shell::InputFields* inputFields_ = nullptr;
+  // The page of sstabcont current while the case holds a support cell of its
+  // batch row that is no choice: no tab shows as chosen.
+  int noSupportTab_ = -1;
   BracketWindow* bracketWindow_ = nullptr;
   std::vector<QObject*> popupControls_;
   int resultListFills_ = 0;

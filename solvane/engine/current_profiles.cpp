@@ -41,6 +41,13 @@ void LookUpFys(GirderState& s, double materialRow) {
 
 void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode) {
   GirderProfile& g = s.profile;
+  // A dimension with no number: the profile as its row gives it, whatever
+  // its section.
+  if (const std::string* cell = s.girder.heldCells.Text(kGirderColumn)) {
+    s.view->ShowGirderProfile(*cell, GirderPictureName(typeCode));
+    s.view->ShowBracketGirder(*cell);
+    return;
+  }
   SetGirderProfileDimensions(g, typeCode, s.tables, GirderSourceOf(s.girder));
   const std::string text = GirderProfileText(typeCode, g.H, g.B, g.tw, g.tf);
   s.view->ShowGirderProfile(text, GirderPictureName(typeCode));
@@ -51,6 +58,10 @@ void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode) {
 
 void ShowCurrentStiffenerDimensions(GirderState& s, int16_t typeCode) {
   StiffenerProfile& st = s.stiffener;
+  if (const std::string* cell = s.girder.heldCells.Text(kStiffenerColumn)) {
+    s.view->ShowStiffenerProfile(*cell, section::StiffenerPictureName(typeCode));
+    return;
+  }
   SetGirderStiffenerDimensions(st, typeCode, s.tables, StiffenerSourceOf(s.girder));
   s.view->ShowStiffenerProfile(GirderProfileText(typeCode, st.H, st.B, st.tw, st.tf),
                                section::StiffenerPictureName(typeCode));

@@ -18,6 +18,7 @@
 #include "section/case_choices.h"
 #include "section/material_table.h"
 #include "shell/calculation_outcome.h"
+#include "shell/held_cells.h"
 #include "shell/result_text.h"
 #include "section/profile_tables.h"
 #include "solvane/section/girder_profile.h"
@@ -42,6 +43,14 @@ inline constexpr int16_t kNewFileIgnoreWebClass4 = 0;
 
 // The box of a failure of the first effective-width method.
 inline constexpr std::string_view kErrorInCalculation = "Error in calculation";
+
+// The batch row's columns of the girder and the stiffener profile, whose
+// cells the case holds where a dimension holds no number (heldCells).
+inline constexpr std::string_view kGirderColumn = "Girder";
+inline constexpr std::string_view kStiffenerColumn = "Stiffener";
+// The column of the option "web in section class 4" of a girder with a
+// flange (its cell held where it is no choice).
+inline constexpr std::string_view kWebClassColumn = "Web class 4";
 
 // One girder case: every input that the input file saves and a batch row sets.
 struct GirderCase {
@@ -86,6 +95,11 @@ struct GirderCase {
   BuiltUpDims girderLbDims, girderTbDims, girderFbDims, girderRhsDims, girderUspDims;
   BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
       stiffenerUspDims, stiffenerIbDims;
+  // The cells of its batch row that no control shows as the row gives them
+  // (a choice column holding no choice, a cell with no number); empty for
+  // every other case. Such a case is refused, shows and prints the cells and
+  // is held by no case file, until the user sets their controls.
+  shell::HeldCells heldCells;
 
   bool operator==(const GirderCase&) const = default;
 };

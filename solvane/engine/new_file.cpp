@@ -21,6 +21,7 @@ BuiltUpDims Dims(double H, double B, double tw, double tf, double a) {
 void NewGirderFileDefaults(GirderState& s) {
   GirderCase& c = s.girder;
   RunState& run = s.run;
+  c.heldCells.Clear();
 
   run.brandColour = 0x005598;
   run.figureMode = StoredPicture;

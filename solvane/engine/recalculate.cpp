@@ -23,6 +23,10 @@ void RunGirderChain(GirderState& s) {
   s.run.calcError.clear();
   s.run.calcFailure.clear();
   s.view->SetVisible("fr_err", false);
+  // Nothing of a case that holds cells of its batch row that no control
+  // shows (a choice the row does not give, a cell with no number) is
+  // corrected or calculated.
+  shell::RequireNoHeldCells(c.heldCells, [&c] { return shell::RefusedStiffenedCaseInput(c); });
   CorrectGirderInput(s);
   LookUpFyp(s, c.fypMatIndex);
   LookUpFys(s, c.fysMatIndex);

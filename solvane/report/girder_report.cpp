@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "section/profile_figure.h"
 #include "section/stiffener_profile.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 #include "shell/report_header.h"
 #include "shell/report_layout.h"
 #include "shell/section_drawing.h"
@@ -131,8 +134,30 @@ struct EchoEnd {
   int16_t girderHeadingRow = 0;
 };
 
+// A batch row's choice cell that the case holds, in place of the line that
+// states the choice: the column and the cell as the row gives them.
+std::string HeldChoiceLine(std::string_view column, const std::string& cell) {
+  return std::string(column) + " = " + cell;
+}
+
 EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   const GirderCase& c = s.girder;
+  // A cell of the batch row that the case holds is printed as the row gives
+  // it, where its input is printed; a value that its field refuses, as the
+  // case holds it.
+  const auto held = [&c](std::string_view column, std::string shown) {
+    return c.heldCells.TextOr(column, std::move(shown));
+  };
+  const auto choice = [&c](std::string_view column, std::string line) {
+    const std::string* cell = c.heldCells.Text(column);
+    return cell != nullptr ? HeldChoiceLine(column, *cell) : line;
+  };
+  // A profile with a dimension that is no number, as its row gives it.
+  const auto profile = [&c](std::string_view column, std::string description) {
+    const std::string* cell = c.heldCells.Text(column);
+    return cell != nullptr ? "  " + *cell : description;
+  };
+  const bool failed = s.run.lastCalculation.failed();
   page.SetReportGrid(10);
   t.SetDrawWidth(s.run.reportDrawWidth);
   const double x0 = page.leftCol;
@@ -149,24 +174,40 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   PrintRightAligned(t, x0 + 38, leftRow,
                     MaterialName(s.materials.matNames, c.fypMatIndex) + "/" +
                         MaterialName(s.materials.matNames2, c.fysMatIndex));
-  shell::PrintEchoLine(t, x0, ++leftRow, "Yield stress", "fyp/fyg", FormatNumber(c.fyp, "###") + "/" + FormatNumber(c.fys, "###"),
-           "MPa");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Youngs modulus", "E", FormatNumber(c.e, "0.00E+0"), "MPa");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Material Factor:", "gm", FormatNumber(c.gm, "#.00"));
-  shell::PrintEchoLine(t, x0, ++leftRow, "Allowable Usage Factor:  ", "UF", FormatNumber(c.ufa, "0.00"));
+  shell::PrintEchoLine(t, x0, ++leftRow, "Yield stress", "fyp/fyg",
+                       held("Material-plate", FormatNumber(c.fyp, "###")) + "/" +
+                           held("Material-stiff", FormatNumber(c.fys, "###")),
+                       "MPa");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Youngs modulus", "E", held("E-modulus", FormatNumber(c.e, "0.00E+0")),
+                       "MPa");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Material Factor:", "gm",
+                       held("Materialfactor", shell::ShownValue(shell::kGmField, c.gm, "#.00")));
+  shell::PrintEchoLine(t, x0, ++leftRow, "Allowable Usage Factor:  ", "UF",
+                       held("Allow/Basic Usage Factor", shell::ShownValue(shell::kUfField, c.ufa, "0.00")));
 
   // General.
   const bool continuous = c.supportCondition == Continuous;
+  // A row that gives no choice between recommended and typed values gives
+  // none of them; a typed value that its field refuses is printed as held.
+  const bool noneGiven = c.heldCells.Holds("Rec lk/m-values");
+  const auto value = [&](std::string_view column, const shell::FieldRange& range, double v,
+                         std::string_view pattern) {
+    if (noneGiven) return std::string(shell::kNoPageValue);
+    return held(column, failed ? shell::ShownValue(range, v, pattern) : FormatNumber(v, pattern));
+  };
   shell::PrintReportHeading(t, rightCol, rightRow, "General:");
   shell::PrintEchoLine(t, rightCol, ++rightRow, "Buckling length", "Lk",
-                       FormatNumber(shell::EchoedBucklingLength(s, c), "###"), "mm");
+                       value("Lk", continuous ? shell::kLkcField : shell::kLksField,
+                             shell::EchoedBucklingLength(s, c), "###"),
+                       "mm");
   shell::PrintEchoLine(t, rightCol, ++rightRow, "Mom fact - Field", "km2",
-           FormatNumber(continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
+                       value("mf", continuous ? shell::kMcfField : shell::kMsfField,
+                             continuous ? static_cast<double>(c.mcf) : static_cast<double>(c.msf), "###.0"));
   if (continuous) {
-    shell::PrintEchoLine(t, rightCol, ++rightRow, "", "km1", FormatNumber(c.mcs, "###.0"));
+    shell::PrintEchoLine(t, rightCol, ++rightRow, "", "km1", value("ms", shell::kMcsField, c.mcs, "###.0"));
     PrintAt(t, rightCol + t.TextWidth("Mom fact"), rightRow, " - Support");
   }
-  PrintAt(t, rightCol, ++rightRow, continuous ? "Continuous girder" : "Sniped girder");
+  PrintAt(t, rightCol, ++rightRow, choice("Cont Girder", continuous ? "Continuous girder" : "Sniped girder"));
 
   // First rule.
   ++leftRow;
@@ -176,27 +217,31 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   // Geometry.
   shell::PrintReportHeading(t, x0, leftRow, "Geometry:");
   rightRow = leftRow;
-  shell::PrintEchoLine(t, x0, ++leftRow, "Girder spacing", "L1", FormatNumber(c.l1, "##0"), "mm");
-  shell::PrintEchoLine(t, x0, ++leftRow, "", "L2", FormatNumber(c.l2, "##0"), "mm");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Girder span", "Lg", FormatNumber(c.lg, "##0"), "mm");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Length of panel", "Lp", FormatNumber(c.lpp, "##0"), "mm");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Lat tors buckl length", "Lt", FormatNumber(c.lt, "##0"), "mm");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Stiffener spacing:", "s", FormatNumber(c.s1, "##0"), "mm");
-  shell::PrintEchoLine(t, x0, ++leftRow, "Plate thickness", "t", FormatNumber(c.t, "##0.0"), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Girder spacing", "L1", held("L1", FormatNumber(c.l1, "##0")), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "", "L2", held("L2", FormatNumber(c.l2, "##0")), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Girder span", "Lg", held("Lg", FormatNumber(c.lg, "##0")), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Length of panel", "Lp", held("Lp", FormatNumber(c.lpp, "##0")), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Lat tors buckl length", "Lt", held("Lt", FormatNumber(c.lt, "##0")), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Stiffener spacing:", "s", held("s", FormatNumber(c.s1, "##0")), "mm");
+  shell::PrintEchoLine(t, x0, ++leftRow, "Plate thickness", "t", held("t", FormatNumber(c.t, "##0.0")), "mm");
   PrintAt(t, x0, ++leftRow, "Stiffener: ");
-  t.Print(ProfileDescription(c.stiffenerType, s.stiffener.H, s.stiffener.B, s.stiffener.tw, s.stiffener.tf));
+  t.Print(profile(kStiffenerColumn, ProfileDescription(c.stiffenerType, s.stiffener.H, s.stiffener.B,
+                                                       s.stiffener.tw, s.stiffener.tf)));
   PrintAt(t, x0, ++leftRow,
-         c.stiffContinuous != 0 ? "Stiffener continuos through girder (Eq 8.4)"
-                                : "Stiffener not continuos through girder (Eq 8.4)");
+          choice("Stiffener cont through girder", c.stiffContinuous != 0
+                                                      ? "Stiffener continuos through girder (Eq 8.4)"
+                                                      : "Stiffener not continuos through girder (Eq 8.4)"));
   leftRow += 1.5;
 
   // Stresses.
   shell::PrintReportHeading(t, x0, leftRow, "Stress/Force:");
-  StressRow(t, x0, ++leftRow, "Sigx1", FormatNumber(c.sigx1, "##0.0"), "MPa");
-  StressRow(t, x0, ++leftRow, "Sigx3", FormatNumber(c.sigx3, "##0.0"), "MPa");
-  StressRow(t, x0, ++leftRow, "Sigy", FormatNumber(c.sigy1, "##0.0"), "MPa");
-  StressRow(t, x0, ++leftRow, "Tau", FormatNumber(c.tau1, "##0.0"), "MPa");
-  if (c.p1 != 0) {
+  StressRow(t, x0, ++leftRow, "Sigx1", held("Sigx1", FormatNumber(c.sigx1, "##0.0")), "MPa");
+  StressRow(t, x0, ++leftRow, "Sigx3", held("Sigx3", FormatNumber(c.sigx3, "##0.0")), "MPa");
+  StressRow(t, x0, ++leftRow, "Sigy", held("Sigy", FormatNumber(c.sigy1, "##0.0")), "MPa");
+  StressRow(t, x0, ++leftRow, "Tau", held("Tau", FormatNumber(c.tau1, "##0.0")), "MPa");
+  if (const std::string* pd = c.heldCells.Text("pd")) {
+    StressRow(t, x0, ++leftRow, "psd", *pd, "MPa");
+  } else if (c.p1 != 0) {
     StressRow(t, x0, ++leftRow, "psd", FormatNumber(c.p1, "##0.000"),
               std::string("MPa ") + (c.p1 > 0 ? "(On plate side)" : "(On girder side)"));
   }
@@ -207,8 +252,9 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   end.sketchBaseRow = rightRow + 15.5;
   rightRow = end.sketchBaseRow + 1;
   PrintAt(t, rightCol, rightRow,
-         c.widthMethod == Method1 ? "Stiffened plate effective against Sigy-stress (Method 1 ch 8.4.2)"
-                                  : "Stiffened plate not effective against Sigy-stress (Method 2 ch 8.4.3)");
+          choice("Effective width of plate",
+                 c.widthMethod == Method1 ? "Stiffened plate effective against Sigy-stress (Method 1 ch 8.4.2)"
+                                          : "Stiffened plate not effective against Sigy-stress (Method 2 ch 8.4.3)"));
 
   // Second rule, the column divider and the girder line.
   if (rightRow > leftRow) leftRow = rightRow;
@@ -218,7 +264,8 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   ++leftRow;
   shell::PrintReportHeading(t, x0, leftRow, "Girder:");
   end.girderHeadingRow = platform::ToInt16(Nearest(leftRow));
-  t.PrintLine(ProfileDescription(c.girderType, s.profile.H, s.profile.B, s.profile.tw, s.profile.tf));
+  t.PrintLine(profile(kGirderColumn, ProfileDescription(c.girderType, s.profile.H, s.profile.B, s.profile.tw,
+                                                        s.profile.tf)));
   end.leftRow = leftRow;
   end.rightCol = rightCol;
   end.girderRow = static_cast<float>(leftRow);

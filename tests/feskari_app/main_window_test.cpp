@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldRow{"ifyk", "2001", "2001", " 50 <= fyk <= 2000 "},
                       // Beyond the integer type: told with the field's range.
                       FieldRow{"ifyk", "40000", "40000", " 50 <= fyk <= 2000 "},
-                      FieldRow{"it", "0.1", "0.1", ""}, FieldRow{"it", "0.09", "0.1", " 0.1 <= t "},
+                      // A refused value shows as the case holds it, not rounded into its range.
+                      FieldRow{"it", "0.1", "0.1", ""}, FieldRow{"it", "0.09", "0.09", " 0.1 <= t "},
                       FieldRow{"ib", "12abc", "12", " 50 <= b "}, FieldRow{"isigx1", "12abc", "12.0", ""}));
 
 TEST_F(OutstandWindowTest, FieldValuesReachTheCase) {

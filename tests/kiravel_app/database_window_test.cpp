@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
@@ -426,6 +428,113 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {20, 19, "t"}, {24, 23, "SigxA"}};
   for (auto& r : shell::testing::ChoiceRefusals(l101, choices)) p.refusals.push_back(std::move(r));
   for (auto& r : shell::testing::TextCellRefusals(l101, numbers)) p.refusals.push_back(std::move(r));
+
+  // L-101 (continuous, recommended buckling values, z* optimised, clamped
+  // edges, no web reduction) with a cell that no control shows.
+  const auto window = [](QWidget* w) -> kiravel& { return *static_cast<kiravel*>(w); };
+  const auto held = [&](const std::string& name, const std::map<size_t, std::string>& fields,
+                        const std::string& column, std::function<void(QWidget*)> shown, const std::string& printed,
+                        std::function<void(QWidget*)> set) {
+    return shell::testing::BatchRowProgram::HeldCell{name, with(fields), "Calc Error, input out of range: " + column,
+                                                     std::move(shown), printed, std::move(set)};
+  };
+  const auto noOption = [window](QRadioButton* kiravel::*a, QRadioButton* kiravel::*b) {
+    return [window, a, b](QWidget* w) {
+      EXPECT_FALSE((window(w).*a)->isChecked());
+      EXPECT_FALSE((window(w).*b)->isChecked());
+    };
+  };
+  const auto halfTicked = [window](QCheckBox* kiravel::*box) {
+    return [window, box](QWidget* w) { EXPECT_EQ((window(w).*box)->checkState(), Qt::PartiallyChecked); };
+  };
+  const auto text = [window](const char* field, const char* cell) {
+    return [window, field, cell](QWidget* w) {
+      EXPECT_EQ(window(w).findChild<QLineEdit*>(field)->text().toStdString(), cell) << field;
+    };
+  };
+  const auto typed = [window](const char* field, const char* value, double PanelCase::*member) {
+    return [window, field, value, member](QWidget* w) {
+      // Left as shown, the field keeps the cell, and the case its refusal.
+      auto* box = window(w).findChild<QLineEdit*>(field);
+      const QString cell = box->text();
+      platform::MessageLog boxes;
+      TypeAndLeave(box, "");
+      EXPECT_EQ(box->text(), cell);
+      EXPECT_TRUE(window(w).calculationFailed());
+      EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+      TypeAndLeave(box, value);
+      EXPECT_EQ(window(w).state().panel.*member, std::stod(value));
+    };
+  };
+  const auto profileLabel = [window](const char* cell) {
+    return [window, cell](QWidget* w) { EXPECT_TRUE(window(w).stiffprof->text().contains(cell)); };
+  };
+  p.heldCells = {
+      held("design method 2", {{2, "2"}}, "Design-method", noOption(&kiravel::opt_lrfd, &kiravel::opt_wsd),
+           "Design Condition: 2",
+           [window](QWidget* w) {
+             window(w).opt_wsd->click();
+             EXPECT_EQ(window(w).state().panel.safetyFormat, Wsd);
+           }),
+      held("z* choice 0.4", {{8, "0.4"}}, "z*-optimize", halfTicked(&kiravel::z_chbox), "",
+           [window](QWidget* w) {
+             window(w).z_chbox->click();
+             EXPECT_EQ(window(w).state().panel.optimizeZstar, 1);
+             EXPECT_EQ(window(w).z_chbox->checkState(), Qt::Checked);
+           }),
+      held("support 2", {{9, "2"}}, "Cont Stiffener",
+           [window](QWidget* w) {
+             QTabWidget* tabs = window(w).sstabcont;
+             EXPECT_FALSE(tabs->isTabVisible(tabs->currentIndex())) << "no tab chosen";
+           },
+           "Cont Stiffener = 2",
+           [window](QWidget* w) {
+             QTabBar* tabs = window(w).sstabcont->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+             EXPECT_EQ(window(w).state().panel.supportCondition, Sniped);
+           }),
+      held("recommended values 0.6", {{10, "0.6"}}, "Rec lk/m-values",
+           [window, noOption](QWidget* w) {
+             noOption(&kiravel::Optcontyes, &kiravel::optcontno)(w);
+             EXPECT_EQ(window(w).ilkc->text(), "");
+             EXPECT_FALSE(window(w).ilkc->isEnabled());
+           },
+           "Buckling length Lk = - mm",
+           [window](QWidget* w) {
+             window(w).Optcontyes->click();
+             EXPECT_EQ(window(w).state().panel.contUserValues, Recommended);
+           }),
+      held("kpp 2", {{14, "2"}}, "kpp", noOption(&kiravel::optkpp_simple, &kiravel::optkpp_clamped), "",
+           [window](QWidget* w) {
+             window(w).Option1->click();  // the view that shows the plate fixation
+             window(w).optkpp_simple->click();
+             EXPECT_EQ(window(w).state().panel.plateFixation, 1.0f);
+             window(w).optbuckling->click();
+           }),
+      held("web reduction 1.5", {{15, "1.5"}}, "Webreduction Vsd>0.5*Vrd", halfTicked(&kiravel::shear_chbox), "",
+           [window](QWidget* w) {
+             window(w).shear_chbox->click();
+             EXPECT_EQ(window(w).state().panel.considerShear, 1);
+           }),
+      held("SigxA x1", {{24, "x1"}}, "SigxA", text("isigx1", "x1"), "SigxA = x1 MPa",
+           typed("isigx1", "-110", &PanelCase::sigx1)),
+      held("t abc", {{20, "abc"}}, "t", text("it", "abc"), "Plate thickness t = abc mm",
+           typed("it", "16", &PanelCase::t)),
+      held("a profile dimension that is no number", {{16, "TG"}, {17, "250x90xabcx15"}}, "Profile",
+           profileLabel("TG250x90xabcx15"), "Stiffener: TG250x90xabcx15", p.chooseStiffener),
+  };
+  // An L that no table holds: refused for its profile on every road, never
+  // calculated with the L of the row before (a recalculation without the
+  // guard of its chain did).
+  p.heldCells.push_back({"an L that no table row holds", with({{17, "251x90x10.5x15"}}),
+                         "Calc Error, profile not found", profileLabel("LR 251x90x10.5x15"), "LR 251x90x10.5x15",
+                         p.chooseStiffener});
+  p.heldOtherField = "is1";
+  p.heldOtherValue = "650";
+  p.switchView = [window](QWidget* w) {
+    window(w).optyield->click();
+    window(w).optbuckling->click();
+  };
   return p;
 }
 
@@ -450,6 +559,10 @@ TEST(PanelBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
 
 TEST(PanelBatchRow, ARefusedRowsSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
   shell::testing::RunRefusedSectionCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, ARowsCellThatNoControlShowsStaysRefusedUntilItsControlIsSet) {
+  shell::testing::RunHeldCellCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice) {

@@ -241,7 +241,9 @@ const CommitCase kCommitCases[] = {
     {"TauMinus200", "itau1", "-200", "-200.0", kTauWarning, "", kShearedPlate, Tau1, -200},
     {"Lkc", "ilkc", "2500", "2500", "", "", "", Lkc, 2500},
     {"LkcShort", "ilkc", "49", "49", " 50 <= lkc ", "Lk", "", Lkc, 49},
-    {"LksShort", "ilks", "40.4", "40", " 50 <= lks ", "Lk", "", Lks, F(40.4f)},
+    // A refused value shows as the case holds it, never rounded into its
+    // range (40.4 read as 40 above a refusal of Lk).
+    {"LksShort", "ilks", "40.4", "40.4", " 50 <= lks ", "Lk", "", Lks, F(40.4f)},
     {"Mcs40", "imcs", "40", "40.0", "", "", "", Mcs, 40},
     {"Mcs3", "imcs", "3", "3.0", "", "", "", Mcs, 3},
     {"Mcs41", "imcs", "41", "41.0", " 3 <= moment factor <= 40 ", "ms", "", Mcs, 41},

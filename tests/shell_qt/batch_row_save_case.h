@@ -151,6 +151,28 @@ struct BatchRowProgram {
   // Chooses a stiffener in its dialog and closes the dialog (where a row's
   // section can be one that no case file holds).
   std::function<void(QWidget* window)> chooseStiffener;
+  // Rows refused for a cell that no control can show as the row gives it (a
+  // choice column holding no choice, a cell with no number), each with the
+  // comment the window shows, what its control shows (no choice made, the
+  // cell's text: checked by shown), what the page prints of it (packed: no
+  // blanks; "" where the page prints no such input), and the user's setting
+  // of that control, after which the case calculates with what was set
+  // (checked by set).
+  struct HeldCell {
+    std::string name;
+    std::string row;
+    std::string comment;
+    std::function<void(QWidget* window)> shown;
+    std::string printed;
+    std::function<void(QWidget* window)> set;
+  };
+  std::vector<HeldCell> heldCells;
+  // A field that none of heldCells names and a value for it (the panel's
+  // otherField is SigxA's).
+  const char* heldOtherField = "";
+  QString heldOtherValue;
+  // Switches the window's view of the results (a check mode) and back.
+  std::function<void(QWidget* window)> switchView;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -768,6 +790,108 @@ inline void RunRefusedRowShowsItsOwnInputCase(const BatchRowProgram& program) {
         const QString report = PrintedReport(program.actions(&window).print);
         EXPECT_TRUE(report.contains(Packed(program.refusedRowPageLk))) << report.toStdString();
       });
+}
+
+// A row refused for a choice that is none (a design method of 2, kpp 2) or a
+// cell that holds no number (SigxA "x1") was shown refused, but the next
+// recalculation (another field typed, a view switched, a side window, Print)
+// calculated it with the choice rounded or with 0, and Save As wrote that
+// choice or 0 into a case file that opened as a calculated case. The case
+// holds such a cell as the row gives it, on both roads of the program's main
+// window (the last row of a start-up batch, a row chosen in the database
+// window): its control shows no choice made or its field the cell, the page
+// prints it, every road lists the refusal, and Save and Save As say that
+// nothing was saved and save nothing, until the user sets that control or
+// types that field; then the case is calculated with what was set, and saved.
+inline void RunHeldCellCase(const BatchRowProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  for (const BatchRowProgram::HeldCell& h : program.heldCells) {
+    SCOPED_TRACE(h.name);
+    const std::string refused = "Calculation failed, no results - " + h.comment;
+    StartupFolder folder;
+    platform::MessageLog messages;
+    const std::vector<std::string> rows = {"% rows", program.goodRow, h.row, "End"};
+    folder.Write(program.startupInput, CrLfLines(rows));
+    const std::string batch = folder.Path(program.batchFile);
+    folder.Write(program.batchFile, CrLfLines(rows));
+    const BatchOpenDialogHook previousBatch =
+        SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(batch); });
+    const std::string path = folder.Path(program.caseFile);
+    int dialogs = 0;
+    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+      ++dialogs;
+      return platform::FileDialogResult{QString::fromStdString(path), 1};
+    });
+
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    const BatchRowProgram::Actions menu = program.actions(window.get());
+    const auto stays = [&](const std::string& after) {
+      SCOPED_TRACE(after);
+      EXPECT_EQ(program.shownFailure(window.get()), refused);
+      h.shown(window.get());
+    };
+    const auto everyRoad = [&](const std::string& road) {
+      stays(road);
+      auto* other = window->findChild<QLineEdit*>(program.heldOtherField);
+      ASSERT_NE(other, nullptr) << program.heldOtherField;
+      kiravel::testing::TypeAndLeave(other, program.heldOtherValue);
+      stays(road + ", then another field typed");
+      program.switchView(window.get());
+      stays(road + ", then a view switched and back");
+      QWidget* side = program.openSideWindow ? program.openSideWindow(window.get()) : nullptr;
+      if (side != nullptr) {
+        ASSERT_TRUE(kiravel::testing::ActivateWindow(side));
+        side->close();
+        ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+        stays(road + ", then a side window");
+      }
+      const QString report = PrintedReport(menu.print);
+      EXPECT_TRUE(report.contains(Packed(refused))) << report.toStdString();
+      if (!h.printed.empty()) {
+        EXPECT_TRUE(report.contains(Packed(h.printed))) << report.toStdString();
+      }
+      stays(road + ", then Print");
+      messages.clear();
+      dialogs = 0;
+      menu.saveAs->trigger();
+      menu.save->trigger();
+      EXPECT_EQ(dialogs, 0) << road;
+      ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(" | ").toStdString();
+      for (const QString& box : messages.texts()) EXPECT_TRUE(box.startsWith("Nothing was saved: ")) << box.toStdString();
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << road;
+      stays(road + ", then Save and Save As");
+    };
+    everyRoad("the last row of the start-up batch");
+
+    menu.database->trigger();
+    auto* database = window->findChild<DatabaseWindow*>();
+    ASSERT_NE(database, nullptr);
+    database->mnfileopen->trigger();  // loads the first data row
+    ASSERT_EQ(program.shownFailure(window.get()), "");
+    database->ChooseRow(2);
+    database->Command1->click();  // Back to Program
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    everyRoad("the row chosen in the database window");
+
+    // The user sets the control: the case is calculated with what was set,
+    // and saved; the file opens as that case.
+    h.set(window.get());
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    EXPECT_EQ(program.shownFailure(window.get()), "") << "set";
+    messages.clear();
+    menu.saveAs->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    menu.fileNew->trigger();
+    menu.open->trigger();
+    EXPECT_EQ(program.shownFailure(window.get()), "") << "saved and opened";
+    platform::SetFileDialogHook(previous);
+    SetBatchOpenDialogHook(previousBatch);
+  }
 }
 
 // The caption and the report's file line name the file that holds the case:

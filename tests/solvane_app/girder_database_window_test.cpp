@@ -8,9 +8,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include "shell/qt/batch_file_dialog.h"
+#include "section/qt/stiffener_dialog.h"
 #include "shell/qt/database_window.h"
+#include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_database_window.h"
 #include "shell_qt/batch_row_save_case.h"
 #include "solvane_app/girder_test_support.h"
@@ -154,6 +160,122 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {29, 26, "t"}, {30, 27, "Sigx1"}};
   for (auto& r : shell::testing::ChoiceRefusals(g1c, choices)) p.refusals.push_back(std::move(r));
   for (auto& r : shell::testing::TextCellRefusals(g1c, numbers)) p.refusals.push_back(std::move(r));
+
+  // The good row (continuous, recommended buckling values, z* optimised,
+  // method 1, a flanged TG girder) with a cell that no control shows.
+  const auto window = [](QWidget* w) -> GirderMainWindow& { return *static_cast<GirderMainWindow*>(w); };
+  const auto held = [&](const std::string& name, size_t field, const std::string& cell, const std::string& column,
+                        std::function<void(QWidget*)> shown, const std::string& printed,
+                        std::function<void(QWidget*)> set) {
+    return shell::testing::BatchRowProgram::HeldCell{
+        name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, cell}}),
+        "Calc Error, input out of range: " + column, std::move(shown), printed, std::move(set)};
+  };
+  const auto noOption = [window](QRadioButton* GirderMainWindow::*a, QRadioButton* GirderMainWindow::*b) {
+    return [window, a, b](QWidget* w) {
+      EXPECT_FALSE((window(w).*a)->isChecked());
+      EXPECT_FALSE((window(w).*b)->isChecked());
+    };
+  };
+  const auto halfTicked = [window](QCheckBox* GirderMainWindow::*box) {
+    return [window, box](QWidget* w) { EXPECT_EQ((window(w).*box)->checkState(), Qt::PartiallyChecked); };
+  };
+  const auto ticked = [window](QCheckBox* GirderMainWindow::*box, int16_t GirderCase::*member) {
+    return [window, box, member](QWidget* w) {
+      (window(w).*box)->click();
+      EXPECT_EQ(window(w).state().girder.*member, 1);
+      EXPECT_EQ((window(w).*box)->checkState(), Qt::Checked);
+    };
+  };
+  // The web-class options of the girder's dialog, opened by the profile
+  // button and closed again.
+  const auto inGirderDialog = [window](std::function<void(section::StiffenerDialog&)> step) {
+    return [window, step](QWidget* w) {
+      window(w).cmdpic_gird->click();
+      auto* dialog = qobject_cast<section::StiffenerDialog*>(LoadedGirderProfileDialog(w, window(w).state().girder.girderType));
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      QCoreApplication::processEvents();  // the dialog's activation
+      step(*dialog);
+      dialog->close();
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(w));
+    };
+  };
+  p.heldCells = {
+      held("design method 2", 2, "2", "Design-method",
+           noOption(&GirderMainWindow::opt_lrfd, &GirderMainWindow::opt_wsd), "",
+           [window](QWidget* w) {
+             window(w).opt_wsd->click();
+             EXPECT_EQ(window(w).state().girder.safetyFormat, Wsd);
+           }),
+      held("z* choice 0.4", 8, "0.4", "z*-optimize", halfTicked(&GirderMainWindow::z_chbox), "",
+           ticked(&GirderMainWindow::z_chbox, &GirderCase::optimizeZstar)),
+      held("width method 2", 9, "2", "Effective width of plate",
+           noOption(&GirderMainWindow::owidthyes, &GirderMainWindow::owidthno), "Effective width of plate = 2",
+           [window](QWidget* w) {
+             window(w).owidthno->click();
+             EXPECT_EQ(window(w).state().girder.widthMethod, Method2);
+           }),
+      held("support 2", 10, "2", "Cont Girder",
+           [window](QWidget* w) {
+             QTabWidget* tabs = window(w).sstabcont;
+             EXPECT_FALSE(tabs->isTabVisible(tabs->currentIndex())) << "no tab chosen";
+           },
+           "Cont Girder = 2",
+           [window](QWidget* w) {
+             QTabBar* tabs = window(w).sstabcont->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+             EXPECT_EQ(window(w).state().girder.supportCondition, Continuous);
+           }),
+      held("recommended values 0.6", 11, "0.6", "Rec lk/m-values",
+           noOption(&GirderMainWindow::Optcontyes, &GirderMainWindow::optcontno), "Buckling length Lk = - mm",
+           [window](QWidget* w) {
+             window(w).Optcontyes->click();
+             EXPECT_EQ(window(w).state().girder.contUserValues, Recommended);
+           }),
+      held("stiffener through the girder 2", 15, "2", "Stiffener cont through girder",
+           halfTicked(&GirderMainWindow::stiff_chbox), "Stiffener cont through girder = 2",
+           ticked(&GirderMainWindow::stiff_chbox, &GirderCase::stiffContinuous)),
+      held("web reduction 1.5", 16, "1.5", "Webreduction Vsd>0.5*Vrd", halfTicked(&GirderMainWindow::shear_chbox),
+           "", ticked(&GirderMainWindow::shear_chbox, &GirderCase::considerShear)),
+      held("only point 2 of 3", 17, "3", "Only control point 2", halfTicked(&GirderMainWindow::yield_chbox), "",
+           ticked(&GirderMainWindow::yield_chbox, &GirderCase::onlyPoint2)),
+      held("web class 4 of 2", 20, "2", "Web class 4", inGirderDialog([](section::StiffenerDialog& d) {
+             EXPECT_FALSE(d.oclassyes->isChecked());
+             EXPECT_FALSE(d.oclassno->isChecked());
+           }),
+           "", inGirderDialog([](section::StiffenerDialog& d) { QTest::mouseClick(d.oclassno, Qt::LeftButton); })),
+      held("Sigx1 x1", 30, "x1", "Sigx1",
+           [window](QWidget* w) { EXPECT_EQ(window(w).isigx1->text(), "x1"); }, "Sigx1 = x1 MPa",
+           [window](QWidget* w) {
+             kiravel::testing::TypeAndLeave(window(w).isigx1, "-100");
+             EXPECT_EQ(window(w).state().girder.sigx1, -100);
+           }),
+  };
+  // A stiffener dimension with no number: the label and the page give it as
+  // the row does; a stiffener chosen in its dialog is the case's.
+  p.heldCells.push_back(
+      {"a stiffener dimension that is no number",
+       shell::testing::WithFields(p.goodRow, {{1, "held"}, {21, "FB"}, {22, "200xabc"}}),
+       "Calc Error, input out of range: Stiffener",
+       [window](QWidget* w) { EXPECT_TRUE(window(w).stiffenerprof->text().contains("FB200xabc")); },
+       "Stiffener: FB200xabc", [window](QWidget* w) {
+         window(w).mnustiffenertype[section::BulbFlat]->trigger();
+         QWidget* dialog = LoadedGirderStiffenerDialog(w, section::BulbFlat);
+         ASSERT_NE(dialog, nullptr);
+         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+         QCoreApplication::processEvents();  // the dialog's activation
+         dialog->close();
+         QCoreApplication::processEvents();
+         EXPECT_FALSE(window(w).stiffenerprof->text().contains("abc"));
+       }});
+  p.heldOtherField = "itau1";
+  p.heldOtherValue = "41";
+  p.switchView = [window](QWidget* w) {
+    window(w).optyield->click();
+    window(w).optbuckling->click();
+  };
   return p;
 }
 
@@ -180,6 +302,10 @@ TEST(GirderBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
 
 TEST(GirderBatchRow, ARefusedSectionIsNamedSavedAndPrintedAsItsRowGivesIt) {
   shell::testing::RunRefusedSectionCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ARowsCellThatNoControlShowsStaysRefusedUntilItsControlIsSet) {
+  shell::testing::RunHeldCellCase(GirderBatchRowProgram());
 }
 
 TEST(GirderBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice) {

@@ -454,6 +454,60 @@ TEST_P(RefusedInputFile, MovesBetweenFieldsOverAFailingCaseShowNoBox) {
   EXPECT_NE(program.failure(*window), "");
 }
 
+// A refused value was shown and printed rounded into its range: a typed Lk
+// of 49.6 showed 50 in its box and "Lk = 50 mm" above "input out of range:
+// Lk", a material factor of 2.504 "gm = 2.50". Each is shown and printed as
+// the case holds it, as the result file and the causes write it, typed or
+// opened from a file.
+TEST(RefusedValueShown, AsTheCaseHoldsItInItsFieldAndOnThePage) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  struct HeldValue {
+    const char* field;
+    const char* typed;
+    const char* printed;  // without blanks
+    std::function<void(QMainWindow&)> choice = nullptr;
+  };
+  const struct {
+    const RefusingProgram& program;
+    std::vector<HeldValue> values;
+  } cases[] = {
+      {kPrograms[0],
+       {{"igm", "2.504", "gm=2.504"},
+        {"iufa", "1.504", "UF=1.504"},
+        {"ilkc", "49.6", "Lk=49.6mm", Click("optcontno")},
+        {"imcf", "2.96", "km2=2.96", Click("optcontno")}}},
+      {kPrograms[1], {{"igm", "2.504", "gm=2.504"}, {"iufa", "0.496", "UF=0.496"}}},
+      {kPrograms[2], {{"igm", "2.504", "gm=2.504"}, {"it", "0.05", "t=0.05mm"}, {"ia", "49.6", "L=49.6mm"}}},
+      {kPrograms[3], {{"igm", "2.504", "gm=2.504"}, {"it", "0.05", "t=0.05mm"}, {"ib", "49.6", "s=49.6mm"}}},
+  };
+  for (const auto& c : cases) {
+    for (const HeldValue& value : c.values) {
+      SCOPED_TRACE(std::string(c.program.name) + " " + value.field + " " + value.typed);
+      const kiravel::testing::ProgramFolder folder;
+      platform::MessageLog messages;  // no start-up batch: "Error in databasefile"
+      const StartedWindow started = Start(c.program, folder.path(), value.choice, value.field);
+      ASSERT_NE(started.field, nullptr);
+      TypeAndTab(started.field, value.typed);
+      EXPECT_EQ(started.field->text(), value.typed);
+      ASSERT_NE(c.program.failure(*started.window), "");
+      const QString report = shell::testing::PrintedReport(c.program.print(*started.window));
+      EXPECT_TRUE(report.contains(value.printed)) << report.toStdString();
+      // Opened from its file, the case shows the value as it holds it too.
+      const QString path = folder.File(QString("held.") + c.program.extension);
+      const platform::FileDialogHook previous = platform::SetFileDialogHook(
+          [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
+      c.program.saveAs(*started.window)->trigger();
+      c.program.fileNew(*started.window)->trigger();
+      c.program.open(*started.window)->trigger();
+      platform::SetFileDialogHook(previous);
+      ASSERT_NE(c.program.failure(*started.window), "") << "opened";
+      EXPECT_EQ(started.field->text(), value.typed) << "opened";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, RefusedInputFile, ::testing::ValuesIn(kPrograms),
                          [](const ::testing::TestParamInfo<RefusingProgram>& program) {
                            return std::string(program.param.name);

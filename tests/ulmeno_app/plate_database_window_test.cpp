@@ -2,6 +2,8 @@
 // list, the open dialog answered by the test.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
@@ -199,7 +201,7 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.actions = [](QWidget* w) {
     auto* window = static_cast<ulmeno*>(w);
     return shell::testing::BatchRowProgram::Actions{window->mnusave, window->mnusaveas, window->mnuDatabase,
-                                                    window->mnunew, window->mnuprint1};
+                                                    window->mnunew, window->mnuprint1, window->mnuopen};
   };
   // A plate field wider than it is long.
   p.warningRow = "Batch deck\tP-8\t1\t355\t210000\t1.15\t1000\t2000\t10\t-30\t-30\t0\t0\t0\t0";
@@ -237,6 +239,34 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   const std::vector<shell::testing::RowColumn> numbers = {
       {2, 2, "Allow/Basic Usage Factor"}, {8, 8, "t"}, {9, 9, "SigxA"}};
   for (auto& r : shell::testing::TextCellRefusals(p2, numbers)) p.refusals.push_back(std::move(r));
+
+  // The good row with a cell that holds no number; fy is named as the window
+  // names it.
+  const auto held = [&](const std::string& name, size_t field, const char* fieldName, const std::string& column,
+                        const std::string& printed, const char* value, float PlateCase::*member) {
+    const auto box = [fieldName](QWidget* w) { return static_cast<ulmeno*>(w)->findChild<QLineEdit*>(fieldName); };
+    return shell::testing::BatchRowProgram::HeldCell{
+        name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, "x1"}}),
+        "Calc Error, input out of range: " + column, [box](QWidget* w) { EXPECT_EQ(box(w)->text(), "x1"); }, printed,
+        [box, value, member](QWidget* w) {
+          kiravel::testing::TypeAndLeave(box(w), value);
+          if (member != nullptr) {
+            EXPECT_EQ(static_cast<ulmeno*>(w)->state().plate.*member, std::stof(value));
+          }
+        }};
+  };
+  p.heldCells = {
+      held("SigxA x1", 9, "isigx1", "SigxA", "SigxA = x1 MPa", "-30", &PlateCase::sigx1),
+      held("L x1", 6, "ia", "L", "L = x1 mm", "2000", &PlateCase::a),
+      held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr),
+  };
+  p.heldOtherField = "itau";
+  p.heldOtherValue = "5";
+  p.switchView = [](QWidget* w) {
+    QCheckBox* box = static_cast<ulmeno*>(w)->buckling_chbox;
+    box->click();
+    box->click();
+  };
   return p;
 }
 
@@ -257,6 +287,10 @@ TEST(PlateBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
 
 TEST(PlateBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
   shell::testing::RunRefusedRowPairsCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ARowsCellThatNoControlShowsStaysRefusedUntilItsFieldIsTyped) {
+  shell::testing::RunHeldCellCase(PlateBatchRowProgram());
 }
 
 TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

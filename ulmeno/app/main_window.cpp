@@ -25,8 +25,11 @@
 #include "platform/qt/window_kit.h"
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
+#include "shell/refused_input.h"
 #include "shell/number_parsing.h"
 #include "shell/qt/unattended_batch.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/input_fields.h"
 #include "shell/qt/named_controls.h"
 #include "shell/qt/plate_fields.h"
@@ -194,8 +197,26 @@ void ulmeno::InstallInputFields() {
                       {"ib", "it"},        {"it", "isigx1"},    {"isigx1", "isigx2"}, {"isigx2", "isigy1"},
                       {"isigy1", "isigy3"}, {"isigy3", "itau"}, {"itau", "ip"},       {"ip", "iproj"}};
   AddArrowRing(table, {"ia", "ib", "it", "isigx1", "isigx2", "isigy1", "isigy3", "itau", "ip"});
+  // The column of the batch row (as the result file names it) whose cell the
+  // case may hold in each field's place.
+  static constexpr shell::RowCellField kFieldColumns[] = {
+      {"iuf", "Allow/Basic Usage Factor"}, {"ifyk", "Material"}, {"ie", "E-modulus"}, {"igm", "Materialfactor"},
+      {"ia", "L"},         {"ib", "s"},       {"it", "t"},   {"isigx1", "SigxA"},  {"isigx2", "SigxB"},
+      {"isigy1", "SigyA"}, {"isigy3", "SigyC"}, {"itau", "Tau"}, {"ip", "p"}};
+  shell::HoldRowCells(table, kFieldColumns, c.heldCells, [] { return true; });
   table.arrows.push_back({"ie", "ia", "", "", ""});
   inputFields_ = new shell::InputFields(this, std::move(table));
+}
+
+void ulmeno::ConnectChoices() {
+  PlateProgramWindow::ConnectChoices();
+  connect(cbofyk, &QComboBox::activated, this, [this] {
+    PlateCase& c = state_.plate;
+    if (!c.heldCells.Holds(shell::kPlateFyColumn)) return;
+    c.heldCells.Drop(shell::kPlateFyColumn);
+    Recalculate();
+    RefreshPlateMainForm();
+  });
 }
 
 void ulmeno::BuildMenus() {
@@ -285,16 +306,19 @@ void ulmeno::RefreshPlateMainForm() {
   iproj->setText(Text(c.proj));
   iident->setText(Text(c.ident));
   FillMaterialList(state_.materials);
-  ifyk->setText(Text(platform::FormatNumber(c.fyk, "#000")));
+  // A value that its field refuses is shown as the case holds it.
+  ifyk->setText(Text(shell::ShownValue(shell::kPlateFykField, static_cast<double>(c.fyk), "#000")));
   cbofyk->setCurrentIndex(c.fykMatIndex);
   const PlateCase& d = state_.plate;  // the list's handling may have changed fyk
   ShowSharedFields(d);
-  ia->setText(Text(platform::FormatNumber(d.a, "#00")));
+  ia->setText(Text(shell::ShownValue(shell::kPlateAField, d.a, "#00")));
   isigy1->setText(Text(platform::FormatNumber(d.sigy1, "##0.0")));
   isigy3->setText(Text(platform::FormatNumber(d.sigy3, "##0.0")));
   itau->setText(Text(platform::FormatNumber(d.tau, "##0.0")));
-  ip->setText(Text(platform::FormatNumber(d.p, "##0.000")));
+  ip->setText(Text(shell::ShownValue(shell::kPlatePField, d.p, "##0.000")));
   platform::SetCheckValue(buckling_chbox, ticked);
+  // A batch row's cell that the case holds in place of a field's value.
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
 }
 
 bool ulmeno::LookUpChosenFy() {

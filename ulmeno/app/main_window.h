@@ -89,6 +89,7 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void NewCase() override;
   void ReadCase(int filterEntry, const std::string& fileSystemPath) override;
   void WriteCase(std::string& fileSystemPath) override;
+  std::string WhyNoFileHoldsTheCase() const override;
   // A case read or written is no longer a batch row.
   void CaseMatchesFile() override {
     state_.run.caseFromBatch = false;
@@ -104,6 +105,9 @@ class ulmeno : public shell::PlateProgramWindow<PlateState>, public PlateView {
   void LoadStep(const QString& programFolder) override;
   void ApplyLayout() override;
   bool LookUpChosenFy() override;
+  // The material list also lets go a cell of the batch row that the case
+  // held in place of fy, when the user chooses a material.
+  void ConnectChoices() override;
 
  private:
   BatchDatabase batch_;

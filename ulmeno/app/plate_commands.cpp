@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/qt/painter_canvas.h"
+#include "shell/held_cells.h"
 #include "shell/qt/print_driver.h"
 #include "shell/qt/program_window.h"
 #include "ulmeno/app/main_window.h"
@@ -34,8 +35,11 @@ void ulmeno::ReadCase(int filterEntry, const std::string& fileSystemPath) {
 
 void ulmeno::WriteCase(std::string& fileSystemPath) { SavePlateFile(state_, fileSystemPath); }
 
+std::string ulmeno::WhyNoFileHoldsTheCase() const { return shell::CaseFileCannotHoldCells(state_.plate.heldCells); }
+
 void ulmeno::FileSave() {
   TakeNames();
+  if (RefusedAsNoFileHoldsIt()) return;
   // A batch row is never written over the file it did not come from unasked.
   if (state_.run.currentFile != shell::kNewFile && !state_.run.caseFromBatch) {
     SaveCase(state_.run.currentFile);

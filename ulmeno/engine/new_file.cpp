@@ -9,6 +9,7 @@ namespace ulmeno {
 void NewPlateFileDefaults(PlateState& s) {
   shell::SetPlateNewFileDefaults(s);
   PlateCase& c = s.plate;
+  c.heldCells.Clear();
   s.run.caseFromBatch = false;
   s.run.batchRow.clear();
   c.b = 1000;

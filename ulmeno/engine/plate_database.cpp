@@ -14,6 +14,7 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
@@ -23,6 +24,7 @@
 #include "shell/batch_quiet_run.h"
 #include "shell/batch_row.h"
 #include "shell/batch_run.h"
+#include "shell/held_cells.h"
 #include "shell/refused_input.h"
 #include "ulmeno/engine/plate_engine.h"
 #include "ulmeno/engine/plate_view.h"
@@ -148,7 +150,12 @@ std::string CheckedRowLine(const PlateState& s, const BatchDatabase& db, size_t 
 shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n,
                                           std::string_view fyName = shell::kPlateFyColumn) {
   shell::InputRangeCheck check;
-  check.NoNumbers(db.dbNoNumbers[n]);
+  // A cell of fy with no number is named as fy is named below.
+  std::vector<shell::BatchCell> cells = db.dbNoNumbers[n];
+  for (shell::BatchCell& cell : cells) {
+    if (cell.column == shell::kPlateFyColumn) cell.column = fyName;
+  }
+  check.NoNumbers(cells);
   // The window's ranges; fy and E as the case holds them, whole numbers.
   shell::CheckPlateFields(check, fyName, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
                           db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
@@ -238,6 +245,8 @@ std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t
   c.tau = db.dbTau[n];
   c.fykMatIndex = s.materials.matLast;
   c.p = db.dbP[n];
+  // A cell with no number stays the row's: no 0 stands for it.
+  c.heldCells = shell::CellsNoControlShows(PlateRowInputCheck(db, n));
   s.plate = c;
   s.run.caseFromBatch = true;
   if (!refused.empty()) {

@@ -14,6 +14,7 @@
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "shell/case_file.h"
+#include "shell/held_cells.h"
 #include "ulmeno/engine/plate_view.h"
 
 namespace ulmeno {
@@ -43,6 +44,10 @@ void SavePlateFile(PlateState& s, std::string& path) {
   shell::ReplaceOlderExtension(path, ".ravo", ".jund", ".ulmo");
 
   const PlateCase& c = s.plate;
+  // A cell with no number would be held as a value the row did not give.
+  if (const std::string why = shell::CaseFileCannotHoldCells(c.heldCells); !why.empty()) {
+    throw platform::NamedCause(platform::ErrorCode::InvalidCall, why);
+  }
   platform::OutputFile out(path);
   shell::WriteCaseFileHead(out, c);
   for (const float value : {c.a, c.b, c.t, c.sigx1, c.sigx2, c.sigy1, c.sigy3, c.tau, c.p}) {
@@ -55,6 +60,7 @@ void SavePlateFile(PlateState& s, std::string& path) {
 void ReadPlateFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
+  c.heldCells.Clear();
   shell::ReadCaseFileHead(in, s.materials.matLast, c);
   ReadFieldAndLoads(in, c);
   s.plate = c;
@@ -64,6 +70,7 @@ void ReadPlateFile(PlateState& s, const std::string& path) {
 void ImportRavostFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
+  c.heldCells.Clear();
   shell::ReadOlderFileHead(in, s.materials.matLast, c);
   c.uf = shell::ReadFileReal(in);
   in.ReadText();  // an item of the older program
@@ -75,6 +82,7 @@ void ImportRavostFile(PlateState& s, const std::string& path) {
 void ImportJundraFile(PlateState& s, const std::string& path) {
   InputFile in(path);
   PlateCase c = s.plate;
+  c.heldCells.Clear();
   shell::ReadOlderFileHead(in, s.materials.matLast, c);
   c.gm = shell::ReadFileReal(in);
   ReadFieldAndLoads(in, c);

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "shell/calculation_outcome.h"
+#include "shell/held_cells.h"
 #include "shell/result_text.h"
 #include "section/material_table.h"
 
@@ -40,6 +41,10 @@ struct PlateCase {
   float sigy1 = 0, sigy3 = 0;  // SigyA, SigyC at the two ends
   float tau = 0;
   float p = 0;              // lateral pressure
+  // The cells of its batch row that hold no number; empty for every other
+  // case. Such a case is refused, shows and prints the cells and is held by
+  // no case file, until the user types their fields.
+  shell::HeldCells heldCells;
 
   bool operator==(const PlateCase&) const = default;
 };

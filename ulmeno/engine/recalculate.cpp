@@ -12,6 +12,10 @@ namespace {
 void RunPlateChain(PlateState& s) {
   PlateView& view = *s.view;
   view.ClearPlateResults();
+  // Nothing of a case that holds cells of its batch row with no number is
+  // looked up or calculated.
+  shell::RequireNoHeldCells(s.plate.heldCells,
+                            [&s] { return shell::RefusedPlateCaseInput(s, s.plate.a, s.plate.p); });
   LookUpFyk(s, s.plate.fykMatIndex);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named first).

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "shell/calculation_outcome.h"
+#include "shell/field_ranges.h"
 #include "shell/report_grid.h"
 #include "shell/report_header.h"
 #include "ulmeno/report/plate_drawings.h"
@@ -39,20 +42,25 @@ void PrintPlateReport(PlateState& s, Canvas& t, double paperWidth, double paperH
   const auto left = [&](double row, const char* label, const std::string& value) {
     shell::PrintReportQuantity(t, m, row, label, value, "  mm");
   };
-  left(rowL, "L", FormatNumber(c.a, "#####"));
-  left(rowL + 1, "s", FormatNumber(c.b, "#####"));
-  left(rowL + 2, "t", FormatNumber(c.t, "##0.0"));
+  // A value that its field refuses is printed as the case holds it, a cell
+  // of the batch row that the case holds as the row gives it.
+  const auto held = [&c](std::string_view column, std::string shown) {
+    return c.heldCells.TextOr(column, std::move(shown));
+  };
+  left(rowL, "L", held("L", shell::ShownValue(shell::kPlateAField, c.a, "#####")));
+  left(rowL + 1, "s", held("s", shell::ShownValue(shell::kPlateBField, c.b, "#####")));
+  left(rowL + 2, "t", held("t", shell::ShownValue(shell::kPlateTField, c.t, "##0.0")));
   const auto right = [&](double row, const char* label, const std::string& value, const char* unit) {
     shell::PrintReportQuantity(t, m + 32, row, label, value, std::string("  ") + unit);
   };
-  right(rowL, "SigxA", FormatNumber(c.sigx1, "###0.0"), "MPa");
-  right(rowL + 1, "SigxB", FormatNumber(c.sigx2, "###0.0"), "MPa");
-  right(rowL + 2, "SigyA", FormatNumber(c.sigy1, "###0.0"), "MPa");
-  right(rowL + 3, "SigyC", FormatNumber(c.sigy3, "###0.0"), "MPa");
-  right(rowL + 4, "Tau", FormatNumber(c.tau, "###0.0"), "MPa");
+  right(rowL, "SigxA", held("SigxA", FormatNumber(c.sigx1, "###0.0")), "MPa");
+  right(rowL + 1, "SigxB", held("SigxB", FormatNumber(c.sigx2, "###0.0")), "MPa");
+  right(rowL + 2, "SigyA", held("SigyA", FormatNumber(c.sigy1, "###0.0")), "MPa");
+  right(rowL + 3, "SigyC", held("SigyC", FormatNumber(c.sigy3, "###0.0")), "MPa");
+  right(rowL + 4, "Tau", held("Tau", FormatNumber(c.tau, "###0.0")), "MPa");
   double lastRow = rowL + 4;
-  if (c.p != 0) {
-    right(rowL + 5, "p", FormatNumber(c.p, "##0.000"), "MPa (lateral load)");
+  if (c.p != 0 || c.heldCells.Holds("p")) {
+    right(rowL + 5, "p", held("p", shell::ShownValue(shell::kPlatePField, c.p, "##0.000")), "MPa (lateral load)");
     lastRow = rowL + 5;
   }
 

@@ -1,0 +1,70 @@
+#pragma once
+// How the windows show the cells of a batch row that the case holds because
+// no control can show them as the row gives them (shell::HeldCells): a field
+// shows the cell's text, a choice shows no choice made (no option ticked, the
+// check box half ticked, no tab of a tab control current), and the control's
+// own handling lets the cell go when the user sets the control or commits a
+// typed value into the field.
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "shell/held_cells.h"
+#include "shell/qt/input_fields.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+
+namespace shell {
+
+// Makes field show the cell of cells that column names (a function of the
+// case where the field stands for a column only in some cases: "" for none),
+// while the case holds it; a typed value that the field stores lets it go.
+// cells must outlive the field.
+void HoldRowCell(NumericField& field, HeldCells& cells, std::function<std::string_view()> column);
+
+// The field of a batch row's column, named as the result file names it; a
+// typed buckling value stands for its column on the page of its support alone
+// (a row reads Lk and mf into the boxes of its support).
+struct RowCellField {
+  const char* field;
+  const char* column;
+  enum Support { Any, OnlyContinuous, OnlySniped } support = Any;
+};
+// Makes each numeric field of table that columns names hold its column's cell
+// (HoldRowCell); continuous tells whether the case's support is continuous.
+void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns, HeldCells& cells,
+                  std::function<bool()> continuous);
+
+// A set of options with none ticked; no handler runs.
+void ShowNoChoice(std::initializer_list<QRadioButton*> options);
+// A check box half ticked, neither choice, and open to the user's click; no
+// handler runs. The user's click ticks it (its clicked handler runs with
+// true), after which it has two states again.
+void ShowNoChoice(QCheckBox* box);
+// A check box with the choice value: a half tick goes, and the box's handler
+// runs where the tick changes (platform::SetCheckValue).
+void ShowChoice(QCheckBox* box, bool value);
+
+// The choice between recommended and typed buckling values on the page of a
+// support (panel and girder): its options, and the boxes of typed values,
+// open where typed values are chosen. Nothing for typed: the case holds its
+// batch row's cell that is no choice, no option is ticked and no box open.
+// An option set runs its handler (platform::SetOptionValue).
+void ShowBucklingChoice(QRadioButton* recommended, QRadioButton* typedValues, const std::vector<QLineEdit*>& boxes,
+                        std::optional<bool> typed);
+
+// A tab control whose tabs are choices gets a page of no choice, whose tab is
+// hidden: while it is the current page no tab is shown as chosen, and a click
+// on either tab chooses it. Returns its index.
+int AddNoChoiceTab(QTabWidget* tabs);
+// Makes the page of no choice current without the control's handler.
+void ShowNoChoice(QTabWidget* tabs, int noChoiceTab);
+
+}  // namespace shell
