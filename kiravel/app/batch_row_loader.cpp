@@ -58,6 +58,7 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
   c.lt = db.dbLt[i];
   c.lg = db.dbLg[i];
   shell::CopyBatchBucklingValues(c, db, i);
+  c.lkcAwaitsRecommended = false;
 }
 
 namespace {
@@ -155,6 +156,8 @@ void RunBatchRowChecks(PanelState& s) {
   if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
     OptimizeStiffenerZStar(s);
   }
+  // The row's own recommended length, never that of the row before or none.
+  ShowRecommendedBucklingLength(s);
   SetYieldPlateWidth(s);
   // The section is computed again with this row's yield plate width, which
   // resets z*; the z* that the usage factors were computed with is kept, so

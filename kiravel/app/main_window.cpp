@@ -300,9 +300,9 @@ void kiravel::RefreshMainForm() {
       platform::SetOptionValue(optcontno, true);
     }
     const bool typed = c.contUserValues != Recommended;
-    ilkc->setEnabled(typed);
     imcf->setEnabled(typed);
     imcs->setEnabled(typed);
+    EnableTypedBucklingLength();
   } else {
     sstabcont->setCurrentIndex(1);
     if (c.snipedUserValues == Recommended) {
@@ -401,29 +401,56 @@ void kiravel::SupportTabChanged(int tab) {
   Recalculate();
 }
 
+void kiravel::EnableTypedBucklingLength() {
+  // A typed length that awaits its recommended value is typed once the case
+  // has it (from its first calculation).
+  const PanelCase& c = state_.panel;
+  ilkc->setEnabled(c.contUserValues != Recommended && !c.lkcAwaitsRecommended);
+}
+
 void kiravel::ShowBucklingValueBoxes() {
   const PanelCase& c = state_.panel;
   ilks->setText(Formatted(c.lks, "#0"));
-  ilkc->setText(Formatted(c.lkc, "#00"));
+  ilkc->setText(c.lkcAwaitsRecommended ? QString() : Formatted(c.lkc, "#00"));
   imcs->setText(Formatted(c.mcs, "#0.0"));
   imsf->setText(Formatted(c.msf, "#0.0"));
   imcf->setText(Formatted(c.mcf, "#0.0"));
 }
 
 void kiravel::ContinuousChoiceClick(int16_t userValues) {
-  state_.panel.contUserValues = userValues;
+  PanelCase& c = state_.panel;
+  // Typed values start from the recommended values of the case as it stands.
+  // Those the case holds are its last calculation's, or, for a case without
+  // results, another case's: the moment factors are the fixed recommended
+  // ones, and the buckling length, which only the stiffener's check gives,
+  // waits for the case's first calculation (its box stays empty and closed to
+  // typing till then).
+  if (userValues == UserValues && c.contUserValues == Recommended && calculationFailed()) {
+    c.mcf = 24.0f;
+    c.mcs = 12;
+    c.lkcAwaitsRecommended = true;
+  } else if (userValues == Recommended) {
+    c.lkcAwaitsRecommended = false;
+  }
+  c.contUserValues = userValues;
   const bool typed = userValues == UserValues;
-  ilkc->setEnabled(typed);
   imcf->setEnabled(typed);
   imcs->setEnabled(typed);
-  // Typed values start from those the case holds: the boxes show them, also
-  // where a case without results left them empty.
+  EnableTypedBucklingLength();
+  // The boxes show the values the case calculates with.
   if (typed) ShowBucklingValueBoxes();
   Recalculate();
 }
 
 void kiravel::SnipedChoiceClick(int16_t userValues) {
-  state_.panel.snipedUserValues = userValues;
+  PanelCase& c = state_.panel;
+  // The recommended values of a sniped stiffener need no check: a case
+  // without results takes those of its span as it stands.
+  if (userValues == UserValues && c.snipedUserValues == Recommended && calculationFailed()) {
+    c.lks = c.l;
+    c.msf = 8.0f;
+  }
+  c.snipedUserValues = userValues;
   const bool typed = userValues == UserValues;
   ilks->setEnabled(typed);
   imsf->setEnabled(typed);
@@ -553,6 +580,7 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
+  EnableTypedBucklingLength();
   if (state_.run.lastCalculation.failed()) {
     ShowCaseWithoutResults();
     shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);

@@ -278,6 +278,7 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   void ShowCaseWithoutResults();
   // The buckling length and moment factor boxes from the case.
   void ShowBucklingValueBoxes();
+  void EnableTypedBucklingLength();
 
   // Building and layout (main_layout.cpp).
   void BuildControls();

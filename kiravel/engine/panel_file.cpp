@@ -67,6 +67,7 @@ struct Record {
 Record StartRecord(const PanelState& s) {
   Record r{s.panel, s.stiffener};
   r.c.stiffenerNotFound.clear();
+  r.c.lkcAwaitsRecommended = false;
   return r;
 }
 
@@ -452,10 +453,16 @@ constexpr size_t kZemliPressureItem = 34;
 }  // namespace
 
 std::string CaseFileCannotHoldText(const PanelCase& c) {
-  if (c.stiffenerNotFound.empty()) return {};
-  return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
-         " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
-         "Choose the stiffener, then save.";
+  if (!c.stiffenerNotFound.empty()) {
+    return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
+           " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
+           "Choose the stiffener, then save.";
+  }
+  if (c.lkcAwaitsRecommended) {
+    return "Nothing was saved: the typed buckling length Lk has no value yet: it starts from the recommended "
+           "length, which the case gets when it is calculated. Type Lk, or mend the case, then save.";
+  }
+  return {};
 }
 
 void SavePanelFile(PanelState& s, std::string& path) {
@@ -463,10 +470,11 @@ void SavePanelFile(PanelState& s, std::string& path) {
   if (!ReplaceAll(target, ".huxt", ".kirv")) ReplaceAll(target, ".zemli", ".kirv");
   path = target;
 
-  // The file has no line for a profile that no table or code gives: written
-  // as the stiffener type of the row, it would open as another profile.
-  if (!s.panel.stiffenerNotFound.empty()) {
-    throw platform::NamedCause(ErrorCode::InvalidCall, CaseFileCannotHoldText(s.panel));
+  // The file has no line for a profile that no table or code gives (written
+  // as the stiffener type of the row, it would open as another profile), nor
+  // a buckling length that awaits its value (any value would be typed).
+  if (const std::string unsaved = CaseFileCannotHoldText(s.panel); !unsaved.empty()) {
+    throw platform::NamedCause(ErrorCode::InvalidCall, unsaved);
   }
   const Record r{s.panel, s.stiffener};
   platform::OutputFile out(target);

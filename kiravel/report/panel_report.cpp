@@ -187,7 +187,10 @@ class PanelReport {
       return noneSet ? std::string(shell::kNoPageValue) : FormatNumber(v, pattern);
     };
     if (kind() != YieldReport) {
-      EchoLine(rightCol_, ++b, "Buckling length", "Lk", value(shell::EchoedBucklingLength(s_, c_), "###"), "mm");
+      // A typed length that awaits its recommended value has none yet.
+      const bool awaited = !sniped && c_.lkcAwaitsRecommended;
+      EchoLine(rightCol_, ++b, "Buckling length", "Lk",
+               awaited ? std::string(shell::kNoPageValue) : value(shell::EchoedBucklingLength(s_, c_), "###"), "mm");
     }
     EchoLine(rightCol_, ++b, "Mom fact - Field", "km2", value(sniped ? c_.msf : c_.mcf, "###.0"));
     if (!sniped) {
