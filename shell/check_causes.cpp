@@ -49,6 +49,16 @@ std::string EulerLoadCause(std::string_view nsd, std::string_view ne) {
   return cause;
 }
 
+std::string NoSectionCause(std::string_view stress, double stressValue, std::string_view strength,
+                           double strengthValue) {
+  std::string cause = "the stress ";
+  cause += stress;
+  cause += " = " + platform::FormatCauseValue(stressValue, "0.0") + " MPa reaches ";
+  cause += strength;
+  cause += " = " + platform::FormatCauseValue(strengthValue, "0.0") + " MPa: no section meets the rule";
+  return cause;
+}
+
 namespace {
 
 // One equation of a continuous family: its resistances by member and name.

@@ -45,6 +45,15 @@ bool ReachesEulerLoad(double nsd, double ne);
 // "the axial force NSd = 792.0 kN reaches the Euler load Ne = 779.6 kN".
 std::string EulerLoadCause(std::string_view nsd, std::string_view ne);
 
+// The section-modulus rule of the panel's and the girder's scantling checks
+// divides the moment by the design strength left for bending (fd less the
+// stress the member carries already). Where the stress reaches fd no section
+// meets the rule and no usage factor is formed; the cause names the stress
+// and the design strength as their lines show them: "the stress Sigjd = 400.0
+// MPa reaches fyd = 308.7 MPa: no section meets the rule".
+std::string NoSectionCause(std::string_view stress, double stressValue, std::string_view strength,
+                           double strengthValue);
+
 // The forces and resistances of the continuous beam-column checks of the
 // panel and the girder (kN, kNm), named as their result lines name them.
 // Eq 7.50 - 7.53 (lateral pressure on the plate side) take NksRd1 / Ms1Rd,

@@ -62,6 +62,7 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
   // A choice that is none, or a cell with no number, stays the row's: no
   // rounding or 0 of the copy above stands for it.
   c.heldCells = shell::CellsNoControlShows(BatchRowInputCheck(db, i));
+  c.lkcAwaitsRecommended = false;
 }
 
 namespace {
@@ -159,6 +160,8 @@ void RunBatchRowChecks(PanelState& s) {
   if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
     OptimizeStiffenerZStar(s);
   }
+  // The row's own recommended length, never that of the row before or none.
+  ShowRecommendedBucklingLength(s);
   SetYieldPlateWidth(s);
   // The section is computed again with this row's yield plate width, which
   // resets z*; the z* that the usage factors were computed with is kept, so

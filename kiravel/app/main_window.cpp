@@ -377,6 +377,7 @@ void kiravel::ShowBucklingChoice() {
                                 Recommended);
   if (c.supportCondition == Continuous) {
     shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcf, imcs}, typed);
+    EnableTypedBucklingLength();
   } else {
     shell::ShowBucklingChoice(optsnipedyes, optsnipedno, {ilks, imsf}, typed);
   }
@@ -440,11 +441,19 @@ void kiravel::SupportTabChanged(int tab) {
   Recalculate();
 }
 
+void kiravel::EnableTypedBucklingLength() {
+  // A typed length that awaits its recommended value is typed once the case
+  // has it (from its first calculation).
+  const PanelCase& c = state_.panel;
+  ilkc->setEnabled(c.contUserValues != Recommended && !Holds("Rec lk/m-values") && !c.lkcAwaitsRecommended);
+}
+
 void kiravel::ShowBucklingValueBoxes() {
   const PanelCase& c = state_.panel;
-  // A value that its field refuses is shown as the case holds it.
+  // A value that its field refuses is shown as the case holds it; a typed
+  // length that awaits its recommended value shows none yet.
   ilks->setText(Text(shell::ShownValue(shell::kLksField, c.lks, "#0")));
-  ilkc->setText(Text(shell::ShownValue(shell::kLkcField, c.lkc, "#00")));
+  ilkc->setText(c.lkcAwaitsRecommended ? QString() : Text(shell::ShownValue(shell::kLkcField, c.lkc, "#00")));
   imcs->setText(Text(shell::ShownValue(shell::kMcsField, c.mcs, "#0.0")));
   imsf->setText(Text(shell::ShownValue(shell::kMsfField, c.msf, "#0.0")));
   imcf->setText(Text(shell::ShownValue(shell::kMcfField, c.mcf, "#0.0")));
@@ -452,21 +461,43 @@ void kiravel::ShowBucklingValueBoxes() {
 }
 
 void kiravel::ContinuousChoiceClick(int16_t userValues) {
+  PanelCase& c = state_.panel;
+  // Typed values start from the recommended values of the case as it stands.
+  // Those the case holds are its last calculation's, or, for a case without
+  // results, another case's: the moment factors are the fixed recommended
+  // ones, and the buckling length, which only the stiffener's check gives,
+  // waits for the case's first calculation (its box stays empty and closed to
+  // typing till then). A row that gave no choice typed none.
+  const bool typedBefore = c.contUserValues != Recommended && !Holds("Rec lk/m-values");
   ControlSet("Rec lk/m-values");
-  state_.panel.contUserValues = userValues;
+  if (userValues == UserValues && !typedBefore && calculationFailed()) {
+    c.mcf = 24.0f;
+    c.mcs = 12;
+    c.lkcAwaitsRecommended = true;
+  } else if (userValues == Recommended) {
+    c.lkcAwaitsRecommended = false;
+  }
+  c.contUserValues = userValues;
   const bool typed = userValues == UserValues;
-  ilkc->setEnabled(typed);
   imcf->setEnabled(typed);
   imcs->setEnabled(typed);
-  // Typed values start from those the case holds: the boxes show them, also
-  // where a case without results left them empty.
+  EnableTypedBucklingLength();
+  // The boxes show the values the case calculates with.
   if (typed) ShowBucklingValueBoxes();
   Recalculate();
 }
 
 void kiravel::SnipedChoiceClick(int16_t userValues) {
+  PanelCase& c = state_.panel;
+  // The recommended values of a sniped stiffener need no check: a case
+  // without results takes those of its span as it stands.
+  const bool typedBefore = c.snipedUserValues != Recommended && !Holds("Rec lk/m-values");
   ControlSet("Rec lk/m-values");
-  state_.panel.snipedUserValues = userValues;
+  if (userValues == UserValues && !typedBefore && calculationFailed()) {
+    c.lks = c.l;
+    c.msf = 8.0f;
+  }
+  c.snipedUserValues = userValues;
   const bool typed = userValues == UserValues;
   ilks->setEnabled(typed);
   imsf->setEnabled(typed);
@@ -601,6 +632,7 @@ void kiravel::SetWaitCursor(bool busy) {
 
 void kiravel::ListResults(int16_t checkMode) {
   ++resultListFills_;
+  EnableTypedBucklingLength();
   if (state_.run.lastCalculation.failed()) {
     ShowCaseWithoutResults();
     shell::ListCalculationFailure(*ListView1, state_.run.lastCalculation);

@@ -287,6 +287,7 @@ class kiravel : public QMainWindow, public shell::ViewByName<kiravel, PanelView,
   // control, which lets it go: refresh settings are the case's own.
   bool Holds(std::string_view column) const { return state_.panel.heldCells.Holds(column); }
   void ControlSet(std::string_view column);
+  void EnableTypedBucklingLength();
 
   // Building and layout (main_layout.cpp).
   void BuildControls();

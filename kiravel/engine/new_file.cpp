@@ -19,6 +19,7 @@ void NewFileDefaults(PanelState& s) {
   c.contUserValues = Recommended;
   c.snipedUserValues = Recommended;
   c.lkc = 3000;
+  c.lkcAwaitsRecommended = false;
   c.mcs = 12;
   c.mcf = 24.0f;
   c.lks = 3000;

@@ -83,5 +83,9 @@ void RequirePositivePanelInputs(const PanelCase& c);
 // positive root of Eq 7.16, 5.2 or 5.3) is kept by the outcome as a condition
 // and no usage factor is shown (shell::WithholdUsageFactors).
 void WithholdAfterCondition(PanelState& s);
+// Every chain that shows its case, once the stiffener's check has set it: the
+// recommended buckling length beside "Recommended values: Lk = " (printing
+// leaves the main window alone).
+void ShowRecommendedBucklingLength(PanelState& s);
 
 }  // namespace kiravel

@@ -69,6 +69,7 @@ Record StartRecord(const PanelState& s) {
   Record r{s.panel, s.stiffener};
   r.c.stiffenerNotFound.clear();
   r.c.heldCells.Clear();
+  r.c.lkcAwaitsRecommended = false;
   return r;
 }
 
@@ -454,10 +455,17 @@ constexpr size_t kZemliPressureItem = 34;
 }  // namespace
 
 std::string CaseFileCannotHoldText(const PanelCase& c) {
-  if (c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldCells(c.heldCells);
-  return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
-         " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
-         "Choose the stiffener, then save.";
+  if (!c.stiffenerNotFound.empty()) {
+    return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
+           " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
+           "Choose the stiffener, then save.";
+  }
+  if (const std::string cells = shell::CaseFileCannotHoldCells(c.heldCells); !cells.empty()) return cells;
+  if (c.lkcAwaitsRecommended) {
+    return "Nothing was saved: the typed buckling length Lk has no value yet: it starts from the recommended "
+           "length, which the case gets when it is calculated. Type Lk, or mend the case, then save.";
+  }
+  return {};
 }
 
 void SavePanelFile(PanelState& s, std::string& path) {
@@ -465,10 +473,11 @@ void SavePanelFile(PanelState& s, std::string& path) {
   if (!ReplaceAll(target, ".huxt", ".kirv")) ReplaceAll(target, ".zemli", ".kirv");
   path = target;
 
-  // The file has no line for a profile that no table or code gives: written
-  // as the stiffener type of the row, it would open as another profile; nor
-  // for a choice that is none or a cell with no number, which it would hold
-  // as a choice or a value the row did not give.
+  // The file has no line for a profile that no table or code gives (written
+  // as the stiffener type of the row, it would open as another profile), nor
+  // for a choice that is none or a cell with no number (it would hold a
+  // choice or a value the row did not give), nor a buckling length that
+  // awaits its value (any value would be typed).
   if (const std::string why = CaseFileCannotHoldText(s.panel); !why.empty()) {
     throw platform::NamedCause(ErrorCode::InvalidCall, why);
   }

@@ -19,8 +19,9 @@ namespace kiravel {
 void SavePanelFile(PanelState& s, std::string& path);
 
 // Why no case file can hold the case (a stiffener that no table or code
-// gives, cells of its batch row that no control shows), for the box that the
-// save shows instead; empty when one can.
+// gives, cells of its batch row that no control shows, a typed buckling
+// length that awaits its recommended value), for the box that the save shows
+// instead; empty when one can.
 // SavePanelFile refuses such a case with this text (InvalidCall) before it
 // writes anything.
 std::string CaseFileCannotHoldText(const PanelCase& c);

@@ -63,6 +63,13 @@ struct PanelCase {
   float lt = 0, lg = 0;
   double lkc = 0, lks = 0, mcs = 0;
   float mcf = 0, msf = 0;
+  // Typed values chosen for a continuous stiffener while the case had no
+  // results: its buckling length starts from the recommended length, a result
+  // of the stiffener's check that the case has not had. Until its first
+  // calculation sets lkc to it, or the user types one, the case holds no
+  // buckling length (its box is empty, the page prints none and no case file
+  // holds it). Every other case holds false.
+  bool lkcAwaitsRecommended = false;
   int16_t stiffenerType = 0;
   // A stiffener that no table or code gives, as its batch row names it ("ZZ
   // 400x30", "LR 251x90x10.5x15"); empty for every other case. Such a case is

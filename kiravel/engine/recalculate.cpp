@@ -5,6 +5,7 @@
 #include "platform/number_format.h"
 #include "kiravel/engine/panel_view.h"
 #include "shell/check_causes.h"
+#include "shell/field_ranges.h"
 #include "shell/refused_input.h"
 
 namespace kiravel {
@@ -26,8 +27,11 @@ void RunPanelChain(PanelState& s) {
   LookUpFys(s, s.panel.fysMatIndex);
   RequirePositivePanelInputs(s.panel);
   // A value that the window's fields refuse, loaded from a file or a batch
-  // row, is never calculated (one that no check can take is named above).
-  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel));
+  // row, is never calculated (one that no check can take is named above). A
+  // buckling length that awaits its recommended value holds none to refuse.
+  PanelCase checked = s.panel;
+  if (checked.lkcAwaitsRecommended) checked.lkc = shell::kLkcField.low;
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(checked));
   ComputePanelDesignStresses(s);
   ComputeStiffenerEffectiveWidths(s);
   SetYieldPlateWidth(s);
@@ -37,9 +41,7 @@ void RunPanelChain(PanelState& s) {
   if (s.panel.supportCondition == Continuous && s.panel.optimizeZstar == 1) {
     OptimizeStiffenerZStar(s);
   }
-  // The recommended buckling length beside "Recommended values: Lk = ", after
-  // every calculation (printing leaves the main window alone).
-  s.view->ShowText("olk", platform::FormatNumber(s.buckling.lkRec, "#00") + " mm");
+  ShowRecommendedBucklingLength(s);
   if (s.panel.supportCondition == Sniped && s.panel.stiffnessControl == 1) {
     CheckWebStiffenerStiffness(s);
   }
@@ -75,6 +77,10 @@ void RequirePositivePanelInputs(const PanelCase& c) {
                                 {"yield stress of the plate fyp", c.fyp, "0", " MPa"},
                                 {"yield stress of the stiffener fys", c.fys, "0", " MPa"},
                                 {"material factor gm", c.gm, "0.00"}});
+}
+
+void ShowRecommendedBucklingLength(PanelState& s) {
+  s.view->ShowText("olk", platform::FormatNumber(s.buckling.lkRec, "#00") + " mm");
 }
 
 void WithholdAfterCondition(PanelState& s) {

@@ -84,7 +84,12 @@ void SetBucklingLength(PanelState& s) {
     s.view->ShowText("ilkc", Formatted(c.lkc, "#00"));
     s.view->ShowText("imcf", Formatted(c.mcf, "#0.0"));
     s.view->ShowText("imcs", Formatted(c.mcs, "#0.0"));
+  } else if (c.lkcAwaitsRecommended) {
+    // Typed values chosen without results start from this recommended length.
+    c.lkc = b.lkRec;
+    s.view->ShowText("ilkc", Formatted(c.lkc, "#00"));
   }
+  c.lkcAwaitsRecommended = false;
   if (c.snipedUserValues == Recommended) {
     c.lks = c.l;
     c.msf = 8.0f;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "kiravel/engine/panel_engine.h"
+#include "shell/check_causes.h"
 #include "shell/result_text.h"
 #include "kiravel/engine/von_mises.h"
 #include "platform/number_format.h"
@@ -141,67 +142,106 @@ void CheckStiffenerScantling(PanelState& s) {
     return VonMises(sigxsd, sigy, tau);
   };
   auto plateSigpd2 = [&](double sigj) { return static_cast<double>(ToSingle(fdPlate - sigj)); };
+  // A stress that leaves no strength for bending under a pressure: no section
+  // meets the rule (the minimum 15000 mm3 would pass a negative requirement).
+  auto noSection = [psd](double sigpd2) { return psd != 0 && sigpd2 <= 0; };
 
   int platePoint = 2;
   double plateSigj0 = 0;
   double zsPlate = 0;
   bool zsPlateSingle = false;  // the mid-span requirement of a continuous stiffener
+  bool plateNoSection = false;
   double wPlate = y.WypField;
   int stiffPoint = 2;
   double zsStiff = 0;
+  const bool stiffNoSection = noSection(sigpd2Stiff);
   double wStiff = y.WysField;
   if (continuous) {
     const double sigj01 = sigj0(1);
     const double sigj03 = sigj0(3);
     const int supportPoint = sigj03 > sigj01 ? 3 : 1;
     const double sigj0Support = supportPoint == 3 ? sigj03 : sigj01;
-    const double zsSupport = RequiredModulus(psd, sm, l, c.mcs, plateSigpd2(sigj0Support), kps);
     const double sigj02 = sigj0(2);
-    const float zsMid = ToSingle(RequiredModulus(psd, sm, l, c.mcf, plateSigpd2(sigj02), kps));
-    if (zsMid > zsSupport) {
-      zsPlate = zsMid;
-      zsPlateSingle = zsMid >= kMinimumModulus;
-      plateSigj0 = sigj02;
-    } else {
+    // A point where no section meets the rule governs, the support first.
+    if (noSection(plateSigpd2(sigj0Support))) {
+      plateNoSection = true;
       platePoint = supportPoint;
-      zsPlate = zsSupport;
       plateSigj0 = sigj0Support;
       wPlate = y.WypYield;
-    }
-    zsPlate = std::max(zsPlate, kMinimumModulus);
-    r.UFzp = CheckedDiv(zsPlate, wPlate);
-
-    const double zsStiffSupport = RequiredModulus(psd, sm, l, c.mcs, sigpd2Stiff, kps);
-    const double zsStiffMid = RequiredModulus(psd, sm, l, c.mcf, sigpd2Stiff, kps);
-    if (zsStiffMid > zsStiffSupport) {
-      zsStiff = zsStiffMid;
+    } else if (noSection(plateSigpd2(sigj02))) {
+      plateNoSection = true;
+      plateSigj0 = sigj02;
     } else {
-      stiffPoint = 1;
-      zsStiff = zsStiffSupport;
-      wStiff = y.WysYield;
+      const double zsSupport = RequiredModulus(psd, sm, l, c.mcs, plateSigpd2(sigj0Support), kps);
+      const float zsMid = ToSingle(RequiredModulus(psd, sm, l, c.mcf, plateSigpd2(sigj02), kps));
+      if (zsMid > zsSupport) {
+        zsPlate = zsMid;
+        zsPlateSingle = zsMid >= kMinimumModulus;
+        plateSigj0 = sigj02;
+      } else {
+        platePoint = supportPoint;
+        zsPlate = zsSupport;
+        plateSigj0 = sigj0Support;
+        wPlate = y.WypYield;
+      }
+      zsPlate = std::max(zsPlate, kMinimumModulus);
+      r.UFzp = CheckedDiv(zsPlate, wPlate);
     }
-    zsStiff = std::max(zsStiff, kMinimumModulus);
-    r.UFzs = CheckedDiv(zsStiff, wStiff);
+
+    if (stiffNoSection) {
+      // Both points share the strength left: the support governs a tie.
+      stiffPoint = 1;
+      wStiff = y.WysYield;
+    } else {
+      const double zsStiffSupport = RequiredModulus(psd, sm, l, c.mcs, sigpd2Stiff, kps);
+      const double zsStiffMid = RequiredModulus(psd, sm, l, c.mcf, sigpd2Stiff, kps);
+      if (zsStiffMid > zsStiffSupport) {
+        zsStiff = zsStiffMid;
+      } else {
+        stiffPoint = 1;
+        zsStiff = zsStiffSupport;
+        wStiff = y.WysYield;
+      }
+      zsStiff = std::max(zsStiff, kMinimumModulus);
+      r.UFzs = CheckedDiv(zsStiff, wStiff);
+    }
   } else {
     plateSigj0 = sigj0(2);
-    zsPlate =
-        std::max(RequiredModulus(psd, sm, l, c.msf, plateSigpd2(plateSigj0), kps), kMinimumModulus);
-    r.UFzp = CheckedDiv(zsPlate, wPlate);
-    zsStiff = std::max(RequiredModulus(psd, sm, l, c.msf, sigpd2Stiff, kps), kMinimumModulus);
-    r.UFzs = CheckedDiv(zsStiff, wStiff);
+    plateNoSection = noSection(plateSigpd2(plateSigj0));
+    if (!plateNoSection) {
+      zsPlate = std::max(RequiredModulus(psd, sm, l, c.msf, plateSigpd2(plateSigj0), kps), kMinimumModulus);
+      r.UFzp = CheckedDiv(zsPlate, wPlate);
+    }
+    if (!stiffNoSection) {
+      zsStiff = std::max(RequiredModulus(psd, sm, l, c.msf, sigpd2Stiff, kps), kMinimumModulus);
+      r.UFzs = CheckedDiv(zsStiff, wStiff);
+    }
   }
 
-  // 7. Section-modulus lines.
+  // 7. Section-modulus lines; a side that no section meets names its cause
+  // and keeps its usage factor at the reset value.
   const float limit = lrfd ? c.ufa : 1.0f;
-  SetUsageLine(outcome, lines.modulusPLine,
-               PointText(platePoint, "p: Sigjd = ") + FormatNumber(plateSigj0, "0.0") + " MPa" + "  UF = Zs/Wp  = ",
-               Show(zsPlate, zsPlateSingle, "0.000E+0") + "/" + FormatNumber(wPlate, "0.000E+0") + " = ", r.UFzp,
-               {{"Wp", wPlate, "0.000E+0", " mm3"}}, limit, kRefLead);
-  SetUsageLine(outcome, lines.modulusSLine,
-               PointText(stiffPoint, "s: Sigxd = ") + FormatNumber(std::fabs(sigxsd), "0.0") + " MPa" +
-                   "  UF = Zs/Ws  = ",
-               FormatNumber(zsStiff, "0.000E+0") + "/" + Show(wStiff, stiffPoint == 2, "0.000E+0") + " = ", r.UFzs,
-               {{"Ws", wStiff, "0.000E+0", " mm3"}}, limit, kRefLead);
+  const char* fdName = lrfd ? "fyd" : "n0*fy";
+  const std::string plateText =
+      PointText(platePoint, "p: Sigjd = ") + FormatNumber(plateSigj0, "0.0") + " MPa" + "  UF = Zs/Wp  = ";
+  if (plateNoSection) {
+    shell::SetFailedLine(outcome, lines.modulusPLine, plateText,
+                         shell::NoSectionCause("Sigjd", plateSigj0, fdName, fdPlate), "");
+  } else {
+    SetUsageLine(outcome, lines.modulusPLine, plateText,
+                 Show(zsPlate, zsPlateSingle, "0.000E+0") + "/" + FormatNumber(wPlate, "0.000E+0") + " = ", r.UFzp,
+                 {{"Wp", wPlate, "0.000E+0", " mm3"}}, limit, kRefLead);
+  }
+  const std::string stiffText =
+      PointText(stiffPoint, "s: Sigxd = ") + FormatNumber(std::fabs(sigxsd), "0.0") + " MPa" + "  UF = Zs/Ws  = ";
+  if (stiffNoSection) {
+    shell::SetFailedLine(outcome, lines.modulusSLine, stiffText,
+                         shell::NoSectionCause("Sigxd", std::fabs(sigxsd), fdName, fdStiff), "");
+  } else {
+    SetUsageLine(outcome, lines.modulusSLine, stiffText,
+                 FormatNumber(zsStiff, "0.000E+0") + "/" + Show(wStiff, stiffPoint == 2, "0.000E+0") + " = ", r.UFzs,
+                 {{"Ws", wStiff, "0.000E+0", " mm3"}}, limit, kRefLead);
+  }
 
   // 8. The largest of the four usage factors.
   r.ufScantlingMax = r.UFzp;

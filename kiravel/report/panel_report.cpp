@@ -204,8 +204,12 @@ class PanelReport {
       return held(column, failed() ? shell::ShownValue(range, v, pattern) : FormatNumber(v, pattern));
     };
     if (kind() != YieldReport) {
+      // A typed length that awaits its recommended value has none yet.
+      const bool awaited = !sniped && c_.lkcAwaitsRecommended;
       EchoLine(rightCol_, ++b, "Buckling length", "Lk",
-               value("Lk", sniped ? shell::kLksField : shell::kLkcField, shell::EchoedBucklingLength(s_, c_), "###"),
+               awaited ? std::string(shell::kNoPageValue)
+                       : value("Lk", sniped ? shell::kLksField : shell::kLkcField, shell::EchoedBucklingLength(s_, c_),
+                               "###"),
                "mm");
     }
     EchoLine(rightCol_, ++b, "Mom fact - Field", "km2",

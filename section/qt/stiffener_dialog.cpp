@@ -353,7 +353,11 @@ bool StiffenerDialog::CommitBox(QLineEdit* box) {
 }
 
 void StiffenerDialog::FigureClick() {
-  Run([&] {
+  // A switch of the figure calculates nothing: a failure of the case told
+  // already stays told (the closing that follows does not tell it again).
+  const int shown = platform::MessagesShown();
+  const platform::HeldViewMessages held(host_.ownerWindow());
+  try {
     int16_t& mode = host_.figureMode();
     mode = mode == 0 ? 1 : 0;
     host_.ShowFigure(*this);
@@ -361,7 +365,9 @@ void StiffenerDialog::FigureClick() {
     // (a section that cannot exist) has no section to draw to scale, and
     // shows the stored picture in either mode.
     figtoscale->setText(figureToScale_ ? "Figure to scale" : "Figure not to scale");
-  });
+  } catch (const std::exception& e) {
+    Failed(e, Told::Again, shown);
+  }
 }
 
 void StiffenerDialog::mouseReleaseEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/qt/window_place.h"
+#include "shell/result_text.h"
 
 namespace shell {
 namespace {
@@ -59,6 +60,7 @@ ExplanationWindow::ExplanationWindow(QWidget* owner, ExplanationSettings setting
   } else {
     stress_text = Label(this, settings_.textName, content, settings_.textPoints, settings_.text);
     stress_text->installEventFilter(this);
+    ShowTextColour();
   }
   for (const ExplanationLabel& extra : settings_.labels) {
     QLabel* label = Label(this, extra.name, Place(extra.twips), 9, extra.text);
@@ -69,6 +71,24 @@ ExplanationWindow::ExplanationWindow(QWidget* owner, ExplanationSettings setting
     label->installEventFilter(this);
     labels.push_back(label);
   }
+}
+
+void ExplanationWindow::ShowTextColour() {
+  QPalette colours = stress_text->palette();
+  colours.setColor(QPalette::WindowText, settings_.textIsFailure
+                                             ? QColor::fromRgb(static_cast<QRgb>(ResultColourRgb(Red)))
+                                             : palette().color(QPalette::WindowText));
+  stress_text->setPalette(colours);
+}
+
+void ExplanationWindow::ShowLastCalculation() {
+  if (!source_) return;
+  settings_ = source_();
+  if (stress_text != nullptr) {
+    stress_text->setText(settings_.text);
+    ShowTextColour();
+  }
+  for (size_t k = 0; k < labels.size() && k < settings_.labels.size(); ++k) labels[k]->setText(settings_.labels[k].text);
 }
 
 bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -87,6 +107,12 @@ void ExplanationWindow::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QDialog::mouseReleaseEvent(event);
+}
+
+ExplanationWindow* ShowExplanation(QWidget* owner, const std::function<ExplanationSettings()>& settings) {
+  ExplanationWindow* window = ShowExplanation(owner, settings());
+  window->FollowSettings(settings);
+  return window;
 }
 
 ExplanationWindow* ShowExplanation(QWidget* owner, const ExplanationSettings& settings) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "shell/qt/side_window_results.h"
+
 class QLabel;
 class QPainter;
 
@@ -38,6 +40,7 @@ struct ExplanationSettings {
   QString text;                // the text label, Arial textPoints
   QString textName = "stress_text";
   double textPoints = 9.75;
+  bool textIsFailure = false;  // the text is a failed calculation's line, in red
   std::vector<ExplanationLabel> labels;
   QString heading;             // the label Label1 above the picture (Arial 12), when given
   QRect headingTwips;
@@ -45,11 +48,16 @@ struct ExplanationSettings {
   bool backgroundCloses = false;  // a click on the window outside the picture
 };
 
-class ExplanationWindow : public QDialog {
+class ExplanationWindow : public QDialog, public FollowsCalculation {
   Q_OBJECT
 
  public:
   ExplanationWindow(QWidget* owner, ExplanationSettings settings);
+
+  // A window that shows a value of the calculation reads its settings again
+  // after each calculation (its text and its labels' texts).
+  void FollowSettings(std::function<ExplanationSettings()> settings) { source_ = std::move(settings); }
+  void ShowLastCalculation() override;
 
   QLabel* Picture1 = nullptr;    // the picture, when the window has one
   QLabel* stress_text = nullptr; // the text, when the window has one (named textName)
@@ -61,9 +69,14 @@ class ExplanationWindow : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void ShowTextColour();
+
   ExplanationSettings settings_;
+  std::function<ExplanationSettings()> source_;
 };
 
 ExplanationWindow* ShowExplanation(QWidget* owner, const ExplanationSettings& settings);
+// The window of the settings as they are at each calculation of the owner.
+ExplanationWindow* ShowExplanation(QWidget* owner, const std::function<ExplanationSettings()>& settings);
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/qt/side_window_results.h"
 
+#include <QWidget>
+
 #include "shell/qt/detailed_results_window.h"
 #include "shell/qt/stiffener_side_windows.h"
 #include "shell/qt/usage_factor_chart.h"
@@ -13,6 +15,10 @@ void FollowLastCalculation(QWidget* owner) {
   }
   if (auto* chart = VisibleUsageFactorChart(owner)) {
     if (!chart->NoCurvesText().empty() || chart->showsFailure()) RefillUsageFactorChart(owner);
+  }
+  for (QWidget* window : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    auto* follower = dynamic_cast<FollowsCalculation*>(window);
+    if (follower != nullptr && window->isVisible()) follower->ShowLastCalculation();
   }
 }
 

@@ -68,7 +68,7 @@ ExplanationSettings MomentFactorsExplanation() {
 void ConnectSideWindowButtons(QWidget* window, const SideWindowButtons& buttons) {
   for (const auto& [button, settings] : buttons.explanations) {
     QObject::connect(button, &QPushButton::clicked, window,
-                     [window, settings] { ShowExplanation(window, settings()); });
+                     [window, settings] { ShowExplanation(window, settings); });
   }
   const auto detailed = buttons.detailedResults;
   QObject::connect(buttons.moreResults, &QPushButton::clicked, window,

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -118,6 +119,8 @@ BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* ow
   connect(opt_gird_1, &QRadioButton::clicked, this, [this] { ChooseGirder(1); });
 
   txt_rec3 = Label(QString(), fr1);
+  // It also holds why there is no arm length, which may be a long line.
+  txt_rec3->setWordWrap(true);
   column->addWidget(txt_rec3);
   auto* areas = new QGridLayout;
   osa = Label(QStringLiteral("Stiffener Area A(s1) ="), fr1);
@@ -178,6 +181,7 @@ BracketWindow::BracketWindow(GirderState& state, NumberParser parse, QWidget* ow
   // A fixed single border without minimise and maximise boxes, owned by the
   // girder window like the other side windows, at the size of its contents.
   shell::SetFixedDialogFrame(this, sizeHint());
+  FitHeight();
 
   watcher_ = new platform::ActivationWatcher(this, [this] { Activate(); });
 }
@@ -222,7 +226,11 @@ void BracketWindow::UpdateBracketGuideline() {
     label->setText(platform::FromCp1252(text));
   };
   show(txt_rec1, g.txtRec1);
-  show(txt_rec3, g.txtRec3);
+  if (g.cause.empty()) {
+    SetMark(txt_rec3, g.txtRec3, shell::Black);
+  } else {
+    SetMark(txt_rec3, g.cause, shell::Red);
+  }
   show(od01, g.od01);
   show(od02, g.od02);
   show(od03, g.od03);
@@ -233,6 +241,17 @@ void BracketWindow::UpdateBracketGuideline() {
   show(txt_rec2, g.txtRec2);
   SetMark(c1, g.c1, g.c1Colour);
   SetMark(c2, g.c2, g.c2Colour);
+  FitHeight();
+}
+
+void BracketWindow::FitHeight() {
+  // The window keeps its width; its height follows a cause that takes more
+  // than the one line of the arm length.
+  if (minimumWidth() != maximumWidth() || !layout()->hasHeightForWidth()) return;
+  // The texts just set, not those the layouts measured last.
+  fr1->layout()->invalidate();
+  fr1->updateGeometry();
+  setFixedHeight(layout()->totalHeightForWidth(width()));
 }
 
 void BracketWindow::closeEvent(QCloseEvent* event) {

@@ -2,12 +2,15 @@
 // The window "Bracket" (caption "Girder Bracket Guideline"): the bracket
 // guideline for the girder and the required section modulus of the last
 // calculation. Modeless, owned by the girder main window; it never starts a
-// calculation. Controls keep their form names as member names.
+// calculation, and shows each one's outcome at once (a failure in place of
+// the guideline, never the guideline of the case before). Controls keep their
+// form names as member names.
 
 #include <QWidget>
 #include <functional>
 #include <string>
 
+#include "shell/qt/side_window_results.h"
 #include "solvane/engine/bracket_guideline.h"
 #include "solvane/engine/girder_state.h"
 
@@ -26,7 +29,7 @@ class EntryBoxes;
 
 namespace solvane {
 
-class BracketWindow : public QWidget {
+class BracketWindow : public QWidget, public shell::FollowsCalculation {
   Q_OBJECT
 
  public:
@@ -42,6 +45,7 @@ class BracketWindow : public QWidget {
 
   // UpdateBracketGuideline: the guideline of the current state in the controls.
   void UpdateBracketGuideline();
+  void ShowLastCalculation() override { UpdateBracketGuideline(); }
 
   // Controls, named as on the form.
   QFrame* fr1;
@@ -85,6 +89,7 @@ class BracketWindow : public QWidget {
   // Leaving itb with a text typed: true when the text is refused.
   bool ThicknessLeft();
   void SetMark(QLabel* label, const std::string& text, int16_t colour);
+  void FitHeight();
 
   GirderState& state_;
   NumberParser parse_;

@@ -445,8 +445,13 @@ void GirderMainWindow::ShowBracketWindow() {
   if (bracketWindow_ == nullptr) {
     bracketWindow_ = new BracketWindow(
         state_, [this](std::string& text) { return shell::ParseNumber(text, state_.run.decimalProbe); }, this);
-    // Its girder label is written by the calculation's profile step.
-    SetCurrentGirder(state_, state_.girder.girderType);
+    // Its girder label is written by the calculation's profile step, before
+    // the girder's checks: a girder that cannot exist is named too, and its
+    // failure is the case's, which the list shows already.
+    try {
+      SetCurrentGirder(state_, state_.girder.girderType);
+    } catch (const std::exception&) {
+    }
     // Centred on this window once it is framed, and whole on the screen.
     shell::ShowSideWindow(bracketWindow_, [this] { return shell::CentredOnOwner(bracketWindow_, this); });
     return;

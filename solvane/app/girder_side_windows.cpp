@@ -111,9 +111,21 @@ shell::ExplanationSettings Infolgt(const GirderState& s) {
   e.text =
       "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq 8.31 in "
       "DNV-RP-C201)";
+  // The distance of the latest calculation, which the window follows: none
+  // after a failed one (its failure stands in place of the text), " - " for a
+  // girder without an outstanding flange, as the result list shows them.
+  const shell::CalculationOutcome& outcome = s.run.lastCalculation;
+  QString value;
+  if (outcome.failed()) {
+    e.text = platform::FromCp1252(outcome.FailureLine());
+    e.textIsFailure = true;
+  } else if (s.lines.trippingLine.valueText == shell::kNoRatio) {
+    value = QString::fromStdString(std::string(shell::kNoRatio));
+  } else {
+    value = QString::fromStdString(platform::FormatNumber(s.buckling.Lgt0, "#0"));
+  }
   e.labels = {{"Label29", {3510, 225, 525, 240}, "Lgt0 =", false},
-              {"olgto", {4050, 225, 705, 240},
-               QString::fromStdString(platform::FormatNumber(s.buckling.Lgt0, "#0")), true},
+              {"olgto", {4050, 225, 705, 240}, value, true},
               {"Label43", {4815, 225, 540, 255}, "mm", false}};
   return e;
 }

@@ -22,6 +22,18 @@ void Mark(std::string& text, int16_t& colour, bool ok) {
   colour = ok ? shell::Green : shell::Red;
 }
 
+// Why the latest calculation gave no required section modulus to take the arm
+// length from: a condition that leaves its results in doubt, or a side of the
+// modulus rule that no section meets (Zs is then the other side's, or 0).
+std::string NoArmLengthCause(const GirderState& s) {
+  const shell::CalculationOutcome& outcome = s.run.lastCalculation;
+  if (!outcome.conditions().empty()) return outcome.conditions().front();
+  for (const shell::ResultLine* line : {&s.lines.modulusPLine, &s.lines.modulusGLine}) {
+    if (line->failed) return line->valueText;
+  }
+  return {};
+}
+
 }  // namespace
 
 BracketGuideline ComputeBracketGuideline(const GirderState& s) {
@@ -29,11 +41,20 @@ BracketGuideline ComputeBracketGuideline(const GirderState& s) {
   const GirderProfile& g = s.profile;
   BracketGuideline out;
   out.bracketType = in.bracketType;
+  const shell::CalculationOutcome& outcome = s.run.lastCalculation;
+  if (outcome.failed()) {
+    // A case without results: its girder and required modulus may be those
+    // of the case before.
+    out.cause = outcome.FailureLine();
+    return out;
+  }
+  out.cause = NoArmLengthCause(s);
+  const bool armLength = out.cause.empty();
   const double tb = in.tb;
   if (!(tb > 0)) {
     // No guideline for a thickness of zero or less.
     Mark(out.c1, out.c1Colour, false);
-    Mark(out.c2, out.c2Colour, false);
+    if (armLength) Mark(out.c2, out.c2Colour, false);
     return out;
   }
 
@@ -88,7 +109,11 @@ BracketGuideline ComputeBracketGuideline(const GirderState& s) {
                 " ==> d = " + FormatNumber(g.hw / std::sqrt(2.0), "0");
   // 5 and 6.
   Mark(out.c1, out.c1Colour, tb >= g.tw);
-  Mark(out.c2, out.c2Colour, d < out.limit);
+  if (armLength) {
+    Mark(out.c2, out.c2Colour, d < out.limit);
+  } else {
+    out.txtRec3.clear();
+  }
   return out;
 }
 

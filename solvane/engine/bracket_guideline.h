@@ -25,6 +25,11 @@ struct BracketGuideline {
   int16_t c1Colour = 0;
   std::string c2;            // dimension mark
   int16_t c2Colour = 0;
+  // Why there is no arm length, shown in red in its place: the failure of a
+  // case without results (which then gives no other text and no mark), a
+  // section-modulus rule that no section meets, or a condition of the
+  // calculation; empty while the arm length stands.
+  std::string cause;
   // Values, mm: arm length a, the limits and the chosen type's limit.
   float a = 0;
   double d0 = 0, d1 = 0;
@@ -33,7 +38,10 @@ struct BracketGuideline {
 };
 
 // UpdateBracketGuideline's computation. A thickness tb of zero or less gives
-// no guideline texts and both marks " NOK" in red.
+// no guideline texts and both marks " NOK" in red. The girder and the required
+// section modulus are those of the latest calculation: after a failed one the
+// guideline is its failure alone, and the arm length and the dimension mark
+// stand only where the modulus rule gave a required modulus.
 BracketGuideline ComputeBracketGuideline(const GirderState& s);
 
 }  // namespace solvane

@@ -14,6 +14,7 @@
 
 #include "platform/number_format.h"
 #include "platform/run_error.h"
+#include "shell/check_causes.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/held_number.h"
 
@@ -25,7 +26,8 @@ using platform::CheckedSqrt;
 using platform::FormatNumber;
 using platform::ToSingle;
 
-// The usage factor recorded where no section can meet the modulus rule.
+// The usage factor held where no section can meet the modulus rule: above any
+// allowable one. Its line shows the cause and no usage factor.
 constexpr double kNoSectionUsage = 99.99;
 
 // Equivalent stress of σ, σx and the case's τ.
@@ -111,7 +113,8 @@ void CheckGirderScantling(GirderState& s) {
 
   // 3. Required section modulus. Where the global stresses leave no strength
   // (fyd - σj' or Ag zero or negative) no section meets the rule: that point
-  // governs with the usage factor 99.99.
+  // governs, and its line names the cause in place of a usage factor (a
+  // quotient Zs/W with no Zs would not be one).
   const double fyd = lrfd ? fy / gm : c.ufa * fy;
   const double fygd = lrfd ? fyg / gm : c.ufa * fyg;
   const double Ag = fygd - std::fabs(sigy);
@@ -160,16 +163,26 @@ void CheckGirderScantling(GirderState& s) {
 
   // 4. Section-modulus lines: WSD against 1, LRFD against the allowable factor.
   const double allowable = lrfd ? c.ufa : 1.0;
-  shell::SetUsageLine(outcome, l.modulusPLine,
-                      PointText(pointZp) + "p: Sigjd = " + FormatNumber(sigjPrime, "0.0") + " MPa" +
-                          "  UF = Zs/Wp  = ",
-                      FormatHeld(zp.Z, "0.000E+0") + "/" + FormatNumber(Wp, "0.000E+0") + " = ", r.UFzp,
-                      {{"Wp", Wp, "0.000E+0", " mm3"}}, allowable, shell::kRefLead);
-  shell::SetUsageLine(outcome, l.modulusGLine,
-                      PointText(pointZg) + "g: Sigyd = " + FormatNumber(std::fabs(sigy), "0.0") + " MPa" +
-                          "  UF = Zs/Ws  = ",
-                      FormatHeld(zg.Z, "0.000E+0") + "/" + FormatHeld(Ws, "0.000E+0") + " = ", r.UFzg,
-                      {{"Ws", Ws.value, "0.000E+0", " mm3"}}, allowable, shell::kRefLead);
+  const char* fdName = lrfd ? "fyd" : "n0*fy";
+  const std::string textP =
+      PointText(pointZp) + "p: Sigjd = " + FormatNumber(sigjPrime, "0.0") + " MPa" + "  UF = Zs/Wp  = ";
+  if (zp.impossible) {
+    shell::SetFailedLine(outcome, l.modulusPLine, textP, shell::NoSectionCause("Sigjd", sigjPrime, fdName, fyd), "");
+  } else {
+    shell::SetUsageLine(outcome, l.modulusPLine, textP,
+                        FormatHeld(zp.Z, "0.000E+0") + "/" + FormatNumber(Wp, "0.000E+0") + " = ", r.UFzp,
+                        {{"Wp", Wp, "0.000E+0", " mm3"}}, allowable, shell::kRefLead);
+  }
+  const std::string textG = PointText(pointZg) + "g: Sigyd = " + FormatNumber(std::fabs(sigy), "0.0") + " MPa" +
+                            "  UF = Zs/Ws  = ";
+  if (zg.impossible) {
+    shell::SetFailedLine(outcome, l.modulusGLine, textG,
+                         shell::NoSectionCause("Sigyd", std::fabs(sigy), fdName, fygd), "");
+  } else {
+    shell::SetUsageLine(outcome, l.modulusGLine, textG,
+                        FormatHeld(zg.Z, "0.000E+0") + "/" + FormatHeld(Ws, "0.000E+0") + " = ", r.UFzg,
+                        {{"Ws", Ws.value, "0.000E+0", " mm3"}}, allowable, shell::kRefLead);
+  }
 
   // 5. Web area at the support.
   float tauLim;

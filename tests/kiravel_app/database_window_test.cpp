@@ -569,23 +569,56 @@ TEST(PanelBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice)
   shell::testing::RunRefusedRowShowsItsOwnInputCase(PanelBatchRowProgram());
 }
 
-// After a refused row the recommended-value boxes are empty; a switch to
-// typed values shows the values the case then calculates with.
+// The recommended buckling length beside "Recommended values: Lk = " as the
+// window shows it ("2735 mm").
+std::string ShownRecommendedLk(const kiravel& w) { return w.olk->text().toStdString(); }
+std::string RecommendedLkOf(kiravel& w) {
+  return platform::FormatNumber(w.state().buckling.lkRec, "#00") + " mm";
+}
+
+// After a refused row the recommended-value boxes are empty. A switch to
+// typed values showed the buckling length the case held, another row's
+// recommended one, and the case was calculated with it once mended: typed
+// values start from the recommended values of the case as it stands, the
+// buckling length from the first one its check gives. A calculated row
+// chosen after a refused row showed no recommended length until the main
+// window was activated again.
 TEST(PanelBatchRow, TypedValuesAfterARefusedRowAreTheValuesTheBoxesShow) {
   const shell::testing::BatchRowProgram p = PanelBatchRowProgram();
+  const std::string longer = Row({{1, "B-L"}, {18, "6000"}, {19, "6000"}});
   shell::testing::WithDatabaseWindow(
-      p, {"% rows", p.goodRow, p.refusedRow, "End"},
+      p, {"% rows", p.goodRow, p.refusedRow, longer, "End"},
       [&](QWidget& window, shell::DatabaseWindow& database, platform::MessageLog&) {
         auto& w = static_cast<kiravel&>(window);
         database.mnfileopen->trigger();  // loads the first data row
+        const std::string firstLk = ShownRecommendedLk(w);
+        ASSERT_NE(firstLk, "");
+        database.ChooseRow(2);
+        ASSERT_EQ(ShownRecommendedLk(w), "");
+        database.ChooseRow(3);
+        ASSERT_FALSE(w.calculationFailed());
+        EXPECT_EQ(ShownRecommendedLk(w), RecommendedLkOf(w)) << "without an activation";
+        EXPECT_NE(ShownRecommendedLk(w), firstLk);
+
         database.ChooseRow(2);
         ASSERT_EQ(w.ilkc->text(), "");
         w.optcontno->click();
-        ASSERT_TRUE(w.ilkc->isEnabled());
         const PanelCase& c = w.state().panel;
-        EXPECT_EQ(w.ilkc->text().toStdString(), platform::FormatNumber(c.lkc, "#00"));
-        EXPECT_EQ(w.imcf->text().toStdString(), platform::FormatNumber(c.mcf, "#0.0"));
-        EXPECT_EQ(w.imcs->text().toStdString(), platform::FormatNumber(c.mcs, "#0.0"));
+        EXPECT_EQ(w.ilkc->text(), "") << "no recommended length yet";
+        EXPECT_FALSE(w.ilkc->isEnabled());
+        EXPECT_EQ(w.imcf->text(), "24.0");
+        EXPECT_EQ(w.imcs->text(), "12.0");
+        const QString report = shell::testing::PrintedReport(w.mnuprintbuckling);
+        EXPECT_TRUE(report.contains(shell::testing::Packed("Buckling length Lk = - mm"))) << report.toStdString();
+
+        ASSERT_TRUE(testing::ActivateWindow(&w));
+        testing::TypeAndLeave(w.findChild<QLineEdit*>(p.refusedField), p.correctedValue);
+        ASSERT_FALSE(w.calculationFailed());
+        EXPECT_TRUE(w.ilkc->isEnabled());
+        EXPECT_EQ(w.ilkc->text().toStdString() + " mm", ShownRecommendedLk(w));
+        EXPECT_EQ(ShownRecommendedLk(w), RecommendedLkOf(w));
+        EXPECT_EQ(c.lkc, w.state().buckling.lkRec);
+        EXPECT_EQ(w.state().buckling.Lk, c.lkc) << "calculated with the length the box shows";
       });
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "kiravel/engine/panel_engine.h"
 #include "panel_fixture.h"
 #include "platform/run_error.h"
@@ -249,22 +253,62 @@ TEST_F(PanelTest, StiffenerCheckRaisesAtZeroDivisors) {
   }
 }
 
-// A plate-side stress without bending equal to the design stress leaves no
-// stress for the bending: the requirement divides by zero and must raise. The
-// yield lines are written before; the section-modulus results stay unset.
-TEST_F(PanelTest, PlateSideAtDesignStressRaises) {
-  SetFlatBarRecords(s);
-  s.panel.tau1 = 0;
-  s.panel.sigy1 = 0;
-  s.panel.sigy3 = 0;
-  s.buckling.Sigxsd = CompressionAtDesignStress(s.panel.fyp, s.panel.gm);
-  EXPECT_THROW(CheckStiffenerScantling(s), platform::RunError);
-  EXPECT_TRUE(s.lines.yieldPLine.present());
-  EXPECT_TRUE(s.lines.yieldSLine.present());
-  EXPECT_FALSE(s.lines.modulusPLine.present());
-  EXPECT_FALSE(s.lines.modulusSLine.present());
-  EXPECT_EQ(s.scantling.UFzp, -2);
-  EXPECT_EQ(s.scantling.UFzs, -2);
+// A stress that leaves no strength for bending under a pressure (the stress
+// without bending at or beyond fd) gave a negative requirement, which the
+// 15000 mm3 minimum replaced: "Zs/Wp = 1.500E+4/1.922E+6 = 0.01" in green for
+// a section that no size meets (or, exactly at fd on the plate side, a
+// division by zero). Such a side names the cause in place of a usage factor,
+// in red, and the calculation keeps it as a check not made; the stiffener
+// side exactly at fd keeps its guard (0.01) and a very large usage factor.
+TEST_F(PanelTest, NoSectionMeetsTheModulusRuleWhereTheStressLeavesNoStrength) {
+  struct Row {
+    const char* name;
+    int16_t support;
+    double sigxsd;
+    const char* plate;      // the plate side's cause, or none
+    const char* stiffener;  // the stiffener side's cause, or none
+  };
+  const Row rows[] = {
+      {"plate side at fd", Continuous, CompressionAtDesignStress(355, 1.15f),
+       "the stress Sigjd = 308.7 MPa reaches fyd = 308.7 MPa: no section meets the rule", nullptr},
+      {"both sides beyond fd", Continuous, -350,
+       "the stress Sigjd = 350.0 MPa reaches fyd = 308.7 MPa: no section meets the rule",
+       "the stress Sigxd = 350.0 MPa reaches fyd = 308.7 MPa: no section meets the rule"},
+      {"sniped, both sides beyond fd", Sniped, -350,
+       "the stress Sigjd = 350.0 MPa reaches fyd = 308.7 MPa: no section meets the rule",
+       "the stress Sigxd = 350.0 MPa reaches fyd = 308.7 MPa: no section meets the rule"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetFlatBarRecords(s);
+    s.run.lastCalculation.NewCase();
+    s.panel.supportCondition = row.support;
+    s.panel.tau1 = 0;
+    s.panel.sigy1 = 0;
+    s.panel.sigy3 = 0;
+    s.buckling.Sigxsd = row.sigxsd;
+    CheckStiffenerScantling(s);
+    const ResultLines& l = s.lines;
+    EXPECT_TRUE(l.yieldPLine.present());
+    for (const auto& [line, cause] : {std::pair{&l.modulusPLine, row.plate}, std::pair{&l.modulusSLine, row.stiffener}}) {
+      if (cause == nullptr) {
+        EXPECT_FALSE(line->failed);
+        continue;
+      }
+      EXPECT_TRUE(line->failed);
+      EXPECT_EQ(line->valueText, cause);
+      EXPECT_EQ(line->ratioText, " - ");
+      EXPECT_EQ(line->colour, ResultColour::Red);
+      const std::vector<std::string>& unmade = s.run.lastCalculation.unmadeChecks();
+      EXPECT_NE(std::find(unmade.begin(), unmade.end(), cause), unmade.end());
+    }
+    if (row.plate != nullptr) {
+      EXPECT_EQ(s.scantling.UFzp, -2) << "no usage factor was formed";
+    }
+    if (row.stiffener == nullptr) {
+      EXPECT_GT(s.scantling.UFzs, 1000);
+    }
+  }
 }
 
 }  // namespace

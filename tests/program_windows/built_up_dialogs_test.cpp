@@ -396,32 +396,61 @@ TEST_P(BuiltUpDialogs, FigureCaptionSaysWhatTheFigureShows) {
 
 // Closing a dialog over a section that cannot exist showed the same box
 // twice: the girder's stiffener T warned " H >= 5 " on OK and again in the
-// closing that OK runs. One closing shows each box once, whichever way the
-// dialog closes and whether the section came with the case or was typed.
+// closing that OK runs; in the panel's dialogs a click on the figure before
+// OK made the closing tell the failure again. One closing shows each box
+// once, whichever way the dialog closes, whether the section came with the
+// case or was typed, and whether the figure was clicked first.
 TEST_P(BuiltUpDialogs, ClosingOverASectionThatCannotExistShowsEachBoxOnce) {
+  struct Road {
+    bool typed, figure, ok;
+  };
+  std::vector<Road> roads;
   for (const bool typed : {false, true}) {
-    for (const bool ok : {true, false}) {
-      SCOPED_TRACE(std::string(typed ? "typed" : "with the case") + (ok ? ", OK" : ", close box"));
-      Dims().H = typed ? 200 : -20;
-      Dims().B = typed ? 90 : 3;
-      StiffenerDialog* d = Open();
-      ASSERT_NE(d, nullptr);
-      if (typed) TypeHB(d, "-20", "3", true);
-      ASSERT_TRUE(row().program->failed(*window));
-      messages.clear();
-      if (ok) {
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
-      } else {
-        d->close();
-      }
+    for (const bool figure : {false, true}) {
+      for (const bool ok : {true, false}) roads.push_back({typed, figure, ok});
+    }
+  }
+  for (const auto& [typed, figure, ok] : roads) {
+    SCOPED_TRACE(std::string(typed ? "typed" : "with the case") + (figure ? ", figure clicked" : "") +
+                 (ok ? ", OK" : ", close box"));
+    // Each road from a fresh start: nothing told on one road is known on the next.
+    window.reset();
+    SetUp();
+    ASSERT_NE(window, nullptr);
+    Dims().H = typed ? 200 : -20;
+    Dims().B = typed ? 90 : 3;
+    StiffenerDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    if (typed) TypeHB(d, "-20", "3", true);
+    ASSERT_TRUE(row().program->failed(*window));
+    // The failure told as the case came or the section was typed (the
+    // warnings of the boxes begin with a blank, and the closing repeats them).
+    QStringList told;
+    for (const QString& text : messages.texts()) {
+      if (!text.startsWith(' ')) told << text;
+    }
+    messages.clear();
+    if (figure) {
+      if (!d->pic1->clickable()) continue;  // the stored picture only, with no switch
+      QTest::mouseClick(d->pic1, Qt::LeftButton);
       QCoreApplication::processEvents();
-      ASSERT_FALSE(Loaded());
-      const QStringList shown = messages.texts();
-      EXPECT_EQ(shown.count(" H >= 5 "), 1) << shown.join("|").toStdString();
-      if (d->istb != nullptr) {
-        EXPECT_EQ(shown.count(" B >= 5 "), 1) << shown.join("|").toStdString();
-      }
-      EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join("|").toStdString();
+      EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
+    }
+    if (ok) {
+      QTest::mouseClick(d->Command1, Qt::LeftButton);
+    } else {
+      d->close();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Loaded());
+    const QStringList shown = messages.texts();
+    EXPECT_EQ(shown.count(" H >= 5 "), 1) << shown.join("|").toStdString();
+    if (d->istb != nullptr) {
+      EXPECT_EQ(shown.count(" B >= 5 "), 1) << shown.join("|").toStdString();
+    }
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size()) << shown.join("|").toStdString();
+    for (const QString& failure : told) {
+      EXPECT_FALSE(shown.contains(failure)) << "told again: " << failure.toStdString();
     }
   }
 }

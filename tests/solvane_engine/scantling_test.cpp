@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/number_format.h"
 #include "section/table_files.h"
 #include "solvane_engine/girder_fixture.h"
 
@@ -129,38 +132,60 @@ TEST_F(ScantlingTest, ExtraMomentsShiftPlateAndFlangeApart) {
   EXPECT_NEAR(s.scantling.UFyg, 100e6 / s.yield.WygYield * s.girder.gm / s.girder.fys, 1e-9);
 }
 
-// Where fyd - σj' or Ag is zero or negative no section meets the rule: that
-// point governs with 99.99 in red, and Zs is never negative.
-TEST_F(ScantlingTest, NoSectionMeetsTheModulusRule) {
+// Where fyd - σj' or Ag is zero or negative no section meets the rule. The
+// line printed a quotient that was none ("UF = Zs/Wp = 0.000E+0/1.383E+7 =
+// 99.99"): it names the cause in place of a usage factor, in red, as a check
+// not made; that point governs, and Zs is never negative.
+TEST_F(ScantlingTest, NoSectionMeetsTheModulusRuleNamesItsCause) {
+  const auto expectNoSection = [this](const ResultLine& line, const std::string& cause) {
+    EXPECT_TRUE(line.failed);
+    EXPECT_EQ(line.valueText, cause);
+    EXPECT_EQ(line.ratioText, " - ");
+    EXPECT_EQ(line.colour, shell::Red);
+    const std::vector<std::string>& unmade = s.run.lastCalculation.unmadeChecks();
+    EXPECT_NE(std::find(unmade.begin(), unmade.end(), cause), unmade.end()) << cause;
+  };
   s.girder.sigy1 = -330;  // Ag = 345/1.15 - 330 < 0; σj' > fyd too
   Run();
-  EXPECT_EQ(s.scantling.UFzp, 99.99);
-  EXPECT_EQ(s.scantling.UFzg, 99.99);
-  EXPECT_EQ(s.lines.modulusPLine.ratioText, "99.99");
-  EXPECT_EQ(s.lines.modulusPLine.colour, shell::Red);
-  EXPECT_EQ(s.lines.modulusGLine.colour, shell::Red);
+  const std::string fyd = platform::FormatNumber(s.girder.fys / s.girder.gm, "0.0");
+  expectNoSection(s.lines.modulusGLine, "the stress Sigyd = 330.0 MPa reaches fyd = " + fyd +
+                                            " MPa: no section meets the rule");
+  EXPECT_TRUE(s.lines.modulusPLine.failed);
+  EXPECT_NE(s.lines.modulusPLine.valueText.find(": no section meets the rule"), std::string::npos);
+  EXPECT_EQ(s.lines.modulusPLine.text.substr(0, 8), "Point 1p");
   EXPECT_GE(s.scantling.Zs, 0);
 
   // Point 3 short of strength governs the supports; with "Only point 2:" the
-  // field does.
+  // field does. In WSD the strength is n0 fy.
+  s.run.lastCalculation.NewCase();
   s.girder.sigy1 = -30;
   s.girder.sigx1 = 0;
   s.girder.sigx3 = -600;
   Run();
   EXPECT_EQ(s.lines.modulusPLine.text.substr(0, 8), "Point 3p");
-  EXPECT_EQ(s.scantling.UFzp, 99.99);
+  EXPECT_TRUE(s.lines.modulusPLine.failed);
+  EXPECT_FALSE(s.lines.modulusGLine.failed);
+  s.run.lastCalculation.NewCase();
   s.girder.sigx1 = -600;
   s.girder.onlyPoint2 = 1;
+  s.girder.safetyFormat = Wsd;
+  s.girder.ufa = 0.8f;
   Run();
   EXPECT_EQ(s.lines.modulusPLine.text.substr(0, 8), "Point 2p");
-  EXPECT_EQ(s.scantling.UFzp, 99.99);
+  EXPECT_NE(s.lines.modulusPLine.valueText.find("reaches n0*fy = " +
+                                                 platform::FormatNumber(0.8f * s.girder.fyp, "0.0") + " MPa"),
+            std::string::npos)
+      << s.lines.modulusPLine.valueText;
   EXPECT_GE(s.scantling.Zs, 0);
 
   // Without pressure no moment acts: no modulus is required, whatever the
   // stresses leave (p = 0 gives UFzp = UFzg = 0).
+  s.run.lastCalculation.NewCase();
   s.girder.p1 = 0;
   s.girder.sigy1 = -330;
   Run();
+  EXPECT_FALSE(s.lines.modulusPLine.failed);
+  EXPECT_FALSE(s.lines.modulusGLine.failed);
   EXPECT_EQ(s.scantling.UFzp, 0);
   EXPECT_EQ(s.scantling.UFzg, 0);
   EXPECT_EQ(s.scantling.Zs, 0);

@@ -403,6 +403,29 @@ TEST_F(GirderReportTest, BucklingSectionWrapsKeepsTheShearRatioInsideTheRulesAnd
   EXPECT_EQ(Text("Error in calculation").colour, platform::QbColor(4));
 }
 
+// A stress above its design strength printed "UF = Zs/Wp = 0.000E+0/1.383E+7 =
+// 99.99" in red, a quotient that is none: the page prints the cause (no
+// section meets the rule) in its place, in red, and no usage factor.
+TEST_F(GirderReportTest, AModulusRuleThatNoSectionMeetsPrintsItsCauseNotAQuotient) {
+  s.girder.sigy1 = -330;
+  RecalculateGirder(s);
+  ASSERT_TRUE(s.lines.modulusGLine.failed);
+  s.run.reportKind = YieldReport;
+  Print();
+  std::string page;
+  for (const std::string& text : Texts()) page += text + "|";
+  EXPECT_EQ(page.find("0.000E+0/"), std::string::npos) << page;
+  EXPECT_EQ(page.find("99.99"), std::string::npos) << page;
+  bool causePrinted = false;
+  for (const auto& p : canvas.Of(Kind::Text)) {
+    if (p.text.find("no section meets the rule") != std::string::npos) {
+      causePrinted = true;
+      EXPECT_EQ(p.colour, platform::QbColor(4)) << p.text;
+    }
+  }
+  EXPECT_TRUE(causePrinted) << page;
+}
+
 TEST_F(GirderReportTest, AMissingShearLineLeavesOneEmptyRow) {
   s.run.reportKind = BucklingReport;
   s.lines.shearLine.Clear();
