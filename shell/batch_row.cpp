@@ -43,11 +43,10 @@ float BatchRowFields::Number(size_t k) {
 }
 
 std::optional<float> BatchRowFields::Parse(std::string_view text) {
-  std::string copy(text);
   try {
-    return ParseWholeNumber(copy);
+    return ParseLeadingNumber(text);
   } catch (const RunError& error) {
-    if (error.code() == ErrorCode::TypeMismatch || error.code() == ErrorCode::Overflow) return std::nullopt;
+    if (error.code() == ErrorCode::Overflow) return std::nullopt;
     throw;
   }
 }

@@ -27,9 +27,11 @@ class BatchRowFields {
 
   // A missing field raises IndexOutOfRange.
   std::string_view Text(size_t k) const;
-  // The number of field k, read alike in every locale (ParseWholeNumber). A
-  // cell that holds none is kept as a cell of no number of its column and
-  // reads 0: the row is refused for that column, and the reading goes on.
+  // The number of field k, read alike in every locale (ParseLeadingNumber:
+  // the leading number, an empty cell 0). A cell without a leading number,
+  // or with one beyond the range of a single, is kept as a cell of no number
+  // of its column and reads 0: the row is refused for that column, and the
+  // reading goes on.
   float Number(size_t k);
   // A number within a field (a dimension of a profile), read as Number reads
   // one; nothing for a text that holds none (the caller keeps its cell,

@@ -77,9 +77,10 @@ void RequireCalculated(const CalculationOutcome& outcome);
 // failed), and is listed as a failing row (CheckedRow::failure).
 std::string UnmadeCheckComment(const CalculationOutcome& outcome);
 
-// A cell of a data row that holds no number where the row needs one (text,
-// an empty cell, a number beyond the range of a single): its column, named as
-// the result file's header names it (without the colon), and its text.
+// A cell of a data row that holds no number where the row needs one (text
+// without a leading number, a number beyond the range of a single): its
+// column, named as the result file's header names it (without the colon), and
+// its text.
 struct BatchCell {
   std::string column;
   std::string text;
