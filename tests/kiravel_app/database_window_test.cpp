@@ -425,7 +425,14 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
                                           {14, 14, "kpp"},           {15, 15, "Webreduction Vsd>0.5*Vrd"}};
   const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {20, 19, "t"}, {24, 23, "SigxA"}};
   for (auto& r : shell::testing::ChoiceRefusals(l101, choices)) p.refusals.push_back(std::move(r));
+  for (auto& r : shell::testing::TextCellRefusals(l101, choices, {"abc"})) p.refusals.push_back(std::move(r));
   for (auto& r : shell::testing::TextCellRefusals(l101, numbers)) p.refusals.push_back(std::move(r));
+  // Loads that a spreadsheet leaves empty where they are 0, and values with units.
+  const std::vector<RowColumn> loads = {{24, 23, "SigxA"}, {28, 27, "Tau"}, {29, 28, "pd"}};
+  const std::vector<RowColumn> sizes = {{4, 4, "Material-plate"}, {20, 19, "t"}};
+  for (const auto& [columns, empty] : {std::pair{choices, true}, std::pair{loads, true}, std::pair{sizes, false}}) {
+    for (auto& r : shell::testing::LeadingNumberReadings(l101, columns, empty)) p.readings.push_back(std::move(r));
+  }
   return p;
 }
 

@@ -167,22 +167,27 @@ TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
 
 // Text where a number stands stopped the whole read where the locale writes
 // decimals with "," (and read as 0 where it writes them with "."), and a
-// choice beyond 16 bits stopped it in both: in every locale the row is
-// refused for those columns, and the reading goes on.
-TEST_F(GirderBatchTest, ACellThatIsNoNumberOrNoChoiceRefusesItsRowInEveryLocale) {
+// choice beyond 16 bits stopped it in both; then every cell was read as one
+// whole number, which refused an empty stress cell. In every locale a cell
+// reads as the number it begins with, an empty one as 0; a cell that begins
+// with none, or a choice that is none, refuses its row for that column, and
+// the reading goes on.
+TEST_F(GirderBatchTest, ACellWithoutALeadingNumberOrNoChoiceRefusesItsRowInEveryLocale) {
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
     platform::SetDecimalSeparator(separator);
     s.run.decimalProbe = separator == '.' ? 0 : 1;
-    Read(File({Row({{1, "text"}, {23, "abc"}, {21, "FB"}, {22, "370x"}}), Row({{1, "choice"}, {15, "40000"}}),
-               Row()}));
+    Read(File({Row({{1, "text"}, {23, "abc"}, {21, "FB"}, {22, "370xmm"}, {33, ""}, {34, "-0,37 MPa"}}),
+               Row({{1, "choice"}, {15, "40000"}}), Row()}));
     EXPECT_EQ(db.dbRowCount, 3);
+    EXPECT_FLOAT_EQ(db.dbTau1[0], 0);
+    EXPECT_FLOAT_EQ(db.dbP1[0], -0.37f);
     EXPECT_EQ(GirderRowInputError(db, 0), "Calc Error, input out of range: Stiffener, L1");
     EXPECT_EQ(GirderRowInputError(db, 1), "Calc Error, input out of range: Stiffener cont through girder");
     EXPECT_EQ(GirderRowInputError(db, 2), "");
     SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
     const std::vector<std::string> text = Columns(Lines(folder.Read("out.solvo"))[1]);
-    EXPECT_EQ(text[19], "FB370x");
+    EXPECT_EQ(text[19], "FB370xmm");
     EXPECT_EQ(text[20], "abc");
     EXPECT_EQ(Columns(Lines(folder.Read("out.solvo"))[2])[15], "40000");
   }

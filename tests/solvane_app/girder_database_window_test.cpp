@@ -153,7 +153,14 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {20, std::nullopt, "Web class 4"}};
   const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {29, 26, "t"}, {30, 27, "Sigx1"}};
   for (auto& r : shell::testing::ChoiceRefusals(g1c, choices)) p.refusals.push_back(std::move(r));
+  for (auto& r : shell::testing::TextCellRefusals(g1c, choices, {"abc"})) p.refusals.push_back(std::move(r));
   for (auto& r : shell::testing::TextCellRefusals(g1c, numbers)) p.refusals.push_back(std::move(r));
+  // Loads that a spreadsheet leaves empty where they are 0, and values with units.
+  const std::vector<RowColumn> loads = {{30, 27, "Sigx1"}, {33, 30, "Tau"}, {34, 31, "pd"}};
+  const std::vector<RowColumn> sizes = {{4, 4, "Material-plate"}, {29, 26, "t"}};
+  for (const auto& [columns, empty] : {std::pair{choices, true}, std::pair{loads, true}, std::pair{sizes, false}}) {
+    for (auto& r : shell::testing::LeadingNumberReadings(g1c, columns, empty)) p.readings.push_back(std::move(r));
+  }
   return p;
 }
 
