@@ -170,7 +170,8 @@ const BatchHelp kPages[] = {
      [](const QTemporaryDir& dir) {
        // The plate's comment stands after the blank of its last column.
        return Join({{std::string(shell::kNoValue), std::string(ulmeno::kPlateOk), std::string(ulmeno::kPlateNotOk),
-                     " " + std::string(shell::kInputOutOfRangeLead)},
+                     " " + std::string(shell::kInputOutOfRangeLead),
+                     " " + std::string(shell::kCalcErrorLead) + std::string(ulmeno::kLateralNoCapacity)},
                     CalcErrors(" " + std::string(shell::kCalcErrorLead)), PlateColumns(dir)});
      }},
 };
