@@ -38,6 +38,7 @@
 #include "platform/run_error.h"
 #include "platform/text_file.h"
 #include "shell/file_numbers.h"
+#include "shell/refused_input.h"
 
 namespace kiravel {
 namespace {
@@ -453,9 +454,7 @@ constexpr size_t kZemliPressureItem = 34;
 
 std::string CaseFileCannotHoldText(const PanelCase& c) {
   if (c.stiffenerNotFound.empty()) return {};
-  return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
-         " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
-         "Choose the stiffener, then save.";
+  return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
 }
 
 void SavePanelFile(PanelState& s, std::string& path) {

@@ -52,7 +52,11 @@ float GirderMember::ParseNumber(GirderState& s, std::string& text) {
   return shell::ParseNumber(text, s.run.decimalProbe);
 }
 
-void GirderMember::MakeCurrent(GirderState& s, int16_t typeCode) { SetCurrentGirder(s, typeCode); }
+void GirderMember::MakeCurrent(GirderState& s, int16_t typeCode) {
+  // The dialog's girder becomes the case's, in place of one that no table gave.
+  s.girder.girderNotFound.clear();
+  SetCurrentGirder(s, typeCode);
+}
 
 void GirderMember::Recalculate(GirderState& s) { RecalculateGirder(s); }
 
@@ -73,7 +77,10 @@ section::OutlineDims GirderStiffenerMember::CurrentDims(const GirderState& s) {
   return {p.H, p.B, p.tw, p.tf, 0, p.c, p.r};
 }
 
-void GirderStiffenerMember::MakeCurrent(GirderState& s, int16_t typeCode) { SetCurrentStiffener(s, typeCode); }
+void GirderStiffenerMember::MakeCurrent(GirderState& s, int16_t typeCode) {
+  s.girder.stiffenerNotFound.clear();
+  SetCurrentStiffener(s, typeCode);
+}
 
 GirderStiffenerHost::GirderStiffenerHost(QWidget* owner, GirderState& state, const GirderDialogFailureReporter& report)
     : ProgramDialogHost(owner, state, section::GirderStiffenerDialogVariant(), Reporter(report)) {}

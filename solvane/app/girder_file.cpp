@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "section/stiffener_profile.h"
 #include "shell/file_numbers.h"
+#include "shell/refused_input.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -178,6 +179,9 @@ void ApplyProfiles(const GirderState& s, Record& r, bool lookUpRows) {
 // dimensions and the check mode.
 void Apply(GirderState& s, const Record& r) {
   s.girder = r.c;
+  // A file holds profiles of a table or built-up ones alone.
+  s.girder.girderNotFound.clear();
+  s.girder.stiffenerNotFound.clear();
   s.profile.H = r.gH;
   s.profile.B = r.gB;
   s.profile.tw = r.gTw;
@@ -206,6 +210,12 @@ std::string Single(float value) { return shell::FormatFileSingle(value, false); 
 
 }  // namespace
 
+std::string CaseFileCannotHoldText(const GirderCase& c) {
+  if (!c.girderNotFound.empty()) return shell::CaseFileCannotHoldProfile("girder", c.girderNotFound);
+  if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
+  return {};
+}
+
 void SaveGirderFile(GirderState& s, std::string& path) {
   for (const char* old : {".wndl", ".pakro"}) {
     if (EndsWith(path, old)) {
@@ -214,6 +224,11 @@ void SaveGirderFile(GirderState& s, std::string& path) {
     }
   }
   const GirderCase& c = s.girder;
+  // The file has no line for a profile that no table or code gives: written
+  // as the type of the row, it would open as another profile.
+  if (const std::string why = CaseFileCannotHoldText(c); !why.empty()) {
+    throw platform::NamedCause(platform::ErrorCode::InvalidCall, why);
+  }
   platform::OutputFile out(path);
   const auto line = [&](const std::string& text) { out.WriteLine(text); };
   const auto integer = [&](int16_t value) { line(std::to_string(value)); };

@@ -350,7 +350,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
                                    "built-up one. Choose the stiffener, then save.";
   p.refusedSections = {
       {"a built-up T lower than its flange", "", Row({{1, "B-9"}, {16, "TG"}, {17, "10x90x14x20"}}),
-       "10x90x14.0x20.0", "", ""},
+       "10x90x14.0x20.0", "", "",
+       "Calculation failed, no results - built-up T: web height H - tf = -10.0 mm is zero or negative"},
       // Its file held the area of the flat bar before it.
       {"a built-up T refused for its material factor", flatBar,
        Row({{1, "B-11"}, {7, "-1"}, {16, "TG"}, {17, "250x90x14x20"}}), "T 250x90x14.0x20.0", "Fb 250x15.0", ""},
@@ -418,6 +419,18 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}),
        with({{16, "TG"}, {17, "250x90x14x15"}}), "Calc Error, input out of range: Profile",
        {{16, "TG250x90xabcx15", false}}},
+      // Written "profile not found", where a TG with the same cell is out of range.
+      {"an L dimension that is no number", with({{17, "250xabcx10.5x15"}}), l101,
+       "Calc Error, input out of range: Profile", {{16, "LR250xabcx10.5x15", false}}},
+      // The refusal for the profile named the row's other refused cells not.
+      {"an L that no table row holds, and t no number", with({{17, "251x90x10.5x15"}, {20, "abc"}, {3, "3"}}), l101,
+       "Calc Error, profile not found; input out of range: t, Allow/Basic Usage Factor", {{19, "abc", false}}},
+      // ms was written " - " although the row gives it.
+      {"support 2 with its typed values", with({{9, "2"}, {10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}}), l101,
+       "Calc Error, input out of range: Cont Stiffener", {{9, "2"}, {11, "3000"}, {12, "12.0"}, {13, "12.0"}}},
+      // Named "input out of range: Profile", where a file names its cause.
+      {"a built-up T lower than its flange, and SigxA no number", with({{16, "TG"}, {17, "10x90x14x20"}, {24, "x"}}),
+       l101, "Calc Error, built-up T: web height H - tf = -10.0 mm is zero or negative; input out of range: SigxA"},
   };
   using shell::testing::RowColumn;
   const std::vector<RowColumn> choices = {{2, 2, "Design-method"},   {8, 8, "z*-optimize"},

@@ -137,6 +137,10 @@ struct BatchRowProgram {
     std::string text;
     std::string beforeText;  // "" when the row before's label holds text
     std::string saveBox;
+    // The failure line the window shows on every road (the start-up batch,
+    // the database window, the case file saved and opened again); "" for
+    // any.
+    std::string failure = {};
   };
   std::vector<RefusedSection> refusedSections;
   // The lines of a case file that hold the section (1 for the first), as the
@@ -602,7 +606,12 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
         return TrimBlanks(cell).rfind("Calc Error", 0) == 0;
       });
       ASSERT_NE(comment, cells.end()) << refusedLine;
-      EXPECT_EQ(std::string(TrimBlanks(*comment)), r.comment) << refusedLine;
+      // The values that causes name are written with the locale's separator,
+      // the columns after them as the header names them.
+      std::string expected = r.comment;
+      const size_t columns = expected.find("input out of range: ");
+      if (separator == ',') std::replace(expected.begin(), expected.begin() + std::min(columns, expected.size()), '.', ',');
+      EXPECT_EQ(std::string(TrimBlanks(*comment)), expected) << refusedLine;
     }
     for (const BatchRowProgram::Written& w : r.written) {
       std::string text = w.text;
@@ -698,7 +707,9 @@ inline std::string FileLines(const std::string& bytes, const std::vector<size_t>
 // name the row's own section, and the file holds it and opens again as a
 // case that cannot be calculated, or, where no case file can hold it, the
 // save says so and writes nothing. Each as the last row of a start-up batch
-// and as the row chosen in the database window after the row before.
+// and as the row chosen in the database window after the row before. A
+// girder that cannot exist was named by its cause from a file, but "input out
+// of range: Girder" from a batch row: one failure line on every road.
 inline void RunRefusedSectionCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -731,9 +742,16 @@ inline void RunRefusedSectionCase(const BatchRowProgram& program) {
     messages.clear();
     const BatchRowProgram::Actions menu = program.actions(window.get());
     const QString section = QString::fromStdString(r.text);
+    const auto failed = [&] {
+      if (r.failure.empty()) {
+        EXPECT_NE(program.shownFailure(window.get()), "");
+      } else {
+        EXPECT_EQ(program.shownFailure(window.get()), r.failure);
+      }
+    };
     const auto named = [&](const char* where) {
       SCOPED_TRACE(where);
-      EXPECT_NE(program.shownFailure(window.get()), "");
+      failed();
       const QString label = program.profileLabel(window.get());
       EXPECT_TRUE(label.contains(section)) << label.toStdString();
       if (!r.beforeText.empty()) {
@@ -799,7 +817,10 @@ inline void RunRefusedSectionCase(const BatchRowProgram& program) {
     ASSERT_NE(menu.open, nullptr);
     menu.open->trigger();
     platform::SetFileDialogHook(previous);
-    EXPECT_NE(program.shownFailure(window.get()), "") << "the file opens as a case that cannot be calculated";
+    {
+      SCOPED_TRACE("the file opens as a case that cannot be calculated");
+      failed();
+    }
     EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
   }
 }

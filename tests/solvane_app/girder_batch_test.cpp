@@ -194,6 +194,15 @@ TEST_F(GirderBatchTest, ACellWithoutALeadingNumberOrNoChoiceRefusesItsRowInEvery
   platform::SetDecimalSeparator('.');
 }
 
+// The window named the typed moment factors by the batch columns ("Lk, ms"):
+// the result file keeps its columns' names, the window its fields'.
+TEST_F(GirderBatchTest, TheWindowNamesRefusedMomentFactorsByItsFields) {
+  Read(File({Row({{10, "0"}, {11, "1"}, {12, "10"}, {13, "12"}, {14, "41"}})}));
+  EXPECT_EQ(LoadGirderDatabaseRow(s, db, 0), "Calc Error, input out of range: Lk, ms");
+  EXPECT_EQ(s.run.lastCalculation.FailureLine(),
+            "Calculation failed, no results - Calc Error, input out of range: Lk, km1");
+}
+
 TEST_F(GirderBatchTest, TenThousandRowsReadAndOneMoreIsRefused) {
   std::string rows;
   for (int i = 0; i < GirderBatchDatabase::kMaxIndex; ++i) rows += "% c\r\n";
@@ -228,9 +237,17 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
              // "Profile not found:" and nothing after it.
              Row({{1, "empty girder"}, {18, ""}, {19, ""}}), Row({{1, "no code"}, {21, ""}}),
              Row({{1, "no dimensions"}, {21, "XX"}, {22, ""}})}));
-  const GirderCase before = s.girder;
-  LoadGirderDatabaseRow(s, db, 0);
-  EXPECT_EQ(s.girder.ident, before.ident);  // loading that row changes nothing
+  // Loading that row makes it the case with its stiffener as typed, never
+  // calculated (it left the case before on the window).
+  EXPECT_EQ(LoadGirderDatabaseRow(s, db, 0), "Calc Error, profile not found");
+  EXPECT_EQ(s.girder.ident, "BF missing");
+  EXPECT_EQ(s.girder.stiffenerNotFound, "BF 375x14");
+  EXPECT_EQ(s.girder.girderNotFound, "");
+  EXPECT_TRUE(s.run.lastCalculation.failed());
+  // Another input typed: still never calculated with the stiffener before.
+  s.girder.tau1 = 41;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - Calc Error, profile not found");
   const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
   EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, BF missing: Profile not found: BF 375x14",
                                                      "line 2, IG girder: Profile not found: IG 1500x300x14x20",
@@ -255,7 +272,11 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(missing[32], " - ");
   EXPECT_EQ(missing[66], "Calc Error, profile not found");
   EXPECT_EQ(Columns(lines[4])[66], "Calc OK");
-  EXPECT_EQ(s.girder.ident, "fine");
+  // An empty code is named as one, as the note names it.
+  EXPECT_EQ(Columns(lines[6])[19], "(no code)370x14");
+  // The last row is the case, its stiffener as typed.
+  EXPECT_EQ(s.girder.ident, "no dimensions");
+  EXPECT_EQ(s.girder.stiffenerNotFound, "XX (no dimensions)");
 }
 
 TEST_F(GirderBatchTest, ResultLineOfTheSampleRowAndItsPatterns) {
