@@ -151,7 +151,11 @@ std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused
   return columns;
 }
 
-void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column) {
+void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column, bool inNoTable) {
+  if (inNoTable) {
+    check.Cause(column, kProfileNotFound);
+    return;
+  }
   float smallest = std::min(p.H, p.Tw);
   switch (p.type) {
     case section::LTable:

@@ -123,8 +123,10 @@ std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused
 // keys) under the column's name: each must be positive, but for the flange
 // offset of "LW" and the a of "TPZ", which may be 0. A built-up section that
 // cannot exist is refused for its cause (section::ImpossibleBuiltUpSection),
-// named as the calculation of a case that holds it names it.
-void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column);
+// named as the calculation of a case that holds it names it. A profile in no
+// table (inNoTable: the row holds it as typed) is refused as "profile not
+// found", unless its dimensions hold no number (refused for them already).
+void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column, bool inNoTable = false);
 
 // Collects the columns of one result line, a tab after each but the last.
 class ResultLineBuilder {

@@ -179,17 +179,12 @@ shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i, con
   shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener", names);
   check.Choice(db.dbPlateFixation[i], "kpp");
   check.Choice(db.dbConsiderShear[i], "Webreduction Vsd>0.5*Vrd");
-  if (!db.dbProfileNotFound[i].empty()) {
-    // Unless its dimensions hold no number (refused for them above), a
-    // profile that stands as typed is in no table.
-    check.Cause("Profile", shell::kProfileNotFound);
-  } else {
-    // The dimensions typed in the row (for LR and BF the look-up keys).
-    shell::CheckBatchProfile(check,
-                             {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
-                              db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
-                             "Profile");
-  }
+  // The dimensions typed in the row (for LR and BF the look-up keys), or a
+  // profile that stands as typed.
+  shell::CheckBatchProfile(check,
+                           {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
+                            db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
+                           "Profile", !db.dbProfileNotFound[i].empty());
   check.Positive({{db.dbL[i], "L"}, {db.dbLg[i], "Lg"}, {db.dbT[i], "t"}, {db.dbS1[i], "s1"}, {db.dbS2[i], "s2"},
                   {db.dbLt[i], "Lt"}});
   return check;

@@ -276,26 +276,17 @@ shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_
   check.Choice(db.dbStiffContinuous[n], "Stiffener cont through girder");
   check.Choice(db.dbConsiderShear[n], "Webreduction Vsd>0.5*Vrd");
   check.Choice(db.dbOnlyPoint2[n], "Only control point 2");
-  // Unless its dimensions hold no number (refused for them above), a profile
-  // that stands as typed is in no table.
-  if (!db.dbGirderNotFound[n].empty()) {
-    check.Cause("Girder", shell::kProfileNotFound);
-  } else {
-    shell::CheckBatchProfile(check,
-                             {db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n], db.dbGirderA[n],
-                              db.dbGirderTw[n], db.dbGirderTf[n], db.dbGirderEcc[n]},
-                             "Girder");
-    // Column 20 is read for the girders with a flange alone.
-    if (Flanged(db.dbGirderType[n])) check.Choice(db.dbIgnoreWebClass4[n], "Web class 4");
-  }
-  if (!db.dbStiffenerNotFound[n].empty()) {
-    check.Cause("Stiffener", shell::kProfileNotFound);
-  } else {
-    shell::CheckBatchProfile(check,
-                             {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
-                              db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
-                             "Stiffener");
-  }
+  const bool girderInNoTable = !db.dbGirderNotFound[n].empty();
+  shell::CheckBatchProfile(check,
+                           {db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n], db.dbGirderA[n], db.dbGirderTw[n],
+                            db.dbGirderTf[n], db.dbGirderEcc[n]},
+                           "Girder", girderInNoTable);
+  // Column 20 is read for the girders with a flange alone.
+  if (!girderInNoTable && Flanged(db.dbGirderType[n])) check.Choice(db.dbIgnoreWebClass4[n], "Web class 4");
+  shell::CheckBatchProfile(check,
+                           {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
+                            db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
+                           "Stiffener", !db.dbStiffenerNotFound[n].empty());
   check.Positive({{db.dbL1[n], "L1"}, {db.dbL2[n], "L2"}, {db.dbLg[n], "Lg"}, {db.dbLpp[n], "Lp"}, {db.dbLt[n], "Lt"},
                   {db.dbS1[n], "s"}, {db.dbT[n], "t"}});
   return check;

@@ -135,7 +135,7 @@ TEST_F(BatchTest, FieldsElevenToThirteenAreReadOnlyForTypedValues) {
                        Row({{10, "1"}, {11, ""}, {12, ""}, {13, ""}}), "End"}));
   EXPECT_FLOAT_EQ(db.dbP1[0], 0.05f);
   EXPECT_EQ(BatchRowInputError(db, 0), "");
-  // Typed values that are none refuse their row.
+  // Typed values left empty read 0, which their fields refuse.
   EXPECT_EQ(BatchRowInputError(db, 1), "Calc Error, input out of range: Lk, mf, ms");
 }
 

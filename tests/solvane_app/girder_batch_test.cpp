@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "solvane/app/girder_batch.h"
+#include "solvane/app/girder_file.h"
 #include "solvane/engine/girder_engine.h"
 #include "shell/batch_database.h"
 #include "shell/text_lines.h"
@@ -248,6 +249,10 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   s.girder.tau1 = 41;
   RecalculateGirder(s);
   EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - Calc Error, profile not found");
+  // No case file holds it; a stiffener chosen in its dialog is the case's.
+  EXPECT_EQ(CaseFileCannotHoldText(s.girder),
+            "Nothing was saved: the stiffener BF 375x14 is in no profile table, and a case file holds only a stiffener "
+            "of a table or a built-up one. Choose the stiffener, then save.");
   const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
   EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, BF missing: Profile not found: BF 375x14",
                                                      "line 2, IG girder: Profile not found: IG 1500x300x14x20",
