@@ -58,10 +58,19 @@ float BatchBucklingChoice(const Database& db, size_t n) {
   return IsContinuousRow(db, n) ? db.dbContUserValues[n] : db.dbSnipedUserValues[n];
 }
 
+// Whether data row n gives the columns of a continuous member (the support
+// moment factor ms, the girder's choice of control point 2): a continuous
+// member, and one whose support column holds no choice, which refuses the
+// row, and whose line writes them as the row gives them.
+template <typename Database>
+bool GivesContinuousColumns(const Database& db, size_t n) {
+  return db.dbSupportCondition[n] != 1;
+}
+
 // The typed buckling length and moment factors of data row n, in the columns
-// after its choice column: Lk and mf, and ms for a continuous member (support
-// condition 0). They are read only where the choice, as the caller stored it
-// in dbContUserValues or dbSnipedUserValues, is 1.
+// after its choice column: Lk and mf, and ms where the row gives it
+// (GivesContinuousColumns). They are read only where the choice, as the
+// caller stored it in dbContUserValues or dbSnipedUserValues, is 1.
 template <typename Database>
 void ReadBatchBucklingValues(Database& db, size_t n, BatchRowFields& row, size_t choiceField) {
   const bool continuous = IsContinuousRow(db, n);
@@ -69,21 +78,22 @@ void ReadBatchBucklingValues(Database& db, size_t n, BatchRowFields& row, size_t
   db.dbLk[n] = row.Number(choiceField + 1);
   if (continuous) {
     db.dbMcf[n] = row.Number(choiceField + 2);
-    db.dbMcs[n] = row.Number(choiceField + 3);
   } else {
     db.dbMsf[n] = row.Number(choiceField + 2);
   }
+  if (GivesContinuousColumns(db, n)) db.dbMcs[n] = row.Number(choiceField + 3);
 }
 
 // The support column of data row n (named column) must be 0 or 1, and its
 // choice of buckling length and moment factors is checked with the values it
-// types (CheckBatchBucklingChoice).
+// types (CheckBatchBucklingChoice), named as names says.
 template <typename Database>
-void CheckBatchSupportColumns(InputRangeCheck& check, const Database& db, size_t n, std::string_view column) {
+void CheckBatchSupportColumns(InputRangeCheck& check, const Database& db, size_t n, std::string_view column,
+                              const BucklingValueNames& names = kBucklingColumns) {
   const bool continuous = IsContinuousRow(db, n);
   check.Choice(db.dbSupportCondition[n], column);
   CheckBatchBucklingChoice(check, BatchBucklingChoice(db, n), continuous, db.dbLk[n],
-                           continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
+                           continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n], names);
 }
 
 // Columns Lk, mf and ms of the result line of data row n when it is not
@@ -91,7 +101,7 @@ void CheckBatchSupportColumns(InputRangeCheck& check, const Database& db, size_t
 template <typename Database>
 std::array<std::string, 3> RefusedBatchBucklingColumns(const InputRangeCheck& refused, const Database& db, size_t n) {
   const bool continuous = IsContinuousRow(db, n);
-  return RefusedBucklingColumns(refused, BatchBucklingChoice(db, n), continuous, db.dbLk[n],
+  return RefusedBucklingColumns(refused, BatchBucklingChoice(db, n), GivesContinuousColumns(db, n), db.dbLk[n],
                                 continuous ? db.dbMcf[n] : db.dbMsf[n], db.dbMcs[n]);
 }
 

@@ -43,11 +43,10 @@ float BatchRowFields::Number(size_t k) {
 }
 
 std::optional<float> BatchRowFields::Parse(std::string_view text) {
-  std::string copy(text);
   try {
-    return ParseWholeNumber(copy);
+    return ParseLeadingNumber(text);
   } catch (const RunError& error) {
-    if (error.code() == ErrorCode::TypeMismatch || error.code() == ErrorCode::Overflow) return std::nullopt;
+    if (error.code() == ErrorCode::Overflow) return std::nullopt;
     throw;
   }
 }
@@ -107,6 +106,7 @@ std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeFie
       default:
         break;
     }
+    p.numbers = numbers;
     if (!numbers) row.NoNumber(codeField, std::string(code) + std::string(row.Text(codeField + 1)));
     return p;
   }
@@ -117,6 +117,10 @@ std::string BatchProfileCells(std::string_view code, std::string_view dims, std:
   if (code.empty() && dims.empty()) return std::string(column) + " empty";
   return (code.empty() ? std::string("(no code)") : std::string(code)) + " " +
          (dims.empty() ? std::string("(no dimensions)") : std::string(dims));
+}
+
+std::string TypedBatchProfile(std::string_view code, std::string_view dims) {
+  return (code.empty() && !dims.empty() ? std::string("(no code)") : std::string(code)) + std::string(dims);
 }
 
 void CheckBatchLeadColumns(InputRangeCheck& check, float designMethod, float ufa, float fyp, float fys, float e,
@@ -131,22 +135,27 @@ void CheckBatchLeadColumns(InputRangeCheck& check, float designMethod, float ufa
   check.Choice(optimizeZstar, "z*-optimize");
 }
 
-void CheckBatchBucklingChoice(InputRangeCheck& check, float choice, bool continuous, float lk, float mf, float ms) {
+void CheckBatchBucklingChoice(InputRangeCheck& check, float choice, bool continuous, float lk, float mf, float ms,
+                              const BucklingValueNames& names) {
   check.Choice(choice, "Rec lk/m-values");
-  if (choice == 1) CheckTypedBucklingValues(check, continuous, lk, mf, ms);
+  if (choice == 1) CheckTypedBucklingValues(check, continuous, lk, mf, ms, names);
 }
 
-std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused, float choice, bool continuous,
+std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused, float choice, bool withMs,
                                                   float lk, float mf, float ms) {
   std::array<std::string, 3> columns{std::string(kNoValue), std::string(kNoValue), std::string(kNoValue)};
   if (choice != 1) return columns;
   columns[0] = refused.Written("Lk", platform::FormatNumber(lk, "0"));
   columns[1] = refused.Written("mf", platform::FormatNumber(mf, "0.0"));
-  if (continuous) columns[2] = refused.Written("ms", platform::FormatNumber(ms, "0.0"));
+  if (withMs) columns[2] = refused.Written("ms", platform::FormatNumber(ms, "0.0"));
   return columns;
 }
 
-void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column) {
+void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column, bool inNoTable) {
+  if (inNoTable) {
+    check.Cause(column, kProfileNotFound);
+    return;
+  }
   float smallest = std::min(p.H, p.Tw);
   switch (p.type) {
     case section::LTable:
@@ -162,12 +171,16 @@ void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::strin
     default:  // flat bar and bulb flat: H and t
       break;
   }
+  // A built-up section that cannot exist, by the rule of the programs'
+  // set-up, which a case from a file names by its cause too.
+  const section::BuiltUpDims dims{p.H, p.B, p.Tw, p.Tf, p.type == section::Trapez ? p.A : p.Ecc};
+  if (const std::string cause = section::ImpossibleBuiltUpSection(p.type, dims); !cause.empty()) {
+    check.SectionCause(column, cause);
+    return;
+  }
   // std::min keeps a NaN only in its first place.
   const bool positive = !(std::isnan(p.H) || std::isnan(p.B) || std::isnan(p.Tw) || std::isnan(p.Tf)) && smallest > 0;
-  // A built-up section that cannot exist, by the rule of the programs' set-up.
-  const section::BuiltUpDims dims{p.H, p.B, p.Tw, p.Tf, p.type == section::Trapez ? p.A : p.Ecc};
-  const bool possible = section::ImpossibleBuiltUpSection(p.type, dims).empty();
-  check.Positive(positive && possible ? 1.0 : 0.0, column);
+  check.Positive(positive ? 1.0 : 0.0, column);
 }
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 
 #include "platform/number_format.h"
 #include "shell/batch_run.h"
+#include "shell/refused_input.h"
 #include "shell/result_text.h"
 
 namespace shell {
@@ -27,9 +28,11 @@ class BatchRowFields {
 
   // A missing field raises IndexOutOfRange.
   std::string_view Text(size_t k) const;
-  // The number of field k, read alike in every locale (ParseWholeNumber). A
-  // cell that holds none is kept as a cell of no number of its column and
-  // reads 0: the row is refused for that column, and the reading goes on.
+  // The number of field k, read alike in every locale (ParseLeadingNumber:
+  // the leading number, an empty cell 0). A cell without a leading number,
+  // or with one beyond the range of a single, is kept as a cell of no number
+  // of its column and reads 0: the row is refused for that column, and the
+  // reading goes on.
   float Number(size_t k);
   // A number within a field (a dimension of a profile), read as Number reads
   // one; nothing for a text that holds none (the caller keeps its cell,
@@ -53,6 +56,8 @@ class BatchRowFields {
 struct BatchProfile {
   int16_t type = 0;
   float H = 0, B = 0, A = 0, Tw = 0, Tf = 0, Ecc = 0;
+  // Every dimension held a number: a table's row can be looked up by them.
+  bool numbers = true;
 };
 
 // The profile of a code and its dimension field. An "LW" profile reads five
@@ -71,6 +76,11 @@ std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeFie
 // as one ("(no code) 1500x300", "XX (no dimensions)"), and both empty as the
 // column ("Girder empty").
 std::string BatchProfileCells(std::string_view code, std::string_view dims, std::string_view column);
+
+// A profile's two cells as the result file writes a profile that no code
+// gives: the code and the dimensions joined ("XX400x30"), an empty code
+// named as one ("(no code)1200x300x12x15"), both empty as nothing.
+std::string TypedBatchProfile(std::string_view code, std::string_view dims);
 
 // Columns 2 to 8 of a panel or girder data row: the design method must be 0
 // or 1, the usage factor and the material factor within the main window's
@@ -95,22 +105,28 @@ void ReadBatchMaterialColumns(Database& db, size_t n, BatchRowFields& row) {
 
 // The choice of buckling length and moment factors (as the row gives it) must
 // be 0 or 1; for 1 the typed Lk, mf and, for a continuous member, ms must lie
-// within the main window's ranges of the member's support condition.
-void CheckBatchBucklingChoice(InputRangeCheck& check, float choice, bool continuous, float lk, float mf, float ms);
+// within the main window's ranges of the member's support condition, named as
+// names says.
+void CheckBatchBucklingChoice(InputRangeCheck& check, float choice, bool continuous, float lk, float mf, float ms,
+                              const BucklingValueNames& names = kBucklingColumns);
 
 // Columns Lk, mf and ms of the result line of a panel or girder row that was
 // not calculated: the values the row types where its choice is 1 (Lk "0", mf
 // and ms "0.0", those that refused the row as the row gives them; ms " - "
-// for a sniped member), " - " where it chooses the recommended values, which
-// only a calculation forms, or holds no choice.
-std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused, float choice, bool continuous,
+// where the row gives none, withMs false: a sniped member), " - " where it
+// chooses the recommended values, which only a calculation forms, or holds
+// no choice.
+std::array<std::string, 3> RefusedBucklingColumns(const InputRangeCheck& refused, float choice, bool withMs,
                                                   float lk, float mf, float ms);
 
 // Checks the dimensions a profile's code gives (for "LR" and "BF" the table's
 // keys) under the column's name: each must be positive, but for the flange
-// offset of "LW" and the a of "TPZ", which may be 0, and a built-up section
-// must be able to exist (section::ImpossibleBuiltUpSection).
-void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column);
+// offset of "LW" and the a of "TPZ", which may be 0. A built-up section that
+// cannot exist is refused for its cause (section::ImpossibleBuiltUpSection),
+// named as the calculation of a case that holds it names it. A profile in no
+// table (inNoTable: the row holds it as typed) is refused as "profile not
+// found", unless its dimensions hold no number (refused for them already).
+void CheckBatchProfile(InputRangeCheck& check, const BatchProfile& p, std::string_view column, bool inNoTable = false);
 
 // Collects the columns of one result line, a tab after each but the last.
 class ResultLineBuilder {

@@ -29,6 +29,11 @@ std::string BatchRowFileName(std::string_view databaseFile, size_t index, std::s
 
 std::string CalcErrorComment(const std::exception& failure) { return std::string(kCalcErrorLead) + failure.what(); }
 
+std::string RefusedRowNote(const std::string& comment, const std::string& cells) {
+  if (cells.empty() || comment.rfind(kProfileNotFoundComment, 0) != 0) return comment;
+  return std::string(kProfileNotFoundNote) + cells + comment.substr(kProfileNotFoundComment.size());
+}
+
 void RequireCalculated(const CalculationOutcome& outcome) {
   if (!outcome.failed()) return;
   const std::string& why = outcome.reason();
@@ -53,9 +58,19 @@ int16_t BatchSupportCondition(float value) {
 void InputRangeCheck::Out(std::string_view column, Test test, double value, const FieldRange* range,
                           std::string_view text) {
   if (Refuses(column)) return;
-  if (!columns_.empty()) columns_ += ", ";
-  columns_ += column;
+  if (test != Test::Cause && test != Test::SectionCause) {
+    if (!columns_.empty()) columns_ += ", ";
+    columns_ += column;
+  }
   refused_.push_back({std::string(column), test, value, range, std::string(text)});
+}
+
+void InputRangeCheck::Cause(std::string_view column, std::string_view cause) {
+  Out(column, Test::Cause, 0, nullptr, cause);
+}
+
+void InputRangeCheck::SectionCause(std::string_view column, std::string_view cause) {
+  Out(column, Test::SectionCause, 0, nullptr, cause);
 }
 
 bool InputRangeCheck::Refuses(std::string_view column) const {
@@ -85,8 +100,38 @@ void InputRangeCheck::Field(const FieldRange& range, double value, std::string_v
   if (FieldRefuses(range, value)) Out(column, Test::Field, value, &range);
 }
 
+namespace {
+
+// The parts joined by "; ", each once: two profiles in no table are one
+// "profile not found".
+std::string JoinedOnce(const std::vector<std::string>& parts) {
+  std::vector<std::string> once;
+  for (const std::string& part : parts) {
+    if (std::find(once.begin(), once.end(), part) == once.end()) once.push_back(part);
+  }
+  std::string text;
+  for (const std::string& part : once) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+}  // namespace
+
 std::string InputRangeCheck::Comment() const {
-  return columns_.empty() ? std::string() : std::string(kInputOutOfRangeLead) + columns_;
+  std::vector<std::string> parts;
+  for (const Refused& refused : refused_) {
+    if (refused.test == Test::Cause || refused.test == Test::SectionCause) parts.push_back(refused.text);
+  }
+  if (!columns_.empty()) parts.push_back(std::string(kInputOutOfRangeLead.substr(kCalcErrorLead.size())) + columns_);
+  return parts.empty() ? std::string() : std::string(kCalcErrorLead) + JoinedOnce(parts);
+}
+
+std::string InputRangeCheck::Shown() const {
+  std::vector<std::string> causes;
+  for (const Refused& refused : refused_) {
+    if (refused.test != Test::SectionCause) return Comment();
+    causes.push_back(refused.text);
+  }
+  return JoinedOnce(causes);
 }
 
 bool InputRangeCheck::Takes(const Refused& refused, float value) {
@@ -94,7 +139,9 @@ bool InputRangeCheck::Takes(const Refused& refused, float value) {
     case Test::Positive: return value > 0 && !std::isinf(value);
     case Test::Choice: return value == 0 || value == 1;
     case Test::Field: return !FieldRefuses(*refused.range, value);
-    case Test::NoNumber: break;
+    case Test::NoNumber:
+    case Test::Cause:
+    case Test::SectionCause: break;
   }
   return false;
 }
@@ -114,6 +161,8 @@ std::string InputRangeCheck::Written(std::string_view column, std::string shown)
   for (const Refused& refused : refused_) {
     if (refused.column != column) continue;
     if (refused.test == Test::NoNumber) return refused.text;
+    // Refused for a cause: the column as it is written (a profile's text).
+    if (refused.test == Test::Cause || refused.test == Test::SectionCause) return shown;
     const double given = refused.value;
     const bool writable = std::isfinite(given) && std::fabs(given) <= std::numeric_limits<float>::max();
     if (!writable || !ReadsAsTaken(refused, shown)) return shown;

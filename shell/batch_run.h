@@ -33,10 +33,17 @@ inline constexpr std::string_view kCalcOk = "Calc OK";
 inline constexpr std::string_view kCalcErrorLead = "Calc Error, ";
 // A row whose input no calculation can take: this lead and the columns.
 inline constexpr std::string_view kInputOutOfRangeLead = "Calc Error, input out of range: ";
-// A row whose profile no table or code gives, and the lead of its note
-// before the profile's fields ("Profile not found: BF 375x14").
+// A row whose profile no table or code gives: its cause, its comment, and
+// the lead of its note before the profile's fields ("Profile not found: BF
+// 375x14").
+inline constexpr std::string_view kProfileNotFound = "profile not found";
 inline constexpr std::string_view kProfileNotFoundComment = "Calc Error, profile not found";
 inline constexpr std::string_view kProfileNotFoundNote = "Profile not found: ";
+
+// The note of a refused row for the box after the run: its comment, but
+// where that names a profile in no table first, the profile as cells names it
+// ("Profile not found: BF 375x14; input out of range: t").
+std::string RefusedRowNote(const std::string& comment, const std::string& cells);
 // A row calculated although a root of the effective-width or the
 // lateral-pressure equations was not real.
 inline constexpr std::string_view kSigyStressTooHigh = "Calc Error, Sigy-stress too high";
@@ -77,9 +84,10 @@ void RequireCalculated(const CalculationOutcome& outcome);
 // failed), and is listed as a failing row (CheckedRow::failure).
 std::string UnmadeCheckComment(const CalculationOutcome& outcome);
 
-// A cell of a data row that holds no number where the row needs one (text,
-// an empty cell, a number beyond the range of a single): its column, named as
-// the result file's header names it (without the colon), and its text.
+// A cell of a data row that holds no number where the row needs one (text
+// without a leading number, a number beyond the range of a single): its
+// column, named as the result file's header names it (without the colon), and
+// its text.
 struct BatchCell {
   std::string column;
   std::string text;
@@ -88,9 +96,18 @@ struct BatchCell {
 
 // The input columns of a row whose values no calculation can take, named as
 // the result file's header names them (without the colon). A column is named
-// once, for the first test that refuses it.
+// once, for the first test that refuses it. A column refused for a cause of
+// its own (a profile in no table, a section that cannot exist) is named by
+// that cause, before the columns out of range: "Calc Error, profile not
+// found; input out of range: t".
 class InputRangeCheck {
  public:
+  // A column refused for the cause given ("profile not found").
+  void Cause(std::string_view column, std::string_view cause);
+  // A column refused for what the calculation of a case that holds it names
+  // itself (why a section cannot exist): a window shows a row refused for
+  // such causes alone as it shows that case from a file (Shown).
+  void SectionCause(std::string_view column, std::string_view cause);
   // Cells that hold no number: each column is refused, and written as the
   // cell's text.
   void NoNumbers(const std::vector<BatchCell>& cells);
@@ -102,8 +119,13 @@ class InputRangeCheck {
   void Choice(double value, std::string_view column);
   // A value that the main window's field of this range refuses.
   void Field(const FieldRange& range, double value, std::string_view column);
-  // "Calc Error, input out of range: " and the columns, empty when all are in range.
+  // "Calc Error, " and the causes, then "input out of range: " and the
+  // columns, each part after "; "; empty when all are in range.
   std::string Comment() const;
+  // The refusal as a window shows its case: the comment, but where the row
+  // is refused only for causes that a calculation names itself, those
+  // causes, as the calculation of a case from a file names them.
+  std::string Shown() const;
   // Whether a test refused the column.
   bool Refuses(std::string_view column) const;
 
@@ -120,13 +142,13 @@ class InputRangeCheck {
   std::vector<BatchCell> ChoicesAndTextsRefused() const;
 
  private:
-  enum class Test { Positive, Choice, Field, NoNumber };
+  enum class Test { Positive, Choice, Field, NoNumber, Cause, SectionCause };
   struct Refused {
     std::string column;
     Test test;
     double value;
     const FieldRange* range;  // for Field
-    std::string text;         // for NoNumber
+    std::string text;         // for NoNumber, and the cause of a Cause or SectionCause
   };
   void Out(std::string_view column, Test test, double value, const FieldRange* range = nullptr,
            std::string_view text = {});

@@ -135,14 +135,20 @@ Scanned ScanNumber(std::string_view s, size_t pos, char separator) {
   return ScanDecimalNumber(s, pos, separator);
 }
 
-// The leading-number conversion of a point locale; never fails for want of a number.
-double LeadingNumber(std::string_view text) {
+// The text without its blanks, tabs and line feeds, which the point locale's
+// conversion ignores wherever they stand.
+std::string Packed(std::string_view text) {
   std::string packed;
   packed.reserve(text.size());
   for (const char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') packed += c;
   }
-  const Scanned r = ScanNumber(packed, 0, '.');
+  return packed;
+}
+
+// The leading-number conversion of a point locale; never fails for want of a number.
+double LeadingNumber(std::string_view text) {
+  const Scanned r = ScanNumber(Packed(text), 0, '.');
   return r.found ? r.value : 0.0;
 }
 
@@ -188,6 +194,15 @@ float ParseNumber(std::string& text, int16_t decimalProbe) {
 float ParseWholeNumber(std::string& text) {
   std::replace(text.begin(), text.end(), '.', ',');
   return platform::ToSingle(WholeNumber(text));
+}
+
+std::optional<float> ParseLeadingNumber(std::string_view text) {
+  std::string packed = Packed(text);
+  if (packed.empty()) return 0.0f;
+  std::replace(packed.begin(), packed.end(), ',', '.');
+  const Scanned r = ScanNumber(packed, 0, '.');
+  if (!r.found) return std::nullopt;
+  return platform::ToSingle(r.value);
 }
 
 }  // namespace shell

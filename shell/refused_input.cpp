@@ -2,10 +2,21 @@
 
 namespace shell {
 
-void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms) {
-  check.Field(continuous ? kLkcField : kLksField, lk, "Lk");
-  check.Field(continuous ? kMcfField : kMsfField, mf, "mf");
-  if (continuous) check.Field(kMcsField, ms, "ms");
+void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms,
+                              const BucklingValueNames& names) {
+  check.Field(continuous ? kLkcField : kLksField, lk, names.lk);
+  const auto support = [&] {
+    if (continuous) check.Field(kMcsField, ms, names.ms);
+  };
+  if (names.msFirst) support();
+  check.Field(continuous ? kMcfField : kMsfField, mf, names.mf);
+  if (!names.msFirst) support();
+}
+
+std::string CaseFileCannotHoldProfile(std::string_view member, std::string_view typed) {
+  const std::string m(member);
+  return "Nothing was saved: the " + m + " " + std::string(typed) + " is in no profile table, and a case file holds only a " +
+         m + " of a table or a built-up one. Choose the " + m + ", then save.";
 }
 
 std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells) {

@@ -17,16 +17,30 @@
 
 namespace shell {
 
+// How a refusal names the typed buckling length and the field and support
+// moment factors: the batch result file by its columns, the panel's and the
+// girder's windows by their fields (km1 at the support above km2 in the
+// field), in the order the names give.
+struct BucklingValueNames {
+  std::string_view lk, mf, ms;
+  bool msFirst = false;
+};
+inline constexpr BucklingValueNames kBucklingColumns{"Lk", "mf", "ms"};
+inline constexpr BucklingValueNames kBucklingFields{"Lk", "km2", "km1", true};
+
 // The typed buckling length and moment factors of a stiffened-panel member
 // that uses them: within the main window's ranges of its support condition
-// ("Lk", "mf" and, for a continuous member, "ms").
-void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms);
+// (Lk, the field moment factor mf and, for a continuous member, the support
+// moment factor ms), named as names says.
+void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms,
+                              const BucklingValueNames& names = kBucklingColumns);
 
 // The fields of the panel and the girder window that refuse what they warn
 // of: the usage factor, the material factor and the typed buckling values in
-// use; after the cells of its batch row that the case holds (heldCells), which
-// come first. Case has heldCells, ufa, gm, supportCondition (0 continuous),
-// contUserValues, snipedUserValues, lkc, lks, mcf, mcs and msf.
+// use (named by the window's fields); after the cells of its batch row that
+// the case holds (heldCells), which come first. Case has heldCells, ufa, gm,
+// supportCondition (0 continuous), contUserValues, snipedUserValues, lkc, lks,
+// mcf, mcs and msf.
 template <typename Case>
 std::string RefusedStiffenedCaseInput(const Case& c) {
   InputRangeCheck check;
@@ -36,10 +50,16 @@ std::string RefusedStiffenedCaseInput(const Case& c) {
   const bool continuous = c.supportCondition == 0;
   // A row that gives no choice of typed values gives none in use.
   if ((continuous ? c.contUserValues : c.snipedUserValues) != 0 && !c.heldCells.Holds("Rec lk/m-values")) {
-    CheckTypedBucklingValues(check, continuous, continuous ? c.lkc : c.lks, continuous ? c.mcf : c.msf, c.mcs);
+    CheckTypedBucklingValues(check, continuous, continuous ? c.lkc : c.lks, continuous ? c.mcf : c.msf, c.mcs,
+                             kBucklingFields);
   }
   return check.Comment();
 }
+
+// Why Save wrote no case file of a case whose member (its "stiffener", its
+// "girder") no table or code gives, as its batch row names it ("ZZ 400x30"):
+// a case file holds only a member of a table or a built-up one.
+std::string CaseFileCannotHoldProfile(std::string_view member, std::string_view typed);
 
 // How a refusal names the plate programs' typed yield strength: the batch
 // result file by its column, the windows by the field's own name (their

@@ -55,7 +55,7 @@ void ReadProfile(const PanelState& s, BatchDatabase& db, size_t n, RowFields& ro
     // dimensions and marks the row, so that it is never calculated with the
     // profile of an earlier row or file.
     db.dbStiffenerType[n] = kUnknownProfile;
-    db.dbStiffenerText[n] = std::string(row.Text(16)) + std::string(row.Text(17));
+    db.dbStiffenerText[n] = shell::TypedBatchProfile(row.Text(16), row.Text(17));
     ProfileNotFound(db, n, row);
     return;
   }
@@ -92,14 +92,16 @@ void ReadProfile(const PanelState& s, BatchDatabase& db, size_t n, RowFields& ro
   }
   // An LR or BF whose dimensions no row of its table has is in no table: the
   // row is refused for its profile rather than calculated with the table's
-  // first row or with the bulb flat that the case held before.
+  // first row or with the bulb flat that the case held before. One whose
+  // dimensions hold no number is looked up in no table: it stands as typed,
+  // refused for the cell.
   std::optional<int16_t> found;
   if (p->type == section::LTable) {
     // tf takes no part in the search.
-    found = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
+    if (p->numbers) found = FindAngleRow(s, db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerTw[n]);
     if (found) db.dbStiffenerLRow[n] = *found;
   } else if (p->type == section::BulbFlat) {
-    found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
+    if (p->numbers) found = FindBulbFlatRow(s, db.dbStiffenerH[n], db.dbStiffenerTw[n]);
     if (found) db.dbStiffenerBfRow[n] = *found;
   } else {
     return;

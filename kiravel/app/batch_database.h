@@ -21,6 +21,7 @@
 #include "kiravel/engine/panel_state.h"
 #include "platform/run_error.h"
 #include "shell/batch_run.h"
+#include "shell/refused_input.h"
 
 namespace kiravel {
 
@@ -117,19 +118,21 @@ std::optional<int16_t> FindAngleRow(const PanelState& s, float h, float b, float
 // exactly; nothing when none does.
 std::optional<int16_t> FindBulbFlatRow(const PanelState& s, float h, float tw);
 
-// Why data row i cannot be calculated: "Calc Error, profile not found" for a
-// profile that no table or code gives, "Calc Error, input out of range: "
-// with the names of the fields for cells that hold no number, for impossible
-// values (a length, spacing, thickness, profile dimension, E or yield strength
-// that is zero or negative, a choice other than 0 or 1: the design method, z*,
-// the support, the choice of buckling length and moment factors, kpp and the
-// web reduction) and for values that the main window refuses (the usage
-// factor, the material factor, a typed buckling length or moment factor out
-// of its range); empty for a row that can be calculated.
+// Why data row i cannot be calculated, every refused column named: "Calc
+// Error, " and "profile not found" for a profile that no table or code gives,
+// why a built-up section cannot exist, then "input out of range: " with the
+// names of the fields for cells that hold no number, for impossible values (a
+// length, spacing, thickness, profile dimension, E or yield strength that is
+// zero or negative, a choice other than 0 or 1: the design method, z*, the
+// support, the choice of buckling length and moment factors, kpp and the web
+// reduction) and for values that the main window refuses (the usage factor,
+// the material factor, a typed buckling length or moment factor out of its
+// range); empty for a row that can be calculated.
 std::string BatchRowInputError(const BatchDatabase& db, size_t i);
-// The columns of data row i that the range check refuses (for a row whose
-// profile was not found only the cells that hold no number).
-shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i);
+// The columns of data row i that the range check refuses, the typed buckling
+// values named as names says.
+shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i,
+                                          const shell::BucklingValueNames& names = shell::kBucklingColumns);
 
 // Copies the case members of data row i into c (the profile members stay),
 // with the cells that no control shows as the row gives them (heldCells);

@@ -195,10 +195,7 @@ class PanelRowRun : public shell::DatabaseRowRun<BatchDatabase> {
     ClearUntouchedResults(s_.buckling);
     const std::string refused = LoadPanelDatabaseRow(s_, db_, static_cast<int16_t>(i));
     // A profile not found: its comment in the file, the profile in the note.
-    if (!db_.dbProfileNotFound[i].empty()) {
-      throw shell::BatchRowRefused(refused, std::string(shell::kProfileNotFoundNote) + db_.dbProfileNotFound[i]);
-    }
-    if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    if (!refused.empty()) throw shell::BatchRowRefused(refused, shell::RefusedRowNote(refused, db_.dbProfileNotFound[i]));
     shell::RequireCalculated(s_.run.lastCalculation);
     return {FormatBatchResultLine(s_), shell::UnmadeCheckComment(s_.run.lastCalculation)};
   }

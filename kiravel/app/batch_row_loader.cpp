@@ -176,25 +176,22 @@ void RunBatchRowChecks(PanelState& s) {
 
 }  // namespace
 
-std::string BatchRowInputError(const BatchDatabase& db, size_t i) {
-  if (!db.dbProfileNotFound[i].empty()) return std::string(shell::kProfileNotFoundComment);
-  return BatchRowInputCheck(db, i).Comment();
-}
+std::string BatchRowInputError(const BatchDatabase& db, size_t i) { return BatchRowInputCheck(db, i).Comment(); }
 
-shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i) {
+shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i, const shell::BucklingValueNames& names) {
   shell::InputRangeCheck check;
   check.NoNumbers(db.dbNoNumbers[i]);
-  if (!db.dbProfileNotFound[i].empty()) return check;
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[i], db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i],
                                db.dbGm[i], db.dbOptimizeZstar[i]);
-  shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener");
+  shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener", names);
   check.Choice(db.dbPlateFixation[i], "kpp");
   check.Choice(db.dbConsiderShear[i], "Webreduction Vsd>0.5*Vrd");
-  // The dimensions typed in the row (for LR and BF the look-up keys).
+  // The dimensions typed in the row (for LR and BF the look-up keys), or a
+  // profile that stands as typed.
   shell::CheckBatchProfile(check,
                            {db.dbStiffenerType[i], db.dbStiffenerH[i], db.dbStiffenerB[i], db.dbStiffenerA[i],
                             db.dbStiffenerTw[i], db.dbStiffenerTf[i], db.dbStiffenerEcc[i]},
-                           "Profile");
+                           "Profile", !db.dbProfileNotFound[i].empty());
   check.Positive({{db.dbL[i], "L"}, {db.dbLg[i], "Lg"}, {db.dbT[i], "t"}, {db.dbS1[i], "s1"}, {db.dbS2[i], "s2"},
                   {db.dbLt[i], "Lt"}});
   return check;
@@ -210,7 +207,9 @@ std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t
   s.run.caseFromBatch = true;
   std::string refused = BatchRowInputError(db, n);
   if (!refused.empty()) {
-    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+    // The window names the row's refusal as it names its own fields.
+    const std::string shown = BatchRowInputCheck(db, n, shell::kBucklingFields).Shown();
+    shell::ShowRefusedRow(s.run.lastCalculation, shown, CaseInputOf(s), [&s] {
       s.view->RefreshMainForm();
       ShowRowInput(s);
       s.view->ListResults(s.run.checkMode);

@@ -39,6 +39,7 @@
 #include "platform/text_file.h"
 #include "shell/file_numbers.h"
 #include "shell/held_cells.h"
+#include "shell/refused_input.h"
 
 namespace kiravel {
 namespace {
@@ -455,11 +456,7 @@ constexpr size_t kZemliPressureItem = 34;
 }  // namespace
 
 std::string CaseFileCannotHoldText(const PanelCase& c) {
-  if (!c.stiffenerNotFound.empty()) {
-    return "Nothing was saved: the stiffener " + c.stiffenerNotFound +
-           " is in no profile table, and a case file holds only a stiffener of a table or a built-up one. "
-           "Choose the stiffener, then save.";
-  }
+  if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
   if (const std::string cells = shell::CaseFileCannotHoldCells(c.heldCells); !cells.empty()) return cells;
   if (c.lkcAwaitsRecommended) {
     return "Nothing was saved: the typed buckling length Lk has no value yet: it starts from the recommended "

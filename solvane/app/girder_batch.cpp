@@ -69,7 +69,7 @@ std::string ProfileCells(const BatchRowFields& row, size_t codeField, bool girde
 }
 
 std::string TypedProfile(const BatchRowFields& row, size_t codeField) {
-  return std::string(row.Text(codeField)) + std::string(row.Text(codeField + 1));
+  return shell::TypedBatchProfile(row.Text(codeField), row.Text(codeField + 1));
 }
 
 bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, BatchRowFields& row,
@@ -87,12 +87,15 @@ bool ReadProfile(const GirderState& s, const ProfileTarget& t, size_t n, BatchRo
   t.Tw[n] = p->Tw;
   t.Tf[n] = p->Tf;
   if (ecc != nullptr) *ecc = p->Ecc;
+  // Dimensions that hold no number are looked up in no table: the profile
+  // stands as typed, refused for the cell.
   if (p->type == section::LTable) {
-    const std::optional<int16_t> found = section::FindAngleRow(s.tables, p->H, p->B, p->Tw);
+    const std::optional<int16_t> found =
+        p->numbers ? section::FindAngleRow(s.tables, p->H, p->B, p->Tw) : std::nullopt;
     if (!found) return false;
     t.lRow[n] = *found;
   } else if (p->type == section::BulbFlat) {
-    const std::optional<int16_t> found = FindBulbFlatRow(s, p->H, p->Tw);
+    const std::optional<int16_t> found = p->numbers ? FindBulbFlatRow(s, p->H, p->Tw) : std::nullopt;
     if (!found) return false;
     t.bfRow[n] = *found;
   }
@@ -129,20 +132,22 @@ void ReadDataRow(const GirderState& s, GirderBatchDatabase& db, size_t n, BatchR
   const ProfileTarget stiffener{db.dbStiffenerType,   db.dbStiffenerH,  db.dbStiffenerB,
                                 db.dbStiffenerA,      db.dbStiffenerTw, db.dbStiffenerTf,
                                 db.dbStiffenerLRow,   db.dbStiffenerBfRow, db.dbStiffenerText};
-  bool found = ReadProfile(s, girder, n, row, 18, true, &db.dbGirderEcc[n]);
-  if (found && Flanged(db.dbGirderType[n])) db.dbIgnoreWebClass4[n] = row.Number(20);
-  if (!found) {
-    db.dbProfileNotFound[n] = ProfileCells(row, 18, true);
+  const bool girderFound = ReadProfile(s, girder, n, row, 18, true, &db.dbGirderEcc[n]);
+  if (girderFound && Flanged(db.dbGirderType[n])) db.dbIgnoreWebClass4[n] = row.Number(20);
+  bool stiffenerFound = false;
+  if (girderFound) {
+    stiffenerFound = ReadProfile(s, stiffener, n, row, 21, false, nullptr);
+  } else {
     // The stiffener is spelt as the file spells a profile it reads; one that
     // its code does not give, or whose dimensions are too few, stands as typed.
     try {
-      ReadProfile(s, stiffener, n, row, 21, false, nullptr);
+      stiffenerFound = ReadProfile(s, stiffener, n, row, 21, false, nullptr);
     } catch (const RunError&) {
       db.dbStiffenerText[n] = TypedProfile(row, 21);
     }
-  } else if (!ReadProfile(s, stiffener, n, row, 21, false, nullptr)) {
-    db.dbProfileNotFound[n] = ProfileCells(row, 21, false);
   }
+  if (!girderFound) db.dbGirderNotFound[n] = ProfileCells(row, 18, true);
+  if (!stiffenerFound) db.dbStiffenerNotFound[n] = ProfileCells(row, 21, false);
 
   db.dbL1[n] = row.Number(23);
   db.dbL2[n] = row.Number(24);
@@ -242,38 +247,47 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
   s.run.batchFile = path;
 }
 
+namespace {
+
+// The profile of row n in no table that a note names: its girder's, else its stiffener's.
+const std::string& NotFoundCells(const GirderBatchDatabase& db, size_t n) {
+  return db.dbGirderNotFound[n].empty() ? db.dbStiffenerNotFound[n] : db.dbGirderNotFound[n];
+}
+
+}  // namespace
+
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
-  const std::string& what = db.dbProfileNotFound[static_cast<size_t>(i)];
+  const std::string& what = NotFoundCells(db, static_cast<size_t>(i));
   return what.empty() ? std::string() : std::string(kProfileNotFoundNote) + what;
 }
 
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
-  if (!db.dbProfileNotFound[static_cast<size_t>(i)].empty()) return std::string(shell::kProfileNotFoundComment);
   return GirderRowInputCheck(db, i).Comment();
 }
 
-shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i) {
+shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i,
+                                           const shell::BucklingValueNames& names) {
   const auto n = static_cast<size_t>(i);
   shell::InputRangeCheck check;
   check.NoNumbers(db.dbNoNumbers[n]);
-  if (!db.dbProfileNotFound[n].empty()) return check;
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
                                db.dbGm[n], db.dbOptimizeZstar[n]);
   check.Choice(db.dbWidthMethod[n], "Effective width of plate");
-  shell::CheckBatchSupportColumns(check, db, n, "Cont Girder");
+  shell::CheckBatchSupportColumns(check, db, n, "Cont Girder", names);
   check.Choice(db.dbStiffContinuous[n], "Stiffener cont through girder");
   check.Choice(db.dbConsiderShear[n], "Webreduction Vsd>0.5*Vrd");
   check.Choice(db.dbOnlyPoint2[n], "Only control point 2");
+  const bool girderInNoTable = !db.dbGirderNotFound[n].empty();
   shell::CheckBatchProfile(check,
                            {db.dbGirderType[n], db.dbGirderH[n], db.dbGirderB[n], db.dbGirderA[n], db.dbGirderTw[n],
                             db.dbGirderTf[n], db.dbGirderEcc[n]},
-                           "Girder");
+                           "Girder", girderInNoTable);
   // Column 20 is read for the girders with a flange alone.
-  if (Flanged(db.dbGirderType[n])) check.Choice(db.dbIgnoreWebClass4[n], "Web class 4");
+  if (!girderInNoTable && Flanged(db.dbGirderType[n])) check.Choice(db.dbIgnoreWebClass4[n], "Web class 4");
   shell::CheckBatchProfile(check,
                            {db.dbStiffenerType[n], db.dbStiffenerH[n], db.dbStiffenerB[n], db.dbStiffenerA[n],
                             db.dbStiffenerTw[n], db.dbStiffenerTf[n], 0},
-                           "Stiffener");
+                           "Stiffener", !db.dbStiffenerNotFound[n].empty());
   check.Positive({{db.dbL1[n], "L1"}, {db.dbL2[n], "L2"}, {db.dbLg[n], "Lg"}, {db.dbLpp[n], "Lp"}, {db.dbLt[n], "Lt"},
                   {db.dbS1[n], "s"}, {db.dbT[n], "t"}});
   return check;
@@ -281,14 +295,8 @@ shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_
 
 std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i) {
   const auto n = static_cast<size_t>(i);
-  // A row whose profile no table gives leaves the case as it was.
-  if (!db.dbProfileNotFound[n].empty()) {
-    s.view->ShowMessage(ProfileNotFoundMessage(db, i), MessageIcon::Exclamation);
-    return GirderRowInputError(db, i);
-  }
-  // Any other row is a case of its own: nothing of the row before (a
-  // refusal, an outcome, what was told) decides whether or how it is
-  // calculated.
+  // A row is a case of its own: nothing of the row before (a refusal, an
+  // outcome, what was told) decides whether or how it is calculated.
   s.run.lastCalculation.NewCase();
   // Copying the row never fails: the choices that no value can take are
   // refused below, before anything is calculated.
@@ -359,9 +367,17 @@ std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db,
     default: break;
   }
 
+  // A profile that no table or code gives is the case's as typed: it is
+  // never calculated, and no table row or dimensions of another row stand
+  // for it.
+  c.girderNotFound = db.dbGirderNotFound[n];
+  c.stiffenerNotFound = db.dbStiffenerNotFound[n];
+
   std::string refused = GirderRowInputError(db, i);
   if (!refused.empty()) {
-    shell::ShowRefusedRow(s.run.lastCalculation, refused, CaseInputOf(s), [&s] {
+    // The window names the row's refusal as it names its own fields.
+    const std::string shown = GirderRowInputCheck(db, i, shell::kBucklingFields).Shown();
+    shell::ShowRefusedRow(s.run.lastCalculation, shown, CaseInputOf(s), [&s] {
       s.view->SetVisible("fr_err", false);
       s.view->RefreshMainForm();
       ShowGirderCaseInput(s);
@@ -480,8 +496,9 @@ std::string FormatGirderFailedLine(const GirderBatchDatabase& db, int16_t i, con
   for (const std::string& column : shell::RefusedBatchBucklingColumns(refused, db, n)) line.Add(column);
   line.Add(yesNo("Stiffener cont through girder", db.dbStiffContinuous[n] != 0));
   line.Add(yesNo("Webreduction Vsd>0.5*Vrd", db.dbConsiderShear[n] != 0));
-  line.Add(refused.Written("Only control point 2",
-                           continuous ? (db.dbOnlyPoint2[n] == 1 ? "Yes" : "No") : std::string(kNoValue)));
+  line.Add(refused.Written("Only control point 2", shell::GivesContinuousColumns(db, n)
+                                                      ? (db.dbOnlyPoint2[n] == 1 ? "Yes" : "No")
+                                                      : std::string(kNoValue)));
   // A profile read is spelt as a calculated row spells it; one whose code
   // gives none stands as typed.
   const double ecc = db.dbGirderEcc[n];
@@ -514,12 +531,9 @@ class GirderRowRun : public shell::DatabaseRowRun<GirderBatchDatabase> {
   GirderRowRun(GirderState& s, const GirderBatchDatabase& db) : DatabaseRowRun(db), s_(s) {}
   shell::CheckedRow CheckedLine(size_t i) override {
     const auto row = static_cast<int16_t>(i);
-    if (!db_.dbProfileNotFound[i].empty()) {
-      // Its comment in the file, the profile in the note.
-      throw shell::BatchRowRefused(GirderRowInputError(db_, row), ProfileNotFoundMessage(db_, row));
-    }
     const std::string refused = LoadGirderDatabaseRow(s_, db_, row);
-    if (!refused.empty()) throw shell::BatchRowRefused(refused);
+    // A profile not found: its comment in the file, the profile in the note.
+    if (!refused.empty()) throw shell::BatchRowRefused(refused, shell::RefusedRowNote(refused, NotFoundCells(db_, i)));
     shell::RequireCalculated(s_.run.lastCalculation);
     return {FormatGirderResultLine(s_), GirderRowFailure(s_)};
   }

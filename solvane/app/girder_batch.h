@@ -17,6 +17,7 @@
 
 #include "shell/batch_column.h"
 #include "shell/batch_run.h"
+#include "shell/refused_input.h"
 #include "solvane/engine/girder_state.h"
 #include "solvane/engine/girder_view.h"
 
@@ -54,9 +55,10 @@ struct GirderBatchDatabase {
   Column<float> dbStiffenerH, dbStiffenerB, dbStiffenerA, dbStiffenerTw, dbStiffenerTf;
   Column<int16_t> dbStiffenerLRow, dbStiffenerBfRow;
   Column<float> dbL1, dbL2, dbLg, dbLpp, dbLt, dbS1, dbT, dbSigx1, dbSigx3, dbSigy1, dbTau1, dbP1;
-  // A row whose girder or stiffener is in no table: the text of its profile
-  // columns ("BF 375x14"); empty for a row whose profiles were found.
-  Column<std::string> dbProfileNotFound;
+  // The girder and the stiffener of a row that no table or code gives (or
+  // an LR or BF whose dimensions hold no number, looked up in no table): the
+  // text of its profile columns ("BF 375x14"); empty for a profile found.
+  Column<std::string> dbGirderNotFound, dbStiffenerNotFound;
   // The text of a profile's two columns as typed where its code gives no
   // profile (or it was not read), for the result line of a row that could
   // not be loaded; nothing for a profile read.
@@ -86,12 +88,14 @@ inline constexpr std::string_view kErrorInCalculationComment = "Calc Error, Erro
 // The lead of the note of a row whose profile is in no table.
 using shell::kProfileNotFoundNote;
 
-// "Profile not found: " with the row's code and dimensions, or empty.
+// "Profile not found: " with the row's code and dimensions (its girder's
+// where that is in no table, else its stiffener's), or empty.
 std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 
-// Why data row i cannot be calculated: "Calc Error, profile not found" for a
-// profile in no table, "Calc Error, input out of range: " with the names of
-// the columns for cells that hold no number, for impossible values (a length,
+// Why data row i cannot be calculated, every refused column named: "Calc
+// Error, " and "profile not found" for a profile in no table, why a built-up
+// section cannot exist, then "input out of range: " with the names of the
+// columns for cells that hold no number, for impossible values (a length,
 // spacing, thickness, profile dimension, E or yield strength that is zero or
 // negative, a value that the main window refuses: the usage factor, the
 // material factor, a typed buckling length or moment factor out of its range;
@@ -101,15 +105,16 @@ std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 // flange, column 20 as "Web class 4"); empty for a row that can be
 // calculated.
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i);
-// The columns of data row i that the range check refuses (for a row whose
-// profile is in no table only the cells that hold no number).
-shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i);
+// The columns of data row i that the range check refuses, the typed buckling
+// values named as names says.
+shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_t i,
+                                           const shell::BucklingValueNames& names = shell::kBucklingColumns);
 
 // Makes data row i the case and calculates it (showing the case through
 // s.view), its lengths corrected as every calculation corrects them. A row
-// whose profile is in no table changes nothing and shows "Profile not
-// found: ..." instead; a row of impossible input is shown but not
-// calculated. The result is the refusal's comment (empty for a calculated row).
+// of impossible input is shown but not calculated, a profile in no table as
+// typed (girderNotFound, stiffenerNotFound). The result is the refusal's
+// comment (empty for a calculated row).
 std::string LoadGirderDatabaseRow(GirderState& s, const GirderBatchDatabase& db, int16_t i);
 
 // Runs every row of db in file order and writes the result file through a

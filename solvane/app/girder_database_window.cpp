@@ -32,8 +32,6 @@ class GirderBatchAccess : public shell::BatchDatabaseAccess {
   }
   int ShownEntry() const override { return db_.dbSelected; }
   void Chosen(int row) override { db_.dbSelected = static_cast<int16_t>(row); }
-  // A row whose profile no table gives leaves the case as it was.
-  bool RowBecomesCase(int row) const override { return db_.dbProfileNotFound[static_cast<size_t>(row)].empty(); }
   void NameCase(const std::string& name) override {
     s_.run.batchRow = name;
     s_.view->ShowCaption(kCaptionPrefix + name);

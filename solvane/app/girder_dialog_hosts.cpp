@@ -53,9 +53,10 @@ float GirderMember::ParseNumber(GirderState& s, std::string& text) {
 }
 
 // The dialog's profile becomes the case's, in place of one whose row gave a
-// dimension with no number.
+// dimension with no number or that no table gave.
 void GirderMember::MakeCurrent(GirderState& s, int16_t typeCode) {
   s.girder.heldCells.Drop(kGirderColumn);
+  s.girder.girderNotFound.clear();
   SetCurrentGirder(s, typeCode);
 }
 
@@ -80,6 +81,7 @@ section::OutlineDims GirderStiffenerMember::CurrentDims(const GirderState& s) {
 
 void GirderStiffenerMember::MakeCurrent(GirderState& s, int16_t typeCode) {
   s.girder.heldCells.Drop(kStiffenerColumn);
+  s.girder.stiffenerNotFound.clear();
   SetCurrentStiffener(s, typeCode);
 }
 

@@ -17,6 +17,7 @@
 #include "section/stiffener_profile.h"
 #include "shell/file_numbers.h"
 #include "shell/held_cells.h"
+#include "shell/refused_input.h"
 #include "solvane/engine/girder_engine.h"
 
 namespace solvane {
@@ -179,6 +180,9 @@ void ApplyProfiles(const GirderState& s, Record& r, bool lookUpRows) {
 // dimensions and the check mode.
 void Apply(GirderState& s, const Record& r) {
   s.girder = r.c;
+  // A file holds profiles of a table or built-up ones alone.
+  s.girder.girderNotFound.clear();
+  s.girder.stiffenerNotFound.clear();
   s.profile.H = r.gH;
   s.profile.B = r.gB;
   s.profile.tw = r.gTw;
@@ -207,6 +211,12 @@ std::string Single(float value) { return shell::FormatFileSingle(value, false); 
 
 }  // namespace
 
+std::string CaseFileCannotHoldText(const GirderCase& c) {
+  if (!c.girderNotFound.empty()) return shell::CaseFileCannotHoldProfile("girder", c.girderNotFound);
+  if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
+  return shell::CaseFileCannotHoldCells(c.heldCells);
+}
+
 void SaveGirderFile(GirderState& s, std::string& path) {
   for (const char* old : {".wndl", ".pakro"}) {
     if (EndsWith(path, old)) {
@@ -215,9 +225,11 @@ void SaveGirderFile(GirderState& s, std::string& path) {
     }
   }
   const GirderCase& c = s.girder;
-  // A choice that is none or a cell with no number would be held as a
-  // choice or a value the row did not give.
-  if (const std::string why = shell::CaseFileCannotHoldCells(c.heldCells); !why.empty()) {
+  // The file has no line for a profile that no table or code gives (written
+  // as the type of the row, it would open as another profile), nor for a
+  // choice that is none or a cell with no number (it would hold a choice or a
+  // value the row did not give).
+  if (const std::string why = CaseFileCannotHoldText(c); !why.empty()) {
     throw platform::NamedCause(platform::ErrorCode::InvalidCall, why);
   }
   platform::OutputFile out(path);

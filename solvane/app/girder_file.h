@@ -10,8 +10,14 @@
 
 namespace solvane {
 
+// Why no case file can hold the case (a girder or stiffener that no table or
+// code gives, GirderCase::girderNotFound, stiffenerNotFound; cells of its
+// batch row that no control shows, heldCells); empty when one can.
+std::string CaseFileCannotHoldText(const GirderCase& c);
+
 // Writes the case to path through a temporary file (a failed write leaves the
-// old file whole). A ".wndl" or else ".pakro" at the end of the path is
+// old file whole); a case that no file can hold raises a
+// platform::NamedCause with CaseFileCannotHoldText and writes nothing. A ".wndl" or else ".pakro" at the end of the path is
 // replaced by ".solv"; the path written is handed back in path, also when the
 // write then fails. currentFile changes only after the write succeeded.
 void SaveGirderFile(GirderState& s, std::string& path);

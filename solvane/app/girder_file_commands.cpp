@@ -44,7 +44,7 @@ class GirderFiles : public shell::CaseFileProgram {
     }
   }
   void Write(std::string& path) override { SaveGirderFile(s_, path); }
-  std::string WhyNoFileHoldsTheCase() const override { return shell::CaseFileCannotHoldCells(s_.girder.heldCells); }
+  std::string WhyNoFileHoldsTheCase() const override { return CaseFileCannotHoldText(s_.girder); }
   bool IsBatchFile(const std::string& path) const override {
     if (EndsWith(path, ".solvi") || EndsWith(path, ".solvo")) return true;
     const std::string& batch = s_.run.batchFile;

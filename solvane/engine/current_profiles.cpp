@@ -2,6 +2,7 @@
 // strengths of plate and girder, shown on the main window.
 
 #include "platform/number_format.h"
+#include "shell/batch_run.h"
 #include "solvane/engine/girder_engine.h"
 #include "solvane/engine/girder_view.h"
 
@@ -40,6 +41,12 @@ void LookUpFys(GirderState& s, double materialRow) {
 }
 
 void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode) {
+  if (const std::string& typed = s.girder.girderNotFound; !typed.empty()) {
+    // Named as its row names it; no section of it stands on the window.
+    s.view->ShowGirderProfile(typed, "");
+    s.view->ShowBracketGirder(typed);
+    return;
+  }
   GirderProfile& g = s.profile;
   // A dimension with no number: the profile as its row gives it, whatever
   // its section.
@@ -57,6 +64,10 @@ void ShowCurrentGirderDimensions(GirderState& s, int16_t typeCode) {
 }
 
 void ShowCurrentStiffenerDimensions(GirderState& s, int16_t typeCode) {
+  if (const std::string& typed = s.girder.stiffenerNotFound; !typed.empty()) {
+    s.view->ShowStiffenerProfile(typed, "");
+    return;
+  }
   StiffenerProfile& st = s.stiffener;
   if (const std::string* cell = s.girder.heldCells.Text(kStiffenerColumn)) {
     s.view->ShowStiffenerProfile(*cell, section::StiffenerPictureName(typeCode));
@@ -90,15 +101,16 @@ void OnItsOwn(Step step) {
 }  // namespace
 
 void SetCurrentGirder(GirderState& s, int16_t typeCode) {
-  // The label names the case's girder also when its section cannot be made.
+  // The label names the case's girder also when its section cannot be made;
+  // one that no table gave has none to make.
   ShowCurrentGirderDimensions(s, typeCode);
-  MakeGirderSection(s, typeCode);
+  if (s.girder.girderNotFound.empty()) MakeGirderSection(s, typeCode);
 }
 
 void SetCurrentStiffener(GirderState& s, int16_t typeCode) {
   // The label names the case's stiffener also when its section cannot be made.
   ShowCurrentStiffenerDimensions(s, typeCode);
-  MakeStiffenerSection(s, typeCode);
+  if (s.girder.stiffenerNotFound.empty()) MakeStiffenerSection(s, typeCode);
 }
 
 void ShowCurrentProfiles(GirderState& s) {
@@ -108,6 +120,10 @@ void ShowCurrentProfiles(GirderState& s) {
 }
 
 void MakeCurrentSections(GirderState& s) {
+  // Nothing of the case is made or calculated with a profile it does not hold.
+  if (!s.girder.girderNotFound.empty() || !s.girder.stiffenerNotFound.empty()) {
+    throw shell::InputRefused(std::string(shell::kProfileNotFoundComment));
+  }
   MakeGirderSection(s, s.girder.girderType);
   MakeStiffenerSection(s, s.girder.stiffenerType);
 }

@@ -95,6 +95,11 @@ struct GirderCase {
   BuiltUpDims girderLbDims, girderTbDims, girderFbDims, girderRhsDims, girderUspDims;
   BuiltUpDims stiffenerLbDims, stiffenerTbDims, stiffenerFbDims, stiffenerRhsDims,
       stiffenerUspDims, stiffenerIbDims;
+  // The girder and the stiffener of a batch row that no table or code gives,
+  // as the row names them ("XX 1000x250x12x20x50"): the case holds no section
+  // of it, is never calculated and no case file holds it, until one is
+  // chosen in its dialog. Empty for a section of the case's own.
+  std::string girderNotFound, stiffenerNotFound;
   // The cells of its batch row that no control shows as the row gives them
   // (a choice column holding no choice, a cell with no number); empty for
   // every other case. Such a case is refused, shows and prints the cells and

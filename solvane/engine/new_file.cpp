@@ -45,6 +45,8 @@ void NewGirderFileDefaults(GirderState& s) {
   c.ignoreWebClass4 = kNewFileIgnoreWebClass4;
   c.widthMethod = Method1;
 
+  c.girderNotFound.clear();
+  c.stiffenerNotFound.clear();
   c.girderType = section::TBuiltUp;
   c.girderBfRow = 16;
   c.girderLRow = 4;

@@ -121,8 +121,10 @@ void StressRow(Canvas& t, double x0, double row, std::string_view symbol, const 
   shell::PrintStressLine(t, x0, row, symbol, value, unit, 6, 15);
 }
 
-std::string ProfileDescription(int16_t typeCode, double H, double B, double tw, double tf) {
-  return "  " + GirderProfileText(typeCode, H, B, tw, tf, true);
+// A profile that no table gave as its batch row names it (notFound).
+std::string ProfileDescription(const std::string& notFound, int16_t typeCode, double H, double B, double tw,
+                               double tf) {
+  return "  " + (notFound.empty() ? GirderProfileText(typeCode, H, B, tw, tf, true) : notFound);
 }
 
 // Where the echo leaves the page for the section part.
@@ -225,8 +227,8 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   shell::PrintEchoLine(t, x0, ++leftRow, "Stiffener spacing:", "s", held("s", FormatNumber(c.s1, "##0")), "mm");
   shell::PrintEchoLine(t, x0, ++leftRow, "Plate thickness", "t", held("t", FormatNumber(c.t, "##0.0")), "mm");
   PrintAt(t, x0, ++leftRow, "Stiffener: ");
-  t.Print(profile(kStiffenerColumn, ProfileDescription(c.stiffenerType, s.stiffener.H, s.stiffener.B,
-                                                       s.stiffener.tw, s.stiffener.tf)));
+  t.Print(profile(kStiffenerColumn, ProfileDescription(c.stiffenerNotFound, c.stiffenerType, s.stiffener.H,
+                                                       s.stiffener.B, s.stiffener.tw, s.stiffener.tf)));
   PrintAt(t, x0, ++leftRow,
           choice("Stiffener cont through girder", c.stiffContinuous != 0
                                                       ? "Stiffener continuos through girder (Eq 8.4)"
@@ -264,8 +266,8 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
   ++leftRow;
   shell::PrintReportHeading(t, x0, leftRow, "Girder:");
   end.girderHeadingRow = platform::ToInt16(Nearest(leftRow));
-  t.PrintLine(profile(kGirderColumn, ProfileDescription(c.girderType, s.profile.H, s.profile.B, s.profile.tw,
-                                                        s.profile.tf)));
+  t.PrintLine(profile(kGirderColumn, ProfileDescription(c.girderNotFound, c.girderType, s.profile.H, s.profile.B,
+                                                        s.profile.tw, s.profile.tf)));
   end.leftRow = leftRow;
   end.rightCol = rightCol;
   end.girderRow = static_cast<float>(leftRow);

@@ -68,15 +68,18 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return joined;
 }
 
-// The columns that range-check comments name.
+// The columns that range-check comments name (after the causes they name
+// first, "Calc Error, profile not found; input out of range: t").
 std::vector<std::string> NamedColumns(const std::vector<std::string>& comments) {
   std::set<std::string> columns;
+  const std::string lead(shell::kInputOutOfRangeLead.substr(shell::kCalcErrorLead.size()));
   for (const std::string& comment : comments) {
-    if (comment.rfind(shell::kInputOutOfRangeLead, 0) != 0) {
+    const size_t at = comment.find(lead);
+    if (comment.rfind(shell::kCalcErrorLead, 0) != 0 || at == std::string::npos) {
       ADD_FAILURE() << "not a range refusal: " << comment;
       continue;
     }
-    const std::string_view named = std::string_view(comment).substr(shell::kInputOutOfRangeLead.size());
+    const std::string_view named = std::string_view(comment).substr(at + lead.size());
     for (std::string_view column : shell::SplitAt(named, ',')) {
       columns.insert(std::string(shell::TrimBlanks(column)));
     }
@@ -95,11 +98,13 @@ std::vector<std::string> CalcErrors(std::string_view lead) {
 }
 
 // Row A: every value the check tests out of range, with the member's own
-// buckling length and moment factors; row B: the choice of them out of range;
-// row C: the other choices out of range; row D: no number in any cell.
+// buckling length and moment factors (a profile of a table row with its tf
+// out of range: a built-up one that cannot exist is named by its cause);
+// row B: the choice of them out of range; row C: the other choices out of
+// range; row D: no number in any cell.
 std::vector<std::string> PanelColumns(const QTemporaryDir& dir) {
   const auto row = [](const char* choice) {
-    return Row(Join({{"P", "A"}, Repeat("-1", 7), {"0", choice}, Repeat("-1", 3), {"0", "0", "TG", "-1x-1x-1x-1"},
+    return Row(Join({{"P", "A"}, Repeat("-1", 7), {"0", choice}, Repeat("-1", 3), {"0", "0", "LR", "250x90x10.5x-1"},
                      Repeat("-1", 6), Repeat("0", 6)}));
   };
   const std::string choices = Row(Join({{"P", "C"}, Repeat("1", 7), {"-1", "0"}, Repeat("", 3),
@@ -115,7 +120,7 @@ std::vector<std::string> PanelColumns(const QTemporaryDir& dir) {
 std::vector<std::string> GirderColumns(const QTemporaryDir& dir) {
   const auto row = [](const char* choice) {
     return Row(Join({{"P", "A"}, Repeat("-1", 8), {"0", choice}, Repeat("-1", 3),
-                     {"0", "0", "0", "TG", "-1x-1x-1x-1", "0", "TG", "-1x-1x-1x-1"}, Repeat("-1", 7),
+                     {"0", "0", "0", "LR", "200x90x9x-1", "0", "LR", "200x90x9x-1"}, Repeat("-1", 7),
                      Repeat("0", 5)}));
   };
   const std::string choices =
@@ -170,7 +175,8 @@ const BatchHelp kPages[] = {
      [](const QTemporaryDir& dir) {
        // The plate's comment stands after the blank of its last column.
        return Join({{std::string(shell::kNoValue), std::string(ulmeno::kPlateOk), std::string(ulmeno::kPlateNotOk),
-                     " " + std::string(shell::kInputOutOfRangeLead)},
+                     " " + std::string(shell::kInputOutOfRangeLead),
+                     " " + std::string(shell::kCalcErrorLead) + std::string(ulmeno::kLateralNoCapacity)},
                     CalcErrors(" " + std::string(shell::kCalcErrorLead)), PlateColumns(dir)});
      }},
 };

@@ -113,6 +113,16 @@ TEST_F(BatchLoaderTest, TypedBucklingValuesOfAContinuousRow) {
   EXPECT_DOUBLE_EQ(s.buckling.Lk, 2500);
 }
 
+// The window named the typed moment factors by the batch columns ("Lk, ms"):
+// the result file keeps its columns' names, the window its fields' (km1 at
+// the support above km2 in the field).
+TEST_F(BatchLoaderTest, TheWindowNamesRefusedMomentFactorsByItsFields) {
+  ReadBatch(CrLfLines({Row({{10, "1"}, {11, "10"}, {12, "41"}, {13, "41"}}), "End"}));
+  EXPECT_EQ(LoadPanelDatabaseRow(s, db, 0), "Calc Error, input out of range: Lk, mf, ms");
+  EXPECT_EQ(s.run.lastCalculation.FailureLine(),
+            "Calculation failed, no results - Calc Error, input out of range: Lk, km1, km2");
+}
+
 TEST_F(BatchLoaderTest, TypedBucklingValuesOfASnipedRow) {
   Load({Row({{9, "1"}, {10, "1"}, {11, "2900"}, {12, "7.5"}})});
   EXPECT_EQ(s.panel.snipedUserValues, UserValues);

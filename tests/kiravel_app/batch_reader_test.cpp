@@ -135,7 +135,7 @@ TEST_F(BatchTest, FieldsElevenToThirteenAreReadOnlyForTypedValues) {
                        Row({{10, "1"}, {11, ""}, {12, ""}, {13, ""}}), "End"}));
   EXPECT_FLOAT_EQ(db.dbP1[0], 0.05f);
   EXPECT_EQ(BatchRowInputError(db, 0), "");
-  // Typed values that are none refuse their row.
+  // Typed values left empty read 0, which their fields refuse.
   EXPECT_EQ(BatchRowInputError(db, 1), "Calc Error, input out of range: Lk, mf, ms");
 }
 
@@ -153,20 +153,28 @@ TEST_F(BatchTest, BothDecimalSeparatorsReadInBothLocales) {
 
 // A field that is no number stopped the whole read where the locale writes
 // decimals with "," and read as its leading number where it writes them with
-// "." (355 for "355 MPa", 0 for "abc" or an empty field): in every locale the
-// row is refused for those columns, and the reading goes on.
-TEST_F(BatchTest, AFieldThatIsNoNumberRefusesItsRowInEveryLocale) {
+// "."; then every cell was read as one whole number in both, which refused
+// "355 MPa" and an empty stress cell (0 to a spreadsheet). In every locale a
+// cell reads as the number it begins with, blanks aside and either separator,
+// an empty one as 0; a cell that begins with none refuses its row for that
+// column, and the reading goes on.
+TEST_F(BatchTest, ACellReadsAsItsLeadingNumberInEveryLocale) {
   for (const bool comma : {false, true}) {
     SCOPED_TRACE(comma ? "comma locale" : "point locale");
     if (comma) UseCommaLocale();
-    ReadBatch(CrLfLines({Row({{4, "355 MPa"}, {5, "abc"}, {17, "250x90xx15x0"}, {24, ""}}), Row(), "End"}));
+    ReadBatch(CrLfLines({Row({{4, "355 MPa"}, {5, "abc"}, {17, "250x9 0x-x15x0"}, {24, ""}, {25, " - 1 00,5 x"},
+                              {28, "x1"}, {9, " "}}),
+                         Row(), "End"}));
     EXPECT_EQ(db.dbRowCount, 2);
-    EXPECT_EQ(db.dbNoNumbers[0], (std::vector<shell::BatchCell>{{"Material-plate", "355 MPa"},
-                                                                {"Material-stiff", "abc"},
-                                                                {"Profile", "LW250x90xx15x0"},
-                                                                {"SigxA", ""}}));
-    EXPECT_EQ(BatchRowInputError(db, 0),
-              "Calc Error, input out of range: Material-plate, Material-stiff, Profile, SigxA");
+    EXPECT_FLOAT_EQ(db.dbFyp[0], 355);
+    EXPECT_FLOAT_EQ(db.dbStiffenerB[0], 90);
+    EXPECT_FLOAT_EQ(db.dbSigx1[0], 0);
+    EXPECT_FLOAT_EQ(db.dbSigx2[0], -100.5f);
+    EXPECT_FLOAT_EQ(db.dbSupportCondition[0], 0);
+    EXPECT_EQ(db.dbNoNumbers[0], (std::vector<shell::BatchCell>{{"Material-stiff", "abc"},
+                                                                {"Profile", "LW250x9 0x-x15x0"},
+                                                                {"Tau", "x1"}}));
+    EXPECT_EQ(BatchRowInputError(db, 0), "Calc Error, input out of range: Material-stiff, Profile, Tau");
     EXPECT_EQ(BatchRowInputError(db, 1), "");
   }
 }

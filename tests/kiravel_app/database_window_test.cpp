@@ -352,7 +352,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
                                    "built-up one. Choose the stiffener, then save.";
   p.refusedSections = {
       {"a built-up T lower than its flange", "", Row({{1, "B-9"}, {16, "TG"}, {17, "10x90x14x20"}}),
-       "10x90x14.0x20.0", "", ""},
+       "10x90x14.0x20.0", "", "",
+       "Calculation failed, no results - built-up T: web height H - tf = -10.0 mm is zero or negative"},
       // Its file held the area of the flat bar before it.
       {"a built-up T refused for its material factor", flatBar,
        Row({{1, "B-11"}, {7, "-1"}, {16, "TG"}, {17, "250x90x14x20"}}), "T 250x90x14.0x20.0", "Fb 250x15.0", ""},
@@ -420,6 +421,18 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}),
        with({{16, "TG"}, {17, "250x90x14x15"}}), "Calc Error, input out of range: Profile",
        {{16, "TG250x90xabcx15", false}}},
+      // Written "profile not found", where a TG with the same cell is out of range.
+      {"an L dimension that is no number", with({{17, "250xabcx10.5x15"}}), l101,
+       "Calc Error, input out of range: Profile", {{16, "LR250xabcx10.5x15", false}}},
+      // The refusal for the profile named the row's other refused cells not.
+      {"an L that no table row holds, and t no number", with({{17, "251x90x10.5x15"}, {20, "abc"}, {3, "3"}}), l101,
+       "Calc Error, profile not found; input out of range: t, Allow/Basic Usage Factor", {{19, "abc", false}}},
+      // ms was written " - " although the row gives it.
+      {"support 2 with its typed values", with({{9, "2"}, {10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}}), l101,
+       "Calc Error, input out of range: Cont Stiffener", {{9, "2"}, {11, "3000"}, {12, "12.0"}, {13, "12.0"}}},
+      // Named "input out of range: Profile", where a file names its cause.
+      {"a built-up T lower than its flange, and SigxA no number", with({{16, "TG"}, {17, "10x90x14x20"}, {24, "x"}}),
+       l101, "Calc Error, built-up T: web height H - tf = -10.0 mm is zero or negative; input out of range: SigxA"},
   };
   using shell::testing::RowColumn;
   const std::vector<RowColumn> choices = {{2, 2, "Design-method"},   {8, 8, "z*-optimize"},
@@ -427,6 +440,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
                                           {14, 14, "kpp"},           {15, 15, "Webreduction Vsd>0.5*Vrd"}};
   const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {20, 19, "t"}, {24, 23, "SigxA"}};
   for (auto& r : shell::testing::ChoiceRefusals(l101, choices)) p.refusals.push_back(std::move(r));
+  for (auto& r : shell::testing::TextCellRefusals(l101, choices, {"abc"})) p.refusals.push_back(std::move(r));
   for (auto& r : shell::testing::TextCellRefusals(l101, numbers)) p.refusals.push_back(std::move(r));
 
   // L-101 (continuous, recommended buckling values, z* optimised, clamped
@@ -535,6 +549,12 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
     window(w).optyield->click();
     window(w).optbuckling->click();
   };
+  // Loads that a spreadsheet leaves empty where they are 0, and values with units.
+  const std::vector<RowColumn> loads = {{24, 23, "SigxA"}, {28, 27, "Tau"}, {29, 28, "pd"}};
+  const std::vector<RowColumn> sizes = {{4, 4, "Material-plate"}, {20, 19, "t"}};
+  for (const auto& [columns, empty] : {std::pair{choices, true}, std::pair{loads, true}, std::pair{sizes, false}}) {
+    for (auto& r : shell::testing::LeadingNumberReadings(l101, columns, empty)) p.readings.push_back(std::move(r));
+  }
   return p;
 }
 

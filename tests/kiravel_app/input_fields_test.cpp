@@ -246,10 +246,10 @@ const CommitCase kCommitCases[] = {
     {"LksShort", "ilks", "40.4", "40.4", " 50 <= lks ", "Lk", "", Lks, F(40.4f)},
     {"Mcs40", "imcs", "40", "40.0", "", "", "", Mcs, 40},
     {"Mcs3", "imcs", "3", "3.0", "", "", "", Mcs, 3},
-    {"Mcs41", "imcs", "41", "41.0", " 3 <= moment factor <= 40 ", "ms", "", Mcs, 41},
-    {"Mcf41", "imcf", "41", "41.0", " 3 < moment factor < 40 ", "mf", "", Mcf, 41},
+    {"Mcs41", "imcs", "41", "41.0", " 3 <= moment factor <= 40 ", "km1", "", Mcs, 41},
+    {"Mcf41", "imcf", "41", "41.0", " 3 < moment factor < 40 ", "km2", "", Mcf, 41},
     {"Mcf3", "imcf", "3", "3.0", "", "", "", Mcf, 3},
-    {"Msf41", "imsf", "41", "41.0", " 3 < moment factor < 40 ", "mf", "", Msf, 41},
+    {"Msf41", "imsf", "41", "41.0", " 3 < moment factor < 40 ", "km2", "", Msf, 41},
     {"Msf40", "imsf", "40", "40.0", "", "", "", Msf, 40},
 };
 

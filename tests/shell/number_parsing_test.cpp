@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/number_parsing.h"
 #include "platform/number_format.h"
@@ -60,6 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"RadixWithoutDigits", "&H", 0.0f},
         ParseCase{"Underflow", "1e-400", 0.0f}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A batch cell reads alike in every locale, as a point locale reads a field;
+// but a text that begins with no number is none (its row is refused for it),
+// where a field reads 0. An empty cell, or one of blanks, is 0.
+TEST_P(PointLocaleParse, ABatchCellReadsAsAFieldOfAPointLocale) {
+  const std::string_view text = GetParam().text;
+  const std::optional<float> cell = ParseLeadingNumber(text);
+  if (text == "abc" || text == "-" || text == "&H") {
+    EXPECT_FALSE(cell.has_value()) << '"' << text << '"';
+  } else {
+    ASSERT_TRUE(cell.has_value()) << '"' << text << '"';
+    EXPECT_EQ(*cell, GetParam().expected) << '"' << text << '"';
+  }
+}
+
+TEST(ParseLeadingNumber, BlanksAreAnEmptyCellAndTextBeforeANumberIsNone) {
+  EXPECT_EQ(ParseLeadingNumber(" \t "), 0.0f);
+  EXPECT_EQ(ParseLeadingNumber(" - 1 00,5 MPa"), -100.5f);
+  EXPECT_FALSE(ParseLeadingNumber("x1").has_value());
+  EXPECT_FALSE(ParseLeadingNumber("E5").has_value());
+  try {
+    ParseLeadingNumber("1e39");
+    ADD_FAILURE() << "no error for 1e39";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::Overflow);
+  }
+}
 
 // --------------------------------------------------------------- comma locale
 

@@ -111,6 +111,16 @@ struct BatchRowProgram {
     std::vector<Written> written = {};
   };
   std::vector<Refusal> refusals;
+  // Cells that the row reads by their leading number, an empty one as 0 (a
+  // spreadsheet leaves a zero cell empty), whatever the locale: a row that
+  // calculates with the cell as typed, and the same row with the number it
+  // reads. The two are one case and write the same line.
+  struct Reading {
+    std::string name;
+    std::string row;
+    std::string plainRow;
+  };
+  std::vector<Reading> readings;
   // Rows refused with their own section, each the last row of a start-up
   // batch after another row: a built-up section that cannot exist, and where
   // the program loads it, a profile that no table or code gives. The label
@@ -127,6 +137,10 @@ struct BatchRowProgram {
     std::string text;
     std::string beforeText;  // "" when the row before's label holds text
     std::string saveBox;
+    // The failure line the window shows on every road (the start-up batch,
+    // the database window, the case file saved and opened again); "" for
+    // any.
+    std::string failure = {};
   };
   std::vector<RefusedSection> refusedSections;
   // The lines of a case file that hold the section (1 for the first), as the
@@ -269,10 +283,41 @@ inline std::vector<BatchRowProgram::Refusal> ChoiceRefusals(const std::string& v
   return ColumnRefusals(validRow, columns, {"0.4", "1.4", "2", "3", "-1"}, true);
 }
 
-// A number column whose cell holds no number.
+// A number or choice column whose cell holds no number at all: no leading
+// number, whatever follows.
 inline std::vector<BatchRowProgram::Refusal> TextCellRefusals(const std::string& validRow,
-                                                              const std::vector<RowColumn>& columns) {
-  return ColumnRefusals(validRow, columns, {"abc", "", "12 mm"}, false);
+                                                              const std::vector<RowColumn>& columns,
+                                                              const std::vector<std::string>& cells = {"abc", "x1",
+                                                                                                       "-"}) {
+  return ColumnRefusals(validRow, columns, cells, false);
+}
+
+// Field k (0 for the first) of a data row.
+inline std::string FieldOf(const std::string& row, size_t k) {
+  size_t from = 0;
+  for (size_t i = 0; i < k; ++i) from = row.find('\t', from) + 1;
+  return row.substr(from, row.find('\t', from) - from);
+}
+
+// Cells of number and choice columns that read as the number they begin
+// with: the row's value followed by a unit or a word, and with blanks around
+// and within it; and, where empty is true (columns in which 0 calculates),
+// an empty cell.
+inline std::vector<BatchRowProgram::Reading> LeadingNumberReadings(const std::string& validRow,
+                                                                   const std::vector<RowColumn>& columns,
+                                                                   bool empty = true) {
+  std::vector<BatchRowProgram::Reading> readings;
+  for (const RowColumn& column : columns) {
+    const std::string value = FieldOf(validRow, column.field);
+    std::vector<std::pair<std::string, std::string>> cells = {
+        {value + " MPa", value}, {" " + value.substr(0, 1) + " " + value.substr(1) + " ", value}};
+    if (empty) cells.push_back({"", "0"});
+    for (const auto& [typed, plain] : cells) {
+      readings.push_back({column.name + " \"" + typed + "\"", WithField(validRow, column.field, typed),
+                          WithField(validRow, column.field, plain)});
+    }
+  }
+  return readings;
 }
 
 // The result file of an input file's name ("deck.kirvi" gives "deck.kirvo").
@@ -525,7 +570,11 @@ inline void RunRefusedRowCase(const BatchRowProgram& program) {
 // valid last row's results. Before, a choice that is none was rounded and
 // calculated (a z* choice of 1.4 "Calc OK", a design method of 1.6 written
 // "2"), and a cell that is no number stopped the whole run in the one locale
-// and read as 0 in the other.
+// and read as 0 in the other. Then every cell was read as one whole number:
+// an empty stress cell (0 to a spreadsheet) or "10 MPa" refused its row.
+// Each cell that reads as its leading number, followed by the row with that
+// number, writes the line of that row; and the result files of the two
+// locales are equal but for the decimal separator.
 inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -545,21 +594,30 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
   struct Pair {
     std::string name;
     std::vector<std::string> rows;
-    size_t refused;  // the row that is refused (0 or 1)
-    const BatchRowProgram::Refusal* refusal;
+    // The rows whose lines alone the lines equal (rows where empty).
+    std::vector<std::string> plainRows;
+    const BatchRowProgram::Refusal* refusal;  // of row 0 or 1 (refused), or none
+    size_t refused = 0;
   };
   std::vector<Pair> pairs;
   for (const BatchRowProgram::Refusal& r : program.refusals) {
-    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}, 0, &r});
-    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}, 0, &r});
-    pairs.push_back({r.name + ", after the same row made valid", {r.validRow, r.refusedRow}, 1, &r});
+    pairs.push_back({r.name + ", then the same row made valid", {r.refusedRow, r.validRow}, {}, &r, 0});
+    pairs.push_back({r.name + ", then another row", {r.refusedRow, program.goodRow}, {}, &r, 0});
+    pairs.push_back({r.name + ", after the same row made valid", {r.validRow, r.refusedRow}, {}, &r, 1});
+  }
+  for (const BatchRowProgram::Reading& r : program.readings) {
+    pairs.push_back({r.name + ", then the row with its number", {r.row, r.plainRow}, {r.plainRow, r.plainRow}, nullptr});
   }
   const auto holdsAlone = [&](const Pair& pair, const std::string& resultFile, char separator) {
     const std::vector<std::string> lines = ResultDataLines(resultFile);
     ASSERT_EQ(lines.size(), pair.rows.size());
     for (size_t k = 0; k < pair.rows.size(); ++k) {
       EXPECT_EQ(lines[k], lineAlone(pair.rows[k], separator)) << "row " << k + 1;
+      if (!pair.plainRows.empty()) {
+        EXPECT_EQ(lines[k], lineAlone(pair.plainRows[k], separator)) << "row " << k + 1 << " read plainly";
+      }
     }
+    if (pair.refusal == nullptr) return;
     const std::string& refusedLine = lines[pair.refused];
     EXPECT_NE(refusedLine.find("Calc Error"), std::string::npos) << "row " << pair.refused + 1 << " is refused";
     const BatchRowProgram::Refusal& r = *pair.refusal;
@@ -570,7 +628,12 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
         return TrimBlanks(cell).rfind("Calc Error", 0) == 0;
       });
       ASSERT_NE(comment, cells.end()) << refusedLine;
-      EXPECT_EQ(std::string(TrimBlanks(*comment)), r.comment) << refusedLine;
+      // The values that causes name are written with the locale's separator,
+      // the columns after them as the header names them.
+      std::string expected = r.comment;
+      const size_t columns = expected.find("input out of range: ");
+      if (separator == ',') std::replace(expected.begin(), expected.begin() + std::min(columns, expected.size()), '.', ',');
+      EXPECT_EQ(std::string(TrimBlanks(*comment)), expected) << refusedLine;
     }
     for (const BatchRowProgram::Written& w : r.written) {
       std::string text = w.text;
@@ -578,6 +641,14 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
       ASSERT_LT(w.column, cells.size());
       EXPECT_EQ(cells[w.column], text) << "column " << w.column << " of " << refusedLine;
     }
+  };
+  // The result file of each pair on each road in each locale, its decimal
+  // separators made points.
+  std::map<std::pair<std::string, char>, std::string> written;
+  const auto keep = [&](const std::string& road, const std::string& resultFile, char separator) {
+    std::string bytes = platform::ReadFileBytes(resultFile);
+    std::replace(bytes.begin(), bytes.end(), ',', '.');
+    written[{road, separator}] = std::move(bytes);
   };
 
   for (const char separator : {'.', ','}) {
@@ -592,8 +663,9 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
       const std::shared_ptr<QWidget> window = program.start(folder.path());
       ASSERT_NE(window, nullptr);
       holdsAlone(pair, folder.Path(output), separator);
+      keep("start-up batch: " + pair.name, folder.Path(output), separator);
       ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-      if (pair.refused == 0) {
+      if (pair.refusal == nullptr || pair.refused == 0) {
         EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
       }
     }
@@ -618,7 +690,8 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
       database->mnfileopen->trigger();
       database->mnufilesave->trigger();
       holdsAlone(pair, folder.Path(ResultFileOf(name)), separator);
-      if (pair.refused == 0) {
+      keep("database window: " + pair.name, folder.Path(ResultFileOf(name)), separator);
+      if (pair.refusal == nullptr || pair.refused == 0) {
         EXPECT_EQ(program.shownFailure(window.get()), "") << "the valid last row";
       }
     }
@@ -626,6 +699,11 @@ inline void RunRefusedRowPairsCase(const BatchRowProgram& program) {
     SetBatchOpenDialogHook(previousBatch);
   }
   platform::SetDecimalSeparator('.');
+  for (const auto& [key, bytes] : written) {
+    if (key.second != '.') continue;
+    const std::string comma = written[std::pair{key.first, ','}];
+    EXPECT_EQ(comma, bytes) << key.first << ": the two locales' result files";
+  }
 }
 
 // The given lines of a file's bytes (1 for the first), each with its line
@@ -651,7 +729,9 @@ inline std::string FileLines(const std::string& bytes, const std::vector<size_t>
 // name the row's own section, and the file holds it and opens again as a
 // case that cannot be calculated, or, where no case file can hold it, the
 // save says so and writes nothing. Each as the last row of a start-up batch
-// and as the row chosen in the database window after the row before.
+// and as the row chosen in the database window after the row before. A
+// girder that cannot exist was named by its cause from a file, but "input out
+// of range: Girder" from a batch row: one failure line on every road.
 inline void RunRefusedSectionCase(const BatchRowProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -684,9 +764,16 @@ inline void RunRefusedSectionCase(const BatchRowProgram& program) {
     messages.clear();
     const BatchRowProgram::Actions menu = program.actions(window.get());
     const QString section = QString::fromStdString(r.text);
+    const auto failed = [&] {
+      if (r.failure.empty()) {
+        EXPECT_NE(program.shownFailure(window.get()), "");
+      } else {
+        EXPECT_EQ(program.shownFailure(window.get()), r.failure);
+      }
+    };
     const auto named = [&](const char* where) {
       SCOPED_TRACE(where);
-      EXPECT_NE(program.shownFailure(window.get()), "");
+      failed();
       const QString label = program.profileLabel(window.get());
       EXPECT_TRUE(label.contains(section)) << label.toStdString();
       if (!r.beforeText.empty()) {
@@ -752,7 +839,10 @@ inline void RunRefusedSectionCase(const BatchRowProgram& program) {
     ASSERT_NE(menu.open, nullptr);
     menu.open->trigger();
     platform::SetFileDialogHook(previous);
-    EXPECT_NE(program.shownFailure(window.get()), "") << "the file opens as a case that cannot be calculated";
+    {
+      SCOPED_TRACE("the file opens as a case that cannot be calculated");
+      failed();
+    }
     EXPECT_TRUE(program.profileLabel(window.get()).contains(section)) << program.profileLabel(window.get()).toStdString();
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "solvane/app/girder_batch.h"
+#include "solvane/app/girder_file.h"
 #include "solvane/engine/girder_engine.h"
 #include "shell/batch_database.h"
 #include "shell/text_lines.h"
@@ -167,26 +168,40 @@ TEST_F(GirderBatchTest, BrokenFilesFailAndLeaveTheLoadedBatchAsItWas) {
 
 // Text where a number stands stopped the whole read where the locale writes
 // decimals with "," (and read as 0 where it writes them with "."), and a
-// choice beyond 16 bits stopped it in both: in every locale the row is
-// refused for those columns, and the reading goes on.
-TEST_F(GirderBatchTest, ACellThatIsNoNumberOrNoChoiceRefusesItsRowInEveryLocale) {
+// choice beyond 16 bits stopped it in both; then every cell was read as one
+// whole number, which refused an empty stress cell. In every locale a cell
+// reads as the number it begins with, an empty one as 0; a cell that begins
+// with none, or a choice that is none, refuses its row for that column, and
+// the reading goes on.
+TEST_F(GirderBatchTest, ACellWithoutALeadingNumberOrNoChoiceRefusesItsRowInEveryLocale) {
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
     platform::SetDecimalSeparator(separator);
     s.run.decimalProbe = separator == '.' ? 0 : 1;
-    Read(File({Row({{1, "text"}, {23, "abc"}, {21, "FB"}, {22, "370x"}}), Row({{1, "choice"}, {15, "40000"}}),
-               Row()}));
+    Read(File({Row({{1, "text"}, {23, "abc"}, {21, "FB"}, {22, "370xmm"}, {33, ""}, {34, "-0,37 MPa"}}),
+               Row({{1, "choice"}, {15, "40000"}}), Row()}));
     EXPECT_EQ(db.dbRowCount, 3);
+    EXPECT_FLOAT_EQ(db.dbTau1[0], 0);
+    EXPECT_FLOAT_EQ(db.dbP1[0], -0.37f);
     EXPECT_EQ(GirderRowInputError(db, 0), "Calc Error, input out of range: Stiffener, L1");
     EXPECT_EQ(GirderRowInputError(db, 1), "Calc Error, input out of range: Stiffener cont through girder");
     EXPECT_EQ(GirderRowInputError(db, 2), "");
     SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
     const std::vector<std::string> text = Columns(Lines(folder.Read("out.solvo"))[1]);
-    EXPECT_EQ(text[19], "FB370x");
+    EXPECT_EQ(text[19], "FB370xmm");
     EXPECT_EQ(text[20], "abc");
     EXPECT_EQ(Columns(Lines(folder.Read("out.solvo"))[2])[15], "40000");
   }
   platform::SetDecimalSeparator('.');
+}
+
+// The window named the typed moment factors by the batch columns ("Lk, ms"):
+// the result file keeps its columns' names, the window its fields'.
+TEST_F(GirderBatchTest, TheWindowNamesRefusedMomentFactorsByItsFields) {
+  Read(File({Row({{10, "0"}, {11, "1"}, {12, "10"}, {13, "12"}, {14, "41"}})}));
+  EXPECT_EQ(LoadGirderDatabaseRow(s, db, 0), "Calc Error, input out of range: Lk, ms");
+  EXPECT_EQ(s.run.lastCalculation.FailureLine(),
+            "Calculation failed, no results - Calc Error, input out of range: Lk, km1");
 }
 
 TEST_F(GirderBatchTest, TenThousandRowsReadAndOneMoreIsRefused) {
@@ -223,9 +238,21 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
              // "Profile not found:" and nothing after it.
              Row({{1, "empty girder"}, {18, ""}, {19, ""}}), Row({{1, "no code"}, {21, ""}}),
              Row({{1, "no dimensions"}, {21, "XX"}, {22, ""}})}));
-  const GirderCase before = s.girder;
-  LoadGirderDatabaseRow(s, db, 0);
-  EXPECT_EQ(s.girder.ident, before.ident);  // loading that row changes nothing
+  // Loading that row makes it the case with its stiffener as typed, never
+  // calculated (it left the case before on the window).
+  EXPECT_EQ(LoadGirderDatabaseRow(s, db, 0), "Calc Error, profile not found");
+  EXPECT_EQ(s.girder.ident, "BF missing");
+  EXPECT_EQ(s.girder.stiffenerNotFound, "BF 375x14");
+  EXPECT_EQ(s.girder.girderNotFound, "");
+  EXPECT_TRUE(s.run.lastCalculation.failed());
+  // Another input typed: still never calculated with the stiffener before.
+  s.girder.tau1 = 41;
+  RecalculateGirder(s);
+  EXPECT_EQ(s.run.lastCalculation.FailureLine(), "Calculation failed, no results - Calc Error, profile not found");
+  // No case file holds it; a stiffener chosen in its dialog is the case's.
+  EXPECT_EQ(CaseFileCannotHoldText(s.girder),
+            "Nothing was saved: the stiffener BF 375x14 is in no profile table, and a case file holds only a stiffener "
+            "of a table or a built-up one. Choose the stiffener, then save.");
   const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
   EXPECT_EQ(notes.lines(), (std::vector<std::string>{"line 1, BF missing: Profile not found: BF 375x14",
                                                      "line 2, IG girder: Profile not found: IG 1500x300x14x20",
@@ -250,7 +277,11 @@ TEST_F(GirderBatchTest, ProfilesInNoTableAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(missing[32], " - ");
   EXPECT_EQ(missing[66], "Calc Error, profile not found");
   EXPECT_EQ(Columns(lines[4])[66], "Calc OK");
-  EXPECT_EQ(s.girder.ident, "fine");
+  // An empty code is named as one, as the note names it.
+  EXPECT_EQ(Columns(lines[6])[19], "(no code)370x14");
+  // The last row is the case, its stiffener as typed.
+  EXPECT_EQ(s.girder.ident, "no dimensions");
+  EXPECT_EQ(s.girder.stiffenerNotFound, "XX (no dimensions)");
 }
 
 TEST_F(GirderBatchTest, ResultLineOfTheSampleRowAndItsPatterns) {

@@ -18,6 +18,7 @@
 #include "shell/qt/database_window.h"
 #include "solvane/app/girder_dialogs.h"
 #include "solvane/app/girder_database_window.h"
+#include "solvane/app/girder_dialogs.h"
 #include "shell_qt/batch_row_save_case.h"
 #include "solvane_app/girder_test_support.h"
 
@@ -117,8 +118,27 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.failingRow = "TestProj\tTau 9000\t0\t1\t355\t355\t210000\t1.15\t1\t1\t0\t0\t\t\t\t0\t0\t0\tTG\t"
                  "1200x300x12x15\t0\tBF\t300x13\t3000\t3000\t6000\t12000\t3000\t600\t15\t-100\t-80\t-30\t9000\t0.05";
   p.failingBox = "line 3, Tau 9000: Calc Error, the shear stress Tau = 9000.0 MPa is above the shear capacity fy/sqrt(3) = 205.0 MPa";
-  p.refusedSections = {{"a built-up T girder lower than its flange", "",
-                        shell::testing::WithField(p.goodRow, 19, "10x300x12x20"), "10x300x12.0x20.0", "", ""}};
+  const std::string nothingSaved = " is in no profile table, and a case file holds only a girder of a table or a "
+                                   "built-up one. Choose the girder, then save.";
+  // A girder run that ended on a girder in no table showed the row before.
+  p.refusedSections = {
+      {"a built-up T girder lower than its flange", "", shell::testing::WithField(p.goodRow, 19, "10x300x12x20"),
+       "10x300x12.0x20.0", "", "",
+       "Calculation failed, no results - built-up T: web height H - tf = -10.0 mm is zero or negative"},
+      {"a girder code that the program does not know", "", shell::testing::WithField(p.goodRow, 18, "ZZ"),
+       "ZZ 1200x300x12x15", "", "Nothing was saved: the girder ZZ 1200x300x12x15" + nothingSaved,
+       "Calculation failed, no results - Calc Error, profile not found"},
+      {"an L girder that no table row holds", "",
+       shell::testing::WithFields(p.goodRow, {{18, "LR"}, {19, "251x90x10.5x15"}}), "LR 251x90x10.5x15", "",
+       "Nothing was saved: the girder LR 251x90x10.5x15" + nothingSaved}};
+  p.chooseStiffener = [](QWidget* w) {
+    auto* window = static_cast<GirderMainWindow*>(w);
+    window->mnugirdertype[section::TBuiltUp]->trigger();
+    QWidget* dialog = LoadedGirderProfileDialog(window, section::TBuiltUp);
+    ASSERT_NE(dialog, nullptr);
+    dialog->close();
+    QCoreApplication::processEvents();
+  };
   p.profileLabel = [](QWidget* w) { return static_cast<GirderMainWindow*>(w)->girderprof->text(); };
   // The pressure on the girder side, Sigy in tension, Lg 7000, z* not optimised.
   p.otherLoadsRow =
@@ -147,6 +167,23 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {"plate thickness 0", with({{29, "0"}}), g1c},
       {"a profile dimension that is no number", with({{21, "FB"}, {22, "200xabc"}}), g1c,
        "Calc Error, input out of range: Stiffener", {{19, "FB200xabc", false}}},
+      // Written "profile not found", where a TG with the same cell is out of range.
+      {"an L stiffener dimension that is no number", with({{22, "200xabcx9x12"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "LR200xabcx9x12", false}}},
+      // The refusal for the profile named the row's other refused cells not.
+      {"a girder no code gives, and L1 no number", with({{18, "XX"}, {23, "abc"}, {7, "9"}}), g1c,
+       "Calc Error, profile not found; input out of range: L1, Materialfactor",
+       {{18, "XX1000x250x12x20x50", false}, {20, "abc", false}}},
+      // Its dimensions stood raw ("1000x250x12x20x50").
+      {"an empty girder code", with({{18, ""}}), g1c, "Calc Error, profile not found",
+       {{18, "(no code)1000x250x12x20x50", false}}},
+      // ms and only point 2 were written " - " although the row gives them.
+      {"support 2 with its typed values", with({{10, "2"}, {17, "1"}}), g1c,
+       "Calc Error, input out of range: Cont Girder",
+       {{10, "2"}, {12, "6000"}, {13, "12.0"}, {14, "24.0"}, {17, "Yes", false}}},
+      // Named "input out of range: Girder", where a file names its cause.
+      {"a built-up girder L lower than its flange, and t no number", with({{19, "10x250x12x20x50"}, {29, "abc"}}), g1c,
+       "Calc Error, built-up L: web height H - tf = -10.0 mm is zero or negative; input out of range: t"},
   };
   using shell::testing::RowColumn;
   // Column 20, a choice of the flanged girder (G1 C is an LW), is in no
@@ -159,6 +196,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {20, std::nullopt, "Web class 4"}};
   const std::vector<RowColumn> numbers = {{3, 3, "Allow/Basic Usage Factor"}, {29, 26, "t"}, {30, 27, "Sigx1"}};
   for (auto& r : shell::testing::ChoiceRefusals(g1c, choices)) p.refusals.push_back(std::move(r));
+  for (auto& r : shell::testing::TextCellRefusals(g1c, choices, {"abc"})) p.refusals.push_back(std::move(r));
   for (auto& r : shell::testing::TextCellRefusals(g1c, numbers)) p.refusals.push_back(std::move(r));
 
   // The good row (continuous, recommended buckling values, z* optimised,
@@ -276,6 +314,12 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
     window(w).optyield->click();
     window(w).optbuckling->click();
   };
+  // Loads that a spreadsheet leaves empty where they are 0, and values with units.
+  const std::vector<RowColumn> loads = {{30, 27, "Sigx1"}, {33, 30, "Tau"}, {34, 31, "pd"}};
+  const std::vector<RowColumn> sizes = {{4, 4, "Material-plate"}, {29, 26, "t"}};
+  for (const auto& [columns, empty] : {std::pair{choices, true}, std::pair{loads, true}, std::pair{sizes, false}}) {
+    for (auto& r : shell::testing::LeadingNumberReadings(g1c, columns, empty)) p.readings.push_back(std::move(r));
+  }
   return p;
 }
 

@@ -210,6 +210,14 @@ TEST_F(GirderTest, InputThatEveryCheckDividesByIsNamed) {
          c.contUserValues = 1;
          c.lkc = 10;
        }, "Calc Error, input out of range: Lk", true},
+      // Named as the window's fields, not the batch columns ("Lk, ms").
+      {"typed Lk 10, km1 41 and km2 41", [](GirderCase& c) {
+         c.supportCondition = Continuous;
+         c.contUserValues = 1;
+         c.lkc = 10;
+         c.mcs = 41;
+         c.mcf = 41;
+       }, "Calc Error, input out of range: Lk, km1, km2", true},
       {"tau above fy/sqrt(3), Method 2",
        [](GirderCase& c) {
          c.widthMethod = Method2;

@@ -103,12 +103,16 @@ shell::testing::StartupProgram PlateProgram() {
     return !window.calculationFailure().empty() || unmade.empty() ? window.calculationFailure() : unmade.front();
   };
   p.goodRow = PlateRow("P-1", "1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
-  // A pressure that leaves no buckling resistance, and a plate of no thickness.
+  // A pressure that leaves no buckling resistance, a plate of no thickness,
+  // and stresses that leave no capacity for the pressure (written " NOK"
+  // without a cause and not listed).
   p.badRows = {PlateRow("kp zero", "1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90"),
-               PlateRow("t 0", "1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0")};
+               PlateRow("t 0", "1\t355\t210000\t1.15\t2000\t1000\t0\t-30\t-30\t0\t0\t0\t0"),
+               PlateRow("Sigj > fy", "1\t355\t210000\t1.15\t2000\t1000\t10\t-400\t-400\t0\t0\t0\t0.05")};
   p.badRowsBox =
       "line 3, kp zero: Calc Error, SigyRd = 0.0 MPa is zero or negative: no usage factor\n"
-      "line 4, t 0: Calc Error, input out of range: t";
+      "line 4, t 0: Calc Error, input out of range: t\n"
+      "line 5, Sigj > fy: Calc Error, no capacity, Sigj >= fy";
   p.impossibleRow = PlateRow("UF -1", "-1\t355\t210000\t1.15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0");
   p.impossibleBox = "line 1, UF -1: Calc Error, input out of range: Allow/Basic Usage Factor";
   p.commentColumn = "Calc";

@@ -267,6 +267,12 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
     box->click();
     box->click();
   };
+  // Loads that a spreadsheet leaves empty where they are 0, and values with units.
+  const std::vector<shell::testing::RowColumn> loads = {{9, 9, "SigxA"}, {13, 13, "Tau"}, {14, 14, "p"}};
+  const std::vector<shell::testing::RowColumn> sizes = {{3, 3, "Material"}, {8, 8, "t"}};
+  for (const auto& [columns, empty] : {std::pair{loads, true}, std::pair{sizes, false}}) {
+    for (auto& r : shell::testing::LeadingNumberReadings(p2, columns, empty)) p.readings.push_back(std::move(r));
+  }
   return p;
 }
 

@@ -80,26 +80,31 @@ TEST_F(PlateDatabaseTest, RowsCommentsAndFields) {
 }
 
 // A cell that is no number stopped the whole read where the locale writes
-// decimals with "," and read as its leading number (12 for "12abc", 0 for
-// an empty cell) where it writes them with ".": in every locale the row is
-// refused for those columns, their cells written as they stand, and the
-// reading goes on.
-TEST_F(PlateDatabaseTest, ACellThatIsNoNumberRefusesItsRowInEveryLocale) {
+// decimals with "," and read as its leading number where it writes them with
+// "."; then every cell was read as one whole number in both, which refused
+// "355 MPa" and an empty pressure cell. In every locale a cell reads as the
+// number it begins with, an empty one as 0; a cell that begins with none
+// refuses its row for that column, written as it stands, and the reading goes
+// on.
+TEST_F(PlateDatabaseTest, ACellReadsAsItsLeadingNumberInEveryLocale) {
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(separator);
     platform::SetDecimalSeparator(separator);
     s.run.decimalProbe = separator == '.' ? 0 : 1;
-    ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t12abc\t\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t0\t0\r\n" +
+    ReadPlateDatabase(s, db, Write("a.ulmodi", "Deck\tP\t1\t355 MPa\tE\t1,15\t2000\t1000\t10\t-30\t-30\t0\t0\t\t\r\n" +
                                                    kDeckRow + "\r\nEnd\r\n"));
     EXPECT_EQ(db.dbRowCount, 2);
-    EXPECT_EQ(db.dbNoNumbers[0], (std::vector<shell::BatchCell>{{"Material", "12abc"}, {"E-modulus", ""}}));
+    EXPECT_EQ(db.dbNoNumbers[0], (std::vector<shell::BatchCell>{{"E-modulus", "E"}}));
+    EXPECT_FLOAT_EQ(db.dbFyk[0], 355);
     EXPECT_FLOAT_EQ(db.dbGm[0], 1.15f);
-    EXPECT_EQ(PlateRowInputError(db, 0), "Calc Error, input out of range: Material, E-modulus");
+    EXPECT_FLOAT_EQ(db.dbTau[0], 0);
+    EXPECT_FLOAT_EQ(db.dbP[0], 0);
+    EXPECT_EQ(PlateRowInputError(db, 0), "Calc Error, input out of range: E-modulus");
     EXPECT_EQ(PlateRowInputError(db, 1), "");
     SavePlateDatabaseResults(s, db, folder_.path() + "/a.ulmodo");
     std::string refused =
-        "Deck\tP\t1.00\t12abc\t\t1.15\t2000\t1000\t10.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t - \t - \t - \t"
-        " Calc Error, input out of range: Material, E-modulus";
+        "Deck\tP\t1.00\t355.\tE\t1.15\t2000\t1000\t10.0\t-30.0\t-30.0\t0.0\t0.0\t0.0\t0.000\t - \t - \t - \t"
+        " Calc Error, input out of range: E-modulus";
     std::string checked = kDeckResult;
     if (separator == ',') {
       std::replace(refused.begin(), refused.end(), '.', ',');

@@ -92,9 +92,13 @@ void CheckLateralPressure(shell::CalculationOutcome& outcome, const PlateCase& c
     r.UFlat = PlateResults::kNoCapacity;
     r.lateralLine.text = "UF = p/pRd = ";
     r.lateralLine.valueText.clear();
-    r.lateralLine.ratioText = "no capacity, Sigj >= fy";
+    r.lateralLine.ratioText = kLateralNoCapacity;
     r.lateralLine.reference = "  (Ch 5)";
     r.lateralLine.colour = ResultColour::Red;
+    // A check not made, as one against a resistance of zero or less: a batch
+    // row says why and is listed after the run, never a bare " NOK".
+    r.lateralLine.failed = true;
+    outcome.AddUnmadeCheck(std::string(kLateralNoCapacity));
     return;
   }
   const double cFactor = 1.0 - (r.Sigj / fy) * (r.Sigj / fy);

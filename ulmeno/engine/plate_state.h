@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "shell/calculation_outcome.h"
@@ -73,6 +74,11 @@ struct RunState {
   int16_t fr1Width = 0, fr1Height = 0, fr2Width = 0, fr2Height = 0, fr3Width = 0, fr3Height = 0;
 };
 
+// Why the lateral check is not made when the in-plane stresses leave the
+// plate no capacity for its pressure: the ratio of its line, and the cause a
+// batch row writes ("Calc Error, no capacity, Sigj >= fy").
+inline constexpr std::string_view kLateralNoCapacity = "no capacity, Sigj >= fy";
+
 // Everything CheckPlate computes. Only the check writes it; fields a check does
 // not reach keep the values of the previous check.
 struct PlateResults {
@@ -87,7 +93,8 @@ struct PlateResults {
   double UFbuck = 0;
   double UFlat = 0;
   // p > 0 with Sigj >= fy: the plate has no lateral capacity left. UFlat is
-  // then no ratio (it holds kNoCapacity) and the batch writer shows " - ".
+  // then no ratio (it holds kNoCapacity): the lateral check is not made, its
+  // line says why (kLateralNoCapacity) and the batch writer shows " - ".
   bool lateralNoCapacity = false;
 
   // Design stresses and the lateral and stress checks (Ch 5).
