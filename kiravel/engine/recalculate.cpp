@@ -24,7 +24,7 @@ void RunPanelChain(PanelState& s) {
   RequirePositivePanelInputs(s.panel);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named above).
-  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel));
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel, s.materials));
   ComputePanelDesignStresses(s);
   ComputeStiffenerEffectiveWidths(s);
   SetYieldPlateWidth(s);

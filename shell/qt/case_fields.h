@@ -44,6 +44,7 @@ NumericField CaseField(const CaseFieldRow<Case>& row, Case& c, std::function<int
     return std::visit([&](auto m) { return platform::FormatNumber(c.*m, format); }, member);
   };
   field.keepWarned = range.keepWarned;
+  field.overflowWarning = OverflowWarning(range);
   if (range.rule == FieldRule::None) return field;
   field.test = [&c, member, range, probe = std::move(decimalProbe)](
                    const std::string& shownText) -> std::optional<std::string> {

@@ -35,7 +35,7 @@ void RunGirderChain(GirderState& s) {
   RequirePositiveGirderInputs(c);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named above).
-  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c));
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c, s.materials));
   ComputeGirderDesignStresses(s);
   if (c.widthMethod == Method1) {
     ComputeGirderEffectiveWidthMethod1(s);
