@@ -118,7 +118,9 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
     return;
   }
   try {
-    field->setText(Text(f.shown()));
+    // A field left as the program showed it keeps that look (fy "020" as a
+    // case is shown, where the field's own format gives "20").
+    if (typed) field->setText(Text(f.shown()));
     if (f.whiteBeforeTest) platform::EntryBoxes::SetBackground(field, platform::EntryBoxes::kLeftColour);
     if (f.test) {
       if (const std::optional<std::string> warning = f.test(platform::ToCp1252(field->text()))) {
