@@ -121,22 +121,24 @@ TEST(ReportLines, LongNumbersOfATextTooWideForItsPlaceAreInExponentForm) {
       {"both numbers", line, 40, PageText::Calculation, "Sig = -3.00E+38/308.7, Tau = 1.23E+10 C201 1.383E+7", 6},
       {"as typed", "Project " + sigma, 20, PageText::AsTyped, "Project " + sigma, 6},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // A grid of one column a character at 8 points.
+  const auto grid = [] {
     PageCanvas page(100, 100);
     page.widthPerPoint = 1.0 / 8;
     page.SetScale(0, 0, 100, 100);
     page.SetFontSize(8);
+    return page;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageCanvas page = grid();
     PrintWithin(page, 0, 3, c.text, c.rightEdge, 0.75, c.kind);
     const auto* text = page.FindText(c.printed);
     ASSERT_NE(text, nullptr) << page.Of(platform::RecordingCanvas::Kind::Text).at(0).text;
     EXPECT_DOUBLE_EQ(text->fontSize, c.size);
   }
   platform::SetDecimalSeparator(',');
-  PageCanvas page(100, 100);
-  page.widthPerPoint = 1.0 / 8;
-  page.SetScale(0, 0, 100, 100);
-  page.SetFontSize(8);
+  PageCanvas page = grid();
   EXPECT_EQ(FitNumbers(page, "p0 = 540042822679788000000000000,000 MPa", 20), "p0 = 5,40E+26 MPa");
   platform::SetDecimalSeparator('.');
 }

@@ -270,6 +270,19 @@ void TypeAndTab(QLineEdit* field, const char* text) {
   QTest::keyClick(field, Qt::Key_Tab);
 }
 
+// File > Save As of the window, its dialog answered with path: how many
+// dialogs it showed (none where a field refused the command).
+int SaveAsDialogs(const RefusingProgram& program, QMainWindow& window, const QString& path) {
+  int asked = 0;
+  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+    ++asked;
+    return platform::FileDialogResult{path, 1};
+  });
+  program.saveAs(window)->trigger();
+  platform::SetFileDialogHook(previous);
+  return asked;
+}
+
 class RefusedInputFile : public kiravel::testing::ProgramsTest<RefusingProgram> {
  protected:
   platform::MessageLog startMessages;  // no start-up batch: "Error in databasefile"
@@ -389,14 +402,8 @@ TEST_P(RefusedInputFile, TextTheCaseCannotHoldIsNeitherPrintedNorSaved) {
     EXPECT_EQ(field->text(), pending.typed);
 
     EXPECT_TRUE(shell::testing::PrintedReport(program.print(*window)).isEmpty()) << "a page was printed";
-    int asked = 0;
-    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
-      ++asked;
-      return platform::FileDialogResult{scratch.filePath(QString("pending.") + program.extension), 1};
-    });
-    program.saveAs(*window)->trigger();
-    platform::SetFileDialogHook(previous);
-    EXPECT_EQ(asked, 0) << "Save As ran";
+    EXPECT_EQ(SaveAsDialogs(program, *window, scratch.filePath(QString("pending.") + program.extension)), 0)
+        << "Save As ran";
     EXPECT_EQ(messages.texts().size(), 3) << "each command warns again: " << messages.texts().join(" | ").toStdString();
     EXPECT_EQ(field->text(), pending.typed);
   }
@@ -516,14 +523,8 @@ TEST_P(RefusedInputFile, ANumberTheFieldCannotHoldIsPutBackAtOnce) {
     const QString page = shell::testing::PrintedReport(program.print(*window));
     EXPECT_FALSE(page.isEmpty()) << "no page was printed";
     EXPECT_FALSE(page.contains("Calculationfailed")) << page.toStdString();
-    int asked = 0;
-    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
-      ++asked;
-      return platform::FileDialogResult{scratch.filePath(QString("held.") + program.extension), 1};
-    });
-    program.saveAs(*window)->trigger();
-    platform::SetFileDialogHook(previous);
-    EXPECT_EQ(asked, 1) << "Save As ran";
+    EXPECT_EQ(SaveAsDialogs(program, *window, scratch.filePath(QString("held.") + program.extension)), 1)
+        << "Save As did not run";
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
   }
 }
