@@ -42,15 +42,15 @@ std::optional<std::string> FieldWarning(const FieldRange& range, double value, c
 // locale's decimal separator.
 bool FieldRefuses(const FieldRange& range, double value);
 
+// A field without a test, shown in format (the stresses).
+constexpr FieldRange Untested(const char* format) { return {format, FieldRule::None, 0, 0, "", true}; }
+
 // What a field says of a number beyond its member's type: its warning where
 // the range has a high end (every such number breaks it), else nothing (the
 // run-time error tells it).
 inline const char* OverflowWarning(const FieldRange& range) {
   return range.rule == FieldRule::Range && range.high != kNoLimit ? range.warning : "";
 }
-
-// A field without a test, shown in format (the stresses).
-constexpr FieldRange Untested(const char* format) { return {format, FieldRule::None, 0, 0, "", true}; }
 
 // The fields of the main windows that more than one program has: material
 // factor and usage factor, the yield strengths, E, and the typed buckling

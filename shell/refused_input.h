@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "section/material_table.h"
 #include "shell/batch_run.h"
 
 namespace shell {
@@ -21,23 +20,15 @@ namespace shell {
 // ("Lk", "mf" and, for a continuous member, "ms").
 void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms);
 
-// A yield strength that a material table's row gives: nobody typed it and
-// no field warned of it, so one outside the range a typed value is warned of
-// (50 to 2000 MPa) is refused, named as its field.
-void CheckTableYieldStrength(InputRangeCheck& check, double fy, std::string_view name);
-
 // The fields of the panel and the girder window that refuse what they warn
 // of: the usage factor, the material factor and the typed buckling values in
-// use; and the yield strengths that rows of materials give. Case has ufa,
-// gm, fyp, fys, fypMatIndex, fysMatIndex, supportCondition (0 continuous),
-// contUserValues, snipedUserValues, lkc, lks, mcf, mcs and msf.
+// use. Case has ufa, gm, supportCondition (0 continuous), contUserValues,
+// snipedUserValues, lkc, lks, mcf, mcs and msf.
 template <typename Case>
-std::string RefusedStiffenedCaseInput(const Case& c, const section::MaterialTable& materials) {
+std::string RefusedStiffenedCaseInput(const Case& c) {
   InputRangeCheck check;
   check.Field(kUfField, c.ufa, "Allow/Basic Usage Factor");
   check.Field(kGmField, c.gm, "Materialfactor");
-  if (c.fypMatIndex < materials.matLast[0]) CheckTableYieldStrength(check, c.fyp, "fyp");
-  if (c.fysMatIndex < materials.matLast[1]) CheckTableYieldStrength(check, c.fys, "fys");
   const bool continuous = c.supportCondition == 0;
   if ((continuous ? c.contUserValues : c.snipedUserValues) != 0) {
     CheckTypedBucklingValues(check, continuous, continuous ? c.lkc : c.lks, continuous ? c.mcf : c.msf, c.mcs);
@@ -45,20 +36,25 @@ std::string RefusedStiffenedCaseInput(const Case& c, const section::MaterialTabl
   return check.Comment();
 }
 
-// How a refusal names the plate programs' yield strength: the batch result
-// file by its column, the windows by the field's own name (their material
-// list shows "General" or the table's material beside it).
+// A yield strength that a row of the material table gives: nobody typed it
+// and no field warned of it, so one outside the range a typed value keeps
+// (50 to 2000 MPa) is refused, named as its field would be.
+void CheckTableYieldStrength(InputRangeCheck& check, double fy, std::string_view name);
+
+// How a refusal names the plate programs' typed yield strength: the batch
+// result file by its column, the windows by the field's own name (their
+// material list shows "General" beside it, no material of that name).
 inline constexpr std::string_view kPlateFyColumn = "Material";
 inline constexpr std::string_view kPlateFyField = "fy";
 
 // The plate programs' fields, every one of which refuses what it warns of:
-// the usage factor, fy (typed, or a table row's, which is refused alike) and E
+// the usage factor, fy (a typed one: a table's is looked up, not typed) and E
 // (whole numbers, as the cases hold them), the material factor, the plate
 // length a (the first plate program's "L"), the width s, the thickness t and
 // the lateral pressure p (the first plate program's), named as the first
 // plate program's result file names them, fy as fyName says.
-void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, double fy, double e, double gm,
-                      std::optional<double> a, double s, double t, std::optional<double> p);
+void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
+                      double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p);
 
 // Those fields of a plate program's case, named as its window names them:
 // State has the case plate (uf, fykMatIndex, fyk, e, gm, b, t) and its
@@ -69,7 +65,21 @@ std::string RefusedPlateCaseInput(const State& s, std::optional<double> a = std:
                                   std::optional<double> p = std::nullopt) {
   const auto& c = s.plate;
   InputRangeCheck check;
-  CheckPlateFields(check, kPlateFyField, c.uf, c.fyk, c.e, c.gm, a, c.b, c.t, p);
+  const bool typedFy = c.fykMatIndex >= s.materials.matLast;
+  CheckPlateFields(check, kPlateFyField, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, a, c.b, c.t, p);
+  if (!typedFy) CheckTableYieldStrength(check, c.fyk, kPlateFyField);
+  return check.Comment();
+}
+
+// The yield strengths that the material table gives a panel or girder case
+// (Case has fyp, fys, fypMatIndex and fysMatIndex; a row before the list's
+// last is the table's): refused as CheckTableYieldStrength says, named fyp
+// and fys; empty where the table gives none out of range.
+template <typename Case>
+std::string RefusedTableYieldStrengths(const Case& c, const section::MaterialTable& materials) {
+  InputRangeCheck check;
+  if (c.fypMatIndex < materials.matLast[0]) CheckTableYieldStrength(check, c.fyp, "fyp");
+  if (c.fysMatIndex < materials.matLast[1]) CheckTableYieldStrength(check, c.fys, "fys");
   return check.Comment();
 }
 

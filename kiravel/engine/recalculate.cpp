@@ -21,10 +21,11 @@ void RunPanelChain(PanelState& s) {
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
   LookUpFys(s, s.panel.fysMatIndex);
+  shell::RequireAcceptedInput(shell::RefusedTableYieldStrengths(s.panel, s.materials));
   RequirePositivePanelInputs(s.panel);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named above).
-  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel, s.materials));
+  shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(s.panel));
   ComputePanelDesignStresses(s);
   ComputeStiffenerEffectiveWidths(s);
   SetYieldPlateWidth(s);
