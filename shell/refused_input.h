@@ -36,11 +36,6 @@ std::string RefusedStiffenedCaseInput(const Case& c) {
   return check.Comment();
 }
 
-// A yield strength that a row of the material table gives: nobody typed it
-// and no field warned of it, so one outside the range a typed value keeps
-// (50 to 2000 MPa) is refused, named as its field would be.
-void CheckTableYieldStrength(InputRangeCheck& check, double fy, std::string_view name);
-
 // How a refusal names the plate programs' typed yield strength: the batch
 // result file by its column, the windows by the field's own name (their
 // material list shows "General" beside it, no material of that name).
@@ -55,6 +50,11 @@ inline constexpr std::string_view kPlateFyField = "fy";
 // plate program's result file names them, fy as fyName says.
 void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
                       double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p);
+
+// A yield strength that a row of the material table gives: nobody typed it
+// and no field warned of it, so one outside the range a typed value keeps
+// (50 to 2000 MPa) is refused, named as its field would be.
+void CheckTableYieldStrength(InputRangeCheck& check, double fy, std::string_view name);
 
 // Those fields of a plate program's case, named as its window names them:
 // State has the case plate (uf, fykMatIndex, fyk, e, gm, b, t) and its
