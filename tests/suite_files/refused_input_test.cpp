@@ -410,55 +410,6 @@ TEST_P(RefusedInputFile, TextTheCaseCannotHoldIsNeitherPrintedNorSaved) {
   platform::SetDecimalSeparator('.');
 }
 
-// Opened, a case that cannot be calculated told its failure once; every move
-// from field to field after it, changing nothing, told it again (seven boxes
-// for six moves). Moves by Tab and by clicks show no box; so do clicks over a
-// case whose refused value stops it, into every field but the one that holds
-// the value (which warns when left, as every field does of its range).
-TEST_P(RefusedInputFile, MovesBetweenFieldsOverAFailingCaseShowNoBox) {
-  const RefusingProgram& program = GetParam();
-  QTemporaryDir scratch;
-  const std::unique_ptr<QMainWindow> window = program.start(folder.path());
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
-  const QString path = scratch.filePath(QString("failing.") + program.extension);
-  const platform::FileDialogHook previous = platform::SetFileDialogHook(
-      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
-  const QString refusedField = program.failingCase ? QString() : QString(program.values.front().field);
-  if (program.failingCase) {
-    program.failingCase(*window);
-  } else {
-    program.values.front().set(*window, std::stod(program.values.front().value));
-  }
-  program.saveAs(*window)->trigger();
-  program.fileNew(*window)->trigger();
-  platform::MessageLog messages;
-  program.open(*window)->trigger();
-  platform::SetFileDialogHook(previous);
-  ASSERT_NE(program.failure(*window), "") << "a case that cannot be calculated";
-  EXPECT_LE(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
-  messages.clear();
-
-  std::vector<QLineEdit*> fields;
-  for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-    if (field->isVisible() && field->isEnabled() && field->objectName().startsWith('i') &&
-        field->objectName() != refusedField) {
-      fields.push_back(field);
-    }
-  }
-  ASSERT_GE(fields.size(), 6u);
-  if (refusedField.isEmpty()) {
-    fields.front()->setFocus(Qt::OtherFocusReason);
-    for (size_t k = 0; k < fields.size(); ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(messages.texts().isEmpty()) << "by Tab: " << messages.texts().join(" | ").toStdString();
-    messages.clear();
-  }
-  for (QLineEdit* field : fields) QTest::mouseClick(field, Qt::LeftButton);
-  fields.front()->setFocus(Qt::OtherFocusReason);
-  EXPECT_TRUE(messages.texts().isEmpty()) << "by clicks: " << messages.texts().join(" | ").toStdString();
-  EXPECT_NE(program.failure(*window), "");
-}
-
 // A number that a field's member cannot hold (beyond a 32-bit float, fy
 // beyond a 16-bit integer, E beyond a 32-bit one), and the one box it gives:
 // the field's range where that has a high end, else the overflow.
@@ -579,6 +530,55 @@ TEST_P(RefusedInputFile, ATableYieldStrengthOutsideItsRangeIsRefused) {
     list->setCurrentIndex(row - 1);  // NV-32
     EXPECT_EQ(program.failure(*window), "");
   }
+}
+
+// Opened, a case that cannot be calculated told its failure once; every move
+// from field to field after it, changing nothing, told it again (seven boxes
+// for six moves). Moves by Tab and by clicks show no box; so do clicks over a
+// case whose refused value stops it, into every field but the one that holds
+// the value (which warns when left, as every field does of its range).
+TEST_P(RefusedInputFile, MovesBetweenFieldsOverAFailingCaseShowNoBox) {
+  const RefusingProgram& program = GetParam();
+  QTemporaryDir scratch;
+  const std::unique_ptr<QMainWindow> window = program.start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  const QString path = scratch.filePath(QString("failing.") + program.extension);
+  const platform::FileDialogHook previous = platform::SetFileDialogHook(
+      [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{path, 1}; });
+  const QString refusedField = program.failingCase ? QString() : QString(program.values.front().field);
+  if (program.failingCase) {
+    program.failingCase(*window);
+  } else {
+    program.values.front().set(*window, std::stod(program.values.front().value));
+  }
+  program.saveAs(*window)->trigger();
+  program.fileNew(*window)->trigger();
+  platform::MessageLog messages;
+  program.open(*window)->trigger();
+  platform::SetFileDialogHook(previous);
+  ASSERT_NE(program.failure(*window), "") << "a case that cannot be calculated";
+  EXPECT_LE(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+  messages.clear();
+
+  std::vector<QLineEdit*> fields;
+  for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    if (field->isVisible() && field->isEnabled() && field->objectName().startsWith('i') &&
+        field->objectName() != refusedField) {
+      fields.push_back(field);
+    }
+  }
+  ASSERT_GE(fields.size(), 6u);
+  if (refusedField.isEmpty()) {
+    fields.front()->setFocus(Qt::OtherFocusReason);
+    for (size_t k = 0; k < fields.size(); ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(messages.texts().isEmpty()) << "by Tab: " << messages.texts().join(" | ").toStdString();
+    messages.clear();
+  }
+  for (QLineEdit* field : fields) QTest::mouseClick(field, Qt::LeftButton);
+  fields.front()->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(messages.texts().isEmpty()) << "by clicks: " << messages.texts().join(" | ").toStdString();
+  EXPECT_NE(program.failure(*window), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RefusedInputFile, ::testing::ValuesIn(kPrograms),
