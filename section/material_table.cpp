@@ -36,7 +36,7 @@ const StrengthRule kWholeStrength{
 // calculation can use and thickness limits above zero: a table that reads
 // but holds 0 or negative numbers would fail every calculation later, far from
 // its cause. A strength outside the range a typed value is warned of (50 to
-// 2000 MPa) is used as the windows use a typed one.
+// 2000 MPa) is read: a case that takes it from its row is refused.
 void CheckSteelRows(const MaterialTable& table, int userRow, const std::string& path, const StrengthRule& rule) {
   for (int i = 0; i < userRow; ++i) {
     const auto& row = table.matData[static_cast<std::size_t>(i)];

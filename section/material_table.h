@@ -27,8 +27,8 @@ struct MaterialTable {
 // user-defined material, whose numbers are never looked up) holding a yield
 // strength or a thickness limit of zero or less (InvalidCall, naming the row
 // and the value). A yield strength outside kLowestYieldStrength to
-// kHighestYieldStrength is read: the windows warn of such a typed value and
-// calculate with it.
+// kHighestYieldStrength is read: a case that takes it from its row is refused
+// (the other rows stay usable).
 void ReadMaterialTable(MaterialTable& table, const std::string& folder);
 
 // The yield strength that a material row gives for a thickness: fy1 up to t1,

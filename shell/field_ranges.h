@@ -63,6 +63,13 @@ std::string ShownValue(const FieldRange& range, T value) {
 // A field without a test, shown in format (the stresses).
 constexpr FieldRange Untested(const char* format) { return {format, FieldRule::None, 0, 0, "", true}; }
 
+// What a field says of a number beyond its member's type: its warning where
+// the range has a high end (every such number breaks it), else nothing (the
+// run-time error tells it).
+inline const char* OverflowWarning(const FieldRange& range) {
+  return range.rule == FieldRule::Range && range.high != kNoLimit ? range.warning : "";
+}
+
 // The fields of the main windows that more than one program has: material
 // factor and usage factor, the yield strengths, E, and the typed buckling
 // length and moment factors of the stiffened-panel programs (panel, girder).

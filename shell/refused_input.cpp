@@ -39,4 +39,16 @@ void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf
   if (p) check.Field(kPlatePField, *p, "p");
 }
 
+namespace {
+
+// The range of a typed yield strength, refusing what it would warn of.
+constexpr FieldRange kTableYieldStrength{"#00", FieldRule::Range, section::kLowestYieldStrength,
+                                         section::kHighestYieldStrength, "", false};
+
+}  // namespace
+
+void CheckTableYieldStrength(InputRangeCheck& check, double fy, std::string_view name) {
+  check.Field(kTableYieldStrength, fy, name);
+}
+
 }  // namespace shell

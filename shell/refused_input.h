@@ -80,6 +80,11 @@ std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells);
 void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
                       double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p);
 
+// A yield strength that a row of the material table gives: nobody typed it
+// and no field warned of it, so one outside the range a typed value keeps
+// (50 to 2000 MPa) is refused, named as its field would be.
+void CheckTableYieldStrength(InputRangeCheck& check, double fy, std::string_view name);
+
 // Those fields of a plate program's case, named as its window names them:
 // State has the case plate (uf, fykMatIndex, fyk, e, gm, b, t, and
 // heldCells where batch rows load it, named first) and its material list
@@ -92,6 +97,19 @@ std::string RefusedPlateCaseInput(const State& s, std::optional<double> a = std:
   if constexpr (requires { c.heldCells; }) check.NoNumbers(PlateCellsAsTheWindowNamesThem(c.heldCells));
   const bool typedFy = c.fykMatIndex >= s.materials.matLast;
   CheckPlateFields(check, kPlateFyField, c.uf, typedFy ? std::optional<double>(c.fyk) : std::nullopt, c.e, c.gm, a, c.b, c.t, p);
+  if (!typedFy) CheckTableYieldStrength(check, c.fyk, kPlateFyField);
+  return check.Comment();
+}
+
+// The yield strengths that the material table gives a panel or girder case
+// (Case has fyp, fys, fypMatIndex and fysMatIndex; a row before the list's
+// last is the table's): refused as CheckTableYieldStrength says, named fyp
+// and fys; empty where the table gives none out of range.
+template <typename Case>
+std::string RefusedTableYieldStrengths(const Case& c, const section::MaterialTable& materials) {
+  InputRangeCheck check;
+  if (c.fypMatIndex < materials.matLast[0]) CheckTableYieldStrength(check, c.fyp, "fyp");
+  if (c.fysMatIndex < materials.matLast[1]) CheckTableYieldStrength(check, c.fys, "fys");
   return check.Comment();
 }
 

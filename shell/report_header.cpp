@@ -61,7 +61,7 @@ void PrintReportQuantity(platform::Canvas& t, double column, double row, const s
                          const std::string& value, const std::string& unitText) {
   PrintAt(t, column, row, label);
   PrintAt(t, column + 6, row, "=");
-  PrintRightAligned(t, column + 18, row, value);
+  PrintValueInPlace(t, column + 6 + t.TextWidth("= "), column + 18, row, value);
   t.Print(unitText);
 }
 
@@ -100,11 +100,11 @@ void PrintReportHeader(platform::Canvas& t, double m, double columns, double fon
   // line at a little over half).
   constexpr double kSmallest = 0.5;
   PrintAt(t, m + w + 0.5, y0 + 0.05 * y0, "Project: ");
-  PrintWithin(t, m + w + 6, y0 + 0.05 * y0, Part(h.proj, 1, 45), m + 88 - 0.5, kSmallest);
-  PrintWithin(t, m + w + 6, y0 + 1, Part(h.proj, 46, 60), m + 88 - 0.5, kSmallest);
+  PrintWithin(t, m + w + 6, y0 + 0.05 * y0, Part(h.proj, 1, 45), m + 88 - 0.5, kSmallest, PageText::AsTyped);
+  PrintWithin(t, m + w + 6, y0 + 1, Part(h.proj, 46, 60), m + 88 - 0.5, kSmallest, PageText::AsTyped);
   PrintAt(t, m + w + 0.5, y0 + 2 + 0.05 * y0, "Identification: ");
-  PrintWithin(t, m + w + 10, y0 + 2 + 0.05 * y0, Part(h.ident, 1, h.identFirstLine), m + 80 - 0.5, kSmallest);
-  PrintWithin(t, m + w + 10, y0 + 3, Part(h.ident, h.identFirstLine + 1, 60), m + 80 - 0.5, kSmallest);
+  PrintWithin(t, m + w + 10, y0 + 2 + 0.05 * y0, Part(h.ident, 1, h.identFirstLine), m + 80 - 0.5, kSmallest, PageText::AsTyped);
+  PrintWithin(t, m + w + 10, y0 + 3, Part(h.ident, h.identFirstLine + 1, 60), m + 80 - 0.5, kSmallest, PageText::AsTyped);
   PrintAt(t, m + 88.5, y0 + 0.05 * y0, "Page:");
   t.SetFontSize(fontSize - 2);
   PrintAt(t, m + 88.5, y0 + 0.9, "1/1");

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/number_format.h"
 #include "shell/report_grid.h"
 
 namespace shell {
@@ -81,6 +83,80 @@ class MeasuringCanvas : public platform::Canvas {
   double bottom_ = 0;
 };
 
+// A number of a text in fixed form, with more digits than kLongNumberDigits.
+struct LongNumber {
+  size_t start, length;
+  double value;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The long numbers of text, in their order. A number is a run of digits with
+// at most one decimal separator among them, and the minus right before it; a
+// run that is part of a word (C201) or of a longer run of separators is no
+// number of its own, nor the mantissa of an exponent form (1.383E+7, and an
+// exponent is never long).
+std::vector<LongNumber> LongNumbers(std::string_view text) {
+  const char separator = platform::DecimalSeparator();
+  std::vector<LongNumber> found;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (!IsDigit(text[i]) || (i > 0 && (IsDigit(text[i - 1]) || IsLetter(text[i - 1]) || text[i - 1] == separator))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    int digits = 0;
+    bool point = false;
+    while (end < text.size()) {
+      if (IsDigit(text[end])) {
+        ++digits;
+      } else if (text[end] == separator && !point && end + 1 < text.size() && IsDigit(text[end + 1])) {
+        point = true;
+      } else {
+        break;
+      }
+      ++end;
+    }
+    const bool exponent = end < text.size() && (text[end] == 'E' || text[end] == 'e');
+    if (digits > kLongNumberDigits && !exponent) {
+      const size_t start = i > 0 && text[i - 1] == '-' ? i - 1 : i;
+      std::string read(text.substr(start, end - start));
+      std::replace(read.begin(), read.end(), separator, '.');
+      found.push_back({start, end - start, std::strtod(read.c_str(), nullptr)});
+    }
+    i = end;
+  }
+  return found;
+}
+
+// The text with the numbers given in exponent form with decimals mantissa decimals.
+std::string InExponentForm(std::string_view text, std::vector<LongNumber> numbers, int decimals) {
+  std::sort(numbers.begin(), numbers.end(), [](const LongNumber& a, const LongNumber& b) { return a.start > b.start; });
+  std::string out(text);
+  const char* pattern = decimals >= 2 ? "0.00E+0" : decimals == 1 ? "0.0E+0" : "0E+0";
+  for (const LongNumber& n : numbers) out.replace(n.start, n.length, platform::FormatNumber(n.value, pattern));
+  return out;
+}
+
+// The forms of text with its long numbers in exponent form, from the fewest
+// to the most changed: the longest number, then the two longest and so on
+// with two mantissa decimals, then the same with one and with none.
+std::vector<std::string> ShorterForms(std::string_view text) {
+  std::vector<LongNumber> numbers = LongNumbers(text);
+  std::stable_sort(numbers.begin(), numbers.end(),
+                   [](const LongNumber& a, const LongNumber& b) { return a.length > b.length; });
+  std::vector<std::string> forms;
+  for (const int decimals : {2, 1, 0}) {
+    for (size_t k = 1; k <= numbers.size(); ++k) {
+      forms.push_back(InExponentForm(
+          text, std::vector<LongNumber>(numbers.begin(), numbers.begin() + static_cast<long>(k)), decimals));
+    }
+  }
+  return forms;
+}
+
 }  // namespace
 
 ReportGrid CalibrateReportGrids(platform::Canvas& target, double widthTwips, double heightTwips,
@@ -120,13 +196,44 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
   target.SetUnderline(false);
 }
 
-void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
-                 double smallest) {
-  const double size = target.fontSize();
-  while (x + target.TextWidth(text) > rightEdge && target.fontSize() - 0.5 >= smallest * size) {
-    target.SetFontSize(target.fontSize() - 0.5);
+std::string FitNumbers(platform::Canvas& target, std::string_view text, double room) {
+  std::string fitted(text);
+  for (const std::string& shorter : ShorterForms(text)) {
+    if (target.TextWidth(fitted) <= room) break;
+    fitted = shorter;
   }
-  TextAt(target, x, y, text);
+  return fitted;
+}
+
+std::string LongNumbersInExponentForm(std::string_view text) { return InExponentForm(text, LongNumbers(text), 2); }
+
+std::string FigureValue(platform::Canvas& target, std::string_view value) {
+  return FitNumbers(target, value, target.TextWidth("-999999.9"));
+}
+
+void PrintValueInPlace(platform::Canvas& target, double placeStart, double valueEdge, double row,
+                       std::string_view value) {
+  PrintRightAligned(target, valueEdge, row, FitNumbers(target, value, valueEdge - placeStart));
+}
+
+void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
+                 double smallest, PageText kind) {
+  const double size = target.fontSize();
+  std::string fitted(text);
+  const auto shrink = [&] {
+    target.SetFontSize(size);
+    while (x + target.TextWidth(fitted) > rightEdge && target.fontSize() - 0.5 >= smallest * size) {
+      target.SetFontSize(target.fontSize() - 0.5);
+    }
+    return x + target.TextWidth(fitted) <= rightEdge;
+  };
+  if (!shrink() && kind == PageText::Calculation) {
+    for (const std::string& shorter : ShorterForms(text)) {
+      fitted = shorter;
+      if (shrink()) break;
+    }
+  }
+  TextAt(target, x, y, fitted);
   target.SetFontSize(size);
 }
 
@@ -136,7 +243,7 @@ double RatioStart(platform::Canvas& target, double ratioCol, double rightEdge, s
                   std::string_view reference) {
   const bool bold = target.bold();
   target.SetBold(true);
-  const double ratioWidth = target.TextWidth(ratio);
+  const double ratioWidth = target.TextWidth(LongNumbersInExponentForm(ratio));
   target.SetBold(false);
   const double width = ratioWidth + target.TextWidth(reference);
   target.SetBold(bold);
@@ -148,7 +255,7 @@ void PrintRatioAndReference(platform::Canvas& target, double x, double y, std::s
   target.SetCurrentPosition(x, y);
   target.SetBold(true);
   target.SetForeColor(colour);
-  target.Print(ratio);
+  target.Print(LongNumbersInExponentForm(ratio));
   target.SetForeColor(0);
   target.SetBold(false);
   target.Print(reference);
@@ -213,7 +320,9 @@ void PrintEchoLine(platform::Canvas& target, double c, double y, std::string_vie
     TextAt(target, c + kSymbolOffset, y, symbol);
     TextAt(target, c + kEqualsOffset, y, "=");
   }
-  PrintRightAligned(target, c + kValueOffset, y, value);
+  const double placeStart = symbol.empty() ? c + target.TextWidth(std::string(label) + " ")
+                                           : c + kEqualsOffset + target.TextWidth("= ");
+  PrintValueInPlace(target, placeStart, c + kValueOffset, y, value);
   if (!unit.empty()) target.Print(" " + std::string(unit));
 }
 
@@ -221,7 +330,7 @@ void PrintStressLine(platform::Canvas& target, double c, double y, std::string_v
                      std::string_view unit, double equalsOffset, double valueOffset) {
   TextAt(target, c, y, symbol);
   TextAt(target, c + equalsOffset, y, "=");
-  PrintRightAligned(target, c + valueOffset, y, value);
+  PrintValueInPlace(target, c + equalsOffset + target.TextWidth("= "), c + valueOffset, y, value);
   target.Print(" " + std::string(unit));
 }
 

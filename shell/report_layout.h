@@ -53,13 +53,49 @@ double ReportTextBottom(platform::Canvas& target, const ReportGrid& grid, int s,
 // Italic, bold and underlined text at (x, y); all three off afterwards.
 void PrintReportHeading(platform::Canvas& target, double x, double y, std::string_view text);
 
+// A number of a page's text in its fixed form (a minus, digits, the decimal
+// separator and digits) counts as long with more digits than this: no value
+// of a real member has as many, only absurd input (a stress of 3E38).
+inline constexpr int kLongNumberDigits = 9;
+
+// The text with its long numbers in exponent form ("-3.00E+38"), so that a
+// value keeps its place where its fixed form is wider than room: none where
+// the text fits, else as many as it takes, the longest first, with two
+// mantissa decimals, or fewer where even all of them with two do not fit
+// (where nothing fits, every one with none). Every other character stays as
+// it is; a text that fits comes back whole.
+std::string FitNumbers(platform::Canvas& target, std::string_view text, double room);
+
+// The long numbers of text, all of them, in exponent form with two mantissa
+// decimals (a usage factor in its column).
+std::string LongNumbersInExponentForm(std::string_view text);
+
+// A value of a figure (a stress, a width beside its diagram) as formatted,
+// or where it is wider than the widest value that its place beside the
+// diagram holds ("-999999.9"), with its long numbers in exponent form.
+std::string FigureValue(platform::Canvas& target, std::string_view value);
+
+// A value right-aligned at valueEdge on row, in the place from placeStart
+// (after a line's "= ") on: where it would run past placeStart, with its
+// long numbers in exponent form (FitNumbers).
+void PrintValueInPlace(platform::Canvas& target, double placeStart, double valueEdge, double row,
+                       std::string_view value);
+
+// What a text holds: words of the calculation, whose long numbers may be
+// written in exponent form to keep the text in its place, or the user's own
+// words (a project name), printed as typed.
+enum class PageText { Calculation, AsTyped };
+
 // Text at (x, y) that ends by the column rightEdge (a rule's end): in the
 // current font, or where that runs past rightEdge in a font smaller by as many
 // half points as it takes, down to smallest times the size (three quarters
-// unless given; past that it is let run). The font size is as before
-// afterwards.
+// unless given); where even that runs past it, a text of the calculation has
+// as many of its long numbers in exponent form as it takes (in the order of
+// FitNumbers), in the largest font that then ends by rightEdge; past that it
+// is let run.
+// The font size is as before afterwards.
 void PrintWithin(platform::Canvas& target, double x, double y, std::string_view text, double rightEdge,
-                 double smallest = 0.75);
+                 double smallest = 0.75, PageText kind = PageText::Calculation);
 
 // The right edge of a report's text on the grid in force with the left
 // column x: the end of the page's rules (the grid's columns less half the
@@ -69,7 +105,9 @@ double ReportRightEdge(const platform::Canvas& target, double x);
 
 // Where a check line's usage factor starts: at ratioCol, or further left so
 // that the usage factor (bold) and its reference end by rightEdge, however
-// many figures the usage factor has.
+// many figures the usage factor has. A usage factor of more than
+// kLongNumberDigits digits stands in exponent form, here and in
+// PrintRatioAndReference.
 double RatioStart(platform::Canvas& target, double ratioCol, double rightEdge, std::string_view ratio,
                   std::string_view reference);
 

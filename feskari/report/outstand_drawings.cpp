@@ -47,7 +47,10 @@ void StressArrow(Canvas& target, double x0, double y, float stress) {
   if (stress > 0) Arrowhead(target, x0, y, -1, 0, 20);
 }
 
-std::string WidthLabel(double value) { return FormatNumber(value, "##0.0") + "*)"; }
+// A value beside the diagram, kept inside the figure (FigureValue).
+std::string Value(Canvas& target, double value) { return shell::FigureValue(target, FormatNumber(value, "##0.0")); }
+
+std::string WidthLabel(Canvas& target, double value) { return Value(target, value) + "*)"; }
 
 }  // namespace
 
@@ -159,8 +162,8 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
 
   target.SetForeColor(kBlack);
   PrintAt(target, originX, yc + 2, "Sigx");
-  const std::string textA = FormatNumber(c.sigx1, "##0.0");
-  const std::string textB = FormatNumber(c.sigx2, "##0.0");
+  const std::string textA = Value(target, c.sigx1);
+  const std::string textB = Value(target, c.sigx2);
   PrintAt(target, (xA + x0) / 2 - target.TextWidth(textA) / 2, yT + 5, textA);
   PrintAt(target, (xB + x0) / 2 - target.TextWidth(textB) / 2, yB - 2, textB);
 
@@ -192,7 +195,7 @@ void DrawOutstandFigure(OutstandState& s, Canvas& target, double originX, double
     target.SetForeColor(kWhite);
     target.Box(lineX, y, lineX + 5, y + textHeight);
     target.SetForeColor(kBlack);
-    PrintAt(target, labelX, y, WidthLabel(value));
+    PrintAt(target, labelX, y, WidthLabel(target, value));
   };
   // Two labels on one line: the second is left out where it would overlap the
   // first (a narrow plate, or a stretch next to nothing).

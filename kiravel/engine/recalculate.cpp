@@ -25,6 +25,7 @@ void RunPanelChain(PanelState& s) {
   SetCurrentPanelStiffener(s, s.panel.stiffenerType);
   LookUpFyp(s, s.panel.fypMatIndex);
   LookUpFys(s, s.panel.fysMatIndex);
+  shell::RequireAcceptedInput(shell::RefusedTableYieldStrengths(s.panel, s.materials));
   RequirePositivePanelInputs(s.panel);
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named above). A

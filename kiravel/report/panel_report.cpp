@@ -50,7 +50,7 @@ void PrintPropertyLines(platform::Canvas& g, double& row, double labelCol, doubl
     g.Print(line.symbol);
     g.SetCurrentPosition(equalsCol, row);
     g.Print("=");
-    shell::PrintRightAligned(g, valueEdge, row,
+    shell::PrintValueInPlace(g, equalsCol + g.TextWidth("= "), valueEdge, row,
                              line.dimension ? section::DimensionText(line.value, line.format)
                                             : FormatNumber(line.value, line.format));
     g.PrintLine(std::string(" ") + line.unit);

@@ -385,6 +385,16 @@ void EntryBoxes::FocusBack(QLineEdit* box) {
   if (box != entered_) Enter(box);
 }
 
+void EntryBoxes::PutBack(QLineEdit* box, const QString& held, const QString& warning, const std::exception& error) {
+  box->setText(held);
+  if (warning.isEmpty()) {
+    ShowRunTimeError(window_, error);
+  } else {
+    ShowMessage(window_, warning, MessageStyle::Exclamation);
+  }
+  FocusBack(box);
+}
+
 // ------------------------------------------------------------ commands
 
 bool EntryBoxes::CommitFocusedBox() {

@@ -45,6 +45,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -98,6 +99,12 @@ class EntryBoxes : public QObject {
   // Puts the focus back into a box (a value refused or warned of); the box is
   // entered again, its whole text selected.
   void FocusBack(QLineEdit* box);
+  // A number typed that the box's member cannot hold (beyond its type): the
+  // member keeps its value, and the box shows it again at once (held), so
+  // that no box shows one value beside results made with another. The box
+  // says why: warning, which must name a range the number breaks, or where
+  // there is none the run-time error; then the focus comes back.
+  void PutBack(QLineEdit* box, const QString& held, const QString& warning, const std::exception& error);
 
   // The background of a box: the colour it shows while its window is active.
   // A colour other than white and the focus colour (a corrected value's) is

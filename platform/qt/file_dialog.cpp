@@ -1,6 +1,11 @@
 #include "platform/qt/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 
@@ -18,8 +23,38 @@ FileDialogHook& Hook() {
 // The list entry as the dialog shows it: the name, then the pattern in brackets.
 QString NameFilter(const FileFilterEntry& entry) { return entry.name + " (" + entry.pattern + ")"; }
 
+// A name that holds a wildcard ("*.ulmo", the name the dialog starts with) is
+// a pattern, as in every file dialog: Enter or Open shows the files of the
+// folder that it matches (several apart by ";") and chooses none.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = name != nullptr ? name->text().trimmed() : QString();
+    if (!typed.contains(u'*') && !typed.contains(u'?')) {
+      QFileDialog::accept();
+      return;
+    }
+    // A folder before the pattern is gone to first.
+    const qsizetype slash = typed.lastIndexOf(u'/');
+    const QString pattern = typed.mid(slash + 1);
+    if (slash >= 0) {
+      const QString folder = typed.left(slash + 1);
+      const QFileInfo place(QDir::isAbsolutePath(folder) ? folder : directory().filePath(folder));
+      if (place.isDir()) setDirectory(place.absoluteFilePath());
+    }
+    if (auto* files = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model")); files != nullptr) {
+      files->setNameFilters(pattern.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts));
+    }
+    name->setText(pattern);
+    name->selectAll();
+  }
+};
+
 FileDialogResult RunDialog(QWidget* owner, const FileDialogRequest& request) {
-  QFileDialog dialog(owner);
+  FileDialog dialog(owner);
   // Coming back from the dialog is no activation of the window below it.
   MarkAsMessageBox(&dialog);
   const bool save = request.mode == FileDialogMode::Save;

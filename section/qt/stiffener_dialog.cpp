@@ -318,9 +318,22 @@ bool StiffenerDialog::CommitBox(QLineEdit* box) {
   double& member = dims.*MemberOf(rule.dim);
   const int shown = platform::MessagesShown();
   const platform::HeldViewMessages held(host_.ownerWindow());
+  float value = 0;
   try {
     std::string text = platform::ToCp1252(box->text());
-    const float value = host_.ParseNumber(text);
+    value = host_.ParseNumber(text);
+  } catch (const platform::RunError& e) {
+    if (e.code() == platform::ErrorCode::TypeMismatch) {
+      Warn("Input string mismatch ");
+      boxes_->FocusBack(box);
+      return true;
+    }
+    // A number no dimension holds: the section keeps the dimension it was
+    // calculated with, and the box shows it again.
+    boxes_->PutBack(box, Text(platform::FormatNumber(member, rule.format)), QString(), e);
+    return true;
+  }
+  try {
     member = value;
     box->setText(Text(platform::FormatNumber(member, rule.format)));
     if (member < rule.low) {

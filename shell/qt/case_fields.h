@@ -45,6 +45,7 @@ NumericField CaseField(const CaseFieldRow<Case>& row, Case& c, std::function<int
     return std::visit([&](auto m) { return ShownValue(range, c.*m); }, member);
   };
   field.keepWarned = range.keepWarned;
+  field.overflowWarning = OverflowWarning(range);
   if (range.rule == FieldRule::None) return field;
   field.test = [&c, member, range, probe = std::move(decimalProbe)](
                    const std::string& shownText) -> std::optional<std::string> {

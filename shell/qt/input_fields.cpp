@@ -122,20 +122,19 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
     // The member keeps its value.
     if (e.code() == platform::ErrorCode::TypeMismatch) {
       Warn("Input string mismatch ");
-    } else if (!f.overflowWarning.empty()) {
-      // A number the member cannot hold is out of the field's range; the
-      // field keeps the text as typed.
-      Warn(f.overflowWarning);
-    } else {
-      // Reported, and the field shows the value it holds again.
-      platform::ShowRunTimeError(window_, e);
-      field->setText(Text(f.shown()));
+      Refuse(field);
+      return;
     }
-    Refuse(field);
+    // A number the member cannot hold: the case keeps the value that every
+    // result shown was made with, and so does the field, at once.
+    refused_ = true;
+    boxes_->PutBack(field, Text(f.shown()), Text(f.overflowWarning), e);
     return;
   }
   try {
-    field->setText(Text(f.shown()));
+    // A field left as the program showed it keeps that look (fy "020" as a
+    // case is shown, where the field's own format gives "20").
+    if (typed) field->setText(Text(f.shown()));
     if (f.whiteBeforeTest) platform::EntryBoxes::SetBackground(field, platform::EntryBoxes::kLeftColour);
     if (f.test) {
       if (const std::optional<std::string> warning = f.test(platform::ToCp1252(field->text()))) {

@@ -49,9 +49,9 @@ struct NumericField {
   bool keepWarned = false;
   // The field turns white before its test (it keeps the focus colour after a warning).
   bool whiteBeforeTest = false;
-  // A number beyond the member's type: when set, warned with this text and
-  // refused with the text as typed; else told as a run-time error and the
-  // member shown again.
+  // A number beyond the member's type is put back: the field shows the member
+  // again at once, told with this text where it is set (it must name a range
+  // that every such number breaks), else as a run-time error.
   std::string overflowWarning;
   // The text of a cell of a batch row that the case holds in place of the
   // member (one with no number, shell::HeldCells), or null. The field shows

@@ -16,6 +16,7 @@ NumericField SingleField(const char* name, const FieldRange& range, float& membe
   // A value that the field refuses is shown as the case holds it.
   f.shown = [&member, range] { return ShownValue(range, member); };
   f.keepWarned = range.keepWarned;
+  f.overflowWarning = OverflowWarning(range);
   if (range.rule != FieldRule::None) {
     f.test = [&member, range](const std::string& shown) -> Warning { return FieldWarning(range, member, shown, 0); };
   }
@@ -28,8 +29,8 @@ NumericField FykField(int16_t& fyk) {
   f.store = [&fyk](float v) { fyk = platform::ToInt16(v); };
   f.shown = [&fyk] { return ShownValue(kPlateFykField, fyk); };
   f.test = [&fyk](const std::string& shown) -> Warning { return FieldWarning(kPlateFykField, fyk, shown, 0); };
-  // A value beyond the integer type is out of the field's range.
-  f.overflowWarning = kPlateFykField.warning;
+  // A value beyond the integer type is beyond the field's range too.
+  f.overflowWarning = OverflowWarning(kPlateFykField);
   return f;
 }
 
@@ -42,7 +43,9 @@ NumericField EModulusField(int32_t& e, std::function<int16_t()> decimalProbe) {
   f.test = [&e, probe = std::move(decimalProbe)](const std::string& shown) -> Warning {
     return FieldWarning(kPlateEField, e, shown, probe());
   };
-  f.overflowWarning = kPlateEField.warning;
+  // The range has no high end: a value beyond the integer is told as the
+  // run-time error it is (the range's warning names a range it meets).
+  f.overflowWarning = OverflowWarning(kPlateEField);
   return f;
 }
 

@@ -262,9 +262,22 @@ void BracketWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool BracketWindow::ThicknessLeft() {
+  float value = 0;
   try {
     std::string text = platform::ToCp1252(itb->text());
-    const float value = parse_(text);
+    value = parse_(text);
+  } catch (const platform::RunError& e) {
+    if (e.code() == platform::ErrorCode::TypeMismatch) {
+      platform::ShowMessage(this, QStringLiteral("Input string mismatch "), platform::MessageStyle::Exclamation);
+      boxes_->FocusBack(itb);
+      return true;
+    }
+    // A number no thickness holds: the guideline keeps the thickness it was
+    // made with, and the box shows it again.
+    boxes_->PutBack(itb, platform::FromCp1252(platform::FormatNumber(state_.bracket.tb, "#00")), QString(), e);
+    return true;
+  }
+  try {
     state_.bracket.tb = value;
     itb->setText(platform::FromCp1252(platform::FormatNumber(value, "#00")));
     if (value < 1) {
@@ -274,11 +287,6 @@ bool BracketWindow::ThicknessLeft() {
     platform::EntryBoxes::SetBackground(itb, platform::EntryBoxes::kLeftColour);
     UpdateBracketGuideline();
   } catch (const platform::RunError& e) {
-    if (e.code() == platform::ErrorCode::TypeMismatch) {
-      platform::ShowMessage(this, QStringLiteral("Input string mismatch "), platform::MessageStyle::Exclamation);
-      boxes_->FocusBack(itb);
-      return true;
-    }
     platform::ShowRunTimeError(this, e);
   }
   return false;

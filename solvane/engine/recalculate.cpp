@@ -37,6 +37,7 @@ void RunGirderChain(GirderState& s) {
   ShowGirderCaseInput(s);
   MakeCurrentSections(s);
   RequirePositiveGirderInputs(c);
+  shell::RequireAcceptedInput(shell::RefusedTableYieldStrengths(c, s.materials));
   // A value that the window's fields refuse, loaded from a file or a batch
   // row, is never calculated (one that no check can take is named above).
   shell::RequireAcceptedInput(shell::RefusedStiffenedCaseInput(c));

@@ -6,6 +6,7 @@
 #include "platform/number_format.h"
 #include "section/stiffener_profile.h"
 #include "shell/report_grid.h"
+#include "shell/report_layout.h"
 
 namespace solvane {
 namespace {
@@ -28,7 +29,7 @@ void PrintRows(platform::Canvas& t, std::initializer_list<PropertyRow> rows, dou
     t.Print(r.label);
     t.SetCurrentPosition(equalsColumn, row);
     t.Print("=");
-    shell::PrintRightAligned(t, valueRightColumn, row,
+    shell::PrintValueInPlace(t, equalsColumn + t.TextWidth("= "), valueRightColumn, row,
                              r.dimension ? section::DimensionText(r.value, r.pattern)
                                          : platform::FormatNumber(r.value, r.pattern));
     t.PrintLine(std::string(" ") + r.unit);

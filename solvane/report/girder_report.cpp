@@ -300,7 +300,7 @@ double EffectiveSectionBlock(GirderState& s, Canvas& t, const GirderPage& page, 
       PrintRightAligned(t, C + 20, girderRow, std::string(shell::kNoPageValue));
       return;
     }
-    PrintRightAligned(t, C + 20, girderRow, FormatNumber(value, pattern));
+    shell::PrintValueInPlace(t, C + 8 + t.TextWidth("= "), C + 20, girderRow, FormatNumber(value, pattern));
     t.Print(std::string(" ") + unit);
   };
   line("zp", e.zp, "##0.0", "mm (elastic)");

@@ -139,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldRow{"ie", "999.6", "1.00E+3", ""}, FieldRow{"ie", "999", "9.99E+2", " 1000 <= E-modulus "},
                       FieldRow{"ie", "1004", "1.00E+3", ""}, FieldRow{"ifyk", "49.5", "50", ""},
                       FieldRow{"ifyk", "2001", "2001", " 50 <= fyk <= 2000 "},
-                      // Beyond the integer type: told with the field's range.
-                      FieldRow{"ifyk", "40000", "40000", " 50 <= fyk <= 2000 "},
+                      // Beyond the integer type: told with the field's range,
+                      // the value the case holds shown again.
+                      FieldRow{"ifyk", "40000", "355", " 50 <= fyk <= 2000 "},
+                      FieldRow{"ie", "3E9", "2.10E+5", "Run-time error '6':\n\nOverflow"},
                       // A refused value shows as the case holds it, not rounded into its range.
                       FieldRow{"it", "0.1", "0.1", ""}, FieldRow{"it", "0.09", "0.09", " 0.1 <= t "},
                       FieldRow{"ib", "12abc", "12", " 50 <= b "}, FieldRow{"isigx1", "12abc", "12.0", ""}));

@@ -269,6 +269,9 @@ TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
       {"wide stresses", 3000, -999.9f, 99.9f},
       {"wide stresses, tension at A", 3000, 99.9f, -999.9f},
       {"both compressed, wide", 3000, -999.9f, -500},
+      // Values of 39 digits ran out of the frame: in exponent form they stay in.
+      {"stresses no float holds twice", 3000, -3e38f, 3e38f},
+      {"compressed beyond any float twice", 400, -3e38f, -3e38f},
   };
   for (const Scale& scale : scales) {
     canvas.charWidth = scale.charWidth;
@@ -281,6 +284,11 @@ TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
       Draw();
       for (const auto& [first, second] : canvas.OverlappingTexts()) {
         ADD_FAILURE() << "\"" << first.text << "\" and \"" << second.text << "\" print over each other";
+      }
+      // The frame around the figure drawn at x = 2 runs from 1 to 101.
+      for (const auto& p : canvas.Of(Kind::Text)) {
+        EXPECT_GE(p.x1, 1) << p.text;
+        EXPECT_LE(p.x1 + canvas.TextWidth(p.text), 101) << p.text;
       }
     }
   }

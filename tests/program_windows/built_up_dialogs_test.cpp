@@ -263,6 +263,24 @@ TEST_P(BuiltUpDialogs, ClosedByTheUserTakeTheRoundedValuesTheBoxesShow) {
   EXPECT_TRUE(messages.entries().empty()) << messages.texts().join("|").toStdString();
 }
 
+// A number beyond a single stayed in its box as typed, while the section
+// was calculated (at the next activation of the main window) with the height
+// before: the box shows that height again at once, and the overflow is told.
+TEST_P(BuiltUpDialogs, ANumberNoDimensionHoldsIsPutBack) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  const double held = Dims().H;
+  const QString shown = d->isth->text();
+  Type(d->isth, "1e39", true);
+  EXPECT_EQ(messages.texts(), QStringList{"Run-time error '6':\n\nOverflow"});
+  EXPECT_EQ(Dims().H, held);
+  EXPECT_EQ(d->isth->text(), shown);
+  EXPECT_TRUE(d->isth->hasFocus());
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  EXPECT_FALSE(row().program->failed(*window));
+  EXPECT_EQ(d->isth->text(), shown);
+}
+
 // After a failed calculation a dialog showed the properties of the profile
 // before (Ax, g, Iy, se, Ae ... of H 200 beside H 250): it shows none, as the
 // main window lists no result; the next calculation that succeeds shows them.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_format.h"
 #include "platform/recording_canvas.h"
 #include "platform/run_error.h"
 
@@ -88,12 +89,58 @@ TEST(ReportLines, PrintWithinShrinksTheTextToEndByTheRule) {
     page.widthPerPoint = 1.0 / 8;
     page.SetScale(0, 0, 100, 100);
     page.SetFontSize(8);
-    PrintWithin(page, 0, 3, "0123456789", c.rightEdge);
-    const auto* text = page.FindText("0123456789");
+    PrintWithin(page, 0, 3, "a12345678b", c.rightEdge);
+    const auto* text = page.FindText("a12345678b");
     ASSERT_NE(text, nullptr);
     EXPECT_DOUBLE_EQ(text->fontSize, c.printedSize);
     EXPECT_DOUBLE_EQ(page.fontSize(), 8);
   }
+}
+
+// Stresses of 3E38 printed as numbers of 39 digits that ran past the page's
+// edge: a text of the calculation that does not end by the rule even at its
+// smallest has its numbers of more than 9 digits in exponent form, the
+// longest first and only as many as it takes, at its own size where that is
+// enough; a user's own text (a project name) and a text that fits stay whole.
+TEST(ReportLines, LongNumbersOfATextTooWideForItsPlaceAreInExponentForm) {
+  const std::string sigma = "-300000000000000000000000000000000000000.0";
+  const std::string tau = "12345678901.5";
+  const std::string line = "Sig = " + sigma + "/308.7, Tau = " + tau + " C201 1.383E+7";
+  struct Case {
+    const char* name;
+    std::string text;
+    double rightEdge;
+    PageText kind;
+    std::string printed;
+    double size;
+  } cases[] = {
+      {"fits", line, 100, PageText::Calculation, line, 8},
+      {"fits smaller", line, 70, PageText::Calculation, line, 6},
+      {"the longest number", line, 50, PageText::Calculation,
+       "Sig = -3.00E+38/308.7, Tau = " + tau + " C201 1.383E+7", 7},
+      {"both numbers", line, 40, PageText::Calculation, "Sig = -3.00E+38/308.7, Tau = 1.23E+10 C201 1.383E+7", 6},
+      {"as typed", "Project " + sigma, 20, PageText::AsTyped, "Project " + sigma, 6},
+  };
+  // A grid of one column a character at 8 points.
+  const auto grid = [] {
+    PageCanvas page(100, 100);
+    page.widthPerPoint = 1.0 / 8;
+    page.SetScale(0, 0, 100, 100);
+    page.SetFontSize(8);
+    return page;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageCanvas page = grid();
+    PrintWithin(page, 0, 3, c.text, c.rightEdge, 0.75, c.kind);
+    const auto* text = page.FindText(c.printed);
+    ASSERT_NE(text, nullptr) << page.Of(platform::RecordingCanvas::Kind::Text).at(0).text;
+    EXPECT_DOUBLE_EQ(text->fontSize, c.size);
+  }
+  platform::SetDecimalSeparator(',');
+  PageCanvas page = grid();
+  EXPECT_EQ(FitNumbers(page, "p0 = 540042822679788000000000000,000 MPa", 20), "p0 = 5,40E+26 MPa");
+  platform::SetDecimalSeparator('.');
 }
 
 // A check line on a grid of one column a character at 8 points: the usage
@@ -106,10 +153,13 @@ TEST(ReportLines, CheckLineEndsByTheRuleWhateverTheUsageFactor) {
     const char* ratio;
     double ratioX;      // where the usage factor starts
     double textSize;    // the size the text before it is printed in
+    const char* shown = nullptr;  // as printed, where not as given
   } cases[] = {
-      {"0.87", 79, 8},               // 4 + 17 columns end at the rule
-      {"59023.62", 75, 8},           // 8 + 17 from column 79 would end at 104
-      {"123456789012.45", 68, 7.5},  // the text of 70 columns would run into it
+      {"0.87", 79, 8},          // 4 + 17 columns end at the rule
+      {"59023.62", 75, 8},      // 8 + 17 from column 79 would end at 104
+      {"9999999.99", 73, 7.5},  // the text of 75 columns would run into it
+      // More digits than a usage factor's place holds: in exponent form.
+      {"123456789012.45", 75, 8, "1.23E+11"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratio);
@@ -117,9 +167,9 @@ TEST(ReportLines, CheckLineEndsByTheRuleWhateverTheUsageFactor) {
     page.widthPerPoint = 1.0 / 8;
     page.SetScale(0, 0, 100, 100);
     page.SetFontSize(8);
-    const std::string text(70, 't');
+    const std::string text(75, 't');
     PrintCheckLine(page, 0, 3, text, 79, 100, c.ratio, 0x800000, " < 1.00 (Eq 7.61)");
-    const auto* ratio = page.FindText(c.ratio);
+    const auto* ratio = page.FindText(c.shown != nullptr ? c.shown : c.ratio);
     ASSERT_NE(ratio, nullptr);
     EXPECT_DOUBLE_EQ(ratio->x1, c.ratioX);
     EXPECT_TRUE(ratio->bold);

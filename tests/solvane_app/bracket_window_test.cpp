@@ -15,6 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/qt/message_box.h"
 #include "platform/run_error.h"
+#include "shell/number_parsing.h"
 #include "solvane/app/bracket_window.h"
 #include "solvane/engine/girder_engine.h"
 
@@ -99,6 +100,24 @@ TEST_F(BracketWindowTest, TypeButtonsAndOptions) {
 
   const QString path = QDir::temp().filePath("solvane_bracket_window.png");
   window->grab().save(path);
+}
+
+// A thickness beyond a single stayed in the box as typed beside the
+// guideline of the thickness before: the box shows that thickness again at
+// once, and the overflow is told.
+TEST_F(BracketWindowTest, ANumberNoThicknessHoldsIsPutBack) {
+  delete window;
+  window = new BracketWindow(s, [](std::string& text) { return shell::ParseNumber(text, 0); }, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window));
+  TypeThickness("14");
+  const QString guideline = window->od01->text();
+  platform::MessageLog log;
+  TypeThickness("1e39");
+  EXPECT_EQ(log.texts(), QStringList{"Run-time error '6':\n\nOverflow"});
+  EXPECT_EQ(s.bracket.tb, 14);
+  EXPECT_EQ(window->itb->text(), "14");
+  EXPECT_TRUE(window->itb->hasFocus());
+  EXPECT_EQ(window->od01->text(), guideline);
 }
 
 TEST_F(BracketWindowTest, ThicknessBox) {

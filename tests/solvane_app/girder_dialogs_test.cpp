@@ -459,7 +459,7 @@ TEST_F(GirderDialogTest, UnloadByTheProgramLeavesAFreshlyReadCaseUntouched) {
 TEST_F(GirderDialogTest, FailureInALeftBoxIsReported) {
   StiffenerDialog* d = Open(3);
   ASSERT_NE(d, nullptr);
-  TypeAndLeave(d->isth, "1e39");  // beyond a single: overflow
+  TypeAndLeave(d->isth, "600800");  // a section whose properties no single holds
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_TRUE(d->isVisible());
 }

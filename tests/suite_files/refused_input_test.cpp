@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -59,7 +60,7 @@ struct RefusedValue {
 };
 
 // Text that a field keeps as typed because the case cannot hold it: no number
-// where the decimal separator is a comma, a number beyond the member's type.
+// where the decimal separator is a comma.
 struct PendingText {
   const char* field;
   const char* typed;
@@ -203,11 +204,8 @@ std::vector<RefusedValue> PlateValues(RefusedValue own) {
           {"ifyk", "2001", Set<Window>([](auto& s) -> auto& { return s.plate.fyk; }), "fy", "355", TypedMaterial()}};
 }
 
-// A plate program's texts that its case cannot hold: no number in a length,
-// fy beyond a 16-bit integer, E beyond a 32-bit one.
-std::vector<PendingText> PlatePending(const char* length) {
-  return {{length, "abc", ','}, {"ifyk", "40000", '.', TypedMaterial()}, {"ie", "3000000000", '.'}};
-}
+// A plate program's text that its case cannot hold: no number in a length.
+std::vector<PendingText> PlatePending(const char* length) { return {{length, "abc", ','}}; }
 
 const RefusingProgram kPrograms[] = {
     Program<PanelWindow>("kiravel", "kirv", &kiravel::StartPanelProgram, &PanelWindow::mnuprintbuckling, "isigx1", "-110",
@@ -270,6 +268,19 @@ void TypeAndTab(QLineEdit* field, const char* text) {
   field->selectAll();
   QTest::keyClicks(field, text);
   QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// File > Save As of the window, its dialog answered with path: how many
+// dialogs it showed (none where a field refused the command).
+int SaveAsDialogs(const RefusingProgram& program, QMainWindow& window, const QString& path) {
+  int asked = 0;
+  const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
+    ++asked;
+    return platform::FileDialogResult{path, 1};
+  });
+  program.saveAs(window)->trigger();
+  platform::SetFileDialogHook(previous);
+  return asked;
 }
 
 class RefusedInputFile : public kiravel::testing::ProgramsTest<RefusingProgram> {
@@ -369,7 +380,7 @@ TEST_P(RefusedInputFile, ATypedValueIsRefusedInEveryViewUntilTheFieldAcceptsOne)
 }
 
 // Text that a field keeps as typed because the case cannot hold it (no
-// number where the separator is a comma; fy beyond a 16-bit integer) leaves
+// number where the separator is a comma) leaves
 // the case its value before, with that value's results: it is typed input not
 // yet taken. Every command takes it first, which warns again and refuses the
 // command, so no page is printed and no file saved beside such a text.
@@ -391,18 +402,134 @@ TEST_P(RefusedInputFile, TextTheCaseCannotHoldIsNeitherPrintedNorSaved) {
     EXPECT_EQ(field->text(), pending.typed);
 
     EXPECT_TRUE(shell::testing::PrintedReport(program.print(*window)).isEmpty()) << "a page was printed";
-    int asked = 0;
-    const platform::FileDialogHook previous = platform::SetFileDialogHook([&](const platform::FileDialogRequest&) {
-      ++asked;
-      return platform::FileDialogResult{scratch.filePath(QString("pending.") + program.extension), 1};
-    });
-    program.saveAs(*window)->trigger();
-    platform::SetFileDialogHook(previous);
-    EXPECT_EQ(asked, 0) << "Save As ran";
+    EXPECT_EQ(SaveAsDialogs(program, *window, scratch.filePath(QString("pending.") + program.extension)), 0)
+        << "Save As ran";
     EXPECT_EQ(messages.texts().size(), 3) << "each command warns again: " << messages.texts().join(" | ").toStdString();
     EXPECT_EQ(field->text(), pending.typed);
   }
   platform::SetDecimalSeparator('.');
+}
+
+// A number that a field's member cannot hold (beyond a 32-bit float, fy
+// beyond a 16-bit integer, E beyond a 32-bit one), and the one box it gives:
+// the field's range where that has a high end, else the overflow.
+struct UnheldNumber {
+  const char* field;
+  const char* typed;
+  const char* box;
+  std::function<void(QMainWindow&)> choice = nullptr;
+};
+
+constexpr const char* kOverflow = "Run-time error '6':\n\nOverflow";
+
+std::vector<UnheldNumber> UnheldNumbers(const std::string& program) {
+  if (program == "kiravel") {
+    const auto typedPlateMaterial = [](QMainWindow& w) {
+      auto* list = w.findChild<QComboBox*>("cbofyp");
+      list->setCurrentIndex(list->count() - 1);
+    };
+    return {{"igm", "1E39", " 0.5 < gm < 2.5 "},
+            {"ifyp", "-1E39", " 50 <= fyp <= 2000 ", typedPlateMaterial},
+            {"isigx1", "1E39", kOverflow}};
+  }
+  if (program == "solvane") {
+    return {{"iufa", "1E39", " 0.5 < UF < 1.5 "}, {"ie", "1E39", kOverflow}, {"itau1", "-1E39", kOverflow}};
+  }
+  std::vector<UnheldNumber> plate{{"ifyk", "40000", " 50 <= fyk <= 2000 ", TypedMaterial()},
+                                  {"ifyk", "1E39", " 50 <= fyk <= 2000 ", TypedMaterial()},
+                                  {"ie", "3E9", kOverflow},
+                                  {"igm", "1E39", " 0.5 < gm < 2.5 "}};
+  plate.push_back(program == "ulmeno" ? UnheldNumber{"itau", "1E39", kOverflow} : UnheldNumber{"ib", "1E39", kOverflow});
+  return plate;
+}
+
+// fy typed 40000 (or E 3E9) stayed in its field, yellow with the focus, beside
+// the results of fy 355, and E's box named a range that 3E9 meets. A number
+// that the field's member cannot hold is put back at once: the field shows
+// the value the case holds, with whose results the window, the page and the
+// file stay; one box names a range the number breaks (or the overflow where
+// the field's range has no high end), and the focus stays in the field.
+TEST_P(RefusedInputFile, ANumberTheFieldCannotHoldIsPutBackAtOnce) {
+  const RefusingProgram& program = GetParam();
+  QTemporaryDir scratch;
+  for (const UnheldNumber& number : UnheldNumbers(program.name)) {
+    SCOPED_TRACE(std::string(number.field) + " " + number.typed);
+    const StartedWindow started = Start(program, folder.path(), number.choice, number.field);
+    QMainWindow* window = started.window.get();
+    QLineEdit* field = started.field;
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(program.listed(*window), "") << "the New-file case";
+    const QString held = field->text();
+
+    platform::MessageLog messages;
+    TypeAndTab(field, number.typed);
+    EXPECT_EQ(messages.texts(), QStringList{number.box});
+    EXPECT_EQ(field->text(), held);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(program.failure(*window), "");
+    EXPECT_EQ(program.listed(*window), "");
+
+    // The commands run at once with the case as it is shown.
+    messages.clear();
+    const QString page = shell::testing::PrintedReport(program.print(*window));
+    EXPECT_FALSE(page.isEmpty()) << "no page was printed";
+    EXPECT_FALSE(page.contains("Calculationfailed")) << page.toStdString();
+    EXPECT_EQ(SaveAsDialogs(program, *window, scratch.filePath(QString("held.") + program.extension)), 1)
+        << "Save As did not run";
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  }
+}
+
+// A material list of a program and how a refusal names the yield strength it gives.
+struct MaterialList {
+  const char* list;
+  const char* name;
+};
+
+std::vector<MaterialList> MaterialLists(const std::string& program) {
+  if (program == "kiravel" || program == "solvane") return {{"cbofyp", "fyp"}, {"cbofys", "fys"}};
+  return {{"cbofyk", "fy"}};
+}
+
+// A material table whose NV-36 row gave 20000 MPa was calculated with it,
+// without a word (no field had warned of it). A table's yield strength
+// outside the range a typed one must keep refuses the case, named as its
+// field, until another material is chosen; the table's other rows stay
+// usable.
+TEST_P(RefusedInputFile, ATableYieldStrengthOutsideItsRangeIsRefused) {
+  const RefusingProgram& program = GetParam();
+  QFile::remove(folder.File("DNVmat.dat"));
+  QFile source(QString(SUITE_DATA_DIR) + "/DNVmat.dat");
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QString table = QString::fromLatin1(source.readAll());
+  table.replace(QRegularExpression("\"NV-36\"[^\r\n]*"),
+                "\"NV-36\" 20000 16 20000 40 20000 63 20000 100 20000 150 20000 200 20000");
+  QFile edited(folder.File("DNVmat.dat"));
+  ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+  edited.write(table.toLatin1());
+  edited.close();
+
+  for (const MaterialList& material : MaterialLists(program.name)) {
+    SCOPED_TRACE(material.list);
+    const std::unique_ptr<QMainWindow> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    auto* list = window->findChild<QComboBox*>(material.list);
+    ASSERT_NE(list, nullptr);
+    const int row = list->findText("NV-36");
+    ASSERT_GE(row, 0);
+    platform::MessageLog messages;
+    list->setCurrentIndex(row);
+    const std::string refused =
+        std::string("Calculation failed, no results - Calc Error, input out of range: ") + material.name;
+    EXPECT_EQ(program.failure(*window), refused);
+    EXPECT_EQ(program.listed(*window), refused);
+    const QString report = shell::testing::PrintedReport(program.print(*window));
+    EXPECT_TRUE(report.contains(shell::testing::Packed(refused))) << report.toStdString();
+
+    list->setCurrentIndex(row - 1);  // NV-32
+    EXPECT_EQ(program.failure(*window), "");
+  }
 }
 
 // Opened, a case that cannot be calculated told its failure once; every move

@@ -387,13 +387,13 @@ TEST_F(PlateWindowTest, TypedFyRangeAndOverflow) {
   EXPECT_EQ(Messages(), std::vector<std::string>{" 50 <= fyk <= 2000 "});
   EXPECT_EQ(Case().fyk, 2001);
   EXPECT_EQ(Text("ifyk"), "2001");
-  // Beyond a 16-bit integer: the range text, the focus kept, the text as
-  // typed, the member unchanged.
+  // Beyond a 16-bit integer: the range text, the focus kept, the member
+  // unchanged and shown again at once.
   Type("ifyk", "40000");
   Leave();
   EXPECT_EQ(Messages(), std::vector<std::string>{" 50 <= fyk <= 2000 "});
   EXPECT_EQ(FocusName(), "ifyk");
-  EXPECT_EQ(Text("ifyk"), "40000");
+  EXPECT_EQ(Text("ifyk"), "2001");
   EXPECT_EQ(Case().fyk, 2001);
 }
 

@@ -328,6 +328,8 @@ TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
       {"long narrow plate", 10000, 1000, 50, -100, -999.9f, -20, 40},
       {"long narrow plate, both edges compressed", 40000, 1000, -100, -50, -30, -30, 40},
       {"long narrow plate, tension at B", 40000, 1000, -100, 50, 0, 0, 0},
+      // Values of 39 digits ran out of the frame: in exponent form they stay in.
+      {"stresses no float holds twice", 2000, 1000, -3e38f, -3e38f, -3e38f, 3e38f, 3e38f},
   };
   for (const Scale& scale : scales) {
     canvas.charWidth = scale.charWidth;
@@ -344,6 +346,11 @@ TEST_F(FigureTest, NoTwoTextsPrintOverEachOther) {
       Figure();
       for (const auto& [first, second] : canvas.OverlappingTexts()) {
         ADD_FAILURE() << "\"" << first.text << "\" and \"" << second.text << "\" print over each other";
+      }
+      // The frame around the figure drawn at x = 1 runs from 0 to 100.
+      for (const Primitive& p : canvas.Of(Kind::Text)) {
+        EXPECT_GE(p.x1, 0) << p.text;
+        EXPECT_LE(p.x1 + canvas.TextWidth(p.text), 100) << p.text;
       }
     }
   }

@@ -13,6 +13,7 @@
 #include "platform/number_format.h"
 #include "platform/run_error.h"
 #include "shell/dimension_labels.h"
+#include "shell/report_layout.h"
 #include "ulmeno/report/plate_drawings.h"
 
 namespace ulmeno {
@@ -27,7 +28,8 @@ constexpr platform::Rgb kRed = 0xFF0000;    // longitudinal stresses
 constexpr platform::Rgb kGreen = 0x00FF00;  // transverse stresses
 constexpr platform::Rgb kPlateGrey = 0xC0C0C0;
 
-std::string Value(double v) { return platform::FormatNumber(v, "##0.0"); }
+// A value beside a diagram, kept inside the figure (FigureValue).
+std::string Value(Canvas& t, double v) { return shell::FigureValue(t, platform::FormatNumber(v, "##0.0")); }
 
 struct Geometry {
   double q, xc, yc, xL, xR, H, yT, yB, v, w;
@@ -95,7 +97,7 @@ void WidthLabel(Canvas& t, double xE, double ym, double value) {
   t.SetForeColor(kWhite);
   t.Box(xE + 8, ym - down / 2, xE + 13, ym + down / 2);
   t.SetForeColor(kBlack);
-  TextAt(t, xE + 4, ym - down / 2, Value(value) + "*)");
+  TextAt(t, xE + 4, ym - down / 2, Value(t, value) + "*)");
 }
 
 // The labels of the effective-width dimension, each a value centred on its
@@ -200,8 +202,8 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     TextAt(t, originX, g.yc + 2, "Sigx");
     // Above "Sigx" also where the plate is too narrow to part them.
     const double h = t.TextHeight("0");
-    Centred(t, (xA + x0) / 2, std::max(g.yT + 5, g.yc + 2 + h), Value(c.sigx1));
-    Centred(t, (xB + x0) / 2, g.yB - 2, Value(c.sigx2));
+    Centred(t, (xA + x0) / 2, std::max(g.yT + 5, g.yc + 2 + h), Value(t, c.sigx1));
+    Centred(t, (xB + x0) / 2, g.yB - 2, Value(t, c.sigx2));
   }
 
   // 8. Effective widths.
@@ -239,11 +241,11 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     t.SetForeColor(kBlack);
     // "Sigy" stands right of the value at C, and above the axis symbol's "y"
     // where the plate is too narrow to part them.
-    const std::string valueC = Value(c.sigy3);
+    const std::string valueC = Value(t, c.sigy3);
     const double h = t.TextHeight("0");
     const double sigyX = std::max(g.xR + 8, g.xR + 2 + t.TextWidth(valueC) + t.TextWidth(" "));
     TextAt(t, sigyX, std::max(yb + 2, g.yc + 11 + h), "Sigy");
-    const std::string a = Value(c.sigy1);
+    const std::string a = Value(t, c.sigy1);
     TextAt(t, g.xL - t.TextWidth(a) - 2, (yA + yb) / 2 + 1, a);
     TextAt(t, g.xR + 2, (yb + yC) / 2 + 1, valueC);
   }
@@ -256,10 +258,10 @@ void DrawPlateFigure(PlateState& s, Canvas& t, double originX, double originY) {
     t.SetDrawStyle(platform::DrawStyle::DashDot);
     t.Line(xd, g.yT + 2, xd, g.yT + 16);
     t.SetDrawStyle(platform::DrawStyle::Solid);
-    Centred(t, xd, g.yT + 19, Value(-r.Sigy));
+    Centred(t, xd, g.yT + 19, Value(t, -r.Sigy));
     t.Line(xe, g.yT + 2, xe, g.yT + 5);
     t.Line(xe, g.yT + 4, xd, g.yT + 4);
-    Centred(t, (xe + xd) / 2, g.yT + 7, Value(r.sigyDist));
+    Centred(t, (xe + xd) / 2, g.yT + 7, Value(t, r.sigyDist));
   }
 
   // 11. Corners.

@@ -116,8 +116,7 @@ void PrintPlateResults(PlateState& s, Canvas& t, double& lineY, double leftX, co
     t.SetCurrentPosition(x0, lineY);
     Heading(t, "LATERAL CONTROL:");
     lineY += 1.3;
-    t.SetCurrentPosition(x0, lineY);
-    t.Print(r.lateralNote);
+    shell::PrintWithin(t, x0, lineY, r.lateralNote, rightEdge);
     LineWithRatio(t, x0, lineY + 1, lateral.text + lateral.valueText, ratioColumn > 15 ? x0 + ratioColumn : 0,
                   rightEdge, lateral);
     lineY += 1;
