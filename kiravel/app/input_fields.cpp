@@ -51,13 +51,9 @@ constexpr std::array<shell::CaseFieldRow<PanelCase>, 22> kNumericFields{{
 }};
 
 // The column of the batch row (as the result file names it) whose cell the
-// case may hold in each field's place.
+// case may hold in each field's place, beside the fields the girder's window
+// has too (shell::kStiffenedCaseFieldColumns).
 constexpr shell::RowCellField kFieldColumns[] = {
-    {"ie", "E-modulus"},
-    {"ifyp", "Material-plate"},
-    {"ifys", "Material-stiff"},
-    {"igm", "Materialfactor"},
-    {"iufa", "Allow/Basic Usage Factor"},
     {"il", "L"},
     {"ilg", "Lg"},
     {"it", "t"},
@@ -70,11 +66,6 @@ constexpr shell::RowCellField kFieldColumns[] = {
     {"isigy3", "SigyC"},
     {"itau1", "Tau"},
     {"ip1", "pd"},
-    {"ilkc", "Lk", shell::RowCellField::OnlyContinuous},
-    {"imcs", "ms", shell::RowCellField::OnlyContinuous},
-    {"imcf", "mf", shell::RowCellField::OnlyContinuous},
-    {"ilks", "Lk", shell::RowCellField::OnlySniped},
-    {"imsf", "mf", shell::RowCellField::OnlySniped},
 };
 
 constexpr std::array<const char*, 2> kTextFields{"iproj", "iident"};
@@ -170,8 +161,9 @@ shell::InputFields* InstallPanelInputFields(QWidget* window, PanelState& state,
     }
     table.numeric.push_back(std::move(field));
   }
-  shell::HoldRowCells(table, kFieldColumns, state.panel.heldCells,
-                      [&state] { return state.panel.supportCondition == Continuous; });
+  const auto continuous = [&state] { return state.panel.supportCondition == Continuous; };
+  shell::HoldRowCells(table, shell::kStiffenedCaseFieldColumns, state.panel.heldCells, continuous);
+  shell::HoldRowCells(table, kFieldColumns, state.panel.heldCells, continuous);
   for (const char* name : kTextFields) table.textFields.push_back(QLatin1String(name));
   table.storeText = [&state](const QString& name, const std::string& text) {
     (name == QLatin1String("iproj") ? state.panel.proj : state.panel.ident) = text;

@@ -109,18 +109,12 @@ void kiravel::ConnectHandlers() {
   connect(cbofys, &QComboBox::currentIndexChanged, this, [this](int row) { MaterialClick(1, row); });
   // A material the user chooses (the row shown again too) sets the yield
   // strength that a cell of the batch row held.
-  connect(cbofyp, &QComboBox::activated, this, [this] {
-    if (!Holds("Material-plate")) return;
-    ControlSet("Material-plate");
-    Recalculate();
-    Trapped([this] { RefreshMainForm(); });
-  });
-  connect(cbofys, &QComboBox::activated, this, [this] {
-    if (!Holds("Material-stiff")) return;
-    ControlSet("Material-stiff");
-    Recalculate();
-    Trapped([this] { RefreshMainForm(); });
-  });
+  for (const auto& [list, column] : {std::pair{cbofyp, "Material-plate"}, std::pair{cbofys, "Material-stiff"}}) {
+    shell::LetCellGoOnChoice(list, state_.panel.heldCells, column, [this] {
+      Recalculate();
+      Trapped([this] { RefreshMainForm(); });
+    });
+  }
 
   connect(Command3, &QPushButton::clicked, this, [this] { PressureSignClick(); });
   connect(Command7, &QPushButton::clicked, this, [this] { StiffenerCurveClick(); });
@@ -370,11 +364,7 @@ void kiravel::RefreshMainForm() {
 
 void kiravel::ShowBucklingChoice() {
   const PanelCase& c = state_.panel;
-  const std::optional<bool> typed =
-      Holds("Rec lk/m-values")
-          ? std::nullopt
-          : std::optional<bool>((c.supportCondition == Continuous ? c.contUserValues : c.snipedUserValues) !=
-                                Recommended);
+  const std::optional<bool> typed = shell::BucklingValuesTyped(c);
   if (c.supportCondition == Continuous) {
     shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcf, imcs}, typed);
     EnableTypedBucklingLength();

@@ -1,6 +1,7 @@
 #include "shell/qt/held_cell_controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -35,6 +36,14 @@ void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns,
       });
     }
   }
+}
+
+void LetCellGoOnChoice(QComboBox* list, HeldCells& cells, std::string_view column, std::function<void()> chosen) {
+  QObject::connect(list, &QComboBox::activated, list, [&cells, column, chosen = std::move(chosen)] {
+    if (!cells.Holds(column)) return;
+    cells.Drop(column);
+    chosen();
+  });
 }
 
 void ShowNoChoice(std::initializer_list<QRadioButton*> options) {

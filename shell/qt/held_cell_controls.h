@@ -17,6 +17,7 @@
 #include "shell/qt/input_fields.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -42,6 +43,27 @@ struct RowCellField {
 void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns, HeldCells& cells,
                   std::function<bool()> continuous);
 
+// The fields that the panel's and the girder's windows both have, with the
+// columns of their batch rows (each program adds its geometry and stresses).
+inline constexpr RowCellField kStiffenedCaseFieldColumns[] = {
+    {"igm", "Materialfactor"},
+    {"iufa", "Allow/Basic Usage Factor"},
+    {"ifyp", "Material-plate"},
+    {"ifys", "Material-stiff"},
+    {"ie", "E-modulus"},
+    {"ilkc", "Lk", RowCellField::OnlyContinuous},
+    {"imcs", "ms", RowCellField::OnlyContinuous},
+    {"imcf", "mf", RowCellField::OnlyContinuous},
+    {"ilks", "Lk", RowCellField::OnlySniped},
+    {"imsf", "mf", RowCellField::OnlySniped},
+};
+
+// A material the user chooses in list (the row shown again too) sets the
+// yield strength whose cell of the batch row the case held in column: the
+// cell goes, then chosen runs (the recalculation and the refresh). Nothing
+// while the case holds no such cell (the list's own handler does the rest).
+void LetCellGoOnChoice(QComboBox* list, HeldCells& cells, std::string_view column, std::function<void()> chosen);
+
 // A set of options with none ticked; no handler runs.
 void ShowNoChoice(std::initializer_list<QRadioButton*> options);
 // A check box half ticked, neither choice, and open to the user's click; no
@@ -59,6 +81,15 @@ void ShowChoice(QCheckBox* box, bool value);
 // An option set runs its handler (platform::SetOptionValue).
 void ShowBucklingChoice(QRadioButton* recommended, QRadioButton* typedValues, const std::vector<QLineEdit*>& boxes,
                         std::optional<bool> typed);
+// That choice of a panel or girder case (Case has heldCells,
+// supportCondition, contUserValues and snipedUserValues, 0 continuous and 0
+// recommended): whether its support takes typed values, nothing while it
+// holds its batch row's cell that is no choice.
+template <typename Case>
+std::optional<bool> BucklingValuesTyped(const Case& c) {
+  if (c.heldCells.Holds("Rec lk/m-values")) return std::nullopt;
+  return (c.supportCondition == 0 ? c.contUserValues : c.snipedUserValues) != 0;
+}
 
 // A tab control whose tabs are choices gets a page of no choice, whose tab is
 // hidden: while it is the current page no tab is shown as chosen, and a click

@@ -44,18 +44,9 @@ constexpr std::array<shell::CaseFieldRow<GirderCase>, 22> kNumericFields{{
 }};
 
 // The column of the batch row (as the result file names it) whose cell the
-// case may hold in each field's place.
+// case may hold in each field's place, beside the fields the panel's window
+// has too (shell::kStiffenedCaseFieldColumns).
 constexpr shell::RowCellField kFieldColumns[] = {
-    {"igm", "Materialfactor"},
-    {"iufa", "Allow/Basic Usage Factor"},
-    {"ifyp", "Material-plate"},
-    {"ifys", "Material-stiff"},
-    {"ie", "E-modulus"},
-    {"ilkc", "Lk", shell::RowCellField::OnlyContinuous},
-    {"imcs", "ms", shell::RowCellField::OnlyContinuous},
-    {"imcf", "mf", shell::RowCellField::OnlyContinuous},
-    {"ilks", "Lk", shell::RowCellField::OnlySniped},
-    {"imsf", "mf", shell::RowCellField::OnlySniped},
     {"il1", "L1"},
     {"il2", "L2"},
     {"ilg", "Lg"},
@@ -94,8 +85,9 @@ shell::InputFields* InstallGirderInputFields(QWidget* window, GirderState& state
   for (const auto& row : kNumericFields) {
     table.numeric.push_back(shell::CaseField(row, state.girder, [&state] { return state.run.decimalProbe; }));
   }
-  shell::HoldRowCells(table, kFieldColumns, state.girder.heldCells,
-                      [&state] { return state.girder.supportCondition == Continuous; });
+  const auto continuous = [&state] { return state.girder.supportCondition == Continuous; };
+  shell::HoldRowCells(table, shell::kStiffenedCaseFieldColumns, state.girder.heldCells, continuous);
+  shell::HoldRowCells(table, kFieldColumns, state.girder.heldCells, continuous);
   table.textFields = {"iproj", "iident"};
   table.storeText = [&state, projectLeft = std::move(projectLeft)](const QString& name, const std::string& text) {
     if (name == QLatin1String("iproj")) {

@@ -260,10 +260,7 @@ void GirderMainWindow::ShowCheckBox(QCheckBox* box, std::string_view column, boo
 
 void GirderMainWindow::ShowBucklingChoice() {
   const GirderCase& c = state_.girder;
-  const std::optional<bool> typed =
-      Holds("Rec lk/m-values")
-          ? std::nullopt
-          : std::optional<bool>((c.supportCondition == Continuous ? c.contUserValues : c.snipedUserValues) != 0);
+  const std::optional<bool> typed = shell::BucklingValuesTyped(c);
   if (c.supportCondition == Continuous) {
     shell::ShowBucklingChoice(Optcontyes, optcontno, {ilkc, imcs, imcf}, typed);
   } else {
@@ -302,9 +299,7 @@ void GirderMainWindow::ConnectHandlers() {
   // A material the user chooses (the row shown again too) sets the yield
   // strength that a cell of the batch row held.
   for (const auto& [list, column] : {std::pair{cbofyp, "Material-plate"}, std::pair{cbofys, "Material-stiff"}}) {
-    connect(list, &QComboBox::activated, this, [this, column] {
-      if (!Holds(column)) return;
-      ControlSet(column);
+    shell::LetCellGoOnChoice(list, state_.girder.heldCells, column, [this] {
       Recalculate();
       Trapped([this] { RefreshGirderMainForm(); });
     });

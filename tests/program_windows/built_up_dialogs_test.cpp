@@ -70,9 +70,6 @@ struct Program {
   shell::CalculationOutcome& (*outcome)(QMainWindow& window);
 };
 
-kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
-solvane::GirderMainWindow& Girder(QMainWindow& w) { return static_cast<solvane::GirderMainWindow&>(w); }
-
 const Program kPanelDialogs{
     &kPanel,
     [](QMainWindow& w, Family, int16_t code) -> QWidget* { return Panel(w).stiffenerHost().dialogs().Show(code); },

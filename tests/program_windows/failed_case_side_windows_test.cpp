@@ -36,9 +36,6 @@
 namespace program_windows {
 namespace {
 
-kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
-solvane::GirderMainWindow& Girder(QMainWindow& w) { return static_cast<solvane::GirderMainWindow&>(w); }
-
 // What a side window shows: the failure line it shows in place of results
 // ("" while it shows results) and its results (every number it shows).
 struct Shown {

@@ -27,9 +27,6 @@
 namespace program_windows {
 namespace {
 
-kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
-solvane::GirderMainWindow& Girder(QMainWindow& w) { return static_cast<solvane::GirderMainWindow&>(w); }
-
 // What the test needs of a program's main window.
 struct Program {
   const CheckProgram* program;

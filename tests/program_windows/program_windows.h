@@ -69,4 +69,8 @@ T* Named(const QWidget* window, const char* name) {
   return window->findChild<T*>(name);
 }
 
+// The panel's and the girder's main windows, started as QMainWindow.
+inline kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
+inline solvane::GirderMainWindow& Girder(QMainWindow& w) { return static_cast<solvane::GirderMainWindow&>(w); }
+
 }  // namespace program_windows

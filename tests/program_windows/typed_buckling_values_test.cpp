@@ -28,9 +28,6 @@
 namespace program_windows {
 namespace {
 
-kiravel::kiravel& Panel(QMainWindow& w) { return static_cast<kiravel::kiravel&>(w); }
-solvane::GirderMainWindow& Girder(QMainWindow& w) { return static_cast<solvane::GirderMainWindow&>(w); }
-
 struct TypedValuesProgram {
   const CheckProgram* program;
   const char* extension;

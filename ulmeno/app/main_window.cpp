@@ -210,10 +210,7 @@ void ulmeno::InstallInputFields() {
 
 void ulmeno::ConnectChoices() {
   PlateProgramWindow::ConnectChoices();
-  connect(cbofyk, &QComboBox::activated, this, [this] {
-    PlateCase& c = state_.plate;
-    if (!c.heldCells.Holds(shell::kPlateFyColumn)) return;
-    c.heldCells.Drop(shell::kPlateFyColumn);
+  shell::LetCellGoOnChoice(cbofyk, state_.plate.heldCells, shell::kPlateFyColumn, [this] {
     Recalculate();
     RefreshPlateMainForm();
   });
