@@ -178,19 +178,6 @@ RunError WriteFailure(int error, const std::string& path) {
 
 namespace {
 
-// Renaming over the target would replace a write-protected file; such a file is
-// refused before anything is written, as opening it for writing is.
-void RefuseWriteProtectedFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::is_regular_file(status)) return;
-  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  if ((status.permissions() & kAnyWrite) == fs::perms::none) {
-    throw RunError(ErrorCode::PermissionDenied, "Permission denied, the file is write-protected: " + path);
-  }
-}
-
 std::optional<size_t>& OutputFailurePoint() {
   static std::optional<size_t> bytes;
   return bytes;
@@ -226,6 +213,19 @@ bool LockTemporaryFile(std::FILE* file) {
 }  // namespace
 
 void FailOutputFilesAfter(std::optional<size_t> bytes) { OutputFailurePoint() = bytes; }
+
+// Renaming over the target would replace a write-protected file; such a file is
+// refused before anything is written, as opening it for writing is.
+void RefuseWriteProtectedFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status)) return;
+  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & kAnyWrite) == fs::perms::none) {
+    throw RunError(ErrorCode::PermissionDenied, "Permission denied, the file is write-protected: " + path);
+  }
+}
 
 OutputFile::OutputFile(const std::string& path) : path_(path) {
   RefuseWriteProtectedFile(path_);

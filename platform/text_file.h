@@ -114,6 +114,11 @@ std::string ReadFileBytes(const std::string& path);
 // /prog/lprof.dat"). The code stays the error's.
 RunError FileReadFailure(const RunError& error, const std::string& path);
 bool FileExists(const std::string& path);
+// Raises PermissionDenied (70) for a regular file at path whose permission
+// bits let no one write it ("Permission denied, the file is write-protected:
+// " and the path), as an OutputFile of it does before it writes anything;
+// the superuser's writes are refused alike. Nothing for any other path.
+void RefuseWriteProtectedFile(const std::string& path);
 // Removes a file if there is one; a file that cannot be removed stays quietly.
 void RemoveFile(const std::string& path);
 // False when this process cannot make a file in folder, because it lacks the

@@ -253,6 +253,9 @@ void WriteBatchResults(const std::string& path, std::string_view header, size_t 
 
 void ClearStartupResults(const std::string& resultPath) {
   platform::RemoveStaleTemporaryFiles(resultPath);
+  // A result file that the user write-protected is kept: the start fails as
+  // the result writer would refuse it, before anything is read or written.
+  platform::RefuseWriteProtectedFile(resultPath);
   platform::RemoveFile(resultPath);
 }
 

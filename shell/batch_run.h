@@ -315,7 +315,9 @@ void WriteBatchResults(const std::string& path, std::string_view header, size_t 
 
 // Before a start-up batch: the results of an earlier start never survive (a
 // spreadsheet would take them for new ones), nor the temporary files of a
-// start that was killed while it wrote them.
+// start that was killed while it wrote them. A result file that is
+// write-protected stays: raises the writer's refusal of it (PermissionDenied),
+// and the start-up batch fails naming it.
 void ClearStartupResults(const std::string& resultPath);
 
 // "Error in databasefile", then on its own line where and why the start-up

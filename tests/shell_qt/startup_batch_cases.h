@@ -171,7 +171,8 @@ class StartupFolder {
 
 // A start whose batch fails: "Error in databasefile" with where and why in one
 // box, the window opens all the same, and dummy.<out> is gone with the
-// temporary files of an earlier start that was killed.
+// temporary files of an earlier start that was killed; a dummy.<out> that the
+// user write-protected stays, and the box names it.
 inline void RunStartupFailureCases(const StartupProgram& program) {
   kiravel::testing::TestApplication();
   kiravel::testing::TemporarySettings settings;
@@ -184,6 +185,10 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     std::string cause;  // after "Error in databasefile\n"; "@" stands for the input's path, "#" for the output's
     std::optional<size_t> diskFullAfter;
     char separator = '.';  // the locale's decimal separator
+    // dummy.<out> of the earlier start write-protected (mode 444) by the user:
+    // it was removed and replaced by a new, writable one without a word.
+    // The refusal rests on the file's permission bits, the superuser's too.
+    bool outputWriteProtected = false;
   };
   std::string tooMany;
   for (int k = 0; k < 10001; ++k) tooMany += "% c\r\n";
@@ -207,6 +212,8 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
       // Its cause was cut at the first NUL: "line 1, " and nothing more.
       {"UTF-16", Input::Bytes, utf16, program.utf16Cause, std::nullopt},
       {"UTF-16, decimal comma", Input::Bytes, utf16, program.utf16Cause, std::nullopt, ','},
+      {"write-protected result", Input::Bytes, CrLfLines({program.goodRow, "End"}),
+       "Permission denied, the file is write-protected: #", std::nullopt, '.', true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,6 +222,9 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     const std::string output = folder.Path(program.output);
     folder.Write(program.output, "results of an earlier start\r\n");
     folder.Write(program.output + ".~tmp0123456789", "left by a start that was killed");
+    if (c.outputWriteProtected) {
+      ASSERT_EQ(::chmod(output.c_str(), 0444), 0);
+    }
     switch (c.input) {
       case Input::Bytes: folder.Write(program.input, c.bytes); break;
       case Input::Missing: break;
@@ -237,6 +247,15 @@ inline void RunStartupFailureCases(const StartupProgram& program) {
     EXPECT_EQ(log.boxes[0].text, "Error in databasefile\n" + cause);
     std::vector<std::string> expected;
     if (c.input != Input::Missing) expected.push_back(program.input);
+    if (c.outputWriteProtected) {
+      // Kept as the user left it, and nothing written beside it.
+      expected.push_back(program.output);
+      EXPECT_EQ(platform::ReadFileBytes(output), "results of an earlier start\r\n");
+      struct stat info {};
+      ASSERT_EQ(::stat(output.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 0777, 0444u);
+      ::chmod(output.c_str(), 0644);
+    }
     EXPECT_EQ(folder.Others(), expected);
   }
 }
