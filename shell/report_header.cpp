@@ -127,18 +127,19 @@ void PrintPlateMaterialBlock(platform::Canvas& t, double m, double columns, cons
   PrintRightAligned(t, m + 24, 9, material.name);
   PrintAt(t, m + 32, 9, "Allowable Usage Factor:  UF = ");
   t.Print(held("Allow/Basic Usage Factor", ShownValue(kUfField, material.uf, "##.00")));
+  // A value right-aligned 12 columns after its "=", in the place after "= "
+  // (a refused value shown as held, written shorter where it is wider).
+  const auto value = [&t](double equalsColumn, double row, const std::string& text) {
+    PrintAt(t, equalsColumn, row, "=");
+    PrintValueInPlace(t, equalsColumn + t.TextWidth("= "), equalsColumn + 12, row, text);
+  };
   PrintAt(t, m, 10, "fyk");
-  PrintAt(t, m + 6, 10, "=");
-  PrintRightAligned(t, m + 18, 10,
-                    held(kPlateFyColumn, ShownValue(kPlateFykField, static_cast<double>(material.fyk), "###")));
+  value(m + 6, 10, held(kPlateFyColumn, ShownValue(kPlateFykField, static_cast<double>(material.fyk), "###")));
   t.Print(" MPa");
   PrintAt(t, m + 32, 10, "gm");
-  PrintAt(t, m + 38, 10, "=");
-  PrintRightAligned(t, m + 50, 10, held("Materialfactor", ShownValue(kGmField, material.gm, "#.00")));
+  value(m + 38, 10, held("Materialfactor", ShownValue(kGmField, material.gm, "#.00")));
   PrintAt(t, m, 11, "E");
-  PrintAt(t, m + 6, 11, "=");
-  PrintRightAligned(t, m + 18, 11,
-                    held("E-modulus", ShownValue(kPlateEField, static_cast<double>(material.e), "0.000E+0")));
+  value(m + 6, 11, held("E-modulus", ShownValue(kPlateEField, static_cast<double>(material.e), "0.000E+0")));
   t.Print(" MPa");
   t.Line(m, 12.5, columns - 0.5 * m, 12.5);
   PrintReportTitle(t, m, 13, "Geometry/Loading:");

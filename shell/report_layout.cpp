@@ -92,12 +92,23 @@ struct LongNumber {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// What counts as long besides numbers in fixed form of more than
+// kLongNumberDigits digits.
+enum class ExponentForms {
+  NotLong,
+  // A number in exponent form whose mantissa has more than two decimals, as
+  // a value that its field refuses is shown as held ("1.401298E-45"): it can
+  // be written shorter in the same form.
+  LongWithMoreThanTwoDecimals,
+};
+
 // The long numbers of text, in their order. A number is a run of digits with
 // at most one decimal separator among them, and the minus right before it; a
 // run that is part of a word (C201) or of a longer run of separators is no
 // number of its own, nor the mantissa of an exponent form (1.383E+7, and an
-// exponent is never long).
-std::vector<LongNumber> LongNumbers(std::string_view text) {
+// exponent is never long), unless exponentForms counts such a form as long:
+// then the form whole, its exponent with it.
+std::vector<LongNumber> LongNumbers(std::string_view text, ExponentForms exponentForms = ExponentForms::NotLong) {
   const char separator = platform::DecimalSeparator();
   std::vector<LongNumber> found;
   size_t i = 0;
@@ -119,13 +130,28 @@ std::vector<LongNumber> LongNumbers(std::string_view text) {
       }
       ++end;
     }
-    const bool exponent = end < text.size() && (text[end] == 'E' || text[end] == 'e');
-    if (digits > kLongNumberDigits && !exponent) {
+    // The number from i (with its minus) to numberEnd.
+    const auto add = [&](size_t numberEnd) {
       const size_t start = i > 0 && text[i - 1] == '-' ? i - 1 : i;
-      std::string read(text.substr(start, end - start));
+      std::string read(text.substr(start, numberEnd - start));
       std::replace(read.begin(), read.end(), separator, '.');
-      found.push_back({start, end - start, std::strtod(read.c_str(), nullptr)});
+      found.push_back({start, numberEnd - start, std::strtod(read.c_str(), nullptr)});
+    };
+    const bool exponent = end < text.size() && (text[end] == 'E' || text[end] == 'e');
+    if (exponent && exponentForms == ExponentForms::LongWithMoreThanTwoDecimals) {
+      const size_t at = text.substr(i, end - i).find(separator);
+      const size_t decimals = at == std::string_view::npos ? 0 : end - i - at - 1;
+      size_t formEnd = end + 1;
+      if (formEnd < text.size() && (text[formEnd] == '+' || text[formEnd] == '-')) ++formEnd;
+      const size_t exponentStart = formEnd;
+      while (formEnd < text.size() && IsDigit(text[formEnd])) ++formEnd;
+      if (decimals > 2 && formEnd > exponentStart) {
+        add(formEnd);
+        i = formEnd;
+        continue;
+      }
     }
+    if (digits > kLongNumberDigits && !exponent) add(end);
     i = end;
   }
   return found;
@@ -144,7 +170,7 @@ std::string InExponentForm(std::string_view text, std::vector<LongNumber> number
 // to the most changed: the longest number, then the two longest and so on
 // with two mantissa decimals, then the same with one and with none.
 std::vector<std::string> ShorterForms(std::string_view text) {
-  std::vector<LongNumber> numbers = LongNumbers(text);
+  std::vector<LongNumber> numbers = LongNumbers(text, ExponentForms::LongWithMoreThanTwoDecimals);
   std::stable_sort(numbers.begin(), numbers.end(),
                    [](const LongNumber& a, const LongNumber& b) { return a.length > b.length; });
   std::vector<std::string> forms;

@@ -62,8 +62,10 @@ inline constexpr int kLongNumberDigits = 9;
 // value keeps its place where its fixed form is wider than room: none where
 // the text fits, else as many as it takes, the longest first, with two
 // mantissa decimals, or fewer where even all of them with two do not fit
-// (where nothing fits, every one with none). Every other character stays as
-// it is; a text that fits comes back whole.
+// (where nothing fits, every one with none). A number in exponent form with
+// more than two mantissa decimals (a value held as its field refuses it,
+// "1.401298E-45") counts as long and is written so too ("1.40E-45"). Every
+// other character stays as it is; a text that fits comes back whole.
 std::string FitNumbers(platform::Canvas& target, std::string_view text, double room);
 
 // The long numbers of text, all of them, in exponent form with two mantissa

@@ -1,6 +1,7 @@
 // Values too wide for their place on the page (absurd input: stresses of
 // 3E38, a yield strength of 1E36) printed as numbers of 37 to 39 digits that
-// ran into each other and past the page's right edge; on the outstand's page
+// ran into each other and past the page's right edge, refused values of 1E-45
+// as held in all their digits over the "=" of their lines; on the outstand's page
 // SigxA and SigxB printed over the s and t lines, the figures' stress values
 // ran out of their frame. Every page of the four programs keeps each text
 // inside the page and apart from every other; a value that fits keeps its
@@ -131,6 +132,16 @@ const WideCase kCases[] = {
      {"3000"}},
     {"panel_yield_strength", Start(&kiravel::StartPanelProgram), "cbofyp", {{"ifyp", "1E36"}}, &PrintPanel,
      {"-100.0"}},
+    // Refused values shown as held in all their digits ("1.401298E-45") ran
+    // over the "=" of their lines: in exponent form with two decimals.
+    {"plate_refused_values_held", Start(&ulmeno::StartPlateProgram), nullptr,
+     {{"igm", "1E-45"}, {"it", "1E-45"}, {"ib", "1E-45"}}, &PrintPlate, {"1.40E-45"}},
+    {"outstand_refused_values_held", Start(&feskari::StartOutstandProgram), nullptr,
+     {{"igm", "1E-45"}, {"it", "1E-45"}, {"ib", "1E-45"}}, &PrintOutstand, {"1.40E-45"}},
+    {"girder_refused_values_held", Start(&solvane::StartGirderProgram), nullptr, {{"igm", "1E-45"}}, &PrintGirder,
+     {"1.40E-45"}},
+    {"panel_refused_values_held", Start(&kiravel::StartPanelProgram), nullptr, {{"igm", "1E-45"}}, &PrintPanel,
+     {"1.40E-45"}},
 };
 
 class WideValues : public testing::TestWithParam<WideCase> {
