@@ -39,8 +39,10 @@ void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns,
 }
 
 void LetCellGoOnChoice(QComboBox* list, HeldCells& cells, std::string_view column, std::function<void()> chosen) {
-  QObject::connect(list, &QComboBox::activated, list, [&cells, column, chosen = std::move(chosen)] {
-    if (!cells.Holds(column)) return;
+  QObject::connect(list, &QComboBox::activated, list, [list, &cells, column, chosen = std::move(chosen)](int row) {
+    // The typed material's row opens the field for typing: the strength is
+    // the one typed there, and until it is typed the cell stays.
+    if (!cells.Holds(column) || row == list->count() - 1) return;
     cells.Drop(column);
     chosen();
   });

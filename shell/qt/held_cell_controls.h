@@ -58,10 +58,12 @@ inline constexpr RowCellField kStiffenedCaseFieldColumns[] = {
     {"imsf", "mf", RowCellField::OnlySniped},
 };
 
-// A material the user chooses in list (the row shown again too) sets the
-// yield strength whose cell of the batch row the case held in column: the
+// A table material the user chooses in list (the row shown again too) sets
+// the yield strength whose cell of the batch row the case held in column: the
 // cell goes, then chosen runs (the recalculation and the refresh). Nothing
-// while the case holds no such cell (the list's own handler does the rest).
+// while the case holds no such cell (the list's own handler does the rest),
+// nor for the list's last row, the typed material: it opens the strength's
+// field, and only a value typed there lets the cell go.
 void LetCellGoOnChoice(QComboBox* list, HeldCells& cells, std::string_view column, std::function<void()> chosen);
 
 // A set of options with none ticked; no handler runs.

@@ -537,6 +537,14 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       held("a profile dimension that is no number", {{16, "TG"}, {17, "250x90xabcx15"}}, "Profile",
            profileLabel("TG250x90xabcx15"), "Stiffener: TG250x90xabcx15", p.chooseStiffener),
   };
+  // A typed yield strength with no number: only a typed value or a grade of
+  // the table lets it go.
+  p.heldCells.push_back(held("fyp x1", {{4, "x1"}}, "Material-plate", text("ifyp", "x1"), "",
+                             [window](QWidget* w) {
+                               TypeAndLeave(window(w).ifyp, "355");
+                               EXPECT_EQ(window(w).state().panel.fyp, 355.0f);
+                             }));
+  p.heldCells.back().materialList = "cbofyp";
   // An L that no table holds: refused for its profile on every road, never
   // calculated with the L of the row before (a recalculation without the
   // guard of its chain did).

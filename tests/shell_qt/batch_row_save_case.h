@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -172,6 +173,10 @@ struct BatchRowProgram {
   // blanks; "" where the page prints no such input), and the user's setting
   // of that control, after which the case calculates with what was set
   // (checked by set).
+  // A yield strength's cell also has the material list whose last row, the
+  // typed material, opens its field: chosen again, the row leaves the cell
+  // held (it let the cell go, and the strength under it was calculated: "fy
+  // = 0 MPa is zero or negative").
   struct HeldCell {
     std::string name;
     std::string row;
@@ -179,6 +184,7 @@ struct BatchRowProgram {
     std::function<void(QWidget* window)> shown;
     std::string printed;
     std::function<void(QWidget* window)> set;
+    const char* materialList = nullptr;
   };
   std::vector<HeldCell> heldCells;
   // A field that none of heldCells names and a value for it (the panel's
@@ -951,9 +957,25 @@ inline void RunHeldCellCase(const BatchRowProgram& program) {
       menu.save->trigger();
       EXPECT_EQ(dialogs, 0) << road;
       ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(" | ").toStdString();
-      for (const QString& box : messages.texts()) EXPECT_TRUE(box.startsWith("Nothing was saved: ")) << box.toStdString();
+      // The box names the cell as the window's refusal does (the plate's fy
+      // was named by the result file's column, "Material").
+      const std::string lead = "Calc Error, input out of range: ";
+      const QString named =
+          h.comment.rfind(lead, 0) == 0 ? QString::fromStdString(h.comment.substr(lead.size()) + " \"") : QString();
+      for (const QString& box : messages.texts()) {
+        EXPECT_TRUE(box.startsWith("Nothing was saved: ")) << box.toStdString();
+        EXPECT_TRUE(box.contains(named)) << box.toStdString();
+      }
       EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << road;
       stays(road + ", then Save and Save As");
+      if (h.materialList != nullptr) {
+        auto* list = window->findChild<QComboBox*>(h.materialList);
+        ASSERT_NE(list, nullptr) << h.materialList;
+        const int typed = list->count() - 1;
+        list->setCurrentIndex(typed);
+        emit list->activated(typed);
+        stays(road + ", then the typed material chosen again");
+      }
     };
     everyRoad("the last row of the start-up batch");
 

@@ -291,6 +291,15 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
              EXPECT_EQ(window(w).state().girder.sigx1, -100);
            }),
   };
+  // A typed yield strength with no number: only a typed value or a grade of
+  // the table lets it go.
+  p.heldCells.push_back(held("fyp x1", 4, "x1", "Material-plate",
+                             [window](QWidget* w) { EXPECT_EQ(window(w).ifyp->text(), "x1"); }, "",
+                             [window](QWidget* w) {
+                               kiravel::testing::TypeAndLeave(window(w).ifyp, "355");
+                               EXPECT_EQ(window(w).state().girder.fyp, 355.0f);
+                             }));
+  p.heldCells.back().materialList = "cbofyp";
   // A stiffener dimension with no number: the label and the page give it as
   // the row does; a stiffener chosen in its dialog is the case's.
   p.heldCells.push_back(

@@ -260,6 +260,7 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
       held("L x1", 6, "ia", "L", "L = x1 mm", "2000", &PlateCase::a),
       held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr),
   };
+  p.heldCells.back().materialList = "cbofyk";
   p.heldOtherField = "itau";
   p.heldOtherValue = "5";
   p.switchView = [](QWidget* w) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/qt/painter_canvas.h"
-#include "shell/held_cells.h"
 #include "shell/qt/print_driver.h"
 #include "shell/qt/program_window.h"
 #include "ulmeno/app/main_window.h"
@@ -35,7 +34,7 @@ void ulmeno::ReadCase(int filterEntry, const std::string& fileSystemPath) {
 
 void ulmeno::WriteCase(std::string& fileSystemPath) { SavePlateFile(state_, fileSystemPath); }
 
-std::string ulmeno::WhyNoFileHoldsTheCase() const { return shell::CaseFileCannotHoldCells(state_.plate.heldCells); }
+std::string ulmeno::WhyNoFileHoldsTheCase() const { return PlateCaseFileCannotHold(state_.plate); }
 
 void ulmeno::FileSave() {
   TakeNames();

@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "shell/case_file.h"
 #include "shell/held_cells.h"
+#include "shell/refused_input.h"
 #include "ulmeno/engine/plate_view.h"
 
 namespace ulmeno {
@@ -39,13 +40,17 @@ void ReadFieldAndLoads(InputFile& in, PlateCase& c) {
 
 }  // namespace
 
+std::string PlateCaseFileCannotHold(const PlateCase& c) {
+  return shell::CaseFileCannotHoldCells(shell::HeldCells(shell::PlateCellsAsTheWindowNamesThem(c.heldCells)));
+}
+
 void SavePlateFile(PlateState& s, std::string& path) {
   // Only the extension of an imported file is replaced, never a folder name.
   shell::ReplaceOlderExtension(path, ".ravo", ".jund", ".ulmo");
 
   const PlateCase& c = s.plate;
   // A cell with no number would be held as a value the row did not give.
-  if (const std::string why = shell::CaseFileCannotHoldCells(c.heldCells); !why.empty()) {
+  if (const std::string why = PlateCaseFileCannotHold(c); !why.empty()) {
     throw platform::NamedCause(platform::ErrorCode::InvalidCall, why);
   }
   platform::OutputFile out(path);

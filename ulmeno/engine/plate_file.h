@@ -15,6 +15,11 @@
 
 namespace ulmeno {
 
+// Why no case file holds the case (SavePlateFile refuses it): the cells of
+// its batch row that it holds, named as the window names their fields (fy,
+// not the result file's column "Material"); empty while it holds none.
+std::string PlateCaseFileCannotHold(const PlateCase& c);
+
 // Writes the case to path. A path ending in ".ravo" (else ".jund") ends in
 // ".ulmo" instead, and the changed path is handed back. The file is replaced
 // only when written in full; currentFile and the caption are set only then.
