@@ -54,10 +54,11 @@ bool RefusedAsNoFileHoldsIt(CaseFileProgram& p) {
 }
 
 // A case written: the caption names its file, then one box names the
-// letters the file holds as "?".
+// letters the file holds as "?", one what of the case the file leaves out.
 void ShowSaved(CaseFileProgram& p, const std::string& path) {
   SetCaption(p, path);
   TellLettersLost(p.window(), p.projectBoxTexts(), NamesGoTo::File);
+  if (const std::string leftOut = p.WhatTheFileLeavesOut(); !leftOut.empty()) Warn(p, Text(leftOut));
 }
 
 platform::FileDialogRequest SaveRequest(const CaseFileProgram& p, bool overwritePrompt, const std::string& initialDir) {

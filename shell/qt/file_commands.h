@@ -75,6 +75,11 @@ class CaseFileProgram {
   // Save and Save As show it in a box in place of their dialog and change
   // nothing. Empty when a file can hold the case.
   virtual std::string WhyNoFileHoldsTheCase() const { return {}; }
+  // What of the case a file written does not keep, so that the case it
+  // holds gives other results (the girder's extra loads of an imported
+  // file): Save and Save As tell it in a box once the file is written.
+  // Empty when the file keeps the whole case.
+  virtual std::string WhatTheFileLeavesOut() const { return {}; }
 };
 
 void FileOpen(CaseFileProgram& program);

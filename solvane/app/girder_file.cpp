@@ -410,6 +410,10 @@ void ImportWendilFile(GirderState& s, const std::string& path) {
   c.stiffContinuous = 0;
   c.safetyFormat = Lrfd;
   c.gm = 1.0f;
+  // Extra loads belong to the Pakro file that gave them, never to the next case.
+  c.extraM1Sd = 0;
+  c.extraM2Sd = 0;
+  c.extraVSd = 0;
   // The girder keeps the profile of the case shown before.
   r.gH = s.profile.H;
   r.gB = s.profile.B;

@@ -12,6 +12,7 @@
 #include "solvane/app/girder_file.h"
 #include "solvane/app/girder_main_window.h"
 #include "solvane/engine/girder_engine.h"
+#include "solvane/engine/girder_result_texts.h"
 #include "solvane/engine/girder_view.h"
 
 namespace solvane {
@@ -45,6 +46,9 @@ class GirderFiles : public shell::CaseFileProgram {
   }
   void Write(std::string& path) override { SaveGirderFile(s_, path); }
   std::string WhyNoFileHoldsTheCase() const override { return CaseFileCannotHoldText(s_.girder); }
+  std::string WhatTheFileLeavesOut() const override {
+    return HoldsExtraLoads(s_.girder) ? GirderExtraLoadsNotSaved(s_.girder) : std::string();
+  }
   bool IsBatchFile(const std::string& path) const override {
     if (EndsWith(path, ".solvi") || EndsWith(path, ".solvo")) return true;
     const std::string& batch = s_.run.batchFile;

@@ -20,6 +20,11 @@ class Rows {
   void Notices(const RunState& run) {
     for (shell::ResultRow& row : shell::NoticeRows(run.lastCalculation)) view_.rows.push_back(std::move(row));
   }
+  // The extra loads of an imported file, which no field shows, named in
+  // every view while the case holds them.
+  void ExtraLoads(const GirderCase& c) {
+    if (HoldsExtraLoads(c)) Note(GirderExtraLoadsLine(c));
+  }
   void Check(const ResultLine& line, const std::string& suffix = {}) {
     view_.rows.push_back(shell::CheckRow(line, suffix));
   }
@@ -69,6 +74,7 @@ GirderResultView GirderBucklingRows(const GirderState& s) {
   view.showsError = true;
   Rows rows(view);
   rows.Notices(s.run);
+  rows.ExtraLoads(c);
   rows.Heading("GIRDER BUCKLING CONTROL: " + GirderBucklingLegend(c));
   rows.Note(GirderBucklingInfoLine(s));
   rows.CheckIfPresent(s.lines.uf1gLine);
@@ -87,6 +93,7 @@ GirderResultView GirderSummaryRows(const GirderState& s) {
   view.showsError = true;
   Rows rows(view);
   rows.Notices(s.run);
+  rows.ExtraLoads(c);
   rows.Heading("GIRDER BUCKLING CONTROL: " + GirderBucklingLegend(c));
   rows.CheckIfPresent(GoverningGirderLine(s));
   rows.CheckIfPresent(s.lines.shearLine, GirderShearSuffix(s));
@@ -107,6 +114,7 @@ GirderResultView GirderYieldRows(const GirderState& s) {
   view.ratioWidth = 0.08;
   Rows rows(view);
   rows.Notices(s.run);
+  rows.ExtraLoads(c);
   rows.Heading("GIRDER YIELD CHECK:");
   rows.Note(GirderYieldPoints(c) + "Effective width Le = " + GirderYieldWidth(s) + GirderYieldReference(c));
   rows.Check(s.lines.yieldPLine);

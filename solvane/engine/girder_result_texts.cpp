@@ -9,6 +9,15 @@ using platform::FormatNumber;
 
 bool IsContinuous(const GirderCase& c) { return c.supportCondition == Continuous; }
 
+std::string ExtraLoadsNamed(const GirderCase& c) {
+  std::string named;
+  for (const GirderExtraLoad& load : GirderExtraLoads(c)) {
+    if (!named.empty()) named += ", ";
+    named += std::string(load.symbol) + " = " + FormatNumber(load.value, "0.0") + " " + load.unit;
+  }
+  return named;
+}
+
 }  // namespace
 
 std::string GirderBucklingLegend(const GirderCase& c) {
@@ -66,6 +75,22 @@ std::string GirderShearSuffix(const GirderState& s) {
 std::string GirderTrippingRow(const ResultLines& lines) {
   const ResultLine& t = lines.trippingLine;
   return t.text + " =  " + t.valueText + "  " + t.reference;
+}
+
+bool HoldsExtraLoads(const GirderCase& c) { return c.extraM1Sd != 0 || c.extraM2Sd != 0 || c.extraVSd != 0; }
+
+std::array<GirderExtraLoad, 3> GirderExtraLoads(const GirderCase& c) {
+  return {{{"M1Sd", c.extraM1Sd, "kNm"}, {"M2Sd", c.extraM2Sd, "kNm"}, {"VSd", c.extraVSd, "kN"}}};
+}
+
+std::string GirderExtraLoadsLine(const GirderCase& c) {
+  return "Extra loads of the imported file (a case file does not keep them): " + ExtraLoadsNamed(c);
+}
+
+std::string GirderExtraLoadsNotSaved(const GirderCase& c) {
+  return "The case file does not keep the extra loads of the imported file (" + ExtraLoadsNamed(c) +
+         "): opened again, the saved case is checked without them and gives other shear and yield results than "
+         "those shown.";
 }
 
 }  // namespace solvane

@@ -3,6 +3,7 @@
 // buckling legend and its info line, the yield, section-modulus and web-area
 // headings and references, the tripping row. Both build their rows from here.
 
+#include <array>
 #include <string>
 
 #include "solvane/engine/girder_state.h"
@@ -30,5 +31,23 @@ std::string GirderWebAreaHeading(const GirderCase& c);
 std::string GirderShearSuffix(const GirderState& s);
 // text " =  " value "  " reference of trippingLine.
 std::string GirderTrippingRow(const ResultLines& lines);
+
+// The extra loads of an imported older file, which the yield check adds to
+// the support and field moments and the shear check to the shear force, and
+// which no case file keeps: whether the case holds any, each as "M1Sd =
+// 2000.0" with its unit, and the list's line that names them all.
+struct GirderExtraLoad {
+  const char* symbol;
+  double value;
+  const char* unit;
+};
+bool HoldsExtraLoads(const GirderCase& c);
+std::array<GirderExtraLoad, 3> GirderExtraLoads(const GirderCase& c);
+// "Extra loads of the imported file (a case file does not keep them): M1Sd =
+// 2000.0 kNm, M2Sd = 1500.0 kNm, VSd = 800.0 kN".
+std::string GirderExtraLoadsLine(const GirderCase& c);
+// What Save tells of a case that holds them: the file does not keep them,
+// and the case it holds gives other results.
+std::string GirderExtraLoadsNotSaved(const GirderCase& c);
 
 }  // namespace solvane

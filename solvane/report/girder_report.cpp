@@ -16,6 +16,7 @@
 #include "shell/report_header.h"
 #include "shell/report_layout.h"
 #include "shell/section_drawing.h"
+#include "solvane/engine/girder_result_texts.h"
 #include "solvane/report/girder_property_tables.h"
 #include "solvane/report/girder_sketch.h"
 
@@ -119,6 +120,17 @@ void Header(GirderState& s, Canvas& t, const GirderPage& page, const shell::Repo
 void StressRow(Canvas& t, double x0, double row, std::string_view symbol, const std::string& value,
                std::string_view unit) {
   shell::PrintStressLine(t, x0, row, symbol, value, unit, 6, 15);
+}
+
+// The extra loads of an imported older file that the case holds, which no
+// field shows and no case file keeps, beside the stresses: a label on the
+// row of their heading, then one compact row each, ending by rightEdge.
+void ImportedExtraLoads(Canvas& t, const GirderCase& c, double x, double row, double rightEdge) {
+  if (!HoldsExtraLoads(c)) return;
+  shell::PrintWithin(t, x, row, "Imported extra loads:", rightEdge);
+  for (const GirderExtraLoad& load : GirderExtraLoads(c)) {
+    StressRow(t, x, ++row, load.symbol, FormatNumber(load.value, "##0.0"), load.unit);
+  }
 }
 
 // A profile that no table gave as its batch row names it (notFound).
@@ -237,6 +249,7 @@ EchoEnd InputEcho(GirderState& s, Canvas& t, GirderPage& page) {
 
   // Stresses.
   shell::PrintReportHeading(t, x0, leftRow, "Stress/Force:");
+  ImportedExtraLoads(t, c, x0 + 24, leftRow, rightCol - 2.5);
   StressRow(t, x0, ++leftRow, "Sigx1", held("Sigx1", FormatNumber(c.sigx1, "##0.0")), "MPa");
   StressRow(t, x0, ++leftRow, "Sigx3", held("Sigx3", FormatNumber(c.sigx3, "##0.0")), "MPa");
   StressRow(t, x0, ++leftRow, "Sigy", held("Sigy", FormatNumber(c.sigy1, "##0.0")), "MPa");

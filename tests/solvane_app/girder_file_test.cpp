@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +18,11 @@
 #include "platform/text_file.h"
 #include "solvane/app/girder_file.h"
 #include "solvane/engine/girder_engine.h"
+#include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/database_window.h"
 #include "shell/text_lines.h"
+#include "shell_qt/batch_row_save_case.h"
+#include "solvane/app/girder_database_window.h"
 #include "solvane_app/girder_test_support.h"
 
 namespace solvane {
@@ -277,6 +285,105 @@ TEST(GirderFileCommands, FailedOpenLeavesTheCurrentFileAndSaveWritesNothingThere
   EXPECT_EQ(w.messages.texts().value(0),
             "Error in input file" + w.folder.File("mine.solv") + "\nLine 3: Input past end of file");
   EXPECT_NE(win.state().run.currentFile, w.folder.Path("mine.solv"));
+}
+
+
+// The rows of the main window's result list, the first column of each.
+QStringList ListedRows(const GirderMainWindow& win) {
+  QStringList rows;
+  for (int k = 0; k < win.ListView1->topLevelItemCount(); ++k) rows << win.ListView1->topLevelItem(k)->text(0);
+  return rows;
+}
+
+// A Pakro file's extra loads M1Sd, M2Sd and VSd changed the shear and the
+// yield results, but no field, list line or page line named them, and Save
+// As, then Open, gave other results without a word. While the case holds
+// them every view of the list and the page name them, Save and Save As say
+// that the file does not keep them (the case keeps them), and they end with
+// the case: New, Open, another import, a batch row.
+TEST(GirderFileCommands, ExtraLoadsOfAnImportedFileAreShownAndToldAtSave) {
+  const QString listed =
+      "Extra loads of the imported file (a case file does not keep them): M1Sd = 2000.0 kNm, M2Sd = 1500.0 kNm, "
+      "VSd = 800.0 kN";
+  const QString toldAtSave =
+      "The case file does not keep the extra loads of the imported file (M1Sd = 2000.0 kNm, M2Sd = 1500.0 kNm, "
+      "VSd = 800.0 kN): opened again, the saved case is checked without them and gives other shear and yield "
+      "results than those shown.";
+  // Beside the stresses, each on a row of its own.
+  const QStringList printed = {"Importedextraloads:", "M1Sd=2000.0kNm", "M2Sd=1500.0kNm", "VSd=800.0kN"};
+  std::string loads = kPakro;
+  loads.replace(loads.find("10,20,30"), 8, "2000,1500,800");
+  struct Ending {
+    const char* name;
+    std::function<void(testing::StartedWindow&, shell::DatabaseWindow*&)> road;
+  };
+  const auto open = [](testing::StartedWindow& w, const char* name, int entry) {
+    const platform::FileDialogHook previous = platform::SetFileDialogHook(
+        [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{w.folder.File(name), entry}; });
+    w.window->mnuopen->trigger();
+    platform::SetFileDialogHook(previous);
+  };
+  const std::vector<Ending> endings = {
+      {"New", [](testing::StartedWindow& w, shell::DatabaseWindow*&) { w.window->mnunew->trigger(); }},
+      {"Open", [&](testing::StartedWindow& w, shell::DatabaseWindow*&) { open(w, "saved.solv", 1); }},
+      {"Wendil import", [&](testing::StartedWindow& w, shell::DatabaseWindow*&) { open(w, "old.wndl", 2); }},
+      {"batch row",
+       [](testing::StartedWindow& w, shell::DatabaseWindow*& database) {
+         const shell::BatchOpenDialogHook previous = shell::SetBatchOpenDialogHook(
+             [&](const shell::BatchOpenDialogRequest&) { return w.folder.File("dummy.solvi"); });
+         database = ShowGirderDatabaseWindow(w.window->state(), w.window->batch(), w.window.get());
+         database->OpenDatabaseFile();
+         database->ChooseRow(1);
+         shell::SetBatchOpenDialogHook(previous);
+       }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    // The New-file case before the import (a start-up batch's last row
+    // leaves "Only point 2:", which hides the shear line).
+    testing::StartedWindow w;
+    GirderMainWindow& win = *w.window;
+    win.show();
+    w.folder.Write("dummy.solvi", platform::ReadFileBytes(std::string(SUITE_DATA_DIR) + "/dummy.solvi"));
+    w.folder.Write("loads.pakro", loads);
+    w.folder.Write("old.wndl", kWendil);
+    open(w, "loads.pakro", 3);
+    for (QRadioButton* view : {win.optyield, win.Option1, win.optbuckling}) {
+      view->click();
+      EXPECT_TRUE(ListedRows(win).contains(listed)) << view->text().toStdString();
+    }
+    const QStringList imported = ListedRows(win);
+    const QString page = shell::testing::PrintedReport(win.mnuprintbuckling);
+    for (const QString& text : printed) EXPECT_TRUE(page.contains(text)) << text.toStdString();
+
+    // Saved: told, and the case keeps them.
+    const platform::FileDialogHook previous = platform::SetFileDialogHook(
+        [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{w.folder.File("saved.solv"), 1}; });
+    w.messages.clear();
+    win.mnusaveas->trigger();
+    win.mnusave->trigger();
+    platform::SetFileDialogHook(previous);
+    EXPECT_EQ(w.messages.texts(), QStringList({toldAtSave, toldAtSave}));
+    EXPECT_FALSE(w.folder.Read("saved.solv").empty());
+    EXPECT_EQ(ListedRows(win), imported);
+
+    shell::DatabaseWindow* database = nullptr;
+    ending.road(w, database);
+    const QStringList after = ListedRows(win);
+    EXPECT_FALSE(after.contains(listed));
+    EXPECT_FALSE(shell::testing::PrintedReport(win.mnuprintbuckling).contains(shell::testing::Packed("Imported extra loads")));
+    if (std::string(ending.name) == "Open") {
+      // The saved case, checked without them: another shear result.
+      EXPECT_NE(after.filter("Vsd/Vrd"), imported.filter("Vsd/Vrd"));
+    }
+    w.messages.clear();
+    const platform::FileDialogHook again = platform::SetFileDialogHook(
+        [&](const platform::FileDialogRequest&) { return platform::FileDialogResult{w.folder.File("other.solv"), 1}; });
+    win.mnusaveas->trigger();
+    platform::SetFileDialogHook(again);
+    EXPECT_EQ(w.messages.texts(), QStringList());
+    if (database != nullptr) database->close();
+  }
 }
 
 }  // namespace
