@@ -30,8 +30,14 @@ std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells) {
 void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
                       double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p) {
   check.Field(kUfField, uf, "Allow/Basic Usage Factor");
-  if (fy) check.Field(kPlateFykField, *fy, fyName);
+  // fy and E as whole numbers of the case's types: a batch row's may lie
+  // beyond them (E has no upper end of its own).
+  if (fy) {
+    check.Field(kPlateFykField, *fy, fyName);
+    check.WithinType<int16_t>(*fy, fyName);
+  }
   check.Field(kPlateEField, e, "E-modulus");
+  check.WithinType<int32_t>(e, "E-modulus");
   check.Field(kGmField, gm, "Materialfactor");
   if (a) check.Field(kPlateAField, *a, "L");
   check.Field(kPlateBField, s, "s");

@@ -273,6 +273,42 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   for (const auto& [columns, empty] : {std::pair{loads, true}, std::pair{sizes, false}}) {
     for (auto& r : shell::testing::LeadingNumberReadings(p2, columns, empty)) p.readings.push_back(std::move(r));
   }
+
+  p.rowFields = {{"iuf", 2},     {"ifyk", 3},    {"ie", 4},      {"igm", 5},      {"ia", 6},
+                 {"ib", 7},      {"it", 8},      {"isigx1", 9},  {"isigx2", 10},  {"isigy1", 11},
+                 {"isigy3", 12}, {"itau", 13},   {"ip", 14}};
+  p.usageColumns = {15, 16, 17};
+  // The shipped row P-2 as it stands, and with a value beyond its member's
+  // type: fy beyond the case's 16-bit and E beyond its 32-bit whole number
+  // (2.1E11: E given in Pa), held as the row gives them; every number column
+  // beyond a single; each kind of refusal.
+  const std::string refusedFor = "Calc Error, input out of range: ";
+  p.ownCases = {
+      {"P-2 as shipped", p2, {}, "", ""},
+      {"fy 40000", with({{3, "40000"}}), {3}, refusedFor + "Material", refusedFor + "fy", "", "fyk = 40000 MPa"},
+      {"fy -40000", with({{3, "-40000"}}), {3}, refusedFor + "Material", refusedFor + "fy", "", "fyk = -40000 MPa"},
+      {"E 2.1E11", with({{4, "2.1E11"}}), {4}, refusedFor + "E-modulus", refusedFor + "E-modulus", "",
+       "E = 2.10E+11 MPa"},
+      {"E -3E9", with({{4, "-3E9"}}), {4}, refusedFor + "E-modulus", refusedFor + "E-modulus", "", "E = -3.00E+9 MPa"},
+  };
+  const std::map<std::string, std::string> fyField{{"Material", "fy"}};
+  const auto add = [&p](std::vector<shell::testing::BatchRowProgram::OwnCase> cases) {
+    for (auto& c : cases) p.ownCases.push_back(std::move(c));
+  };
+  add(shell::testing::OwnCellCases(p2,
+                                   {{2, 2, "Allow/Basic Usage Factor"}, {5, 5, "Materialfactor"}, {6, 6, "L"},
+                                    {7, 7, "s"}, {8, 8, "t"}, {9, 9, "SigxA"}, {10, 10, "SigxB"}, {11, 11, "SigyA"},
+                                    {12, 12, "SigyC"}, {13, 13, "Tau"}, {14, 14, "p"}},
+                                   {"1E39"}));
+  add(shell::testing::OwnCellCases(p2, {{2, 2, "Allow/Basic Usage Factor"}}, {"3"}));
+  add(shell::testing::OwnCellCases(p2, {{3, 3, "Material"}}, {"20"}, fyField));
+  add(shell::testing::OwnCellCases(p2, {{4, 4, "E-modulus"}}, {"500"}));
+  add(shell::testing::OwnCellCases(p2, {{5, 5, "Materialfactor"}}, {"-1"}));
+  add(shell::testing::OwnCellCases(p2, {{6, 6, "L"}}, {"30"}));
+  add(shell::testing::OwnCellCases(p2, {{8, 8, "t"}}, {"0.05"}));
+  add(shell::testing::OwnCellCases(p2, {{14, 14, "p"}}, {"-0.05"}));
+  add(shell::testing::OwnCellCases(p2, numbers, {"abc"}));
+  add(shell::testing::OwnCellCases(p2, {{3, 3, "Material"}}, {"x1"}, fyField));
   return p;
 }
 
@@ -297,6 +333,10 @@ TEST(PlateBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
 
 TEST(PlateBatchRow, ARowsCellThatNoControlShowsStaysRefusedUntilItsFieldIsTyped) {
   shell::testing::RunHeldCellCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ARowBecomesTheCaseWholeOnEveryRoad) {
+  shell::testing::RunRowBecomesTheCaseCase(PlateBatchRowProgram());
 }
 
 TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {
