@@ -13,6 +13,19 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
   if (!names.msFirst) support();
 }
 
+std::vector<BatchCell> BucklingCellsNamed(std::vector<BatchCell> cells, const BucklingValueNames& names) {
+  for (BatchCell& cell : cells) {
+    if (cell.column == kBucklingColumns.lk) {
+      cell.column = names.lk;
+    } else if (cell.column == kBucklingColumns.mf) {
+      cell.column = names.mf;
+    } else if (cell.column == kBucklingColumns.ms) {
+      cell.column = names.ms;
+    }
+  }
+  return cells;
+}
+
 std::string CaseFileCannotHoldProfile(std::string_view member, std::string_view typed) {
   const std::string m(member);
   return "Nothing was saved: the " + m + " " + std::string(typed) + " is in no profile table, and a case file holds only a " +

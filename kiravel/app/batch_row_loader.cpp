@@ -187,7 +187,7 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) { return Batch
 
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i, const shell::BucklingValueNames& names) {
   shell::InputRangeCheck check;
-  check.NoNumbers(db.dbNoNumbers[i]);
+  check.NoNumbers(shell::BucklingCellsNamed(db.dbNoNumbers[i], names));
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[i], db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i],
                                db.dbGm[i], db.dbOptimizeZstar[i]);
   shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener", names);
