@@ -260,6 +260,25 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
       held("L x1", 6, "ia", "L", "L = x1 mm", "2000", &PlateCase::a),
       held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr),
   };
+  // A number that the case's whole number cannot hold, shown as the row
+  // gives it: E given in Pa, fy beyond 16 bits.
+  const auto beyond = [&](const std::string& name, size_t field, const char* fieldName, const std::string& cell,
+                          const std::string& column, const std::string& shown, const std::string& printed,
+                          const char* value, auto PlateCase::*member) {
+    const auto box = [fieldName](QWidget* w) { return static_cast<ulmeno*>(w)->findChild<QLineEdit*>(fieldName); };
+    return shell::testing::BatchRowProgram::HeldCell{
+        name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, cell}}),
+        "Calc Error, input out of range: " + column,
+        [box, shown](QWidget* w) { EXPECT_EQ(box(w)->text().toStdString(), shown); }, printed,
+        [box, value, member](QWidget* w) {
+          kiravel::testing::TypeAndLeave(box(w), value);
+          EXPECT_EQ(static_cast<ulmeno*>(w)->state().plate.*member, std::stoi(value));
+        }};
+  };
+  p.heldCells.push_back(
+      beyond("E 2.1E11", 4, "ie", "2.1E11", "E-modulus", "2.10E+11", "E = 2.10E+11 MPa", "210000", &PlateCase::e));
+  p.heldCells.push_back(
+      beyond("fy 40000", 3, "ifyk", "40000", "fy", "40000", "fyk = 40000 MPa", "355", &PlateCase::fyk));
   p.heldOtherField = "itau";
   p.heldOtherValue = "5";
   p.switchView = [](QWidget* w) {
