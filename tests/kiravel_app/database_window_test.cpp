@@ -574,28 +574,22 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}), {16, 17},
        refusedFor + "Profile", refusedFor + "Profile", "", "TG250x90xabcx15"},
   };
-  const auto add = [&p](std::vector<shell::testing::BatchRowProgram::OwnCase> cases) {
-    for (auto& c : cases) p.ownCases.push_back(std::move(c));
-  };
-  add(shell::testing::OwnCellCases(l101, {{2, 2, "Design-method"}, {9, 9, "Cont Stiffener"}, {14, 14, "kpp"}},
-                                   {"40000"}));
-  add(shell::testing::OwnCellCases(
-      l101, {{8, 8, "z*-optimize"}, {10, 10, "Rec lk/m-values"}, {15, 15, "Webreduction Vsd>0.5*Vrd"}}, {"-1E10"}));
-  add(shell::testing::OwnCellCases(
-      l101,
-      {{3, 3, "Allow/Basic Usage Factor"}, {4, 4, "Material-plate"}, {5, 5, "Material-stiff"}, {6, 6, "E-modulus"},
-       {7, 7, "Materialfactor"}, {18, 17, "L"}, {19, 18, "Lg"}, {20, 19, "t"}, {21, 20, "s1"}, {22, 21, "s2"},
-       {23, 22, "Lt"}, {24, 23, "SigxA"}, {25, 24, "SigxB"}, {26, 25, "SigyA"}, {27, 26, "SigyC"}, {28, 27, "Tau"},
-       {29, 28, "pd"}},
-      {"1E39"}));
+  shell::testing::AddOwnCellCases(p.ownCases, l101, choices, {"40000", "-1E10"});
+  // Every number column beyond a single.
+  const std::vector<RowColumn> singles = {
+      {3, 3, "Allow/Basic Usage Factor"}, {4, 4, "Material-plate"}, {5, 5, "Material-stiff"}, {6, 6, "E-modulus"},
+      {7, 7, "Materialfactor"}, {18, 17, "L"}, {19, 18, "Lg"}, {20, 19, "t"}, {21, 20, "s1"}, {22, 21, "s2"},
+      {23, 22, "Lt"}, {24, 23, "SigxA"}, {25, 24, "SigxB"}, {26, 25, "SigyA"}, {27, 26, "SigyC"}, {28, 27, "Tau"},
+      {29, 28, "pd"}};
+  shell::testing::AddOwnCellCases(p.ownCases, l101, singles, {"1E39"});
   // Typed buckling values: the window names mf and ms by their fields.
   const std::string typedValues = with({{10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}});
-  add(shell::testing::OwnCellCases(typedValues, {{11, 11, "Lk"}, {12, 12, "mf"}, {13, 13, "ms"}}, {"1E39"},
-                                   {{"mf", "km2"}, {"ms", "km1"}}));
-  add(shell::testing::OwnCellCases(l101, {{3, 3, "Allow/Basic Usage Factor"}}, {"3"}));
-  add(shell::testing::OwnCellCases(l101, {{6, 6, "E-modulus"}, {20, 19, "t"}}, {"0"}));
-  add(shell::testing::OwnCellCases(l101, {{7, 7, "Materialfactor"}}, {"-1"}));
-  add(shell::testing::OwnCellCases(l101, numbers, {"abc"}));
+  shell::testing::AddOwnCellCases(p.ownCases, typedValues, {{11, 11, "Lk"}, {12, 12, "mf"}, {13, 13, "ms"}},
+                                  {"1E39"}, {{"mf", "km2"}, {"ms", "km1"}});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, {{3, 3, "Allow/Basic Usage Factor"}}, {"3"});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, {{6, 6, "E-modulus"}, {20, 19, "t"}}, {"0"});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, {{7, 7, "Materialfactor"}}, {"-1"});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, numbers, {"abc"});
   return p;
 }
 

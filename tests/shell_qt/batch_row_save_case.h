@@ -322,16 +322,14 @@ inline std::vector<BatchRowProgram::Refusal> TextCellRefusals(const std::string&
   return ColumnRefusals(validRow, columns, cells, false);
 }
 
-// Rows refused for one cell each: validRow with each value in each column's
-// field. The line names the column, the window its field (fieldNames, where
-// the two differ: the plate's "Material" is the window's "fy").
-inline std::vector<BatchRowProgram::OwnCase> OwnCellCases(const std::string& validRow,
-                                                          const std::vector<RowColumn>& columns,
-                                                          const std::vector<std::string>& values,
-                                                          const std::map<std::string, std::string>& fieldNames = {}) {
-  std::vector<BatchRowProgram::OwnCase> cases;
-  for (size_t k = 0; k < columns.size(); ++k) {
-    const RowColumn& column = columns[k];
+// Adds to cases rows refused for one cell each: validRow with each value in
+// each column's field. The line names the column, the window its field
+// (fieldNames, where the two differ: the plate's "Material" is the window's
+// "fy").
+inline void AddOwnCellCases(std::vector<BatchRowProgram::OwnCase>& cases, const std::string& validRow,
+                            const std::vector<RowColumn>& columns, const std::vector<std::string>& values,
+                            const std::map<std::string, std::string>& fieldNames = {}) {
+  for (const RowColumn& column : columns) {
     const auto named = fieldNames.find(column.name);
     const std::string field = named == fieldNames.end() ? column.name : named->second;
     for (const std::string& value : values) {
@@ -339,7 +337,6 @@ inline std::vector<BatchRowProgram::OwnCase> OwnCellCases(const std::string& val
                        "Calc Error, input out of range: " + column.name, "Calc Error, input out of range: " + field});
     }
   }
-  return cases;
 }
 
 // Field k (0 for the first) of a data row.

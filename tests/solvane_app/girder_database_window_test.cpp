@@ -339,29 +339,18 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {"a stiffener dimension that is no number", with({{21, "FB"}, {22, "200xabc"}}), {21, 22},
        refusedFor + "Stiffener", refusedFor + "Stiffener", "", "FB200xabc"},
   };
-  const auto add = [&p](std::vector<shell::testing::BatchRowProgram::OwnCase> cases) {
-    for (auto& c : cases) p.ownCases.push_back(std::move(c));
-  };
-  add(shell::testing::OwnCellCases(g1c,
-                                   {{2, 2, "Design-method"}, {9, 9, "Effective width of plate"},
-                                    {11, 11, "Rec lk/m-values"}, {16, 16, "Webreduction Vsd>0.5*Vrd"},
-                                    {20, std::nullopt, "Web class 4"}},
-                                   {"40000"}));
-  add(shell::testing::OwnCellCases(g1c,
-                                   {{8, 8, "z*-optimize"}, {10, 10, "Cont Girder"},
-                                    {15, 15, "Stiffener cont through girder"}, {17, 17, "Only control point 2"}},
-                                   {"-1E10"}));
-  add(shell::testing::OwnCellCases(
-      g1c,
-      {{3, 3, "Allow/Basic Usage Factor"}, {4, 4, "Material-plate"}, {5, 5, "Material-stiff"}, {6, 6, "E-modulus"},
-       {7, 7, "Materialfactor"}, {12, 12, "Lk"}, {13, 13, "mf"}, {14, 14, "ms"}, {23, 20, "L1"}, {24, 21, "L2"},
-       {25, 22, "Lg"}, {26, 23, "Lp"}, {27, 24, "Lt"}, {28, 25, "s"}, {29, 26, "t"}, {30, 27, "Sigx1"},
-       {31, 28, "Sigx3"}, {32, 29, "Sigy"}, {33, 30, "Tau"}, {34, 31, "pd"}},
-      {"1E39"}, {{"mf", "km2"}, {"ms", "km1"}}));
-  add(shell::testing::OwnCellCases(g1c, {{3, 3, "Allow/Basic Usage Factor"}}, {"3"}));
-  add(shell::testing::OwnCellCases(g1c, {{6, 6, "E-modulus"}, {29, 26, "t"}}, {"0"}));
-  add(shell::testing::OwnCellCases(g1c, {{7, 7, "Materialfactor"}}, {"-1"}));
-  add(shell::testing::OwnCellCases(g1c, numbers, {"abc"}));
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, choices, {"40000", "-1E10"});
+  // Every number column beyond a single.
+  const std::vector<RowColumn> singles = {
+      {3, 3, "Allow/Basic Usage Factor"}, {4, 4, "Material-plate"}, {5, 5, "Material-stiff"}, {6, 6, "E-modulus"},
+      {7, 7, "Materialfactor"}, {12, 12, "Lk"}, {13, 13, "mf"}, {14, 14, "ms"}, {23, 20, "L1"}, {24, 21, "L2"},
+      {25, 22, "Lg"}, {26, 23, "Lp"}, {27, 24, "Lt"}, {28, 25, "s"}, {29, 26, "t"}, {30, 27, "Sigx1"},
+      {31, 28, "Sigx3"}, {32, 29, "Sigy"}, {33, 30, "Tau"}, {34, 31, "pd"}};
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, singles, {"1E39"}, {{"mf", "km2"}, {"ms", "km1"}});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, {{3, 3, "Allow/Basic Usage Factor"}}, {"3"});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, {{6, 6, "E-modulus"}, {29, 26, "t"}}, {"0"});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, {{7, 7, "Materialfactor"}}, {"-1"});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, numbers, {"abc"});
   return p;
 }
 

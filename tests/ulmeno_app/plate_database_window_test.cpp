@@ -311,23 +311,20 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
       {"E -3E9", with({{4, "-3E9"}}), {4}, refusedFor + "E-modulus", refusedFor + "E-modulus", "", "E = -3.00E+9 MPa"},
   };
   const std::map<std::string, std::string> fyField{{"Material", "fy"}};
-  const auto add = [&p](std::vector<shell::testing::BatchRowProgram::OwnCase> cases) {
-    for (auto& c : cases) p.ownCases.push_back(std::move(c));
-  };
-  add(shell::testing::OwnCellCases(p2,
-                                   {{2, 2, "Allow/Basic Usage Factor"}, {5, 5, "Materialfactor"}, {6, 6, "L"},
-                                    {7, 7, "s"}, {8, 8, "t"}, {9, 9, "SigxA"}, {10, 10, "SigxB"}, {11, 11, "SigyA"},
-                                    {12, 12, "SigyC"}, {13, 13, "Tau"}, {14, 14, "p"}},
-                                   {"1E39"}));
-  add(shell::testing::OwnCellCases(p2, {{2, 2, "Allow/Basic Usage Factor"}}, {"3"}));
-  add(shell::testing::OwnCellCases(p2, {{3, 3, "Material"}}, {"20"}, fyField));
-  add(shell::testing::OwnCellCases(p2, {{4, 4, "E-modulus"}}, {"500"}));
-  add(shell::testing::OwnCellCases(p2, {{5, 5, "Materialfactor"}}, {"-1"}));
-  add(shell::testing::OwnCellCases(p2, {{6, 6, "L"}}, {"30"}));
-  add(shell::testing::OwnCellCases(p2, {{8, 8, "t"}}, {"0.05"}));
-  add(shell::testing::OwnCellCases(p2, {{14, 14, "p"}}, {"-0.05"}));
-  add(shell::testing::OwnCellCases(p2, numbers, {"abc"}));
-  add(shell::testing::OwnCellCases(p2, {{3, 3, "Material"}}, {"x1"}, fyField));
+  // Every number column beyond a single.
+  const std::vector<shell::testing::RowColumn> singles = {
+      {2, 2, "Allow/Basic Usage Factor"}, {5, 5, "Materialfactor"}, {6, 6, "L"}, {7, 7, "s"}, {8, 8, "t"},
+      {9, 9, "SigxA"}, {10, 10, "SigxB"}, {11, 11, "SigyA"}, {12, 12, "SigyC"}, {13, 13, "Tau"}, {14, 14, "p"}};
+  shell::testing::AddOwnCellCases(p.ownCases, p2, singles, {"1E39"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{2, 2, "Allow/Basic Usage Factor"}}, {"3"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{3, 3, "Material"}}, {"20"}, fyField);
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{4, 4, "E-modulus"}}, {"500"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{5, 5, "Materialfactor"}}, {"-1"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{6, 6, "L"}}, {"30"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{8, 8, "t"}}, {"0.05"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{14, 14, "p"}}, {"-0.05"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, numbers, {"abc"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{3, 3, "Material"}}, {"x1"}, fyField);
   return p;
 }
 
