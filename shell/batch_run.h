@@ -8,6 +8,8 @@
 // in the result columns and a comment that says why ("Calc Error, " and the
 // error's text), and the run goes on with the next row.
 
+#include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -119,6 +121,13 @@ class InputRangeCheck {
   void Choice(double value, std::string_view column);
   // A value that the main window's field of this range refuses.
   void Field(const FieldRange& range, double value, std::string_view column);
+  // A number that the case's whole-number member (Whole) cannot hold, rounded
+  // halves to even as the case rounds it: a batch row's E of 2.1E11 for a
+  // 32-bit E. Decided with the row's other tests, before the case changes.
+  template <std::integral Whole>
+  void WithinType(double value, std::string_view column) {
+    Field(kWholeMember<Whole>, std::nearbyint(value), column);
+  }
   // "Calc Error, " and the causes, then "input out of range: " and the
   // columns, each part after "; "; empty when all are in range.
   std::string Comment() const;

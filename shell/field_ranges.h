@@ -5,7 +5,9 @@
 // that the window would refuse, so that window and batch never disagree.
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,13 @@ constexpr FieldRange Untested(const char* format) { return {format, FieldRule::N
 inline const char* OverflowWarning(const FieldRange& range) {
   return range.rule == FieldRule::Range && range.high != kNoLimit ? range.warning : "";
 }
+
+// What a case's whole-number member of type Whole holds (a batch row's value
+// rounded halves to even, as the case rounds it): a number beyond it has no
+// value of the member to stand for it.
+template <std::integral Whole>
+inline constexpr FieldRange kWholeMember{"0", FieldRule::Range, static_cast<double>(std::numeric_limits<Whole>::min()),
+                                         static_cast<double>(std::numeric_limits<Whole>::max()), "", false};
 
 // The fields of the main windows that more than one program has: material
 // factor and usage factor, the yield strengths, E, and the typed buckling

@@ -10,6 +10,7 @@
 // prints the text, and no case file is written; the control's own handler, when
 // the user sets it or commits a typed value into the field, lets the cell go.
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,19 @@ class HeldCells {
 // them as the row gives them: a choice column refused as no choice, a cell
 // that holds no number; each as the result file writes it.
 HeldCells CellsNoControlShows(const InputRangeCheck& check);
+
+// A number of a batch row beyond the case's whole-number member (Whole: a
+// 16-bit fy of 40000, a 32-bit E of 2.1E11; kWholeMember): no value of the
+// member stands for it, so the case holds it as a cell of column, as the
+// field of range shows it (ShownValue: "40000", "2.10E+11"), after cells;
+// nothing for a number that the member holds.
+template <std::integral Whole>
+void HoldNumberBeyondType(std::vector<BatchCell>& cells, const FieldRange& range, double value,
+                          std::string_view column) {
+  InputRangeCheck type;
+  type.WithinType<Whole>(value, column);
+  if (type.Refuses(column)) cells.push_back({std::string(column), ShownValue(range, value)});
+}
 
 // The refusal of a case that holds cells: raises InputRefused with the comment
 // that refused names (the case's check, which names the cells with the

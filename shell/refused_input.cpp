@@ -13,6 +13,19 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
   if (!names.msFirst) support();
 }
 
+std::vector<BatchCell> BucklingCellsNamed(std::vector<BatchCell> cells, const BucklingValueNames& names) {
+  for (BatchCell& cell : cells) {
+    if (cell.column == kBucklingColumns.lk) {
+      cell.column = names.lk;
+    } else if (cell.column == kBucklingColumns.mf) {
+      cell.column = names.mf;
+    } else if (cell.column == kBucklingColumns.ms) {
+      cell.column = names.ms;
+    }
+  }
+  return cells;
+}
+
 std::string CaseFileCannotHoldProfile(std::string_view member, std::string_view typed) {
   const std::string m(member);
   return "Nothing was saved: the " + m + " " + std::string(typed) + " is in no profile table, and a case file holds only a " +
@@ -30,8 +43,14 @@ std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells) {
 void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,
                       double e, double gm, std::optional<double> a, double s, double t, std::optional<double> p) {
   check.Field(kUfField, uf, "Allow/Basic Usage Factor");
-  if (fy) check.Field(kPlateFykField, *fy, fyName);
+  // fy and E as whole numbers of the case's types: a batch row's may lie
+  // beyond them (E has no upper end of its own).
+  if (fy) {
+    check.Field(kPlateFykField, *fy, fyName);
+    check.WithinType<int16_t>(*fy, fyName);
+  }
   check.Field(kPlateEField, e, "E-modulus");
+  check.WithinType<int32_t>(e, "E-modulus");
   check.Field(kGmField, gm, "Materialfactor");
   if (a) check.Field(kPlateAField, *a, "L");
   check.Field(kPlateBField, s, "s");

@@ -35,6 +35,12 @@ inline constexpr BucklingValueNames kBucklingFields{"Lk", "km2", "km1", true};
 void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms,
                               const BucklingValueNames& names = kBucklingColumns);
 
+// Cells of a batch row (columns as the result file names them) with the
+// typed buckling length and moment factors named as names says, so that a
+// cell with no number in mf is named once, by the field the window shows it
+// in (km2), and not again by that field's range.
+std::vector<BatchCell> BucklingCellsNamed(std::vector<BatchCell> cells, const BucklingValueNames& names);
+
 // The fields of the panel and the girder window that refuse what they warn
 // of: the usage factor, the material factor and the typed buckling values in
 // use (named by the window's fields); after the cells of its batch row that
@@ -44,7 +50,7 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
 template <typename Case>
 std::string RefusedStiffenedCaseInput(const Case& c) {
   InputRangeCheck check;
-  check.NoNumbers(c.heldCells.cells());
+  check.NoNumbers(BucklingCellsNamed(c.heldCells.cells(), kBucklingFields));
   check.Field(kUfField, c.ufa, "Allow/Basic Usage Factor");
   check.Field(kGmField, c.gm, "Materialfactor");
   const bool continuous = c.supportCondition == 0;

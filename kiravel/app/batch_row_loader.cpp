@@ -67,18 +67,24 @@ void CopyBatchRowToCase(PanelCase& c, const MaterialTable& materials, const Batc
 
 namespace {
 
-// Copies entry i of the database into the case and the profile members.
-void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
-  PanelCase& c = s.panel;
+// Entry i of the database as the case and the profile members take it; the
+// table rows are looked up here, so that storing it cannot fail.
+struct RowCase {
+  PanelCase c;
+  StiffenerProfile p;
+};
+RowCase CaseOfRow(const PanelState& s, const BatchDatabase& db, size_t i) {
+  RowCase loaded{s.panel, s.stiffener};
+  PanelCase& c = loaded.c;
   CopyBatchRowToCase(c, s.materials, db, i);
   c.stiffenerType = db.dbStiffenerType[i];
   // A profile that no table or code gives is the case's as typed: it is
   // not calculated, and no table row or dimensions of another row stand
   // for it.
   c.stiffenerNotFound = db.dbProfileNotFound[i];
-  if (!c.stiffenerNotFound.empty()) return;
+  if (!c.stiffenerNotFound.empty()) return loaded;
 
-  StiffenerProfile& p = s.stiffener;
+  StiffenerProfile& p = loaded.p;
   const auto builtUp = [&](BuiltUpDims& dims) {
     dims.H = db.dbStiffenerH[i];
     dims.B = db.dbStiffenerB[i];
@@ -133,6 +139,7 @@ void CopyRowToCase(PanelState& s, const BatchDatabase& db, size_t i) {
     default:
       break;
   }
+  return loaded;
 }
 
 // The input corrections of the window's calculation, until every rule holds:
@@ -180,7 +187,7 @@ std::string BatchRowInputError(const BatchDatabase& db, size_t i) { return Batch
 
 shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i, const shell::BucklingValueNames& names) {
   shell::InputRangeCheck check;
-  check.NoNumbers(db.dbNoNumbers[i]);
+  check.NoNumbers(shell::BucklingCellsNamed(db.dbNoNumbers[i], names));
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[i], db.dbUfa[i], db.dbFyp[i], db.dbFys[i], db.dbE[i],
                                db.dbGm[i], db.dbOptimizeZstar[i]);
   shell::CheckBatchSupportColumns(check, db, i, "Cont Stiffener", names);
@@ -200,12 +207,16 @@ shell::InputRangeCheck BatchRowInputCheck(const BatchDatabase& db, size_t i, con
 std::string LoadPanelDatabaseRow(PanelState& s, const BatchDatabase& db, int16_t i) {
   if (i < 0 || i > BatchDatabase::kMaxIndex) throw platform::RunError(platform::ErrorCode::IndexOutOfRange);
   const size_t n = static_cast<size_t>(i);
+  // Everything that refuses the row is decided, and its table rows looked
+  // up, before the case changes: the row becomes the case whole.
+  const std::string refused = BatchRowInputError(db, n);
+  RowCase row = CaseOfRow(s, db, n);
   // A row is a case of its own: nothing of the row before (a refusal, an
   // outcome, what was told) decides whether or how it is calculated.
   s.run.lastCalculation.NewCase();
-  CopyRowToCase(s, db, n);
+  s.panel = std::move(row.c);
+  s.stiffener = row.p;
   s.run.caseFromBatch = true;
-  std::string refused = BatchRowInputError(db, n);
   if (!refused.empty()) {
     // The window names the row's refusal as it names its own fields.
     const std::string shown = BatchRowInputCheck(db, n, shell::kBucklingFields).Shown();

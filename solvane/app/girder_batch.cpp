@@ -269,7 +269,7 @@ shell::InputRangeCheck GirderRowInputCheck(const GirderBatchDatabase& db, int16_
                                            const shell::BucklingValueNames& names) {
   const auto n = static_cast<size_t>(i);
   shell::InputRangeCheck check;
-  check.NoNumbers(db.dbNoNumbers[n]);
+  check.NoNumbers(shell::BucklingCellsNamed(db.dbNoNumbers[n], names));
   shell::CheckBatchLeadColumns(check, db.dbDesignMethod[n], db.dbUfa[n], db.dbFyp[n], db.dbFys[n], db.dbE[n],
                                db.dbGm[n], db.dbOptimizeZstar[n]);
   check.Choice(db.dbWidthMethod[n], "Effective width of plate");

@@ -563,6 +563,41 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   for (const auto& [columns, empty] : {std::pair{choices, true}, std::pair{loads, true}, std::pair{sizes, false}}) {
     for (auto& r : shell::testing::LeadingNumberReadings(l101, columns, empty)) p.readings.push_back(std::move(r));
   }
+
+  p.rowFields = {{"iufa", 3},  {"ifyp", 4},    {"ifys", 5},    {"ie", 6},      {"igm", 7},     {"il", 18},
+                 {"ilg", 19},  {"it", 20},     {"is1", 21},    {"is2", 22},    {"ilt", 23},    {"isigx1", 24},
+                 {"isigx2", 25}, {"isigy1", 26}, {"isigy3", 27}, {"itau1", 28}, {"ip1", 29}};
+  p.usageColumns = {52, 53, 54, 55, 56, 57, 58};  // the buckling page's
+  // The shipped row L-101 as it stands, and with a value beyond its member's
+  // type: a choice beyond a 16-bit whole number, a number beyond a single;
+  // and each kind of refusal.
+  const std::string refusedFor = "Calc Error, input out of range: ";
+  const std::string lowFlange = "built-up T: web height H - tf = -10.0 mm is zero or negative";
+  p.ownCases = {
+      {"L-101 as shipped", l101, {}, "", ""},
+      {"an L that no table row holds", with({{17, "251x90x10.5x15"}}), {16, 17}, "Calc Error, profile not found",
+       "Calc Error, profile not found", "", "LR251x90x10.5x15"},
+      {"a built-up T lower than its flange", with({{16, "TG"}, {17, "10x90x14x20"}}), {16, 17},
+       "Calc Error, " + lowFlange, lowFlange},
+      {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}), {16, 17},
+       refusedFor + "Profile", refusedFor + "Profile", "", "TG250x90xabcx15"},
+  };
+  shell::testing::AddOwnCellCases(p.ownCases, l101, choices, {"40000", "-1E10"});
+  // Every number column beyond a single.
+  const std::vector<RowColumn> singles = {
+      {3, 3, "Allow/Basic Usage Factor"}, {4, 4, "Material-plate"}, {5, 5, "Material-stiff"}, {6, 6, "E-modulus"},
+      {7, 7, "Materialfactor"}, {18, 17, "L"}, {19, 18, "Lg"}, {20, 19, "t"}, {21, 20, "s1"}, {22, 21, "s2"},
+      {23, 22, "Lt"}, {24, 23, "SigxA"}, {25, 24, "SigxB"}, {26, 25, "SigyA"}, {27, 26, "SigyC"}, {28, 27, "Tau"},
+      {29, 28, "pd"}};
+  shell::testing::AddOwnCellCases(p.ownCases, l101, singles, {"1E39"});
+  // Typed buckling values: the window names mf and ms by their fields.
+  const std::string typedValues = with({{10, "1"}, {11, "3000"}, {12, "12"}, {13, "12"}});
+  shell::testing::AddOwnCellCases(p.ownCases, typedValues, {{11, 11, "Lk"}, {12, 12, "mf"}, {13, 13, "ms"}},
+                                  {"1E39"}, {{"mf", "km2"}, {"ms", "km1"}});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, {{3, 3, "Allow/Basic Usage Factor"}}, {"3"});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, {{6, 6, "E-modulus"}, {20, 19, "t"}}, {"0"});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, {{7, 7, "Materialfactor"}}, {"-1"});
+  shell::testing::AddOwnCellCases(p.ownCases, l101, numbers, {"abc"});
   return p;
 }
 
@@ -648,6 +683,10 @@ TEST(PanelBatchRow, TypedValuesAfterARefusedRowAreTheValuesTheBoxesShow) {
         EXPECT_EQ(c.lkc, w.state().buckling.lkRec);
         EXPECT_EQ(w.state().buckling.Lk, c.lkc) << "calculated with the length the box shows";
       });
+}
+
+TEST(PanelBatchRow, ARowBecomesTheCaseWholeOnEveryRoad) {
+  shell::testing::RunRowBecomesTheCaseCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -309,7 +309,39 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"TovaMaterialRowBelowList", "Feskari", 2, "row.tova",
                        Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,400,10,-30\r\n"), kRowMessage},
         FailedOpenCase{"BresMaterialRowBelowList", "Feskari", 3, "row.bres",
-                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage}),
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage},
+        // An item beyond its member's type (a 16- or 32-bit whole number, a
+        // single) refuses the whole file, whatever was read before it: E
+        // 2.1E11 (given in Pa) of a plate case, fy 40000, 1E39.
+        FailedOpenCase{"KirvSingleBeyondItsType", "Kiravel", 1, "big.kirv", Edited({{21, "1E39"}}),
+                       "Line 21: 1E+39 beyond the range of a single-precision number"},
+        FailedOpenCase{"HuxtNumberBeyondItsType", "Kiravel", 2, "big.huxt",
+                       Bytes("\"Bad\",\"I\",1,2,x,0,40000,0,x,3,5,2,3,4,0.95,320,340,206000,3000,610,720,2500,x,"
+                             "x,3200,16,-110,-90,-20,-10,30,-0.05,1900,200,90,10,12,45,x,x,0.8,x,20,10,7,1\r\n"),
+                       "Item 7: 40000 out of range -32768 to 32767"},
+        FailedOpenCase{"SolvNumberBeyondItsType", "Solvane", 1, "big.solv", Edited({{10, "40000"}}),
+                       "Line 10: 40000 out of range -32768 to 32767"},
+        FailedOpenCase{"SolvSingleBeyondItsType", "Solvane", 0, "big.solv", Edited({{28, "1E39"}}),
+                       "Line 28: 1E+39 beyond the range of a single-precision number"},
+        FailedOpenCase{"WndlNumberBeyondItsType", "Solvane", 2, "big.wndl", Bytes("\"Bad\",\"W1\",2,2,0,40000\r\n"),
+                       "Item 6: 40000 out of range -32768 to 32767"},
+        FailedOpenCase{"PakroSingleBeyondItsType", "Solvane", 3, "big.pakro",
+                       Bytes("\"Bad\",\"P1\",2,2,0,0,0,0,0,0,3,16,4,0,0,0,12,0,0,0,1.15,355,355,1E39,600,3000,"
+                             "2000,6000,6000,3000,6000,4000,20,-100,-100,-30,40,.05,10,20,30,700,250,12,22,200,90,"
+                             "9,12,12,8,24\r\n"),
+                       "Item 24: 1E+39 beyond the range of a single-precision number"},
+        FailedOpenCase{"UlmoEBeyond32Bits", "Ulmeno", 1, "big.ulmo", Edited({{6, "2.1E11"}})},
+        FailedOpenCase{"UlmoFyBeyond16BitsRecentEntry", "Ulmeno", 0, "big.ulmo", Edited({{5, "40000"}})},
+        FailedOpenCase{"UlmoSingleBeyondItsType", "Ulmeno", 1, "big.ulmo", Edited({{11, "1E39"}})},
+        FailedOpenCase{"RavoEBeyond32Bits", "Ulmeno", 2, "big.ravo",
+                       Bytes("\"Bad\",\"I\",2,355,2.1E11,1,\"x\",2000,1000,10,-30,-30,0,0,0,0\r\n")},
+        FailedOpenCase{"JundFyBeyond16Bits", "Ulmeno", 3, "big.jund",
+                       Bytes("\"Bad\",\"I\",2,40000,210000,1.15,2000,1000,10,-30,-30,0,0,0,0\r\n")},
+        FailedOpenCase{"FeskEBeyond32Bits", "Feskari", 1, "big.fesk", Edited({{6, "2.1E11"}})},
+        FailedOpenCase{"TovaEBeyond32Bits", "Feskari", 2, "big.tova",
+                       Bytes("\"Bad\",\"I\",2,355,2.1E11,1,\"x\",2000,400,10,-30\r\n")},
+        FailedOpenCase{"BresSingleBeyondItsType", "Feskari", 3, "big.bres",
+                       Bytes("\"Bad\",\"I\",2,355,210000,1.15,400,1E39,-30\r\n")}),
     CaseName);
 
 // A dialog lets the user make these cases and Save As writes them: they open,

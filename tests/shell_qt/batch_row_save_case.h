@@ -23,6 +23,8 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,6 +40,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/text_file.h"
 #include "shell/batch_lines.h"
+#include "shell/batch_run.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/database_window.h"
 #include "shell/qt/print_driver.h"
@@ -193,6 +196,33 @@ struct BatchRowProgram {
   QString heldOtherValue;
   // Switches the window's view of the results (a check mode) and back.
   std::function<void(QWidget* window)> switchView;
+  // The main window's number fields that show a data row's cells, each with
+  // the row's field (0 for the first) it shows.
+  struct RowField {
+    const char* field;
+    size_t rowField;
+  };
+  std::vector<RowField> rowFields;
+  // Rows that each become the case whole (RunRowBecomesTheCaseCase): the row,
+  // the fields (0 for the first) in which it differs from a row that
+  // calculates (no field of theirs is typed), the comment of its line ("":
+  // calculated), the refusal the window names (a window names some columns
+  // by its fields), that refusal once another field is typed where the
+  // window's calculation then names the value itself ("": the same), and
+  // what the page prints of the row's own input, packed ("": nothing to
+  // look for).
+  struct OwnCase {
+    std::string name;
+    std::string row;
+    std::vector<size_t> cells;
+    std::string comment;
+    std::string shown;
+    std::string shownOnceTyped = {};
+    std::string printed = {};
+  };
+  std::vector<OwnCase> ownCases;
+  // The columns of a result line (0 for the first) that hold usage factors.
+  std::vector<size_t> usageColumns;
 };
 
 // The text of the report that print prints, read back from a PDF file,
@@ -296,6 +326,23 @@ inline std::vector<BatchRowProgram::Refusal> TextCellRefusals(const std::string&
                                                               const std::vector<std::string>& cells = {"abc", "x1",
                                                                                                        "-"}) {
   return ColumnRefusals(validRow, columns, cells, false);
+}
+
+// Adds to cases rows refused for one cell each: validRow with each value in
+// each column's field. The line names the column, the window its field
+// (fieldNames, where the two differ: the plate's "Material" is the window's
+// "fy").
+inline void AddOwnCellCases(std::vector<BatchRowProgram::OwnCase>& cases, const std::string& validRow,
+                            const std::vector<RowColumn>& columns, const std::vector<std::string>& values,
+                            const std::map<std::string, std::string>& fieldNames = {}) {
+  for (const RowColumn& column : columns) {
+    const auto named = fieldNames.find(column.name);
+    const std::string field = named == fieldNames.end() ? column.name : named->second;
+    for (const std::string& value : values) {
+      cases.push_back({column.name + " \"" + value + "\"", WithField(validRow, column.field, value), {column.field},
+                       "Calc Error, input out of range: " + column.name, "Calc Error, input out of range: " + field});
+    }
+  }
 }
 
 // Field k (0 for the first) of a data row.
@@ -1058,6 +1105,163 @@ inline void RunFailingRowCase(const BatchRowProgram& program) {
                                                        : QStringList{QString::fromStdString(program.failingBox)})
                            << messages.texts().join(" | ").toStdString();
                      });
+}
+
+// Whether a field's text shows a data row's cell: the cell's text, or its
+// number as the field's format rounds it (within half a unit of the last
+// digit shown: "2.10E+5" shows 210000, "12.0" shows 12).
+inline bool ShowsCell(const std::string& shown, const std::string& cell) {
+  if (shown == cell) return true;
+  char* end = nullptr;
+  const double value = std::strtod(cell.c_str(), &end);
+  if (end == cell.c_str()) return false;
+  const double shownValue = std::strtod(shown.c_str(), &end);
+  if (end == shown.c_str() || !std::isfinite(value) || !std::isfinite(shownValue)) return false;
+  const size_t exponent = shown.find_first_of("Ee");
+  const std::string mantissa = shown.substr(0, exponent);
+  const size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const int power = exponent == std::string::npos ? 0 : std::atoi(shown.c_str() + exponent + 1);
+  const double halfUnit = 0.5 * std::pow(10.0, power - decimals);
+  return std::fabs(shownValue - value) <= halfUnit * (1 + 1e-6);
+}
+
+// A row that the range check lets through but whose value the case cannot
+// hold (a plate row's E of 2.1E11, E given in Pa, beyond the case's 32-bit
+// whole number) overflowed after the row check, part-way into the case: the
+// window showed one row's caption over another row's input (the row before,
+// or the New-file defaults of a file's first row), Print printed the row
+// before's results under the refused row's name, typing a field calculated
+// them again, and the last row of a start-up batch left the row before
+// calculated. Each row of the program's table (values beyond each member's
+// type and each kind of refusal) is the case whole on every road: the last
+// row of a start-up batch, a row chosen in the database window after another
+// row, the first row of a file opened there after another row; then with a
+// field typed with its own text, then printed. The caption's row, the
+// identification, the fields, the outcome in the window and on the page are
+// the row's own, and the outcome is the row's line's: refused for the same
+// cause, or calculated with its usage factors.
+inline void RunRowBecomesTheCaseCase(const BatchRowProgram& program) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  const std::string extension = program.batchFile.substr(program.batchFile.rfind('.'));
+  for (size_t k = 0; k < program.ownCases.size(); ++k) {
+    const BatchRowProgram::OwnCase& c = program.ownCases[k];
+    SCOPED_TRACE(c.name);
+    const std::string ident = "own " + std::to_string(k + 1);
+    const std::string row = WithIdent(c.row, ident);
+    StartupFolder folder;
+    platform::MessageLog messages;
+    const std::vector<std::string> rows = {"% rows", program.goodRow, row, "End"};
+    folder.Write(program.startupInput, CrLfLines(rows));
+    const std::string after = folder.Path("after" + extension);
+    folder.Write("after" + extension, CrLfLines(rows));
+    const std::string first = folder.Path("first" + extension);
+    folder.Write("first" + extension, CrLfLines({row, program.goodRow, "End"}));
+    std::string answer;
+    const BatchOpenDialogHook previousBatch =
+        SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(answer); });
+
+    const std::shared_ptr<QWidget> window = program.start(folder.path());
+    ASSERT_NE(window, nullptr);
+    const BatchRowProgram::Actions menu = program.actions(window.get());
+    // The row's line: its comment, and its usage factors where it calculates.
+    const std::vector<std::string> lines = ResultDataLines(folder.Path(ResultFileOf(program.startupInput)));
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::string> line = Columns(lines[1]);
+    const auto comment = std::find_if(line.begin(), line.end(), [](const std::string& cell) {
+      return TrimBlanks(cell).rfind("Calc Error", 0) == 0;
+    });
+    if (c.comment.empty()) {
+      EXPECT_EQ(comment, line.end()) << lines[1];
+    } else {
+      ASSERT_NE(comment, line.end()) << lines[1];
+      EXPECT_EQ(std::string(TrimBlanks(*comment)), c.comment) << lines[1];
+    }
+    const std::string refused = c.shown.empty() ? "" : "Calculation failed, no results - " + c.shown;
+    const std::string refusedOnceTyped =
+        c.shownOnceTyped.empty() ? refused : "Calculation failed, no results - " + c.shownOnceTyped;
+    // A field that the row does not set apart.
+    const auto typed = std::find_if(program.rowFields.begin(), program.rowFields.end(), [&c](const auto& f) {
+      return std::find(c.cells.begin(), c.cells.end(), f.rowField) == c.cells.end();
+    });
+    ASSERT_NE(typed, program.rowFields.end());
+
+    const auto own = [&](const std::string& road, const std::string& file) {
+      SCOPED_TRACE(road);
+      const auto shows = [&](const std::string& failure, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(window->windowTitle().toStdString(), program.captionPrefix + file);
+        auto* identification = window->findChild<QLineEdit*>("iident");
+        ASSERT_NE(identification, nullptr);
+        EXPECT_EQ(identification->text().toStdString(), ident);
+        for (const BatchRowProgram::RowField& f : program.rowFields) {
+          auto* box = window->findChild<QLineEdit*>(f.field);
+          ASSERT_NE(box, nullptr) << f.field;
+          EXPECT_TRUE(ShowsCell(box->text().toStdString(), FieldOf(row, f.rowField)))
+              << f.field << " shows \"" << box->text().toStdString() << "\" for the cell \""
+              << FieldOf(row, f.rowField) << "\"";
+        }
+        EXPECT_EQ(program.shownFailure(window.get()), failure);
+      };
+      shows(refused, "shown");
+      auto* box = window->findChild<QLineEdit*>(typed->field);
+      kiravel::testing::TypeAndLeave(box, box->text());
+      shows(refusedOnceTyped, "then a field typed with its own text");
+      const QString report = PrintedReport(menu.print);
+      EXPECT_TRUE(report.contains(Packed("Identification: " + ident))) << report.toStdString();
+      EXPECT_TRUE(report.contains(Packed("File: " + file))) << report.toStdString();
+      if (refusedOnceTyped.empty()) {
+        EXPECT_FALSE(report.contains("Calculationfailed")) << report.toStdString();
+        for (const size_t column : program.usageColumns) {
+          ASSERT_LT(column, line.size());
+          const std::string usage = line[column];
+          if (usage.find_first_not_of("0.") == std::string::npos || usage == shell::kNoValue) continue;
+          EXPECT_TRUE(report.contains(QString::fromStdString(usage))) << "column " << column << " " << usage;
+        }
+      } else {
+        EXPECT_TRUE(report.contains(Packed(refusedOnceTyped))) << report.toStdString();
+      }
+      if (!c.printed.empty()) {
+        EXPECT_TRUE(report.contains(Packed(c.printed))) << report.toStdString();
+      }
+      shows(refusedOnceTyped, "then printed");
+    };
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    own("the last row of the start-up batch", "New File");
+
+    // The database window of the window shown, opened anew.
+    const auto database = [&]() -> DatabaseWindow* {
+      menu.database->trigger();
+      for (DatabaseWindow* open : window->findChildren<DatabaseWindow*>()) {
+        if (open->isVisible()) return open;
+      }
+      return nullptr;
+    };
+    const auto back = [&](DatabaseWindow* opened) {
+      opened->Command1->click();  // Back to Program
+      ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    };
+    DatabaseWindow* opened = database();
+    ASSERT_NE(opened, nullptr);
+    answer = after;
+    opened->mnfileopen->trigger();  // loads the row before
+    ASSERT_EQ(program.shownFailure(window.get()), "");
+    opened->ChooseRow(2);
+    back(opened);
+    own("chosen in the database window after another row", after + ", line 3, " + ident);
+
+    opened = database();
+    ASSERT_NE(opened, nullptr);
+    opened->mnfileopen->trigger();
+    ASSERT_EQ(program.shownFailure(window.get()), "");
+    answer = first;
+    opened->mnfileopen->trigger();  // loads the row, the file's first
+    back(opened);
+    own("the first row of a file opened in the database window after another row", first + ", line 1, " + ident);
+    SetBatchOpenDialogHook(previousBatch);
+  }
 }
 
 }  // namespace shell::testing

@@ -329,6 +329,37 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   for (const auto& [columns, empty] : {std::pair{choices, true}, std::pair{loads, true}, std::pair{sizes, false}}) {
     for (auto& r : shell::testing::LeadingNumberReadings(g1c, columns, empty)) p.readings.push_back(std::move(r));
   }
+
+  p.rowFields = {{"iufa", 3},  {"ifyp", 4},    {"ifys", 5},    {"ie", 6},     {"igm", 7},     {"il1", 23},
+                 {"il2", 24},  {"ilg", 25},    {"ilpp", 26},   {"ilt", 27},   {"is1", 28},    {"it", 29},
+                 {"isigx1", 30}, {"isigx3", 31}, {"isigy1", 32}, {"itau1", 33}, {"ip1", 34}};
+  p.usageColumns = {55, 56, 57, 58, 59};  // the buckling page's
+  // The shipped row G1 C as it stands, and with a value beyond its member's
+  // type: a choice beyond a 16-bit whole number, a number beyond a single;
+  // and each kind of refusal.
+  const std::string refusedFor = "Calc Error, input out of range: ";
+  const std::string lowFlange = "built-up L: web height H - tf = -10.0 mm is zero or negative";
+  p.ownCases = {
+      {"G1 C as shipped", g1c, {}, "", ""},
+      {"a girder no code gives", with({{18, "XX"}}), {18, 19}, "Calc Error, profile not found",
+       "Calc Error, profile not found", "", "XX1000x250x12x20x50"},
+      {"a built-up girder L lower than its flange", with({{19, "10x250x12x20x50"}}), {18, 19},
+       "Calc Error, " + lowFlange, lowFlange},
+      {"a stiffener dimension that is no number", with({{21, "FB"}, {22, "200xabc"}}), {21, 22},
+       refusedFor + "Stiffener", refusedFor + "Stiffener", "", "FB200xabc"},
+  };
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, choices, {"40000", "-1E10"});
+  // Every number column beyond a single.
+  const std::vector<RowColumn> singles = {
+      {3, 3, "Allow/Basic Usage Factor"}, {4, 4, "Material-plate"}, {5, 5, "Material-stiff"}, {6, 6, "E-modulus"},
+      {7, 7, "Materialfactor"}, {12, 12, "Lk"}, {13, 13, "mf"}, {14, 14, "ms"}, {23, 20, "L1"}, {24, 21, "L2"},
+      {25, 22, "Lg"}, {26, 23, "Lp"}, {27, 24, "Lt"}, {28, 25, "s"}, {29, 26, "t"}, {30, 27, "Sigx1"},
+      {31, 28, "Sigx3"}, {32, 29, "Sigy"}, {33, 30, "Tau"}, {34, 31, "pd"}};
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, singles, {"1E39"}, {{"mf", "km2"}, {"ms", "km1"}});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, {{3, 3, "Allow/Basic Usage Factor"}}, {"3"});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, {{6, 6, "E-modulus"}, {29, 26, "t"}}, {"0"});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, {{7, 7, "Materialfactor"}}, {"-1"});
+  shell::testing::AddOwnCellCases(p.ownCases, g1c, numbers, {"abc"});
   return p;
 }
 
@@ -363,6 +394,10 @@ TEST(GirderBatchRow, ARowsCellThatNoControlShowsStaysRefusedUntilItsControlIsSet
 
 TEST(GirderBatchRow, ARefusedRowShowsItsOwnSketchRecommendedLengthAndZstarChoice) {
   shell::testing::RunRefusedRowShowsItsOwnInputCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, ARowBecomesTheCaseWholeOnEveryRoad) {
+  shell::testing::RunRowBecomesTheCaseCase(GirderBatchRowProgram());
 }
 
 TEST(GirderBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -261,6 +261,26 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
       held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr),
   };
   p.heldCells.back().materialList = "cbofyk";
+  // A number that the case's whole number cannot hold, shown as the row
+  // gives it: E given in Pa, fy beyond 16 bits.
+  const auto beyond = [&](const std::string& name, size_t field, const char* fieldName, const std::string& cell,
+                          const std::string& column, const std::string& shown, const std::string& printed,
+                          const char* value, auto PlateCase::*member) {
+    const auto box = [fieldName](QWidget* w) { return static_cast<ulmeno*>(w)->findChild<QLineEdit*>(fieldName); };
+    return shell::testing::BatchRowProgram::HeldCell{
+        name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, cell}}),
+        "Calc Error, input out of range: " + column,
+        [box, shown](QWidget* w) { EXPECT_EQ(box(w)->text().toStdString(), shown); }, printed,
+        [box, value, member](QWidget* w) {
+          kiravel::testing::TypeAndLeave(box(w), value);
+          EXPECT_EQ(static_cast<ulmeno*>(w)->state().plate.*member, std::stoi(value));
+        }};
+  };
+  p.heldCells.push_back(
+      beyond("E 2.1E11", 4, "ie", "2.1E11", "E-modulus", "2.10E+11", "E = 2.10E+11 MPa", "210000", &PlateCase::e));
+  p.heldCells.push_back(
+      beyond("fy 40000", 3, "ifyk", "40000", "fy", "40000", "fyk = 40000 MPa", "355", &PlateCase::fyk));
+  p.heldCells.back().materialList = "cbofyk";
   p.heldOtherField = "itau";
   p.heldOtherValue = "5";
   p.switchView = [](QWidget* w) {
@@ -274,6 +294,39 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   for (const auto& [columns, empty] : {std::pair{loads, true}, std::pair{sizes, false}}) {
     for (auto& r : shell::testing::LeadingNumberReadings(p2, columns, empty)) p.readings.push_back(std::move(r));
   }
+
+  p.rowFields = {{"iuf", 2},     {"ifyk", 3},    {"ie", 4},      {"igm", 5},      {"ia", 6},
+                 {"ib", 7},      {"it", 8},      {"isigx1", 9},  {"isigx2", 10},  {"isigy1", 11},
+                 {"isigy3", 12}, {"itau", 13},   {"ip", 14}};
+  p.usageColumns = {15, 16, 17};
+  // The shipped row P-2 as it stands, and with a value beyond its member's
+  // type: fy beyond the case's 16-bit and E beyond its 32-bit whole number
+  // (2.1E11: E given in Pa), held as the row gives them; every number column
+  // beyond a single; each kind of refusal.
+  const std::string refusedFor = "Calc Error, input out of range: ";
+  p.ownCases = {
+      {"P-2 as shipped", p2, {}, "", ""},
+      {"fy 40000", with({{3, "40000"}}), {3}, refusedFor + "Material", refusedFor + "fy", "", "fyk = 40000 MPa"},
+      {"fy -40000", with({{3, "-40000"}}), {3}, refusedFor + "Material", refusedFor + "fy", "", "fyk = -40000 MPa"},
+      {"E 2.1E11", with({{4, "2.1E11"}}), {4}, refusedFor + "E-modulus", refusedFor + "E-modulus", "",
+       "E = 2.10E+11 MPa"},
+      {"E -3E9", with({{4, "-3E9"}}), {4}, refusedFor + "E-modulus", refusedFor + "E-modulus", "", "E = -3.00E+9 MPa"},
+  };
+  const std::map<std::string, std::string> fyField{{"Material", "fy"}};
+  // Every number column beyond a single.
+  const std::vector<shell::testing::RowColumn> singles = {
+      {2, 2, "Allow/Basic Usage Factor"}, {5, 5, "Materialfactor"}, {6, 6, "L"}, {7, 7, "s"}, {8, 8, "t"},
+      {9, 9, "SigxA"}, {10, 10, "SigxB"}, {11, 11, "SigyA"}, {12, 12, "SigyC"}, {13, 13, "Tau"}, {14, 14, "p"}};
+  shell::testing::AddOwnCellCases(p.ownCases, p2, singles, {"1E39"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{2, 2, "Allow/Basic Usage Factor"}}, {"3"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{3, 3, "Material"}}, {"20"}, fyField);
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{4, 4, "E-modulus"}}, {"500"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{5, 5, "Materialfactor"}}, {"-1"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{6, 6, "L"}}, {"30"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{8, 8, "t"}}, {"0.05"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{14, 14, "p"}}, {"-0.05"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, numbers, {"abc"});
+  shell::testing::AddOwnCellCases(p.ownCases, p2, {{3, 3, "Material"}}, {"x1"}, fyField);
   return p;
 }
 
@@ -298,6 +351,10 @@ TEST(PlateBatchRow, ARowAfterARefusedRowIsCalculatedAsItsOwnCase) {
 
 TEST(PlateBatchRow, ARowsCellThatNoControlShowsStaysRefusedUntilItsFieldIsTyped) {
   shell::testing::RunHeldCellCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, ARowBecomesTheCaseWholeOnEveryRoad) {
+  shell::testing::RunRowBecomesTheCaseCase(PlateBatchRowProgram());
 }
 
 TEST(PlateBatchRow, CaptionAndReportNameTheFileThatHoldsTheCase) {

@@ -223,17 +223,18 @@ std::string PlateRowInputError(const BatchDatabase& db, int16_t i) {
 
 std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t i) {
   const size_t n = static_cast<size_t>(i);
-  // A row is a case of its own: nothing of the row before (a refusal, an
-  // outcome, what was told) decides whether or how it is calculated.
-  s.run.lastCalculation.NewCase();
-  std::string refused = PlateRowInputError(db, i);
+  // Everything that refuses the row is decided before the case changes: the
+  // row becomes the case whole, calculated or held, never part of it.
+  const shell::InputRangeCheck check = PlateRowInputCheck(db, n);
+  const std::string refused = check.Comment();
   PlateCase c = s.plate;
   c.proj = db.dbProject[n];
   c.ident = db.dbIdent[n];
   c.uf = db.dbUf[n];
-  // A refused fy or E may lie beyond its integer: it is shown, never calculated.
-  c.fyk = refused.empty() ? platform::ToInt16(db.dbFyk[n]) : Saturated<int16_t>(db.dbFyk[n]);
-  c.e = refused.empty() ? platform::ToInt32(db.dbE[n]) : Saturated<int32_t>(db.dbE[n]);
+  // A refused fy or E may lie beyond its whole number: the case holds it as a
+  // cell below, never calculated; the member holds the nearest end.
+  c.fyk = Saturated<int16_t>(db.dbFyk[n]);
+  c.e = Saturated<int32_t>(db.dbE[n]);
   c.gm = db.dbGm[n];
   c.a = db.dbA[n];
   c.b = db.dbB[n];
@@ -245,9 +246,16 @@ std::string LoadPlateDatabaseRow(PlateState& s, const BatchDatabase& db, int16_t
   c.tau = db.dbTau[n];
   c.fykMatIndex = s.materials.matLast;
   c.p = db.dbP[n];
-  // A cell with no number stays the row's: no 0 stands for it.
-  c.heldCells = shell::CellsNoControlShows(PlateRowInputCheck(db, n));
-  s.plate = c;
+  // A cell with no number, or a number that its member cannot hold, stays the
+  // row's: no 0 or other number stands for it.
+  std::vector<shell::BatchCell> held = check.ChoicesAndTextsRefused();
+  shell::HoldNumberBeyondType<int16_t>(held, shell::kPlateFykField, db.dbFyk[n], shell::kPlateFyColumn);
+  shell::HoldNumberBeyondType<int32_t>(held, shell::kPlateEField, db.dbE[n], "E-modulus");
+  c.heldCells = shell::HeldCells(std::move(held));
+  // A row is a case of its own: nothing of the row before (a refusal, an
+  // outcome, what was told) decides whether or how it is calculated.
+  s.run.lastCalculation.NewCase();
+  s.plate = std::move(c);
   s.run.caseFromBatch = true;
   if (!refused.empty()) {
     // The window names fy as its field does; the result file, by its column.
