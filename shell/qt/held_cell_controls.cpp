@@ -30,10 +30,20 @@ void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns,
   for (NumericField& field : table.numeric) {
     for (const RowCellField& f : columns) {
       if (field.name != QLatin1String(f.field)) continue;
-      HoldRowCell(field, cells, [f, continuous]() -> std::string_view {
+      const auto column = [f, continuous]() -> std::string_view {
         if (f.support != RowCellField::Any && continuous() != (f.support == RowCellField::OnlyContinuous)) return {};
         return f.column;
-      });
+      };
+      HoldRowCell(field, cells, column);
+      if (f.support == RowCellField::Any) continue;
+      // A row that gives no choice between recommended and typed buckling
+      // values gives neither: the boxes of its support show none, as its
+      // page prints none (those the case holds are another case's).
+      field.heldCell = [&cells, column, cell = std::move(field.heldCell)]() -> const std::string* {
+        static const std::string kNone;
+        if (const std::string* text = cell()) return text;
+        return !column().empty() && cells.Holds(kBucklingChoiceColumn) ? &kNone : nullptr;
+      };
     }
   }
 }

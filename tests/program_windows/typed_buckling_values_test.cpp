@@ -8,6 +8,11 @@
 // check, so its box stays empty and closed until the case's first
 // calculation gives it (no case file can hold it meanwhile), and the case is
 // calculated with it.
+//
+// The girder's database window started them from the row before: a row
+// whose "Rec lk/m-values" cell is no choice (2, or 0.6) showed the Lk 6500
+// of the sniped row before it in its greyed boxes (or 00 / 0.0 / 0.0), and
+// "No" calculated with that length, while its page printed "Lk = - mm".
 
 #include <gtest/gtest.h>
 
@@ -18,12 +23,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "platform/qt/file_dialog.h"
 #include "program_windows.h"
+#include "shell/qt/batch_file_dialog.h"
+#include "shell/qt/database_window.h"
+#include "shell_qt/batch_row_save_case.h"
 
 namespace program_windows {
 namespace {
@@ -40,7 +49,14 @@ struct TypedValuesProgram {
   std::function<bool(QMainWindow&)> failed;
   // The buckling length the calculation took, and the recommended one.
   std::function<double(QMainWindow&)> calculatedLk, recommendedLk;
-  std::function<QAction*(QMainWindow&, int)> action;  // 0 New, 1 Open, 2 Save As
+  // 0 New, 1 Open, 2 Save As, 3 the database window, 4 Print (buckling)
+  std::function<QAction*(QMainWindow&, int)> action;
+  // A batch file's extension, and a continuous data row of it with the
+  // fields given (the support column, the choice cell, the typed values
+  // and the span).
+  const char* batchExtension;
+  std::function<std::string(const std::string& ident, const char* support, const char* choice, const char* span)>
+      batchRow;
 };
 
 void PrintTo(const TypedValuesProgram& p, std::ostream* out) { *out << p.program->name; }
@@ -50,14 +66,30 @@ const TypedValuesProgram kTypedValuesPrograms[] = {
      [](QMainWindow& w) { return Panel(w).calculationFailed(); },
      [](QMainWindow& w) { return Panel(w).state().buckling.Lk; },
      [](QMainWindow& w) { return Panel(w).state().buckling.lkRec; },
-     [](QMainWindow& w, int k) { return k == 0 ? Panel(w).mnunew : k == 1 ? Panel(w).mnuopen : Panel(w).mnusaveas; }},
+     [](QMainWindow& w, int k) {
+       const kiravel::kiravel& p = Panel(w);
+       return std::vector<QAction*>{p.mnunew, p.mnuopen, p.mnusaveas, p.mnuDatabase, p.mnuprintbuckling}.at(k);
+     },
+     "kirvi",
+     [](const std::string& ident, const char* support, const char* choice, const char* span) {
+       return shell::testing::WithFields(shell::testing::ShippedRow("dummy.kirvi", "L-101"),
+                                         {{1, ident}, {9, support}, {10, choice}, {11, "6000"}, {12, "24"},
+                                          {13, "12"}, {18, span}});
+     }},
     {&kGirder, "solv", "0.3", "ilg", "6000", true,
      [](QMainWindow& w, float gm) { Girder(w).state().girder.gm = gm; },
      [](QMainWindow& w) { return Girder(w).calculationFailed(); },
      [](QMainWindow& w) { return Girder(w).state().buckling.Lk; },
      [](QMainWindow& w) { return static_cast<double>(Girder(w).state().girder.lg); },
      [](QMainWindow& w, int k) {
-       return k == 0 ? Girder(w).mnunew : k == 1 ? Girder(w).mnuopen : Girder(w).mnusaveas;
+       const solvane::GirderMainWindow& g = Girder(w);
+       return std::vector<QAction*>{g.mnunew, g.mnuopen, g.mnusaveas, g.mnuDatabase, g.mnuprintbuckling}.at(k);
+     },
+     "solvi",
+     [](const std::string& ident, const char* support, const char* choice, const char* span) {
+       return shell::testing::WithFields(shell::testing::ShippedRow("dummy.solvi", "G1 B"),
+                                         {{1, ident}, {10, support}, {11, choice}, {12, "6000"}, {13, "24"},
+                                          {14, "12"}, {25, span}});
      }},
 };
 
@@ -143,6 +175,56 @@ TEST_P(TypedBucklingValues, AfterARefusalStartFromTheRecommendedValuesOfTheCaseA
   EXPECT_EQ(Named<QLineEdit>("ilks")->text(), "6000");
   EXPECT_EQ(Named<QLineEdit>("imsf")->text(), "8.0");
   platform::SetFileDialogHook(previous);
+}
+
+// The database window's road: a sniped row of span 6500 with recommended
+// values, then a continuous row of span 6000 whose choice between
+// recommended and typed values is none. Neither the boxes nor the page give
+// values while the row gives no choice; "No" starts the typed values from the
+// recommended values of the case as it stands, and the case is calculated
+// with what the boxes show.
+TEST_P(TypedBucklingValues, ARowThatGivesNoChoiceStartsThemFromItsOwnCase) {
+  const TypedValuesProgram& p = GetParam();
+  using shell::testing::Packed;
+  for (const char* cell : {"2", "0.6"}) {
+    SCOPED_TRACE(std::string("Rec lk/m-values ") + cell);
+    const QString batch = scratch.filePath(QString("deck.") + p.batchExtension);
+    std::ofstream(batch.toStdString(), std::ios::binary)
+        << shell::testing::CrLfLines(
+               {"% rows", p.batchRow("sniped", "1", "0", "6500"), p.batchRow("held", "0", cell, "6000"), "End"});
+    const shell::BatchOpenDialogHook previous =
+        shell::SetBatchOpenDialogHook([&](const shell::BatchOpenDialogRequest&) { return batch; });
+    window = p.program->start(folder.path());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    p.action(*window, 3)->trigger();
+    auto* database = window->findChild<shell::DatabaseWindow*>();
+    ASSERT_NE(database, nullptr);
+    database->mnfileopen->trigger();
+    database->ChooseRow(2);
+    database->Command1->click();  // Back to Program
+    ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+    ASSERT_TRUE(p.failed(*window));
+    EXPECT_FALSE(Named<QRadioButton>("Optcontyes")->isChecked());
+    EXPECT_FALSE(Named<QRadioButton>("optcontno")->isChecked());
+    for (const char* box : {"ilkc", "imcf", "imcs"}) {
+      EXPECT_EQ(Named<QLineEdit>(box)->text(), "") << box;
+      EXPECT_FALSE(Named<QLineEdit>(box)->isEnabled()) << box;
+    }
+    QString page = shell::testing::PrintedReport(p.action(*window, 4));
+    EXPECT_TRUE(page.contains(Packed("Buckling length Lk = - mm"))) << page.toStdString();
+
+    Named<QRadioButton>("optcontno")->click();
+    ASSERT_FALSE(p.failed(*window));
+    const std::string recommended = platform::FormatNumber(p.recommendedLk(*window), "#00");
+    EXPECT_EQ(Named<QLineEdit>("ilkc")->text().toStdString(), recommended);
+    EXPECT_EQ(Named<QLineEdit>("imcf")->text(), "24.0");
+    EXPECT_EQ(Named<QLineEdit>("imcs")->text(), "12.0");
+    EXPECT_EQ(platform::FormatNumber(p.calculatedLk(*window), "#00"), recommended) << "calculated with the box's length";
+    page = shell::testing::PrintedReport(p.action(*window, 4));
+    EXPECT_TRUE(page.contains(Packed("Buckling length Lk = " + recommended + " mm"))) << page.toStdString();
+    shell::SetBatchOpenDialogHook(previous);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, TypedBucklingValues, ::testing::ValuesIn(kTypedValuesPrograms),
