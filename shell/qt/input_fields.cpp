@@ -126,9 +126,11 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
       return;
     }
     // A number the member cannot hold: the case keeps the value that every
-    // result shown was made with, and so does the field, at once.
+    // result shown was made with, and so does the field, at once; or the
+    // cell of its batch row that it holds in place of the member.
     refused_ = true;
-    boxes_->PutBack(field, Text(f.shown()), Text(f.overflowWarning), e);
+    const std::string* cell = f.heldCell ? f.heldCell() : nullptr;
+    boxes_->PutBack(field, Text(cell != nullptr ? *cell : f.shown()), Text(f.overflowWarning), e);
     return;
   }
   try {

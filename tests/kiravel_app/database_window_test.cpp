@@ -448,9 +448,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   const auto window = [](QWidget* w) -> kiravel& { return *static_cast<kiravel*>(w); };
   const auto held = [&](const std::string& name, const std::map<size_t, std::string>& fields,
                         const std::string& column, std::function<void(QWidget*)> shown, const std::string& printed,
-                        std::function<void(QWidget*)> set) {
-    return shell::testing::BatchRowProgram::HeldCell{name, with(fields), "Calc Error, input out of range: " + column,
-                                                     std::move(shown), printed, std::move(set)};
+                        std::function<void(QWidget*)> set, const char* field = nullptr) {
+    return shell::testing::BatchRowProgram::HeldCell{name,     with(fields), "Calc Error, input out of range: " + column,
+                                                     std::move(shown), printed, std::move(set), field};
   };
   const auto noOption = [window](QRadioButton* kiravel::*a, QRadioButton* kiravel::*b) {
     return [window, a, b](QWidget* w) {
@@ -531,9 +531,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
              EXPECT_EQ(window(w).state().panel.considerShear, 1);
            }),
       held("SigxA x1", {{24, "x1"}}, "SigxA", text("isigx1", "x1"), "SigxA = x1 MPa",
-           typed("isigx1", "-110", &PanelCase::sigx1)),
+           typed("isigx1", "-110", &PanelCase::sigx1), "isigx1"),
       held("t abc", {{20, "abc"}}, "t", text("it", "abc"), "Plate thickness t = abc mm",
-           typed("it", "16", &PanelCase::t)),
+           typed("it", "16", &PanelCase::t), "it"),
       held("a profile dimension that is no number", {{16, "TG"}, {17, "250x90xabcx15"}}, "Profile",
            profileLabel("TG250x90xabcx15"), "Stiffener: TG250x90xabcx15", p.chooseStiffener),
   };

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <deque>
@@ -179,6 +180,10 @@ struct BatchRowProgram {
     std::function<void(QWidget* window)> shown;
     std::string printed;
     std::function<void(QWidget* window)> set;
+    // The field that shows the cell (none where a choice's control shows
+    // it), and a number that no member of that field can hold.
+    const char* field = nullptr;
+    const char* unheld = "1E39";
   };
   std::vector<HeldCell> heldCells;
   // A field that none of heldCells names and a value for it (the panel's
@@ -930,6 +935,18 @@ inline void RunHeldCellCase(const BatchRowProgram& program) {
       ASSERT_NE(other, nullptr) << program.heldOtherField;
       kiravel::testing::TypeAndLeave(other, program.heldOtherValue);
       stays(road + ", then another field typed");
+      if (h.field != nullptr) {
+        // Put back, the field shows the cell again, not the number under it.
+        auto* field = window->findChild<QLineEdit*>(h.field);
+        ASSERT_NE(field, nullptr) << h.field;
+        messages.clear();
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, h.unheld);
+        QTest::keyClick(field, Qt::Key_Tab);  // the focus comes back
+        EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+        stays(road + ", then a number its field cannot hold typed");
+      }
       program.switchView(window.get());
       stays(road + ", then a view switched and back");
       QWidget* side = program.openSideWindow ? program.openSideWindow(window.get()) : nullptr;

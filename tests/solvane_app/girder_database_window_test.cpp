@@ -204,10 +204,10 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   const auto window = [](QWidget* w) -> GirderMainWindow& { return *static_cast<GirderMainWindow*>(w); };
   const auto held = [&](const std::string& name, size_t field, const std::string& cell, const std::string& column,
                         std::function<void(QWidget*)> shown, const std::string& printed,
-                        std::function<void(QWidget*)> set) {
+                        std::function<void(QWidget*)> set, const char* box = nullptr) {
     return shell::testing::BatchRowProgram::HeldCell{
         name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, cell}}),
-        "Calc Error, input out of range: " + column, std::move(shown), printed, std::move(set)};
+        "Calc Error, input out of range: " + column, std::move(shown), printed, std::move(set), box};
   };
   const auto noOption = [window](QRadioButton* GirderMainWindow::*a, QRadioButton* GirderMainWindow::*b) {
     return [window, a, b](QWidget* w) {
@@ -289,7 +289,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
            [window](QWidget* w) {
              kiravel::testing::TypeAndLeave(window(w).isigx1, "-100");
              EXPECT_EQ(window(w).state().girder.sigx1, -100);
-           }),
+           },
+           "isigx1"),
   };
   // A stiffener dimension with no number: the label and the page give it as
   // the row does; a stiffener chosen in its dialog is the case's.

@@ -243,7 +243,8 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   // The good row with a cell that holds no number; fy is named as the window
   // names it.
   const auto held = [&](const std::string& name, size_t field, const char* fieldName, const std::string& column,
-                        const std::string& printed, const char* value, float PlateCase::*member) {
+                        const std::string& printed, const char* value, float PlateCase::*member,
+                        const char* unheld = "1E39") {
     const auto box = [fieldName](QWidget* w) { return static_cast<ulmeno*>(w)->findChild<QLineEdit*>(fieldName); };
     return shell::testing::BatchRowProgram::HeldCell{
         name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, "x1"}}),
@@ -253,12 +254,13 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
           if (member != nullptr) {
             EXPECT_EQ(static_cast<ulmeno*>(w)->state().plate.*member, std::stof(value));
           }
-        }};
+        },
+        fieldName, unheld};
   };
   p.heldCells = {
       held("SigxA x1", 9, "isigx1", "SigxA", "SigxA = x1 MPa", "-30", &PlateCase::sigx1),
       held("L x1", 6, "ia", "L", "L = x1 mm", "2000", &PlateCase::a),
-      held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr),
+      held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr, "40000"),
   };
   p.heldOtherField = "itau";
   p.heldOtherValue = "5";
