@@ -484,8 +484,16 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
     return [window, cell](QWidget* w) { EXPECT_TRUE(window(w).stiffprof->text().contains(cell)); };
   };
   p.heldCells = {
-      held("design method 2", {{2, "2"}}, "Design-method", noOption(&kiravel::opt_lrfd, &kiravel::opt_wsd),
-           "Design Condition: 2",
+      // The usage factor was named allowable, as in the case before, and
+      // printed as basic (n0).
+      held("design method 2", {{2, "2"}}, "Design-method",
+           [window, noOption](QWidget* w) {
+             noOption(&kiravel::opt_lrfd, &kiravel::opt_wsd)(w);
+             EXPECT_EQ(window(w).text_uf->text(), "Usage Factor, UF/n0 =");
+             EXPECT_FALSE(window(w).cmd_uf->isVisible());
+           },
+           // (the right column's first line stands between them)
+           "Design Condition: 2 Buckling length Lk = - mm Usage Factor: UF/n0 = 1.00",
            [window](QWidget* w) {
              window(w).opt_wsd->click();
              EXPECT_EQ(window(w).state().panel.safetyFormat, Wsd);

@@ -241,8 +241,14 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
     };
   };
   p.heldCells = {
+      // The usage factor was named as in the case before.
       held("design method 2", 2, "2", "Design-method",
-           noOption(&GirderMainWindow::opt_lrfd, &GirderMainWindow::opt_wsd), "",
+           [window, noOption](QWidget* w) {
+             noOption(&GirderMainWindow::opt_lrfd, &GirderMainWindow::opt_wsd)(w);
+             EXPECT_EQ(window(w).text_uf->text(), "Usage Factor, UF/n0 =");
+             EXPECT_FALSE(window(w).cmd_uf->isVisible());
+           },
+           "",
            [window](QWidget* w) {
              window(w).opt_wsd->click();
              EXPECT_EQ(window(w).state().girder.safetyFormat, Wsd);
