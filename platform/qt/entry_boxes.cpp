@@ -112,8 +112,11 @@ bool MayStartWork(QEvent::Type type) {
 }
 
 void Paint(QLineEdit* box, const QColor& colour) {
+  // A box closed to typing keeps the style's look of a closed box: painted
+  // white, an empty one would look open.
   QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Active, QPalette::Base, colour);
+  palette.setColor(QPalette::Inactive, QPalette::Base, colour);
   box->setPalette(palette);
 }
 

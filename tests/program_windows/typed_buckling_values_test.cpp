@@ -150,9 +150,14 @@ TEST_P(TypedBucklingValues, AfterARefusalStartFromTheRecommendedValuesOfTheCaseA
   p.action(*window, 2)->trigger();
   EXPECT_EQ(std::filesystem::exists(answer.toStdString()), p.lkOpen);
   if (!p.lkOpen) {
+    // The box takes no typing: it looks closed, and the box gives advice
+    // that the user can follow (it said "Type Lk").
+    EXPECT_NE(BackgroundOf(*lk), BackgroundOf(*Named<QLineEdit>(p.span)));
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().front().startsWith("Nothing was saved: the typed buckling length Lk has no value yet"))
-        << messages.texts().front().toStdString();
+    EXPECT_EQ(messages.texts().front().toStdString(),
+              "Nothing was saved: the typed buckling length Lk has no value yet: it starts from the recommended "
+              "length, which the case gets when it is first calculated. Mend what the result list names, or "
+              "choose the recommended values (Yes), then save.");
   }
 
   ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
