@@ -68,9 +68,15 @@ void LetCellGoOnChoice(QComboBox* list, HeldCells& cells, std::string_view colum
 // A set of options with none ticked; no handler runs.
 void ShowNoChoice(std::initializer_list<QRadioButton*> options);
 // A check box half ticked, neither choice, and open to the user's click; no
-// handler runs. The user's click ticks it (its clicked handler runs with
-// true), after which it has two states again.
+// handler runs. The user's click (or the space bar) offers both choices in a
+// menu below the box (kNoChoiceMenu: kTickedChoice, kNotTickedChoice); the
+// one chosen runs the box's clicked handler with it, after which the box has
+// two states again. Either can be reached, also where the case closes the
+// box once it has the choice.
 void ShowNoChoice(QCheckBox* box);
+inline constexpr const char* kNoChoiceMenu = "noChoiceMenu";
+inline constexpr const char* kTickedChoice = "Ticked";
+inline constexpr const char* kNotTickedChoice = "Not ticked";
 // A check box with the choice value: a half tick goes, and the box's handler
 // runs where the tick changes (platform::SetCheckValue).
 void ShowChoice(QCheckBox* box, bool value);

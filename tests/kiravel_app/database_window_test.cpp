@@ -500,9 +500,17 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
            }),
       held("z* choice 0.4", {{8, "0.4"}}, "z*-optimize", halfTicked(&kiravel::z_chbox), "",
            [window](QWidget* w) {
-             window(w).z_chbox->click();
+             shell::testing::ChooseOnHalfTick(window(w).z_chbox, true);
              EXPECT_EQ(window(w).state().panel.optimizeZstar, 1);
              EXPECT_EQ(window(w).z_chbox->checkState(), Qt::Checked);
+           }),
+      // A click ticked the box, which a sniped stiffener then closed: "not
+      // ticked" could not be chosen.
+      held("z* choice 0.4 of a sniped stiffener", {{8, "0.4"}, {9, "1"}}, "z*-optimize",
+           halfTicked(&kiravel::z_chbox), "",
+           [window](QWidget* w) {
+             shell::testing::ChooseOnHalfTick(window(w).z_chbox, false);
+             EXPECT_EQ(window(w).state().panel.optimizeZstar, 0);
            }),
       held("support 2", {{9, "2"}}, "Cont Stiffener",
            [window](QWidget* w) {
@@ -533,10 +541,12 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
              EXPECT_EQ(window(w).state().panel.plateFixation, 1.0f);
              window(w).optbuckling->click();
            }),
+      // Below its limit (Vsd/Vrd <= 0.5) the case closes the box once chosen.
       held("web reduction 1.5", {{15, "1.5"}}, "Webreduction Vsd>0.5*Vrd", halfTicked(&kiravel::shear_chbox), "",
            [window](QWidget* w) {
-             window(w).shear_chbox->click();
-             EXPECT_EQ(window(w).state().panel.considerShear, 1);
+             shell::testing::ChooseOnHalfTick(window(w).shear_chbox, false);
+             EXPECT_EQ(window(w).state().panel.considerShear, 0);
+             EXPECT_FALSE(window(w).shear_chbox->isEnabled());
            }),
       held("SigxA x1", {{24, "x1"}}, "SigxA", text("isigx1", "x1"), "SigxA = x1 MPa",
            typed("isigx1", "-110", &PanelCase::sigx1), "isigx1"),

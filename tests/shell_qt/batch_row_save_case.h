@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include "shell/batch_lines.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/database_window.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/print_driver.h"
 #include "shell_qt/startup_batch_cases.h"
 
@@ -193,6 +195,25 @@ struct BatchRowProgram {
   // Switches the window's view of the results (a check mode) and back.
   std::function<void(QWidget* window)> switchView;
 };
+
+// The user's click on a half-ticked check box (a batch row's cell that is no
+// choice), and the choice made in the menu it offers: either state can be
+// reached, also where the case closes the box once it is chosen.
+inline void ChooseOnHalfTick(QCheckBox* box, bool ticked) {
+  ASSERT_EQ(box->checkState(), Qt::PartiallyChecked) << box->objectName().toStdString();
+  QTest::mouseClick(box, Qt::LeftButton);
+  auto* menu = box->findChild<QMenu*>(kNoChoiceMenu);
+  ASSERT_NE(menu, nullptr) << "no choice offered: the click chose for the user";
+  for (QAction* action : menu->actions()) {
+    if (action->text() == (ticked ? kTickedChoice : kNotTickedChoice)) {
+      action->trigger();
+      menu->close();
+      EXPECT_EQ(box->checkState(), ticked ? Qt::Checked : Qt::Unchecked);
+      return;
+    }
+  }
+  FAIL() << "no such choice";
+}
 
 // The text of the report that print prints, read back from a PDF file,
 // without blanks and line ends (pdftotext spaces words by their places);
