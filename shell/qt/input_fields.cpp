@@ -116,7 +116,9 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
   }
   const int16_t probe = table_.decimalProbe ? table_.decimalProbe() : 0;
   try {
-    std::string text = platform::ToCp1252(field->text());
+    // Left as shown, a number shown in exponent form for want of room is
+    // the number the program set, not its three digits.
+    std::string text = platform::ToCp1252(typed ? field->text() : platform::EntryBoxes::TextAsSet(field));
     f.store(ParseNumber(text, probe));
   } catch (const platform::RunError& e) {
     // The member keeps its value.

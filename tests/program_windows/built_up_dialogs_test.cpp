@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,13 +279,25 @@ TEST_P(BuiltUpDialogs, ANumberNoDimensionHoldsIsPutBack) {
   EXPECT_EQ(d->isth->text(), shown);
 }
 
+// H 1E30 showed the tail of its 31 digits in its box: a number too wide for
+// its box is shown in exponent form, as in the main windows' fields.
+TEST_P(BuiltUpDialogs, ANumberTooWideForItsBoxIsShownInExponentForm) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  Type(d->isth, "1E30", true);
+  EXPECT_EQ(Dims().H, 1E30f);
+  const QString text = d->isth->text();
+  EXPECT_TRUE(QRegularExpression("^[0-9](\\.[0-9]{1,2})?E\\+30$").match(text).hasMatch()) << text.toStdString();
+  EXPECT_LT(d->isth->fontMetrics().horizontalAdvance(text), d->isth->contentsRect().width()) << text.toStdString();
+}
+
 // After a failed calculation a dialog showed the properties of the profile
-// before (Ax, g, Iy, se, Ae ... of H 200 beside H 250): it shows none, as the
-// main window lists no result; the next calculation that succeeds shows them.
-// Over a case that fails (or is refused for another input: SigxA "x1"), a
-// dialog showed no area and no inertia of a section that exists. It shows
-// the section's own properties, which no input but its dimensions makes, and
-// none of what the case calculates with it (its plate, its stresses).
+// before (Ax, g, Iy, se, Ae ... of H 200 beside H 250); then, mended, none at
+// all: no area and no inertia of a section that exists, over a case that
+// fails or is refused for another input (SigxA "x1"). It shows the section's
+// own properties, which no input but its dimensions makes, and none of what
+// the case calculates with it (its plate, its stresses), as the main window
+// lists no result; the next calculation that succeeds shows them all.
 TEST_P(BuiltUpDialogs, AfterAFailedCalculationShowOnlyTheirSectionsOwnProperties) {
   StiffenerDialog* d = Open();
   ASSERT_NE(d, nullptr);
