@@ -61,6 +61,22 @@ struct TypedValuesProgram {
 
 void PrintTo(const TypedValuesProgram& p, std::ostream* out) { *out << p.program->name; }
 
+// The batchRow of a program: its shipped row ident of file, with the support
+// column and the choice after it, the typed values Lk 6000, mf 24 and ms 12
+// after that, and the span in its column.
+auto BatchRow(const char* file, const char* ident, size_t support, size_t span) {
+  return [=](const std::string& name, const char* supportCell, const char* choice, const char* spanCell) {
+    return shell::testing::WithFields(shell::testing::ShippedRow(file, ident),
+                                      {{1, name},
+                                       {support, supportCell},
+                                       {support + 1, choice},
+                                       {support + 2, "6000"},
+                                       {support + 3, "24"},
+                                       {support + 4, "12"},
+                                       {span, spanCell}});
+  };
+}
+
 const TypedValuesProgram kTypedValuesPrograms[] = {
     {&kPanel, "kirv", "3", "il", "", false, [](QMainWindow& w, float gm) { Panel(w).state().panel.gm = gm; },
      [](QMainWindow& w) { return Panel(w).calculationFailed(); },
@@ -70,12 +86,7 @@ const TypedValuesProgram kTypedValuesPrograms[] = {
        const kiravel::kiravel& p = Panel(w);
        return std::vector<QAction*>{p.mnunew, p.mnuopen, p.mnusaveas, p.mnuDatabase, p.mnuprintbuckling}.at(k);
      },
-     "kirvi",
-     [](const std::string& ident, const char* support, const char* choice, const char* span) {
-       return shell::testing::WithFields(shell::testing::ShippedRow("dummy.kirvi", "L-101"),
-                                         {{1, ident}, {9, support}, {10, choice}, {11, "6000"}, {12, "24"},
-                                          {13, "12"}, {18, span}});
-     }},
+     "kirvi", BatchRow("dummy.kirvi", "L-101", 9, 18)},
     {&kGirder, "solv", "0.3", "ilg", "6000", true,
      [](QMainWindow& w, float gm) { Girder(w).state().girder.gm = gm; },
      [](QMainWindow& w) { return Girder(w).calculationFailed(); },
@@ -85,12 +96,7 @@ const TypedValuesProgram kTypedValuesPrograms[] = {
        const solvane::GirderMainWindow& g = Girder(w);
        return std::vector<QAction*>{g.mnunew, g.mnuopen, g.mnusaveas, g.mnuDatabase, g.mnuprintbuckling}.at(k);
      },
-     "solvi",
-     [](const std::string& ident, const char* support, const char* choice, const char* span) {
-       return shell::testing::WithFields(shell::testing::ShippedRow("dummy.solvi", "G1 B"),
-                                         {{1, ident}, {10, support}, {11, choice}, {12, "6000"}, {13, "24"},
-                                          {14, "12"}, {25, span}});
-     }},
+     "solvi", BatchRow("dummy.solvi", "G1 B", 10, 25)},
 };
 
 class TypedBucklingValues : public ProgramWindowsTest, public ::testing::TestWithParam<TypedValuesProgram> {
