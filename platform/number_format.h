@@ -11,9 +11,11 @@
 // the same shape.
 
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -79,6 +81,28 @@ std::string FormatDouble(double value);
 double RefuseNonFiniteToFormat(double value);
 using NonFiniteFormatHook = void (*)(double value);
 void SetNonFiniteFormatHook(NonFiniteFormatHook hook);
+
+// A number of a text in its fixed form (a minus, digits, the decimal
+// separator and digits) counts as long with more digits than this: no value
+// of a real member has as many, only absurd input (a stress of 3E38).
+inline constexpr int kLongNumberDigits = 9;
+
+// The forms of text with its long numbers in exponent form, from the fewest
+// to the most changed: the longest number, then the two longest and so on
+// with two mantissa decimals ("-3.00E+38"), then the same with one and with
+// none. A number in exponent form with more than two mantissa decimals (a
+// value held as its field refuses it, "1.401298E-45") counts as long too
+// ("1.40E-45"). None where text has no long number.
+std::vector<std::string> ShorterNumberForms(std::string_view text);
+
+// text where fits takes it, else the first of its shorter forms that fits
+// takes (the most changed where none is taken). Every other character stays
+// as it is.
+std::string FitLongNumbers(std::string_view text, const std::function<bool(std::string_view)>& fits);
+
+// The long numbers of text, all of them, in exponent form with two mantissa
+// decimals.
+std::string LongNumbersInExponentForm(std::string_view text);
 
 // Conversion to a 16-bit integer: halves round to the even neighbour; a value
 // out of range, and NaN, raise the Overflow run-time error.

@@ -83,106 +83,6 @@ class MeasuringCanvas : public platform::Canvas {
   double bottom_ = 0;
 };
 
-// A number of a text in fixed form, with more digits than kLongNumberDigits.
-struct LongNumber {
-  size_t start, length;
-  double value;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// What counts as long besides numbers in fixed form of more than
-// kLongNumberDigits digits.
-enum class ExponentForms {
-  NotLong,
-  // A number in exponent form whose mantissa has more than two decimals, as
-  // a value that its field refuses is shown as held ("1.401298E-45"): it can
-  // be written shorter in the same form.
-  LongWithMoreThanTwoDecimals,
-};
-
-// The long numbers of text, in their order. A number is a run of digits with
-// at most one decimal separator among them, and the minus right before it; a
-// run that is part of a word (C201) or of a longer run of separators is no
-// number of its own, nor the mantissa of an exponent form (1.383E+7, and an
-// exponent is never long), unless exponentForms counts such a form as long:
-// then the form whole, its exponent with it.
-std::vector<LongNumber> LongNumbers(std::string_view text, ExponentForms exponentForms = ExponentForms::NotLong) {
-  const char separator = platform::DecimalSeparator();
-  std::vector<LongNumber> found;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (!IsDigit(text[i]) || (i > 0 && (IsDigit(text[i - 1]) || IsLetter(text[i - 1]) || text[i - 1] == separator))) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    int digits = 0;
-    bool point = false;
-    while (end < text.size()) {
-      if (IsDigit(text[end])) {
-        ++digits;
-      } else if (text[end] == separator && !point && end + 1 < text.size() && IsDigit(text[end + 1])) {
-        point = true;
-      } else {
-        break;
-      }
-      ++end;
-    }
-    // The number from i (with its minus) to numberEnd.
-    const auto add = [&](size_t numberEnd) {
-      const size_t start = i > 0 && text[i - 1] == '-' ? i - 1 : i;
-      std::string read(text.substr(start, numberEnd - start));
-      std::replace(read.begin(), read.end(), separator, '.');
-      found.push_back({start, numberEnd - start, std::strtod(read.c_str(), nullptr)});
-    };
-    const bool exponent = end < text.size() && (text[end] == 'E' || text[end] == 'e');
-    if (exponent && exponentForms == ExponentForms::LongWithMoreThanTwoDecimals) {
-      const size_t at = text.substr(i, end - i).find(separator);
-      const size_t decimals = at == std::string_view::npos ? 0 : end - i - at - 1;
-      size_t formEnd = end + 1;
-      if (formEnd < text.size() && (text[formEnd] == '+' || text[formEnd] == '-')) ++formEnd;
-      const size_t exponentStart = formEnd;
-      while (formEnd < text.size() && IsDigit(text[formEnd])) ++formEnd;
-      if (decimals > 2 && formEnd > exponentStart) {
-        add(formEnd);
-        i = formEnd;
-        continue;
-      }
-    }
-    if (digits > kLongNumberDigits && !exponent) add(end);
-    i = end;
-  }
-  return found;
-}
-
-// The text with the numbers given in exponent form with decimals mantissa decimals.
-std::string InExponentForm(std::string_view text, std::vector<LongNumber> numbers, int decimals) {
-  std::sort(numbers.begin(), numbers.end(), [](const LongNumber& a, const LongNumber& b) { return a.start > b.start; });
-  std::string out(text);
-  const char* pattern = decimals >= 2 ? "0.00E+0" : decimals == 1 ? "0.0E+0" : "0E+0";
-  for (const LongNumber& n : numbers) out.replace(n.start, n.length, platform::FormatNumber(n.value, pattern));
-  return out;
-}
-
-// The forms of text with its long numbers in exponent form, from the fewest
-// to the most changed: the longest number, then the two longest and so on
-// with two mantissa decimals, then the same with one and with none.
-std::vector<std::string> ShorterForms(std::string_view text) {
-  std::vector<LongNumber> numbers = LongNumbers(text, ExponentForms::LongWithMoreThanTwoDecimals);
-  std::stable_sort(numbers.begin(), numbers.end(),
-                   [](const LongNumber& a, const LongNumber& b) { return a.length > b.length; });
-  std::vector<std::string> forms;
-  for (const int decimals : {2, 1, 0}) {
-    for (size_t k = 1; k <= numbers.size(); ++k) {
-      forms.push_back(InExponentForm(
-          text, std::vector<LongNumber>(numbers.begin(), numbers.begin() + static_cast<long>(k)), decimals));
-    }
-  }
-  return forms;
-}
-
 }  // namespace
 
 ReportGrid CalibrateReportGrids(platform::Canvas& target, double widthTwips, double heightTwips,
@@ -223,15 +123,10 @@ void PrintReportHeading(platform::Canvas& target, double x, double y, std::strin
 }
 
 std::string FitNumbers(platform::Canvas& target, std::string_view text, double room) {
-  std::string fitted(text);
-  for (const std::string& shorter : ShorterForms(text)) {
-    if (target.TextWidth(fitted) <= room) break;
-    fitted = shorter;
-  }
-  return fitted;
+  return platform::FitLongNumbers(text, [&target, room](std::string_view form) { return target.TextWidth(form) <= room; });
 }
 
-std::string LongNumbersInExponentForm(std::string_view text) { return InExponentForm(text, LongNumbers(text), 2); }
+std::string LongNumbersInExponentForm(std::string_view text) { return platform::LongNumbersInExponentForm(text); }
 
 std::string FigureValue(platform::Canvas& target, std::string_view value) {
   return FitNumbers(target, value, target.TextWidth("-999999.9"));
@@ -254,7 +149,7 @@ void PrintWithin(platform::Canvas& target, double x, double y, std::string_view 
     return x + target.TextWidth(fitted) <= rightEdge;
   };
   if (!shrink() && kind == PageText::Calculation) {
-    for (const std::string& shorter : ShorterForms(text)) {
+    for (const std::string& shorter : platform::ShorterNumberForms(text)) {
       fitted = shorter;
       if (shrink()) break;
     }

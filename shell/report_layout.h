@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/number_format.h"
 #include "section/case_choices.h"
 #include "shell/result_text.h"
 
@@ -53,10 +54,9 @@ double ReportTextBottom(platform::Canvas& target, const ReportGrid& grid, int s,
 // Italic, bold and underlined text at (x, y); all three off afterwards.
 void PrintReportHeading(platform::Canvas& target, double x, double y, std::string_view text);
 
-// A number of a page's text in its fixed form (a minus, digits, the decimal
-// separator and digits) counts as long with more digits than this: no value
-// of a real member has as many, only absurd input (a stress of 3E38).
-inline constexpr int kLongNumberDigits = 9;
+// A number of a page's text in its fixed form counts as long with more
+// digits than this (the fields' rule too, platform::kLongNumberDigits).
+inline constexpr int kLongNumberDigits = platform::kLongNumberDigits;
 
 // The text with its long numbers in exponent form ("-3.00E+38"), so that a
 // value keeps its place where its fixed form is wider than room: none where

@@ -264,13 +264,13 @@ void kiravel::ShowCaseWithoutResults() {
   if (Holds("z*-optimize") && state_.run.checkMode != Yield) shell::ShowNoChoice(z_chbox);
   // The recommended buckling length is a result of the stiffener's check:
   // a case without results has none. Nor have the boxes of recommended
-  // values, which the check fills (the case may hold another case's), nor
-  // those of a row that gives no choice between them and typed ones.
+  // values, which the check fills (the case may hold another case's); those
+  // of a row that gives no choice between them and typed ones show none
+  // either (shell::HoldRowCells).
   olk->clear();
-  const bool noneTyped = Holds("Rec lk/m-values");
-  if (c.supportCondition == Continuous && (c.contUserValues == Recommended || noneTyped)) {
+  if (c.supportCondition == Continuous && c.contUserValues == Recommended) {
     for (QLineEdit* box : {ilkc, imcf, imcs}) box->clear();
-  } else if (c.supportCondition != Continuous && (c.snipedUserValues == Recommended || noneTyped)) {
+  } else if (c.supportCondition != Continuous && c.snipedUserValues == Recommended) {
     for (QLineEdit* box : {ilks, imsf}) box->clear();
   }
 }
@@ -458,9 +458,10 @@ void kiravel::ContinuousChoiceClick(int16_t userValues) {
   // ones, and the buckling length, which only the stiffener's check gives,
   // waits for the case's first calculation (its box stays empty and closed to
   // typing till then). A row that gave no choice typed none.
-  const bool typedBefore = c.contUserValues != Recommended && !Holds("Rec lk/m-values");
-  ControlSet("Rec lk/m-values");
-  if (userValues == UserValues && !typedBefore && calculationFailed()) {
+  const bool fromRecommended =
+      userValues == UserValues && shell::TypedValuesStartFromRecommended(c, c.contUserValues, calculationFailed());
+  ControlSet(shell::kBucklingChoiceColumn);
+  if (fromRecommended) {
     c.mcf = 24.0f;
     c.mcs = 12;
     c.lkcAwaitsRecommended = true;
@@ -481,9 +482,10 @@ void kiravel::SnipedChoiceClick(int16_t userValues) {
   PanelCase& c = state_.panel;
   // The recommended values of a sniped stiffener need no check: a case
   // without results takes those of its span as it stands.
-  const bool typedBefore = c.snipedUserValues != Recommended && !Holds("Rec lk/m-values");
-  ControlSet("Rec lk/m-values");
-  if (userValues == UserValues && !typedBefore && calculationFailed()) {
+  const bool fromRecommended =
+      userValues == UserValues && shell::TypedValuesStartFromRecommended(c, c.snipedUserValues, calculationFailed());
+  ControlSet(shell::kBucklingChoiceColumn);
+  if (fromRecommended) {
     c.lks = c.l;
     c.msf = 8.0f;
   }

@@ -18,7 +18,7 @@ std::string Value(double value, const char* format, const char* unit) {
 
 }  // namespace
 
-void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
+void ShowStiffenerSectionProperties(const PanelState& s, section::StiffenerDialog& d) {
   using section::StiffenerDialog;
   const StiffenerProfile& p = s.stiffener;
   const int16_t code = d.typeCode();
@@ -27,6 +27,11 @@ void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
   StiffenerDialog::SetLabel(d.stg, Value(p.weight, "##0.0", " kg/m"));
   StiffenerDialog::SetLabel(d.stiy, Value(p.Iy, "0.000E+0", " mm4"));
   StiffenerDialog::SetLabel(d.stiz, Value(p.Iz, "0.000E+0", code == section::IBuiltUp ? " mm4 (one flange)" : " mm4"));
+}
+
+void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& d) {
+  using section::StiffenerDialog;
+  ShowStiffenerSectionProperties(s, d);
   StiffenerDialog::SetLabel(d.se, Value(s.width.se, "0.0", " mm"));
   StiffenerDialog::SetLabel(d.ae, Value(s.section.Ae, "0.000E+0", " mm2"));
   StiffenerDialog::SetLabel(d.zp, Value(s.section.zp, "##0.0", " mm (el)"));

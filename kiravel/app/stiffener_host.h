@@ -21,6 +21,9 @@ namespace kiravel {
 // its effective plate and, in the eight dialogs with pic2, the proportion
 // checks (the bulb flat first shows its equivalent flange thickness).
 void ShowStiffenerProperties(const PanelState& s, section::StiffenerDialog& dialog);
+// Of those, the stiffener's own: its area, weight and moments of inertia (the
+// bulb flat's equivalent flange thickness first).
+void ShowStiffenerSectionProperties(const PanelState& s, section::StiffenerDialog& dialog);
 
 // The panel program's side of its stiffener dialogs.
 struct PanelStiffenerMember {
@@ -32,6 +35,9 @@ struct PanelStiffenerMember {
   static void MakeCurrent(PanelState& s, int16_t typeCode);
   static void Recalculate(PanelState& s);
   static void ShowProperties(PanelState& s, section::StiffenerDialog& dialog) { ShowStiffenerProperties(s, dialog); }
+  static void ShowSectionProperties(PanelState& s, section::StiffenerDialog& dialog) {
+    ShowStiffenerSectionProperties(s, dialog);
+  }
   static void ShowFigure(PanelState& s, section::StiffenerDialogs& dialogs, section::StiffenerDialog& dialog);
 };
 

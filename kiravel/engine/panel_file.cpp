@@ -459,8 +459,10 @@ std::string CaseFileCannotHoldText(const PanelCase& c) {
   if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
   if (const std::string cells = shell::CaseFileCannotHoldCells(c.heldCells); !cells.empty()) return cells;
   if (c.lkcAwaitsRecommended) {
+    // Its box takes no typing till then: the advice is what the user can do.
     return "Nothing was saved: the typed buckling length Lk has no value yet: it starts from the recommended "
-           "length, which the case gets when it is calculated. Type Lk, or mend the case, then save.";
+           "length, which the case gets when it is first calculated. Mend what the result list names, or choose "
+           "the recommended values (Yes), then save.";
   }
   return {};
 }

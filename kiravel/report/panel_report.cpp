@@ -175,9 +175,17 @@ class PanelReport {
     double& y = reportRow_;
     Heading(leftCol_, echoTopRow_, "Safety Format/Material:");
     EchoLine(leftCol_, ++y, "Design Condition:", {}, held("Design-method", lrfd ? "LRFD" : "WSD"));
-    EchoLine(leftCol_, ++y, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0",
-             held("Allow/Basic Usage Factor", shell::ShownValue(shell::kUfField, c_.ufa, "0.00")));
-    if (lrfd) {
+    // A design method that the case holds as its batch row gives it (no
+    // choice) makes the usage factor neither allowable nor basic; the
+    // material factor is the row's all the same.
+    const bool chosen = !c_.heldCells.Holds("Design-method");
+    const std::string ufa = held("Allow/Basic Usage Factor", shell::ShownValue(shell::kUfField, c_.ufa, "0.00"));
+    if (!chosen) {
+      EchoLine(leftCol_, ++y, "Usage Factor:", "UF/n0", ufa);
+    } else {
+      EchoLine(leftCol_, ++y, lrfd ? "Allowable Usage Factor:  " : "Basic Usage Factor:", lrfd ? "UF" : "n0", ufa);
+    }
+    if (lrfd || !chosen) {
       EchoLine(leftCol_, ++y, "Material Factor:", "gm",
                held("Materialfactor", shell::ShownValue(shell::kGmField, c_.gm, "#.00")));
     }

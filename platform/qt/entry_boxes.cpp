@@ -10,12 +10,17 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "platform/number_format.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_box.h"
 
@@ -112,8 +117,11 @@ bool MayStartWork(QEvent::Type type) {
 }
 
 void Paint(QLineEdit* box, const QColor& colour) {
+  // A box closed to typing keeps the style's look of a closed box: painted
+  // white, an empty one would look open.
   QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Active, QPalette::Base, colour);
+  palette.setColor(QPalette::Inactive, QPalette::Base, colour);
   box->setPalette(palette);
 }
 
@@ -123,6 +131,9 @@ EntryBoxes::EntryBoxes(QWidget* window, std::vector<QLineEdit*> boxes, Commit co
     : QObject(window), window_(window), commit_(std::move(commit)) {
   for (QLineEdit* box : boxes) {
     order_.emplace_back(box);
+    // A number the program shows too wide for the box is shown in exponent
+    // form: the box would show the tail of its digits.
+    connect(box, &QLineEdit::textChanged, this, [this, box] { FitProgramText(box); });
     // Setting a box's text drops its selection (also where the text stays the same).
     const auto set = [this, box] { TextSetByProgram(box); };
     connect(box, &QLineEdit::textChanged, this, set);
@@ -168,6 +179,9 @@ bool EntryBoxes::eventFilter(QObject* watched, QEvent* event) {
     userInput_ = nullptr;
   }
   switch (event->type()) {
+    case QEvent::Resize:
+      if (IsBox(watched)) RefitProgramText(static_cast<QLineEdit*>(watched));
+      break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (IsBox(watched)) {
@@ -320,6 +334,63 @@ void EntryBoxes::TextSetByProgram(QLineEdit* box) {
   // Setting the text leaves the caret at its end and nothing selected.
   if (box->hasSelectedText() || box->cursorPosition() != box->text().size()) return;
   box->selectAll();
+}
+
+namespace {
+
+// The text the program set in a box, where the box shows it in a shorter form.
+constexpr const char* kSetText = "entrySetText";
+constexpr const char* kFittedText = "entryFittedText";
+
+// Whether text shows whole in the box: the room QLineEdit draws its text in
+// (its contents less the text margins and its own margin of 2 on each side),
+// with the caret's width to spare.
+bool ShowsWhole(const QLineEdit& box, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  const QRect contents =
+      box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+  return QFontMetrics(box.font()).horizontalAdvance(text) + 2 <= contents.width() - 2 * 2;
+}
+
+}  // namespace
+
+void EntryBoxes::FitProgramText(QLineEdit* box) {
+  // The user's own typing stays as typed; so does a free text (a name).
+  if (box->isModified() || box == userInput_ || IsFreeText(box)) return;
+  const QString text = box->text();
+  if (text == box->property(kFittedText).toString()) return;  // the form set here
+  box->setProperty(kSetText, text);
+  const std::string set = text.toStdString();
+  const std::string fitted =
+      FitLongNumbers(set, [box](std::string_view form) { return ShowsWhole(*box, QString::fromStdString(std::string(form))); });
+  if (fitted == set) {
+    box->setProperty(kFittedText, QVariant());
+    return;
+  }
+  box->setProperty(kFittedText, QString::fromStdString(fitted));
+  box->setText(QString::fromStdString(fitted));
+}
+
+void EntryBoxes::RefitProgramText(QLineEdit* box) {
+  const QVariant fitted = box->property(kFittedText);
+  if (!fitted.isValid() || box->isModified() || box->text() != fitted.toString()) return;
+  // Set again in full: fitted to the box's new width.
+  const QString set = box->property(kSetText).toString();
+  box->setProperty(kFittedText, QVariant());
+  box->setText(set);
+}
+
+QString EntryBoxes::TextAsSet(const QLineEdit* box) {
+  const QVariant fitted = box->property(kFittedText);
+  if (fitted.isValid() && !box->isModified() && box->text() == fitted.toString()) {
+    return box->property(kSetText).toString();
+  }
+  return box->text();
 }
 
 void EntryBoxes::ShowFocusColour() {

@@ -39,6 +39,11 @@
 //   box before was left.
 // - While a box is being committed, the message boxes and the focus moves of
 //   the commit commit nothing, and one user action shows each message once.
+// - A number the program shows that is too wide for its box (a stress of
+//   -3E38 in fixed form) is shown with its long numbers in exponent form
+//   ("-3.00E+38"), as the pages print it, rather than the tail of its
+//   digits; fitted again when the box changes its width. What the user types
+//   stays as typed.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -106,6 +111,10 @@ class EntryBoxes : public QObject {
   // there is none the run-time error; then the focus comes back.
   void PutBack(QLineEdit* box, const QString& held, const QString& warning, const std::exception& error);
 
+  // The text the program set in box, also where the box shows it in exponent
+  // form for want of room; what the user typed as typed.
+  static QString TextAsSet(const QLineEdit* box);
+
   // The background of a box: the colour it shows while its window is active.
   // A colour other than white and the focus colour (a corrected value's) is
   // the box's until it is left: entering it, also by the move that led to
@@ -130,6 +139,8 @@ class EntryBoxes : public QObject {
   void Enter(QLineEdit* box);
   void Leave(QLineEdit* box, Qt::FocusReason reason);
   void TextSetByProgram(QLineEdit* box);
+  void FitProgramText(QLineEdit* box);
+  void RefitProgramText(QLineEdit* box);
   void RestoreAfterMenu(QLineEdit* box);
   void ShowFocusColour();
   bool RunCommit(QLineEdit* box);

@@ -68,6 +68,7 @@ ProfileRecords StiffenerRecordsOf(Case& c) {
 //   MakeCurrent(State&, int16_t type)     the current profile of the type
 //   Recalculate(State&)                   the program's recalculation
 //   ShowProperties(State&, StiffenerDialog&)
+//   ShowSectionProperties(State&, StiffenerDialog&)
 //   ShowFigure(State&, StiffenerDialogs&, StiffenerDialog&)
 // Every override lives here, so that the dialogs deleted with the host still
 // find the program's side.
@@ -112,6 +113,7 @@ class ProgramDialogHost : public StiffenerDialogHost {
     Member::Recalculate(state_);
   }
   void ShowProperties(StiffenerDialog& dialog) override { Member::ShowProperties(state_, dialog); }
+  void ShowSectionProperties(StiffenerDialog& dialog) override { Member::ShowSectionProperties(state_, dialog); }
   void ShowFigure(StiffenerDialog& dialog) override { Member::ShowFigure(state_, dialogs_, dialog); }
   void ReportFailure(const std::exception& error) override {
     if (report_) report_(error);

@@ -140,6 +140,12 @@ void StiffenerDialog::Failed(const std::exception& error, Told told, int shownBe
   }
 }
 
+void StiffenerDialog::MakeCurrent(int16_t typeCode) {
+  sectionMade_ = false;
+  host_.MakeCurrent(typeCode);
+  sectionMade_ = typeCode == code_;
+}
+
 void StiffenerDialog::ShowProperties() {
   if (host_.calculationFailed()) {
     ClearProperties();
@@ -158,6 +164,15 @@ void StiffenerDialog::ClearProperties() {
   // The bulb flat's equivalent flange thickness is a property, not a dimension.
   if (code_ == BulbFlat && sttf != nullptr) sttf->clear();
   if (pic2 != nullptr) pic2->canvas().Clear();
+  // A section that exists keeps its own properties: the case's failure (a
+  // stress it holds no number of, a refused material factor) is none of its
+  // section's, and only what the case calculates with it goes.
+  if (!sectionMade_ || host_.stiffenerType() != code_) return;
+  try {
+    host_.ShowSectionProperties(*this);
+  } catch (const std::exception&) {
+    // The labels stay empty.
+  }
 }
 
 void StiffenerDialog::Warn(const char* text) {
@@ -182,7 +197,7 @@ void StiffenerDialog::Activate() {
       pic1->SetBorder(platform::PictureBox::Border::None);
     }
     host_.stiffenerType() = code_;
-    host_.MakeCurrent(code_);
+    MakeCurrent(code_);
     current = true;
     host_.Recalculate();
   } catch (const std::exception&) {
@@ -218,7 +233,7 @@ void StiffenerDialog::Activate() {
 void StiffenerDialog::Choose(int row) {
   Run([&] {
     host_.tableRow(code_) = platform::ToInt16(row);
-    host_.MakeCurrent(host_.stiffenerType());
+    MakeCurrent(host_.stiffenerType());
     ShowDimensions();
     host_.Recalculate();
     ShowProperties();
@@ -345,7 +360,7 @@ bool StiffenerDialog::CommitBox(QLineEdit* box) {
       }
       boxes_->FocusBack(box);
     }
-    host_.MakeCurrent(host_.stiffenerType());
+    MakeCurrent(host_.stiffenerType());
     host_.Recalculate();
     ShowProperties();
     host_.ShowFigure(*this);

@@ -139,6 +139,10 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   // The properties of the case's profile, or none while the program's
   // latest calculation has failed: never those of a former profile.
   void ShowProperties();
+  // host_.MakeCurrent, noting whether the dialog's section was made.
+  void MakeCurrent(int16_t typeCode);
+  // Clears the properties; those of the section's own (ShowSectionProperties)
+  // stand again where the dialog's section exists.
   void ClearProperties();
 
   // Activation: makes the dialog's type current, recalculates and fills it.
@@ -176,6 +180,8 @@ class StiffenerDialog : public QWidget, public ProfileFigureBox {
   bool unloading_ = false;
   // What the figure routine showed last: the section drawn to scale.
   bool figureToScale_ = false;
+  // The dialog's section was made current by its latest step: it exists.
+  bool sectionMade_ = false;
 };
 
 // The ten dialogs of a program, at most one of each, owned by its main window.

@@ -121,6 +121,10 @@ class StiffenerDialogHost {
   virtual void Recalculate() = 0;                  // RecalculatePanel, RecalculateGirder
   // The dialog's property procedure.
   virtual void ShowProperties(StiffenerDialog& dialog) = 0;
+  // The properties of the current profile's own section, which no input of
+  // the case but its dimensions makes (no plate, no stresses): shown also
+  // while the case's calculation fails.
+  virtual void ShowSectionProperties(StiffenerDialog& dialog) = 0;
   // The figure of the dialog (panel: ShowStiffenerProfileFigure).
   virtual void ShowFigure(StiffenerDialog& dialog) = 0;
 

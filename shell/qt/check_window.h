@@ -7,6 +7,8 @@
 // listed, the engine's messages shown after the window lists its outcome),
 // the profile context menu and the view of the engine by control name.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <cstdint>
 #include <exception>
@@ -106,11 +108,14 @@ struct SafetyFormatControls {
 void SelectSafetyFormat(const SafetyFormatControls& controls, bool lrfd);
 // gm and the usage factor as shown (code page 1252) in their boxes.
 void ShowSafetyFactors(const SafetyFormatControls& controls, const std::string& gm, const std::string& ufa);
+// The usage factor's caption while the case holds no choice of a format.
+inline constexpr const char* kNoSafetyFormatCaption = "Usage Factor, UF/n0 =";
 // Shows the case's safety format and factors: the handler that the option
 // runs sets gm, the case's own gm and ufa are put back after it (as they
 // were, never rounded; a value their fields refuse as held). A format that
 // the case holds no choice of (chosen false: its batch row gives none) shows
-// neither option ticked, and runs no handler.
+// neither option ticked and the usage factor as neither allowable nor basic
+// (kNoSafetyFormatCaption, no explanation), and runs no handler.
 template <typename Case>
 void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd, bool chosen = true) {
   const auto ufa = c.ufa;
@@ -119,6 +124,8 @@ void ShowSafetyFormat(const SafetyFormatControls& controls, Case& c, bool lrfd, 
     SelectSafetyFormat(controls, lrfd);
   } else {
     for (QRadioButton* option : {controls.lrfd, controls.wsd}) platform::SetOptionValue(option, false);
+    controls.ufCaption->setText(kNoSafetyFormatCaption);
+    controls.ufInfo->setVisible(false);
   }
   c.ufa = ufa;
   c.gm = gm;

@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -30,10 +33,20 @@ void HoldRowCells(InputFieldTable& table, std::span<const RowCellField> columns,
   for (NumericField& field : table.numeric) {
     for (const RowCellField& f : columns) {
       if (field.name != QLatin1String(f.field)) continue;
-      HoldRowCell(field, cells, [f, continuous]() -> std::string_view {
+      const auto column = [f, continuous]() -> std::string_view {
         if (f.support != RowCellField::Any && continuous() != (f.support == RowCellField::OnlyContinuous)) return {};
         return f.column;
-      });
+      };
+      HoldRowCell(field, cells, column);
+      if (f.support == RowCellField::Any) continue;
+      // A row that gives no choice between recommended and typed buckling
+      // values gives neither: the boxes of its support show none, as its
+      // page prints none (those the case holds are another case's).
+      field.heldCell = [&cells, column, cell = std::move(field.heldCell)]() -> const std::string* {
+        static const std::string kNone;
+        if (const std::string* text = cell()) return text;
+        return !column().empty() && cells.Holds(kBucklingChoiceColumn) ? &kNone : nullptr;
+      };
     }
   }
 }
@@ -52,12 +65,80 @@ void ShowNoChoice(std::initializer_list<QRadioButton*> options) {
   for (QRadioButton* option : options) platform::SetOptionValue(option, false);
 }
 
+namespace {
+
+// The choice the user makes on a half-ticked box: it is a box of two states
+// again, and its handler runs as a click's does.
+void ChooseOnHalfTick(QCheckBox* box, bool ticked) {
+  if (box->checkState() != Qt::PartiallyChecked) return;
+  box->setTristate(false);
+  {
+    const QSignalBlocker block(box);
+    box->setChecked(ticked);
+  }
+  emit box->clicked(ticked);
+}
+
+// Both choices, offered below the box.
+void OfferChoices(QCheckBox* box) {
+  auto* menu = box->findChild<QMenu*>(kNoChoiceMenu, Qt::FindDirectChildrenOnly);
+  if (menu == nullptr) {
+    menu = new QMenu(box);
+    menu->setObjectName(kNoChoiceMenu);
+    QObject::connect(menu->addAction(kTickedChoice), &QAction::triggered, box, [box] { ChooseOnHalfTick(box, true); });
+    QObject::connect(menu->addAction(kNotTickedChoice), &QAction::triggered, box,
+                     [box] { ChooseOnHalfTick(box, false); });
+  }
+  menu->popup(box->mapToGlobal(QPoint(0, box->height())));
+}
+
+// A click (or the space bar) on a half-ticked box offers both choices, where
+// the box would tick only: the case may close the box once it is ticked (the
+// web reduction below its limit, z* of a sniped member), and "not ticked"
+// could not be reached then.
+class HalfTickClicks : public QObject {
+ public:
+  explicit HalfTickClicks(QCheckBox* box) : QObject(box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || box_->checkState() != Qt::PartiallyChecked || !box_->isEnabled()) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() != Qt::LeftButton) return false;
+        if (box_->rect().contains(release->position().toPoint())) OfferChoices(box_);
+        return true;
+      }
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Space) return false;
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) OfferChoices(box_);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
+}  // namespace
+
 void ShowNoChoice(QCheckBox* box) {
-  // The user's click on the half tick ticks the box and makes it a box of
-  // two states again (connected once, after the box's own handling).
+  // Connected once: the user's click on the half tick offers both choices;
+  // a click made by the program (one carried out behind a message box) ticks
+  // the box, which is a box of two states again after its own handling.
   constexpr const char* kConnected = "noChoiceClickConnected";
   if (!box->property(kConnected).toBool()) {
     box->setProperty(kConnected, true);
+    box->installEventFilter(new HalfTickClicks(box));
     QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
   }
   const QSignalBlocker block(box);

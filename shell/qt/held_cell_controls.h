@@ -6,6 +6,7 @@
 // own handling lets the cell go when the user sets the control or commits a
 // typed value into the field.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -69,9 +70,15 @@ void LetCellGoOnChoice(QComboBox* list, HeldCells& cells, std::string_view colum
 // A set of options with none ticked; no handler runs.
 void ShowNoChoice(std::initializer_list<QRadioButton*> options);
 // A check box half ticked, neither choice, and open to the user's click; no
-// handler runs. The user's click ticks it (its clicked handler runs with
-// true), after which it has two states again.
+// handler runs. The user's click (or the space bar) offers both choices in a
+// menu below the box (kNoChoiceMenu: kTickedChoice, kNotTickedChoice); the
+// one chosen runs the box's clicked handler with it, after which the box has
+// two states again. Either can be reached, also where the case closes the
+// box once it has the choice.
 void ShowNoChoice(QCheckBox* box);
+inline constexpr const char* kNoChoiceMenu = "noChoiceMenu";
+inline constexpr const char* kTickedChoice = "Ticked";
+inline constexpr const char* kNotTickedChoice = "Not ticked";
 // A check box with the choice value: a half tick goes, and the box's handler
 // runs where the tick changes (platform::SetCheckValue).
 void ShowChoice(QCheckBox* box, bool value);
@@ -83,14 +90,25 @@ void ShowChoice(QCheckBox* box, bool value);
 // An option set runs its handler (platform::SetOptionValue).
 void ShowBucklingChoice(QRadioButton* recommended, QRadioButton* typedValues, const std::vector<QLineEdit*>& boxes,
                         std::optional<bool> typed);
+// The column of a batch row that gives that choice.
+inline constexpr std::string_view kBucklingChoiceColumn = "Rec lk/m-values";
 // That choice of a panel or girder case (Case has heldCells,
 // supportCondition, contUserValues and snipedUserValues, 0 continuous and 0
 // recommended): whether its support takes typed values, nothing while it
 // holds its batch row's cell that is no choice.
 template <typename Case>
 std::optional<bool> BucklingValuesTyped(const Case& c) {
-  if (c.heldCells.Holds("Rec lk/m-values")) return std::nullopt;
+  if (c.heldCells.Holds(kBucklingChoiceColumn)) return std::nullopt;
   return (c.supportCondition == 0 ? c.contUserValues : c.snipedUserValues) != 0;
+}
+// Whether typed values chosen now (on the page of a support whose choice was
+// choiceBefore, 0 recommended) start from the recommended values of the case
+// as it stands: the case typed none (it took the recommended values, or held
+// its row's cell that is no choice) and has no results, so that the values
+// it holds may be another case's.
+template <typename Case>
+bool TypedValuesStartFromRecommended(const Case& c, int16_t choiceBefore, bool calculationFailed) {
+  return calculationFailed && (choiceBefore == 0 || c.heldCells.Holds(kBucklingChoiceColumn));
 }
 
 // A tab control whose tabs are choices gets a page of no choice, whose tab is

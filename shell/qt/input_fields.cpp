@@ -116,7 +116,9 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
   }
   const int16_t probe = table_.decimalProbe ? table_.decimalProbe() : 0;
   try {
-    std::string text = platform::ToCp1252(field->text());
+    // Left as shown, a number shown in exponent form for want of room is
+    // the number the program set, not its three digits.
+    std::string text = platform::ToCp1252(typed ? field->text() : platform::EntryBoxes::TextAsSet(field));
     f.store(ParseNumber(text, probe));
   } catch (const platform::RunError& e) {
     // The member keeps its value.
@@ -126,9 +128,11 @@ void InputFields::CommitNumber(QLineEdit* field, const NumericField& f) {
       return;
     }
     // A number the member cannot hold: the case keeps the value that every
-    // result shown was made with, and so does the field, at once.
+    // result shown was made with, and so does the field, at once; or the
+    // cell of its batch row that it holds in place of the member.
     refused_ = true;
-    boxes_->PutBack(field, Text(f.shown()), Text(f.overflowWarning), e);
+    const std::string* cell = f.heldCell ? f.heldCell() : nullptr;
+    boxes_->PutBack(field, Text(cell != nullptr ? *cell : f.shown()), Text(f.overflowWarning), e);
     return;
   }
   try {

@@ -100,38 +100,42 @@ void UsageFactorChartWindow::FillUsageFactorChart() {
 
 void UsageFactorChartWindow::SetAxes() {
   QChart* ch = chart();
-  zstarAxis_ = nullptr;
-  for (QAbstractAxis* axis : ch->axes()) {
-    ch->removeAxis(axis);
-    delete axis;
+  // The axes are made once and set again at every fill: an axis taken off
+  // the chart leaves its labels drawn until the program goes back to its
+  // event loop, so that a run of refills (a database run) drew two sets of
+  // them over each other.
+  if (zstarAxis_ == nullptr) {
+    auto* x = new QValueAxis;
+    x->setTitleText("Z* (mm)");
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setLabelFormat("%.0f");
+    // Usage factor: -1 to 3, a label at every 1.0, five minor divisions each.
+    auto* y = new QValueAxis;
+    y->setTitleText("Usage Factor");
+    y->setRange(-1, 3);
+    y->setTickCount(5);
+    y->setMinorTickCount(4);
+    y->setLabelFormat("%.0f");
+    ch->addAxis(x, Qt::AlignBottom);
+    ch->addAxis(y, Qt::AlignLeft);
+    zstarAxis_ = x;
+    usageFactorAxis_ = y;
   }
   // z*: a tick at every axisStep millimetres, and a label at every tick or
   // at every so many ticks as keep the labels readable (FitZStarLabels).
-  auto* x = new QValueAxis;
-  x->setTitleText("Z* (mm)");
-  x->setTickType(QValueAxis::TicksDynamic);
-  x->setTickAnchor(0);
+  QValueAxis* x = zstarAxis_;
   x->setTickInterval(settings_.axisStep);
-  x->setLabelFormat("%.0f");
+  x->setMinorTickCount(0);
   if (table_.empty()) {
     x->setRange(0, settings_.axisStep);
   } else {
     x->setRange(table_.front().zstar, table_.back().zstar);
   }
-  zstarAxis_ = x;
   FitZStarLabels();
-  // Usage factor: -1 to 3, a label at every 1.0, five minor divisions each.
-  auto* y = new QValueAxis;
-  y->setTitleText("Usage Factor");
-  y->setRange(-1, 3);
-  y->setTickCount(5);
-  y->setMinorTickCount(4);
-  y->setLabelFormat("%.0f");
-  ch->addAxis(x, Qt::AlignBottom);
-  ch->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : ch->series()) {
     series->attachAxis(x);
-    series->attachAxis(y);
+    series->attachAxis(usageFactorAxis_);
   }
 }
 

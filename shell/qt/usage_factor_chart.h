@@ -80,6 +80,7 @@ class UsageFactorChartWindow : public QDialog {
   int fills_ = 0;
   bool showsFailure_ = false;
   QValueAxis* zstarAxis_ = nullptr;
+  QValueAxis* usageFactorAxis_ = nullptr;
 };
 
 // text (code page 1252) broken at its blanks into lines no wider than width

@@ -11,17 +11,34 @@
 
 namespace solvane {
 
-void ShowGirderProperties(const GirderState& s, section::StiffenerDialog& dialog) {
+namespace {
+
+void ShowGirderRows(const GirderState& s, section::StiffenerDialog& dialog, uint32_t rows) {
   const int16_t type = dialog.typeCode();
   for (const PropertyLabel& label :
-       GirderPropertyLabels(type, GirderPropertyRows(type), s.profile, s.section, s.classes, s.girder.t)) {
+       GirderPropertyLabels(type, GirderPropertyRows(type) & rows, s.profile, s.section, s.classes, s.girder.t)) {
     section::StiffenerDialog::SetLabel(dialog.findChild<QLabel*>(label.control), label.text);
   }
 }
 
+}  // namespace
+
+void ShowGirderProperties(const GirderState& s, section::StiffenerDialog& dialog) {
+  ShowGirderRows(s, dialog, ~0u);
+}
+
+void ShowGirderSectionProperties(const GirderState& s, section::StiffenerDialog& dialog) {
+  // Rows 1 to 4: area, weight, Iy and Iz of the girder alone.
+  ShowGirderRows(s, dialog, PropertyRow(1) | PropertyRow(2) | PropertyRow(3) | PropertyRow(4));
+}
+
 void ShowStiffenerAsIs(const GirderState& s, section::StiffenerDialog& dialog) {
-  section::StiffenerDialog::SetLabel(dialog.sta, StiffenerAsText(s.stiffener));
+  ShowStiffenerAs(s, dialog);
   section::StiffenerDialog::SetLabel(dialog.stiy, StiffenerIsText(s.stiffener));
+}
+
+void ShowStiffenerAs(const GirderState& s, section::StiffenerDialog& dialog) {
+  section::StiffenerDialog::SetLabel(dialog.sta, StiffenerAsText(s.stiffener));
 }
 
 namespace {

@@ -20,8 +20,13 @@ namespace solvane {
 // The labels of a girder dialog after a calculation (one routine for
 // ShowGirderlProperties ... ShowGirderuspProperties, by the dialog's rows).
 void ShowGirderProperties(const GirderState& s, section::StiffenerDialog& dialog);
+// Of those, the girder's own (no plate): its area, weight and moments of
+// inertia (the bulb flat's equivalent flange thickness first).
+void ShowGirderSectionProperties(const GirderState& s, section::StiffenerDialog& dialog);
 // The labels sta and stiy of a stiffener dialog (ShowStifflAsIs ... ShowStiffibAsIs).
 void ShowStiffenerAsIs(const GirderState& s, section::StiffenerDialog& dialog);
+// Of those, the stiffener's own: its area As (Is is the stiffener's with its plate).
+void ShowStiffenerAs(const GirderState& s, section::StiffenerDialog& dialog);
 
 // The girder program's side of its nine girder dialogs girderl ... girderusp.
 struct GirderMember {
@@ -37,6 +42,9 @@ struct GirderMember {
   static void MakeCurrent(GirderState& s, int16_t typeCode);
   static void Recalculate(GirderState& s);
   static void ShowProperties(GirderState& s, section::StiffenerDialog& dialog) { ShowGirderProperties(s, dialog); }
+  static void ShowSectionProperties(GirderState& s, section::StiffenerDialog& dialog) {
+    ShowGirderSectionProperties(s, dialog);
+  }
   static void ShowFigure(GirderState& s, section::StiffenerDialogs& dialogs, section::StiffenerDialog& dialog);
 };
 
@@ -50,6 +58,7 @@ struct GirderStiffenerMember {
   static void MakeCurrent(GirderState& s, int16_t typeCode);
   static void Recalculate(GirderState& s) { GirderMember::Recalculate(s); }
   static void ShowProperties(GirderState& s, section::StiffenerDialog& dialog) { ShowStiffenerAsIs(s, dialog); }
+  static void ShowSectionProperties(GirderState& s, section::StiffenerDialog& dialog) { ShowStiffenerAs(s, dialog); }
   static void ShowFigure(GirderState& /*s*/, section::StiffenerDialogs& /*dialogs*/,
                          section::StiffenerDialog& dialog) {
     section::ShowStoredStiffenerFigure(dialog);

@@ -208,12 +208,7 @@ void GirderMainWindow::RefreshGirderMainForm() {
     sstabcont->setCurrentIndex(c.supportCondition != Continuous ? 1 : 0);
   }
   ShowBucklingChoice();
-  // A value that its field refuses is shown as the case holds it.
-  ilkc->setText(Text(shell::ShownValue(shell::kLkcField, c.lkc, "#00")));
-  imcf->setText(Text(shell::ShownValue(shell::kMcfField, c.mcf, "#0.0")));
-  imcs->setText(Text(shell::ShownValue(shell::kMcsField, c.mcs, "#0.0")));
-  ilks->setText(Text(shell::ShownValue(shell::kLksField, c.lks, "#0")));
-  imsf->setText(Text(shell::ShownValue(shell::kMsfField, c.msf, "#0.0")));
+  ShowBucklingValueBoxes();
 
   if (Holds("Effective width of plate")) {
     shell::ShowNoChoice({owidthyes, owidthno});
@@ -276,10 +271,10 @@ void GirderMainWindow::ConnectHandlers() {
   OnSelected(optbuckling, [this] { CheckModeClick(Buckling); });
   OnSelected(optyield, [this] { CheckModeClick(Yield); });
   OnSelected(Option1, [this] { CheckModeClick(BucklingAndYield); });
-  OnSelected(Optcontyes, [this] { ContinuousChoiceClick(Recommended); });
-  OnSelected(optcontno, [this] { ContinuousChoiceClick(UserValues); });
-  OnSelected(optsnipedyes, [this] { SnipedChoiceClick(Recommended); });
-  OnSelected(optsnipedno, [this] { SnipedChoiceClick(UserValues); });
+  OnSelected(Optcontyes, [this] { BucklingChoiceClick(Continuous, Recommended); });
+  OnSelected(optcontno, [this] { BucklingChoiceClick(Continuous, UserValues); });
+  OnSelected(optsnipedyes, [this] { BucklingChoiceClick(Sniped, Recommended); });
+  OnSelected(optsnipedno, [this] { BucklingChoiceClick(Sniped, UserValues); });
   OnSelected(owidthyes, [this] { WidthMethodClick(Method1); });
   OnSelected(owidthno, [this] { WidthMethodClick(Method2); });
   connect(sstabcont, &QTabWidget::currentChanged, this, [this](int tab) { SupportTabChanged(tab); });
@@ -360,17 +355,33 @@ void GirderMainWindow::SupportTabChanged(int tab) {
   Recalculate();
 }
 
-void GirderMainWindow::ContinuousChoiceClick(int16_t userValues) {
-  ControlSet("Rec lk/m-values");
-  state_.girder.contUserValues = userValues;
-  for (QLineEdit* field : {ilkc, imcf, imcs}) field->setEnabled(userValues == UserValues);
-  Recalculate();
+void GirderMainWindow::ShowBucklingValueBoxes() {
+  const GirderCase& c = state_.girder;
+  // A value that its field refuses is shown as the case holds it.
+  ilkc->setText(Text(shell::ShownValue(shell::kLkcField, c.lkc, "#00")));
+  imcf->setText(Text(shell::ShownValue(shell::kMcfField, c.mcf, "#0.0")));
+  imcs->setText(Text(shell::ShownValue(shell::kMcsField, c.mcs, "#0.0")));
+  ilks->setText(Text(shell::ShownValue(shell::kLksField, c.lks, "#0")));
+  imsf->setText(Text(shell::ShownValue(shell::kMsfField, c.msf, "#0.0")));
+  if (inputFields_ != nullptr) inputFields_->ShowHeldCells();
 }
 
-void GirderMainWindow::SnipedChoiceClick(int16_t userValues) {
-  ControlSet("Rec lk/m-values");
-  state_.girder.snipedUserValues = userValues;
-  for (QLineEdit* field : {ilks, imsf}) field->setEnabled(userValues == UserValues);
+void GirderMainWindow::BucklingChoiceClick(int16_t support, int16_t userValues) {
+  GirderCase& c = state_.girder;
+  int16_t& choice = support == Continuous ? c.contUserValues : c.snipedUserValues;
+  // Typed values start from the recommended values of the case as it stands
+  // (its span): those the case holds are another case's where it has no
+  // results and never took its own (a row that gave no choice typed none).
+  const bool fromRecommended =
+      userValues == UserValues && shell::TypedValuesStartFromRecommended(c, choice, calculationFailed());
+  ControlSet(shell::kBucklingChoiceColumn);
+  if (fromRecommended) SetRecommendedGirderValues(c, support);
+  choice = userValues;
+  const std::vector<QLineEdit*> boxes =
+      support == Continuous ? std::vector<QLineEdit*>{ilkc, imcf, imcs} : std::vector<QLineEdit*>{ilks, imsf};
+  for (QLineEdit* field : boxes) field->setEnabled(userValues == UserValues);
+  // The boxes show the values the case calculates with.
+  if (userValues == UserValues) ShowBucklingValueBoxes();
   Recalculate();
 }
 

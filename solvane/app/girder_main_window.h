@@ -246,8 +246,9 @@ class GirderMainWindow : public QMainWindow, public shell::ViewByName<GirderMain
   void SafetyFormatClick(int16_t format);
   void CheckModeClick(int16_t mode);
   void SupportTabChanged(int tab);
-  void ContinuousChoiceClick(int16_t userValues);
-  void SnipedChoiceClick(int16_t userValues);
+  // "Yes" (recommended) or "No" (typed) on the page of a support.
+  void BucklingChoiceClick(int16_t support, int16_t userValues);
+  void ShowBucklingValueBoxes();
   void WidthMethodClick(int16_t method);
   // A check box of column (the batch row's, as the result file names it).
   void CheckBoxClick(int16_t GirderCase::*member, std::string_view column, bool ticked);

@@ -66,20 +66,29 @@ double CriticalShear(double fy, double tauEl) {
 
 }  // namespace
 
+void SetRecommendedGirderValues(GirderCase& c, int16_t support) {
+  const double lg = c.lg;
+  if (support == Continuous) {
+    c.lkc = lg;
+    c.mcs = 12;
+    c.mcf = 24;
+  } else {
+    c.lks = lg;
+    c.msf = 8;
+  }
+}
+
 void ApplyRecommendedGirderValues(GirderState& s) {
   GirderCase& c = s.girder;
   const double lg = c.lg;
   if (c.contUserValues == Recommended) {
-    c.lkc = lg;
-    c.mcs = 12;
-    c.mcf = 24;
+    SetRecommendedGirderValues(c, Continuous);
     s.view->ShowText("ilkc", FormatNumber(c.lkc, "#00"));
     s.view->ShowText("imcs", FormatNumber(c.mcs, "#0.0"));
     s.view->ShowText("imcf", FormatNumber(c.mcf, "#0.0"));
   }
   if (c.snipedUserValues == Recommended) {
-    c.lks = lg;
-    c.msf = 8;
+    SetRecommendedGirderValues(c, Sniped);
     s.view->ShowText("ilks", FormatNumber(c.lks, "#0"));
     s.view->ShowText("imsf", FormatNumber(c.msf, "#0.0"));
   }

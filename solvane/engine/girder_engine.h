@@ -78,6 +78,9 @@ void CheckGirderScantling(GirderState& s);
 // them (Lk = Lg; km 12 and 24 continuous, 8 sniped), shown in their boxes;
 // the recommended length Lg is shown in olk on every run.
 void ApplyRecommendedGirderValues(GirderState& s);
+// The recommended values of a support (SupportCondition) of the case as it
+// stands, into its buckling length and moment factors.
+void SetRecommendedGirderValues(GirderCase& c, int16_t support);
 void CheckGirderBuckling(GirderState& s, bool writeFamilyLines = true);
 // Each family writes its usage factors and returns the largest; writeLines
 // false leaves the texts of its lines alone (a run whose lines the governing

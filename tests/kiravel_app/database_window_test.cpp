@@ -448,9 +448,9 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   const auto window = [](QWidget* w) -> kiravel& { return *static_cast<kiravel*>(w); };
   const auto held = [&](const std::string& name, const std::map<size_t, std::string>& fields,
                         const std::string& column, std::function<void(QWidget*)> shown, const std::string& printed,
-                        std::function<void(QWidget*)> set) {
-    return shell::testing::BatchRowProgram::HeldCell{name, with(fields), "Calc Error, input out of range: " + column,
-                                                     std::move(shown), printed, std::move(set)};
+                        std::function<void(QWidget*)> set, const char* field = nullptr) {
+    return shell::testing::BatchRowProgram::HeldCell{name,     with(fields), "Calc Error, input out of range: " + column,
+                                                     std::move(shown), printed, std::move(set), field};
   };
   const auto noOption = [window](QRadioButton* kiravel::*a, QRadioButton* kiravel::*b) {
     return [window, a, b](QWidget* w) {
@@ -484,17 +484,33 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
     return [window, cell](QWidget* w) { EXPECT_TRUE(window(w).stiffprof->text().contains(cell)); };
   };
   p.heldCells = {
-      held("design method 2", {{2, "2"}}, "Design-method", noOption(&kiravel::opt_lrfd, &kiravel::opt_wsd),
-           "Design Condition: 2",
+      // The usage factor was named allowable, as in the case before, and
+      // printed as basic (n0).
+      held("design method 2", {{2, "2"}}, "Design-method",
+           [window, noOption](QWidget* w) {
+             noOption(&kiravel::opt_lrfd, &kiravel::opt_wsd)(w);
+             EXPECT_EQ(window(w).text_uf->text(), "Usage Factor, UF/n0 =");
+             EXPECT_FALSE(window(w).cmd_uf->isVisible());
+           },
+           // (the right column's first line stands between them)
+           "Design Condition: 2 Buckling length Lk = - mm Usage Factor: UF/n0 = 1.00",
            [window](QWidget* w) {
              window(w).opt_wsd->click();
              EXPECT_EQ(window(w).state().panel.safetyFormat, Wsd);
            }),
       held("z* choice 0.4", {{8, "0.4"}}, "z*-optimize", halfTicked(&kiravel::z_chbox), "",
            [window](QWidget* w) {
-             window(w).z_chbox->click();
+             shell::testing::ChooseOnHalfTick(window(w).z_chbox, true);
              EXPECT_EQ(window(w).state().panel.optimizeZstar, 1);
              EXPECT_EQ(window(w).z_chbox->checkState(), Qt::Checked);
+           }),
+      // A click ticked the box, which a sniped stiffener then closed: "not
+      // ticked" could not be chosen.
+      held("z* choice 0.4 of a sniped stiffener", {{8, "0.4"}, {9, "1"}}, "z*-optimize",
+           halfTicked(&kiravel::z_chbox), "",
+           [window](QWidget* w) {
+             shell::testing::ChooseOnHalfTick(window(w).z_chbox, false);
+             EXPECT_EQ(window(w).state().panel.optimizeZstar, 0);
            }),
       held("support 2", {{9, "2"}}, "Cont Stiffener",
            [window](QWidget* w) {
@@ -525,15 +541,17 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
              EXPECT_EQ(window(w).state().panel.plateFixation, 1.0f);
              window(w).optbuckling->click();
            }),
+      // Below its limit (Vsd/Vrd <= 0.5) the case closes the box once chosen.
       held("web reduction 1.5", {{15, "1.5"}}, "Webreduction Vsd>0.5*Vrd", halfTicked(&kiravel::shear_chbox), "",
            [window](QWidget* w) {
-             window(w).shear_chbox->click();
-             EXPECT_EQ(window(w).state().panel.considerShear, 1);
+             shell::testing::ChooseOnHalfTick(window(w).shear_chbox, false);
+             EXPECT_EQ(window(w).state().panel.considerShear, 0);
+             EXPECT_FALSE(window(w).shear_chbox->isEnabled());
            }),
       held("SigxA x1", {{24, "x1"}}, "SigxA", text("isigx1", "x1"), "SigxA = x1 MPa",
-           typed("isigx1", "-110", &PanelCase::sigx1)),
+           typed("isigx1", "-110", &PanelCase::sigx1), "isigx1"),
       held("t abc", {{20, "abc"}}, "t", text("it", "abc"), "Plate thickness t = abc mm",
-           typed("it", "16", &PanelCase::t)),
+           typed("it", "16", &PanelCase::t), "it"),
       held("a profile dimension that is no number", {{16, "TG"}, {17, "250x90xabcx15"}}, "Profile",
            profileLabel("TG250x90xabcx15"), "Stiffener: TG250x90xabcx15", p.chooseStiffener),
   };
@@ -543,7 +561,8 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
                              [window](QWidget* w) {
                                TypeAndLeave(window(w).ifyp, "355");
                                EXPECT_EQ(window(w).state().panel.fyp, 355.0f);
-                             }));
+                             },
+                             "ifyp"));
   p.heldCells.back().materialList = "cbofyp";
   // An L that no table holds: refused for its profile on every road, never
   // calculated with the L of the row before (a recalculation without the

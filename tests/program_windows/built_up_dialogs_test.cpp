@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,36 +279,76 @@ TEST_P(BuiltUpDialogs, ANumberNoDimensionHoldsIsPutBack) {
   EXPECT_EQ(d->isth->text(), shown);
 }
 
-// After a failed calculation a dialog showed the properties of the profile
-// before (Ax, g, Iy, se, Ae ... of H 200 beside H 250): it shows none, as the
-// main window lists no result; the next calculation that succeeds shows them.
-TEST_P(BuiltUpDialogs, ShowNoPropertiesAfterAFailedCalculation) {
+// H 1E30 showed the tail of its 31 digits in its box: a number too wide for
+// its box is shown in exponent form, as in the main windows' fields.
+TEST_P(BuiltUpDialogs, ANumberTooWideForItsBoxIsShownInExponentForm) {
   StiffenerDialog* d = Open();
   ASSERT_NE(d, nullptr);
-  std::vector<QLabel*> properties;
+  Type(d->isth, "1E30", true);
+  EXPECT_EQ(Dims().H, 1E30f);
+  const QString text = d->isth->text();
+  EXPECT_TRUE(QRegularExpression("^[0-9](\\.[0-9]{1,2})?E\\+30$").match(text).hasMatch()) << text.toStdString();
+  EXPECT_LT(d->isth->fontMetrics().horizontalAdvance(text), d->isth->contentsRect().width()) << text.toStdString();
+}
+
+// After a failed calculation a dialog showed the properties of the profile
+// before (Ax, g, Iy, se, Ae ... of H 200 beside H 250); then, mended, none at
+// all: no area and no inertia of a section that exists, over a case that
+// fails or is refused for another input (SigxA "x1"). It shows the section's
+// own properties, which no input but its dimensions makes, and none of what
+// the case calculates with it (its plate, its stresses), as the main window
+// lists no result; the next calculation that succeeds shows them all.
+TEST_P(BuiltUpDialogs, AfterAFailedCalculationShowOnlyTheirSectionsOwnProperties) {
+  StiffenerDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  // The girder's stiffener dialogs give Is of the stiffener with its plate.
+  const bool plateInertia = row().program == &kGirderDialogs && row().family == Family::Stiffener;
+  std::vector<QLabel*> own, ofTheCase;
   for (const char* name : {"sta", "stg", "stiy", "stiz", "se", "ae", "zp", "iy", "wep2", "wes2", "ez", "wep1",
                            "weg1", "weg2", "webclass1", "webclass2", "webclassn", "flangeclass1"}) {
-    if (auto* label = d->findChild<QLabel*>(name)) properties.push_back(label);
+    auto* label = d->findChild<QLabel*>(name);
+    if (label == nullptr) continue;
+    const bool sections = std::string(name) == "sta" || (!plateInertia && (std::string(name) == "stg" ||
+                                                                           std::string(name) == "stiy" ||
+                                                                           std::string(name) == "stiz"));
+    (sections ? own : ofTheCase).push_back(label);
   }
-  ASSERT_FALSE(properties.empty());
-  const auto shown = [&] {
-    std::string texts;
-    for (QLabel* label : properties) texts += label->text().toStdString();
+  ASSERT_FALSE(own.empty());
+  ASSERT_FALSE(ofTheCase.empty());
+  const auto shown = [](const std::vector<QLabel*>& labels) {
+    std::vector<std::string> texts;
+    for (QLabel* label : labels) texts.push_back(label->text().toStdString());
     return texts;
   };
-  ASSERT_NE(shown(), "") << "a case that calculates shows its properties";
+  const auto none = [](const std::vector<std::string>& texts) {
+    return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+  };
+  const auto all = [](const std::vector<std::string>& texts) {
+    return std::none_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+  };
+  ASSERT_TRUE(all(shown(ofTheCase))) << "a case that calculates shows its properties";
 
   row().program->breakCase(*window, true);
   Type(d->isth, "250", true);
   ASSERT_TRUE(row().program->failed(*window));
-  EXPECT_EQ(shown(), "");
+  EXPECT_TRUE(none(shown(ofTheCase)));
+  const std::vector<std::string> section = shown(own);
+  EXPECT_TRUE(all(section)) << "the section exists";
   // The box comes over the dialog, once.
   EXPECT_EQ(messages.entries().size(), 1u) << messages.texts().join("|").toStdString();
+  // Activated again, the dialog shows them still.
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(d));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(own), section);
+  EXPECT_TRUE(none(shown(ofTheCase)));
 
+  // They are the section's as a calculated case shows them.
   row().program->breakCase(*window, false);
-  Type(d->isth, "260", true);
+  Type(d->isth, "250", true);
   ASSERT_FALSE(row().program->failed(*window));
-  EXPECT_NE(shown(), "");
+  EXPECT_EQ(shown(own), section);
+  EXPECT_TRUE(all(shown(ofTheCase)));
 }
 
 // A dialog opened over a case whose section cannot exist showed its failure

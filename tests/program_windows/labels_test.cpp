@@ -113,5 +113,33 @@ TEST_P(BlueFrames, OuterFrameCaptionsBlue) {
 INSTANTIATE_TEST_SUITE_P(GirderAndPlatePrograms, BlueFrames, testing::Values(&kGirder, &kPlate, &kOutstand),
                          ProgramName);
 
+// A field closed to typing (a yield stress of a table material, a
+// recommended buckling value) was painted white like an open one: an empty
+// one (the panel's Lk awaiting its first calculation) looked open. Closed
+// fields look closed, open ones white.
+class Fields : public testing::TestWithParam<const CheckProgram*>, public ProgramWindowsTest {};
+
+TEST_P(Fields, ClosedToTypingLookClosed) {
+  const std::unique_ptr<QMainWindow> window = GetParam()->start(folder.path());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
+  window->setFocus();  // no field lit
+  const QRgb white = QColor(Qt::white).rgb();
+  int closed = 0;
+  for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    if (!field->isVisibleTo(window.get())) continue;
+    SCOPED_TRACE(field->objectName().toStdString());
+    if (field->isEnabled()) {
+      EXPECT_EQ(BackgroundOf(*field), white);
+    } else {
+      ++closed;
+      EXPECT_NE(BackgroundOf(*field), white);
+    }
+  }
+  EXPECT_GT(closed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckPrograms, Fields, testing::Values(&kPanel, &kGirder, &kPlate, &kOutstand), ProgramName);
+
 }  // namespace
 }  // namespace program_windows

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,6 +70,18 @@ struct ProgramWindowsTest {
 template <typename T>
 T* Named(const QWidget* window, const char* name) {
   return window->findChild<T*>(name);
+}
+
+// The colour a box is drawn in behind its text: the most of its pixels.
+inline QRgb BackgroundOf(QWidget& box) {
+  const QImage image = box.grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+           return a.second < b.second;
+         })->first;
 }
 
 // The panel's and the girder's main windows, started as QMainWindow.

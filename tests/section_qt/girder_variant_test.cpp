@@ -71,6 +71,9 @@ class GirderHost : public StiffenerDialogHost {
     StiffenerDialog::SetLabel(d.sta, platform::FormatNumber(2772, "##0") + " mm2");
     StiffenerDialog::SetLabel(d.stiy, platform::FormatNumber(3.2e7, "0.000E+0") + " mm4");
   }
+  void ShowSectionProperties(StiffenerDialog& d) override {
+    StiffenerDialog::SetLabel(d.sta, platform::FormatNumber(2772, "##0") + " mm2");
+  }
   void ShowFigure(StiffenerDialog& d) override { ShowStoredStiffenerFigure(d); }
   void ReportFailure(const std::exception& e) override { failures.push_back(e.what()); }
   bool calculationFailed() const override { return false; }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,7 @@
 #include "shell/batch_run.h"
 #include "shell/qt/batch_file_dialog.h"
 #include "shell/qt/database_window.h"
+#include "shell/qt/held_cell_controls.h"
 #include "shell/qt/print_driver.h"
 #include "shell_qt/startup_batch_cases.h"
 
@@ -187,6 +190,12 @@ struct BatchRowProgram {
     std::function<void(QWidget* window)> shown;
     std::string printed;
     std::function<void(QWidget* window)> set;
+    // The field that shows the cell (none where a choice's control shows
+    // it), and a number that no member of that field can hold.
+    const char* field = nullptr;
+    const char* unheld = "1E39";
+    // The material list whose typed-material row, chosen again, keeps a
+    // held yield strength (none where the cell is no yield strength).
     const char* materialList = nullptr;
   };
   std::vector<HeldCell> heldCells;
@@ -224,6 +233,25 @@ struct BatchRowProgram {
   // The columns of a result line (0 for the first) that hold usage factors.
   std::vector<size_t> usageColumns;
 };
+
+// The user's click on a half-ticked check box (a batch row's cell that is no
+// choice), and the choice made in the menu it offers: either state can be
+// reached, also where the case closes the box once it is chosen.
+inline void ChooseOnHalfTick(QCheckBox* box, bool ticked) {
+  ASSERT_EQ(box->checkState(), Qt::PartiallyChecked) << box->objectName().toStdString();
+  QTest::mouseClick(box, Qt::LeftButton);
+  auto* menu = box->findChild<QMenu*>(kNoChoiceMenu);
+  ASSERT_NE(menu, nullptr) << "no choice offered: the click chose for the user";
+  for (QAction* action : menu->actions()) {
+    if (action->text() == (ticked ? kTickedChoice : kNotTickedChoice)) {
+      action->trigger();
+      menu->close();
+      EXPECT_EQ(box->checkState(), ticked ? Qt::Checked : Qt::Unchecked);
+      return;
+    }
+  }
+  FAIL() << "no such choice";
+}
 
 // The text of the report that print prints, read back from a PDF file,
 // without blanks and line ends (pdftotext spaces words by their places);
@@ -983,6 +1011,18 @@ inline void RunHeldCellCase(const BatchRowProgram& program) {
       ASSERT_NE(other, nullptr) << program.heldOtherField;
       kiravel::testing::TypeAndLeave(other, program.heldOtherValue);
       stays(road + ", then another field typed");
+      if (h.field != nullptr) {
+        // Put back, the field shows the cell again, not the number under it.
+        auto* field = window->findChild<QLineEdit*>(h.field);
+        ASSERT_NE(field, nullptr) << h.field;
+        messages.clear();
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, h.unheld);
+        QTest::keyClick(field, Qt::Key_Tab);  // the focus comes back
+        EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+        stays(road + ", then a number its field cannot hold typed");
+      }
       program.switchView(window.get());
       stays(road + ", then a view switched and back");
       QWidget* side = program.openSideWindow ? program.openSideWindow(window.get()) : nullptr;

@@ -204,10 +204,10 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   const auto window = [](QWidget* w) -> GirderMainWindow& { return *static_cast<GirderMainWindow*>(w); };
   const auto held = [&](const std::string& name, size_t field, const std::string& cell, const std::string& column,
                         std::function<void(QWidget*)> shown, const std::string& printed,
-                        std::function<void(QWidget*)> set) {
+                        std::function<void(QWidget*)> set, const char* box = nullptr) {
     return shell::testing::BatchRowProgram::HeldCell{
         name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, cell}}),
-        "Calc Error, input out of range: " + column, std::move(shown), printed, std::move(set)};
+        "Calc Error, input out of range: " + column, std::move(shown), printed, std::move(set), box};
   };
   const auto noOption = [window](QRadioButton* GirderMainWindow::*a, QRadioButton* GirderMainWindow::*b) {
     return [window, a, b](QWidget* w) {
@@ -218,11 +218,11 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   const auto halfTicked = [window](QCheckBox* GirderMainWindow::*box) {
     return [window, box](QWidget* w) { EXPECT_EQ((window(w).*box)->checkState(), Qt::PartiallyChecked); };
   };
-  const auto ticked = [window](QCheckBox* GirderMainWindow::*box, int16_t GirderCase::*member) {
-    return [window, box, member](QWidget* w) {
-      (window(w).*box)->click();
-      EXPECT_EQ(window(w).state().girder.*member, 1);
-      EXPECT_EQ((window(w).*box)->checkState(), Qt::Checked);
+  // The user's choice on the half tick, whichever the case then closes.
+  const auto chosen = [window](QCheckBox* GirderMainWindow::*box, int16_t GirderCase::*member, bool ticked) {
+    return [window, box, member, ticked](QWidget* w) {
+      shell::testing::ChooseOnHalfTick(window(w).*box, ticked);
+      EXPECT_EQ(window(w).state().girder.*member, ticked ? 1 : 0);
     };
   };
   // The web-class options of the girder's dialog, opened by the profile
@@ -241,14 +241,20 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
     };
   };
   p.heldCells = {
+      // The usage factor was named as in the case before.
       held("design method 2", 2, "2", "Design-method",
-           noOption(&GirderMainWindow::opt_lrfd, &GirderMainWindow::opt_wsd), "",
+           [window, noOption](QWidget* w) {
+             noOption(&GirderMainWindow::opt_lrfd, &GirderMainWindow::opt_wsd)(w);
+             EXPECT_EQ(window(w).text_uf->text(), "Usage Factor, UF/n0 =");
+             EXPECT_FALSE(window(w).cmd_uf->isVisible());
+           },
+           "",
            [window](QWidget* w) {
              window(w).opt_wsd->click();
              EXPECT_EQ(window(w).state().girder.safetyFormat, Wsd);
            }),
       held("z* choice 0.4", 8, "0.4", "z*-optimize", halfTicked(&GirderMainWindow::z_chbox), "",
-           ticked(&GirderMainWindow::z_chbox, &GirderCase::optimizeZstar)),
+           chosen(&GirderMainWindow::z_chbox, &GirderCase::optimizeZstar, true)),
       held("width method 2", 9, "2", "Effective width of plate",
            noOption(&GirderMainWindow::owidthyes, &GirderMainWindow::owidthno), "Effective width of plate = 2",
            [window](QWidget* w) {
@@ -274,11 +280,11 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
            }),
       held("stiffener through the girder 2", 15, "2", "Stiffener cont through girder",
            halfTicked(&GirderMainWindow::stiff_chbox), "Stiffener cont through girder = 2",
-           ticked(&GirderMainWindow::stiff_chbox, &GirderCase::stiffContinuous)),
+           chosen(&GirderMainWindow::stiff_chbox, &GirderCase::stiffContinuous, false)),
       held("web reduction 1.5", 16, "1.5", "Webreduction Vsd>0.5*Vrd", halfTicked(&GirderMainWindow::shear_chbox),
-           "", ticked(&GirderMainWindow::shear_chbox, &GirderCase::considerShear)),
+           "", chosen(&GirderMainWindow::shear_chbox, &GirderCase::considerShear, false)),
       held("only point 2 of 3", 17, "3", "Only control point 2", halfTicked(&GirderMainWindow::yield_chbox), "",
-           ticked(&GirderMainWindow::yield_chbox, &GirderCase::onlyPoint2)),
+           chosen(&GirderMainWindow::yield_chbox, &GirderCase::onlyPoint2, true)),
       held("web class 4 of 2", 20, "2", "Web class 4", inGirderDialog([](section::StiffenerDialog& d) {
              EXPECT_FALSE(d.oclassyes->isChecked());
              EXPECT_FALSE(d.oclassno->isChecked());
@@ -289,7 +295,8 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
            [window](QWidget* w) {
              kiravel::testing::TypeAndLeave(window(w).isigx1, "-100");
              EXPECT_EQ(window(w).state().girder.sigx1, -100);
-           }),
+           },
+           "isigx1"),
   };
   // A typed yield strength with no number: only a typed value or a grade of
   // the table lets it go.
@@ -298,8 +305,15 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
                              [window](QWidget* w) {
                                kiravel::testing::TypeAndLeave(window(w).ifyp, "355");
                                EXPECT_EQ(window(w).state().girder.fyp, 355.0f);
-                             }));
+                             },
+                             "ifyp"));
   p.heldCells.back().materialList = "cbofyp";
+  // A click ticked the box, which a sniped girder then closed: "not ticked"
+  // could not be chosen.
+  p.heldCells.push_back({"z* choice 0.4 of a sniped girder",
+                         shell::testing::WithFields(p.goodRow, {{1, "held"}, {8, "0.4"}, {10, "1"}}),
+                         "Calc Error, input out of range: z*-optimize", halfTicked(&GirderMainWindow::z_chbox), "",
+                         chosen(&GirderMainWindow::z_chbox, &GirderCase::optimizeZstar, false)});
   // A stiffener dimension with no number: the label and the page give it as
   // the row does; a stiffener chosen in its dialog is the case's.
   p.heldCells.push_back(

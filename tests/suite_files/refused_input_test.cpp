@@ -635,6 +635,60 @@ TEST(RefusedValueShown, AsTheCaseHoldsItInItsFieldAndOnThePage) {
   }
 }
 
+// SigxA -3E38 showed "00000.0" in its field, the tail of its 40 digits. A
+// number too wide for its field is shown with its long numbers in exponent
+// form, as the page prints it; the field left as shown keeps the number the
+// case holds (not its three digits). All four programs' fields follow one
+// rule (platform::EntryBoxes).
+TEST(WideNumbers, AreShownInExponentFormWhereTheyDoNotFitTheirField) {
+  kiravel::testing::TestApplication();
+  kiravel::testing::TemporarySettings settings;
+  platform::SetDecimalSeparator('.');
+  using Member = std::function<double(QMainWindow&)>;
+  const struct {
+    const RefusingProgram& program;
+    const char* field;
+    const char* typed;
+    Member member;
+  } cases[] = {
+      {kPrograms[0], "isigx1", "-3.123457E38",
+       [](QMainWindow& w) { return static_cast<PanelWindow&>(w).state().panel.sigx1; }},
+      {kPrograms[0], "il", "1E30", [](QMainWindow& w) { return static_cast<PanelWindow&>(w).state().panel.l; }},
+      {kPrograms[1], "isigx1", "-3.123457E38",
+       [](QMainWindow& w) { return static_cast<double>(static_cast<GirderMainWindow&>(w).state().girder.sigx1); }},
+      {kPrograms[2], "isigx1", "-3.123457E38",
+       [](QMainWindow& w) { return static_cast<double>(static_cast<PlateWindow&>(w).state().plate.sigx1); }},
+      {kPrograms[3], "isigx1", "-3.123457E38",
+       [](QMainWindow& w) { return static_cast<double>(static_cast<OutstandWindow&>(w).state().plate.sigx1); }},
+  };
+  // The number in exponent form, whole in the field (as many mantissa
+  // decimals as it has room for), reading as the number held.
+  const auto shownWhole = [](const QLineEdit& field, double held) {
+    const QString text = field.text();
+    EXPECT_TRUE(QRegularExpression("^-?[0-9](\\.[0-9]{1,2})?E\\+[0-9]+$").match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_LT(field.fontMetrics().horizontalAdvance(text), field.contentsRect().width()) << text.toStdString();
+    EXPECT_NEAR(text.toDouble() / held, 1, 0.05) << text.toStdString();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program.name) + " " + c.field + " " + c.typed);
+    const kiravel::testing::ProgramFolder folder;
+    platform::MessageLog messages;  // no start-up batch: "Error in databasefile"
+    const StartedWindow started = Start(c.program, folder.path(), nullptr, c.field);
+    ASSERT_NE(started.field, nullptr);
+    TypeAndTab(started.field, c.typed);
+    const double held = c.member(*started.window);
+    EXPECT_EQ(static_cast<float>(held), std::stof(c.typed));
+    shownWhole(*started.field, held);
+    // Left as shown, the field changes nothing of the case.
+    const QString shown = started.field->text();
+    started.field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(started.field, Qt::Key_Tab);
+    EXPECT_EQ(c.member(*started.window), held);
+    EXPECT_EQ(started.field->text(), shown);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, RefusedInputFile, ::testing::ValuesIn(kPrograms),
                          [](const ::testing::TestParamInfo<RefusingProgram>& program) {
                            return std::string(program.param.name);

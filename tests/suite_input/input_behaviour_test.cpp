@@ -136,13 +136,14 @@ struct Place {
   Rewrites rewrites;  // a dialog is filled again on its activation instead
 };
 
-// The boxes of every window that show the focus colour.
+// The boxes of every window that show the focus colour (a box closed to
+// typing shows the style's closed look).
 std::vector<QLineEdit*> LitBoxes() {
   std::vector<QLineEdit*> lit;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
     for (QLineEdit* box : top->findChildren<QLineEdit*>()) {
-      if (box->window() == top && box->isVisible() && Colour(box) != kWhite) lit.push_back(box);
+      if (box->window() == top && box->isVisible() && box->isEnabled() && Colour(box) != kWhite) lit.push_back(box);
     }
   }
   return lit;

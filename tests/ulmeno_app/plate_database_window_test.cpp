@@ -243,7 +243,8 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   // The good row with a cell that holds no number; fy is named as the window
   // names it.
   const auto held = [&](const std::string& name, size_t field, const char* fieldName, const std::string& column,
-                        const std::string& printed, const char* value, float PlateCase::*member) {
+                        const std::string& printed, const char* value, float PlateCase::*member,
+                        const char* unheld = "1E39") {
     const auto box = [fieldName](QWidget* w) { return static_cast<ulmeno*>(w)->findChild<QLineEdit*>(fieldName); };
     return shell::testing::BatchRowProgram::HeldCell{
         name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, "x1"}}),
@@ -253,19 +254,20 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
           if (member != nullptr) {
             EXPECT_EQ(static_cast<ulmeno*>(w)->state().plate.*member, std::stof(value));
           }
-        }};
+        },
+        fieldName, unheld};
   };
   p.heldCells = {
       held("SigxA x1", 9, "isigx1", "SigxA", "SigxA = x1 MPa", "-30", &PlateCase::sigx1),
       held("L x1", 6, "ia", "L", "L = x1 mm", "2000", &PlateCase::a),
-      held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr),
+      held("fy x1", 3, "ifyk", "fy", "fyk = x1 MPa", "355", nullptr, "40000"),
   };
   p.heldCells.back().materialList = "cbofyk";
   // A number that the case's whole number cannot hold, shown as the row
   // gives it: E given in Pa, fy beyond 16 bits.
   const auto beyond = [&](const std::string& name, size_t field, const char* fieldName, const std::string& cell,
                           const std::string& column, const std::string& shown, const std::string& printed,
-                          const char* value, auto PlateCase::*member) {
+                          const char* value, auto PlateCase::*member, const char* unheld) {
     const auto box = [fieldName](QWidget* w) { return static_cast<ulmeno*>(w)->findChild<QLineEdit*>(fieldName); };
     return shell::testing::BatchRowProgram::HeldCell{
         name, shell::testing::WithFields(p.goodRow, {{1, "held"}, {field, cell}}),
@@ -274,12 +276,15 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
         [box, value, member](QWidget* w) {
           kiravel::testing::TypeAndLeave(box(w), value);
           EXPECT_EQ(static_cast<ulmeno*>(w)->state().plate.*member, std::stoi(value));
-        }};
+        },
+        fieldName, unheld};
   };
   p.heldCells.push_back(
-      beyond("E 2.1E11", 4, "ie", "2.1E11", "E-modulus", "2.10E+11", "E = 2.10E+11 MPa", "210000", &PlateCase::e));
+      beyond("E 2.1E11", 4, "ie", "2.1E11", "E-modulus", "2.10E+11", "E = 2.10E+11 MPa", "210000", &PlateCase::e,
+             "3E9"));
   p.heldCells.push_back(
-      beyond("fy 40000", 3, "ifyk", "40000", "fy", "40000", "fyk = 40000 MPa", "355", &PlateCase::fyk));
+      beyond("fy 40000", 3, "ifyk", "40000", "fy", "40000", "fyk = 40000 MPa", "355", &PlateCase::fyk,
+             "1E39"));
   p.heldCells.back().materialList = "cbofyk";
   p.heldOtherField = "itau";
   p.heldOtherValue = "5";
