@@ -234,8 +234,7 @@ void DatabaseWindow::LoadRow(int16_t row) {
 }
 
 void DatabaseWindow::NameCase(int row) {
-  if (!db_->RowBecomesCase(row)) return;
-    // A file-system name: the row's identification is the file's text.
+  // A file-system name: the row's identification is the file's text.
   db_->NameCase(BatchRowFileName(platform::ToFileSystemPath(fileRead_), static_cast<size_t>(row),
                                  platform::ToFileSystemPath(platform::FromCp1252(db_->Entry(row)))));
 }
