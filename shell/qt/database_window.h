@@ -59,7 +59,7 @@ struct DatabaseWindowTexts {
   QString defaultSuffix;    // open dialog: extension of a typed name ("kirvi")
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
   QString readFailure;      // shown without icon, with where and why, when a read fails other than for a
-                            // missing file; empty: nothing
+                            // missing file (a pipe, a device, no permission included); empty: nothing
 };
 
 class DatabaseWindow : public QDialog {

@@ -340,6 +340,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.otherValue = "-110";
   p.failureAfterOtherChange = "Calculation failed, no results - the material factor gm = -1.00 is zero or negative";
   p.startupInput = "dummy.kirvi";
+  p.readFailureLead = "Error in databasefile";
   p.captionPrefix = "Kiravel: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {
     static_cast<kiravel*>(w)->Command5->click();  // More Results
@@ -567,6 +568,10 @@ TEST(PanelBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // Choosing a row whose calculation warns showed each warning two to six times.
 TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, AFileThatExistsButCannotBeReadIsToldByItsCause) {
+  shell::testing::RunUnreadableFileCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {

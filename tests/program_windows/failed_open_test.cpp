@@ -6,6 +6,7 @@
 // failure: the windows let the user make such a case and save it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,6 +102,9 @@ struct FailedOpenCase {
   // recommended buckling length shown beside it.
   const char* stiffenerLabel = nullptr;
   const char* recommendedLk = nullptr;
+  // A file that exists but holds no bytes to read, made in place of bytes;
+  // the message is the reader's cause before the path.
+  enum class Unreadable { No, Pipe, Device } unreadable = Unreadable::No;
 };
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<FailedOpenCase>& param) { return param.param.name; }
@@ -220,7 +225,11 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
 
   // Writes the file of case c to path and opens it as c says.
   void OpenTheFile(Program& p, const FailedOpenCase& c, const std::string& path) {
-    {
+    if (c.unreadable == FailedOpenCase::Unreadable::Pipe) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (c.unreadable == FailedOpenCase::Unreadable::Device) {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else {
       QFile file(QString::fromStdString(path));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       const std::string bytes = c.bytes(own);
@@ -255,9 +264,13 @@ TEST_P(FailedOpen, KeepsTheCaseOnScreenItsFileAndTheCaption) {
 
   const std::string program = c.program;
   const bool panelOrGirder = program == "Kiravel" || program == "Solvane";
-  const QString expected = panelOrGirder ? kPanelAndGirderError + QString::fromStdString(path) + "\n" + c.message
-                           : c.message != nullptr ? QString(c.message).arg(p.matLast)
-                                                  : kPlateError;
+  QString cause = c.message != nullptr ? QString(c.message) : kPlateError;
+  if (c.unreadable != FailedOpenCase::Unreadable::No) {
+    cause += QString::fromStdString(path);
+  } else if (cause.contains("%1")) {
+    cause = cause.arg(p.matLast);
+  }
+  const QString expected = panelOrGirder ? kPanelAndGirderError + QString::fromStdString(path) + "\n" + cause : cause;
   EXPECT_EQ(messages.texts().join(" | ").toStdString(), expected.toStdString());
   EXPECT_EQ(p.proj, "Mine, edited and not saved");
   EXPECT_EQ(p.currentFile, mine);
@@ -309,7 +322,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"TovaMaterialRowBelowList", "Feskari", 2, "row.tova",
                        Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,400,10,-30\r\n"), kRowMessage},
         FailedOpenCase{"BresMaterialRowBelowList", "Feskari", 3, "row.bres",
-                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage}),
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage},
+        // A file that exists but cannot be read was "can't find file" in the
+        // plate programs: it is told by the reader's cause in every program.
+        FailedOpenCase{"KirvPipe", "Kiravel", 1, "pipe.kirv", nullptr, "Is a pipe: ", nullptr, nullptr,
+                       FailedOpenCase::Unreadable::Pipe},
+        FailedOpenCase{"SolvDeviceRecentEntry", "Solvane", 0, "zero.solv", nullptr, "Is a device: ", nullptr, nullptr,
+                       FailedOpenCase::Unreadable::Device},
+        FailedOpenCase{"UlmoPipe", "Ulmeno", 1, "pipe.ulmo", nullptr, "Is a pipe: ", nullptr, nullptr,
+                       FailedOpenCase::Unreadable::Pipe},
+        FailedOpenCase{"UlmoDeviceRecentEntry", "Ulmeno", 0, "zero.ulmo", nullptr, "Is a device: ", nullptr, nullptr,
+                       FailedOpenCase::Unreadable::Device},
+        FailedOpenCase{"FeskDevice", "Feskari", 1, "zero.fesk", nullptr, "Is a device: ", nullptr, nullptr,
+                       FailedOpenCase::Unreadable::Device},
+        FailedOpenCase{"FeskPipeRecentEntry", "Feskari", 0, "pipe.fesk", nullptr, "Is a pipe: ", nullptr, nullptr,
+                       FailedOpenCase::Unreadable::Pipe}),
     CaseName);
 
 // A dialog lets the user make these cases and Save As writes them: they open,

@@ -109,6 +109,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.otherValue = "41";
   p.failureAfterOtherChange = "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative";
   p.startupInput = "dummy.solvi";
+  p.readFailureLead = "Error in Database File";
   p.captionPrefix = "Solvane: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {
     static_cast<GirderMainWindow*>(w)->CmdResult->click();  // More Results
@@ -334,6 +335,10 @@ TEST(GirderBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // "Error in calculation" up to six times.
 TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, AFileThatExistsButCannotBeReadIsToldByItsCause) {
+  shell::testing::RunUnreadableFileCase(GirderBatchRowProgram());
 }
 
 TEST(GirderBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
