@@ -425,6 +425,14 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       // Written "profile not found", where a TG with the same cell is out of range.
       {"an L dimension that is no number", with({{17, "250xabcx10.5x15"}}), l101,
        "Calc Error, input out of range: Profile", {{16, "LR250xabcx10.5x15", false}}},
+      // An empty dimension (read 0) of an L or a bulb flat: its last one was
+      // "input out of range: Profile", its first one "profile not found".
+      {"an L whose first dimension is empty", with({{17, "x90x10.5x15"}}), l101,
+       "Calc Error, input out of range: Profile", {{16, "LRx90x10.5x15", false}}},
+      {"an L whose last dimension is empty", with({{17, "250x90x10.5x"}}), l101,
+       "Calc Error, input out of range: Profile", {{16, "LR250x90x10.5x", false}}},
+      {"a bulb flat whose thickness is empty", with({{16, "BF"}, {17, "240x"}}), with({{16, "BF"}, {17, "240x10"}}),
+       "Calc Error, input out of range: Profile", {{16, "BF240x", false}}},
       // The refusal for the profile named the row's other refused cells not.
       {"an L that no table row holds, and t no number", with({{17, "251x90x10.5x15"}, {20, "abc"}, {3, "3"}}), l101,
        "Calc Error, profile not found; input out of range: t, Allow/Basic Usage Factor", {{19, "abc", false}}},
@@ -544,6 +552,11 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.heldCells.push_back({"an L that no table row holds", with({{17, "251x90x10.5x15"}}),
                          "Calc Error, profile not found", profileLabel("LR 251x90x10.5x15"), "LR 251x90x10.5x15",
                          p.chooseStiffener});
+  // Refused as out of range on every road until a profile is chosen; typing
+  // another field calculated the L of the table with tf 0.
+  p.heldCells.push_back({"an L whose last dimension is empty", with({{17, "250x90x10.5x"}}),
+                         "Calc Error, input out of range: Profile", profileLabel("LR 250x90x10.5x"),
+                         "LR 250x90x10.5x", p.chooseStiffener});
   p.heldOtherField = "is1";
   p.heldOtherValue = "650";
   p.switchView = [window](QWidget* w) {

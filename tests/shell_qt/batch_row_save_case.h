@@ -478,9 +478,11 @@ inline void RunUnreadableFileCase(const BatchRowProgram& program) {
                        for (const Case& c : cases) {
                          SCOPED_TRACE(c.name);
                          // Root reads a file of mode 000: it has no such cause to be told.
+                         // (Said without gtest's skip mark, which would take the
+                         // whole test for skipped.)
                          if (c.kind == Kind::NoPermission && ::geteuid() == 0) {
-                           std::cout << "[  SKIPPED ] " << program.batchFile << ", " << c.name
-                                     << ": the test runs as root, who may read every file\n";
+                           std::cout << "Not checked: " << c.name << " (" << program.batchFile
+                                     << "), as the test runs as root, who may read every file\n";
                            continue;
                          }
                          const std::string path = (folder + c.name + QString::fromStdString(extension)).toStdString();

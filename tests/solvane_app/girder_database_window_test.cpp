@@ -171,6 +171,14 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       // Written "profile not found", where a TG with the same cell is out of range.
       {"an L stiffener dimension that is no number", with({{22, "200xabcx9x12"}}), g1c,
        "Calc Error, input out of range: Stiffener", {{19, "LR200xabcx9x12", false}}},
+      // An empty dimension (read 0) of an L or a bulb flat: its first one
+      // was "profile not found", its tf "input out of range".
+      {"an L stiffener whose first dimension is empty", with({{22, "x90x9x12"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "LRx90x9x12", false}}},
+      {"an L stiffener whose last dimension is empty", with({{22, "200x90x9x"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "LR200x90x9x", false}}},
+      {"a bulb-flat stiffener whose thickness is empty", with({{21, "BF"}, {22, "240x"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "BF240x", false}}},
       // The refusal for the profile named the row's other refused cells not.
       {"a girder no code gives, and L1 no number", with({{18, "XX"}, {23, "abc"}, {7, "9"}}), g1c,
        "Calc Error, profile not found; input out of range: L1, Materialfactor",
