@@ -16,6 +16,7 @@
 #include "feskari/engine/outstand_view.h"
 #include "feskari/report/outstand_drawings.h"
 #include "fuzz_support.h"
+#include "../shell/text_lines.h"
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_file.h"
@@ -423,19 +424,6 @@ BatchRoad RunBatchRoad(const BatchFiles<State, Database>& program, const std::st
   return road;
 }
 
-// The lines of a result file, without their line ends.
-inline std::vector<std::string> ResultLines(const std::string& result) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < result.size()) {
-    size_t end = result.find("\r\n", start);
-    if (end == std::string::npos) end = result.size();
-    lines.push_back(result.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 // The lines of the input as the batch reader splits them (CR LF, CR or LF,
 // a byte-order mark before the first skipped), up to the last one read.
 inline std::vector<std::string> InputLines(const std::string& path, size_t count) {
@@ -445,25 +433,12 @@ inline std::vector<std::string> InputLines(const std::string& path, size_t count
   return lines;
 }
 
-// The fields of a result line.
-inline std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (const char c : line) {
-    if (c == '\t') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
 // Where two result lines part: the first column in which they differ, with
 // its two texts.
 inline std::string WhereTheyDiffer(const std::string& a, const std::string& b,
                                    bool (*same)(const std::string&, const std::string&)) {
-  const std::vector<std::string> x = Fields(a);
-  const std::vector<std::string> y = Fields(b);
+  const std::vector<std::string> x = shell::testing::Columns(a);
+  const std::vector<std::string> y = shell::testing::Columns(b);
   for (size_t k = 0; k < std::max(x.size(), y.size()); ++k) {
     const std::string p = k < x.size() ? x[k] : "(none)";
     const std::string q = k < y.size() ? y[k] : "(none)";
@@ -489,8 +464,8 @@ inline bool SameButForTheSeparator(const std::string& point, const std::string& 
 // both.)
 inline void ExpectSameButForTheSeparator(const std::string& point, const std::string& comma) {
   if (SameButForTheSeparator(point, comma)) return;
-  const std::vector<std::string> p = ResultLines(point);
-  const std::vector<std::string> c = ResultLines(comma);
+  const std::vector<std::string> p = shell::testing::Lines(point);
+  const std::vector<std::string> c = shell::testing::Lines(comma);
   for (size_t k = 0; k < std::max(p.size(), c.size()); ++k) {
     const std::string a = k < p.size() ? p[k] : "(none)";
     const std::string b = k < c.size() ? c[k] : "(none)";
@@ -521,7 +496,7 @@ int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Datab
     BatchRoad& road = roads[locale++];
     road = RunBatchRoad<View>(program, input, output, separator, true);
     if (!road.ran) continue;
-    const std::vector<std::string> lines = ResultLines(road.result);
+    const std::vector<std::string> lines = shell::testing::Lines(road.result);
     const std::vector<std::string> rows =
         InputLines(input, road.dataRows.empty() ? 0 : static_cast<size_t>(road.dataRows.back()) + 1);
     for (const int16_t row : road.dataRows) {
@@ -533,7 +508,7 @@ int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Datab
       WriteFile(alone, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
       const BatchRoad itself = RunBatchRoad<View>(program, alone, aloneOutput, separator, false);
       Expect(itself.ran, "line " + std::to_string(row + 1) + " is read and run in its file but not alone");
-      const std::vector<std::string> own = ResultLines(itself.result);
+      const std::vector<std::string> own = shell::testing::Lines(itself.result);
       const std::string& inFile = lines.at(static_cast<size_t>(row) + 1);
       if (own.size() != 2 || own[1] != inFile) {
         Fault(std::string("locale \"") + separator + "\", line " + std::to_string(row + 1) +
