@@ -309,20 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"FeskRecentEntry", "Feskari", 0, "short.fesk", Truncated(4)},
         FailedOpenCase{"TovaShort", "Feskari", 2, "bad.tova", Bytes("\"Bad\",\"I\",2,355,210000\r\n")},
         FailedOpenCase{"BresShort", "Feskari", 3, "bad.bres", Bytes("\"Bad\",\"I\"\r\n")},
-        // A material row below the list is no file of another format: the
-        // message names the row (formerly "not compatible with this version").
-        FailedOpenCase{"UlmoMaterialRowBelowList", "Ulmeno", 1, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
-        FailedOpenCase{"UlmoMaterialRowRecentEntry", "Ulmeno", 0, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
-        FailedOpenCase{"RavoMaterialRowBelowList", "Ulmeno", 2, "row.ravo",
-                       Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,1000,10,-30,-30,0,0,0,0\r\n"), kRowMessage},
-        FailedOpenCase{"JundMaterialRowBelowList", "Ulmeno", 3, "row.jund",
-                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,2000,1000,10,-30,-30,0,0,0,0\r\n"), kRowMessage},
-        FailedOpenCase{"FeskMaterialRowBelowList", "Feskari", 1, "row.fesk", Edited({{4, "-3"}}), kRowMessage},
-        FailedOpenCase{"FeskMaterialRowRecentEntry", "Feskari", 0, "row.fesk", Edited({{4, "-3"}}), kRowMessage},
-        FailedOpenCase{"TovaMaterialRowBelowList", "Feskari", 2, "row.tova",
-                       Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,400,10,-30\r\n"), kRowMessage},
-        FailedOpenCase{"BresMaterialRowBelowList", "Feskari", 3, "row.bres",
-                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage},
         // A file that exists but cannot be read was "can't find file" in the
         // plate programs: it is told by the reader's cause in every program.
         FailedOpenCase{"KirvPipe", "Kiravel", 1, "pipe.kirv", nullptr, "Is a pipe: ", nullptr, nullptr,
@@ -336,7 +322,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"FeskDevice", "Feskari", 1, "zero.fesk", nullptr, "Is a device: ", nullptr, nullptr,
                        FailedOpenCase::Unreadable::Device},
         FailedOpenCase{"FeskPipeRecentEntry", "Feskari", 0, "pipe.fesk", nullptr, "Is a pipe: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Pipe}),
+                       FailedOpenCase::Unreadable::Pipe},
+        // A material row below the list is no file of another format: the
+        // message names the row (formerly "not compatible with this version").
+        FailedOpenCase{"UlmoMaterialRowBelowList", "Ulmeno", 1, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"UlmoMaterialRowRecentEntry", "Ulmeno", 0, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"RavoMaterialRowBelowList", "Ulmeno", 2, "row.ravo",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,1000,10,-30,-30,0,0,0,0\r\n"), kRowMessage},
+        FailedOpenCase{"JundMaterialRowBelowList", "Ulmeno", 3, "row.jund",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,2000,1000,10,-30,-30,0,0,0,0\r\n"), kRowMessage},
+        FailedOpenCase{"FeskMaterialRowBelowList", "Feskari", 1, "row.fesk", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"FeskMaterialRowRecentEntry", "Feskari", 0, "row.fesk", Edited({{4, "-3"}}), kRowMessage},
+        FailedOpenCase{"TovaMaterialRowBelowList", "Feskari", 2, "row.tova",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1,\"x\",2000,400,10,-30\r\n"), kRowMessage},
+        FailedOpenCase{"BresMaterialRowBelowList", "Feskari", 3, "row.bres",
+                       Bytes("\"Bad\",\"I\",-3,355,210000,1.15,400,10,-30\r\n"), kRowMessage}),
     CaseName);
 
 // A dialog lets the user make these cases and Save As writes them: they open,
