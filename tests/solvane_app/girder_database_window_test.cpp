@@ -302,21 +302,32 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   };
   // A stiffener dimension with no number: the label and the page give it as
   // the row does; a stiffener chosen in its dialog is the case's.
+  const auto chooseBulbFlat = [window](const QString& typed) {
+    return [window, typed](QWidget* w) {
+      window(w).mnustiffenertype[section::BulbFlat]->trigger();
+      QWidget* dialog = LoadedGirderStiffenerDialog(w, section::BulbFlat);
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      QCoreApplication::processEvents();  // the dialog's activation
+      dialog->close();
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(window(w).stiffenerprof->text().contains(typed));
+    };
+  };
   p.heldCells.push_back(
       {"a stiffener dimension that is no number",
        shell::testing::WithFields(p.goodRow, {{1, "held"}, {21, "FB"}, {22, "200xabc"}}),
        "Calc Error, input out of range: Stiffener",
        [window](QWidget* w) { EXPECT_TRUE(window(w).stiffenerprof->text().contains("FB200xabc")); },
-       "Stiffener: FB200xabc", [window](QWidget* w) {
-         window(w).mnustiffenertype[section::BulbFlat]->trigger();
-         QWidget* dialog = LoadedGirderStiffenerDialog(w, section::BulbFlat);
-         ASSERT_NE(dialog, nullptr);
-         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-         QCoreApplication::processEvents();  // the dialog's activation
-         dialog->close();
-         QCoreApplication::processEvents();
-         EXPECT_FALSE(window(w).stiffenerprof->text().contains("abc"));
-       }});
+       "Stiffener: FB200xabc", chooseBulbFlat("abc")});
+  // An L in no table for its empty tf, refused as out of range on every road
+  // until a stiffener is chosen.
+  p.heldCells.push_back(
+      {"a stiffener L whose last dimension is empty",
+       shell::testing::WithFields(p.goodRow, {{1, "held"}, {21, "LR"}, {22, "200x90x9x"}}),
+       "Calc Error, input out of range: Stiffener",
+       [window](QWidget* w) { EXPECT_TRUE(window(w).stiffenerprof->text().contains("200x90x9x")); }, "",
+       chooseBulbFlat("200x90x9x")});
   p.heldOtherField = "itau1";
   p.heldOtherValue = "41";
   p.switchView = [window](QWidget* w) {
