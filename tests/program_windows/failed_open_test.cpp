@@ -124,6 +124,15 @@ std::function<std::string(const Lines&)> Truncated(size_t keep) {
 std::function<std::string(const Lines&)> Bytes(std::string bytes) {
   return [bytes](const Lines&) { return bytes; };
 }
+// A file that exists but holds no bytes to read (a pipe, a link to a
+// device), told by the reader's cause before its path.
+constexpr FailedOpenCase::Unreadable kPipe = FailedOpenCase::Unreadable::Pipe;
+constexpr FailedOpenCase::Unreadable kDevice = FailedOpenCase::Unreadable::Device;
+FailedOpenCase Unreadable(const char* name, const char* program, int filterIndex, const char* fileName,
+                          FailedOpenCase::Unreadable kind) {
+  return {name, program, filterIndex, fileName, nullptr, kind == kPipe ? "Is a pipe: " : "Is a device: ",
+          nullptr, nullptr, kind};
+}
 
 class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing::TestWithParam<FailedOpenCase> {
  protected:
@@ -311,18 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"BresShort", "Feskari", 3, "bad.bres", Bytes("\"Bad\",\"I\"\r\n")},
         // A file that exists but cannot be read was "can't find file" in the
         // plate programs: it is told by the reader's cause in every program.
-        FailedOpenCase{"KirvPipe", "Kiravel", 1, "pipe.kirv", nullptr, "Is a pipe: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Pipe},
-        FailedOpenCase{"SolvDeviceRecentEntry", "Solvane", 0, "zero.solv", nullptr, "Is a device: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Device},
-        FailedOpenCase{"UlmoPipe", "Ulmeno", 1, "pipe.ulmo", nullptr, "Is a pipe: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Pipe},
-        FailedOpenCase{"UlmoDeviceRecentEntry", "Ulmeno", 0, "zero.ulmo", nullptr, "Is a device: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Device},
-        FailedOpenCase{"FeskDevice", "Feskari", 1, "zero.fesk", nullptr, "Is a device: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Device},
-        FailedOpenCase{"FeskPipeRecentEntry", "Feskari", 0, "pipe.fesk", nullptr, "Is a pipe: ", nullptr, nullptr,
-                       FailedOpenCase::Unreadable::Pipe},
+        Unreadable("KirvPipe", "Kiravel", 1, "pipe.kirv", kPipe),
+        Unreadable("SolvDeviceRecentEntry", "Solvane", 0, "zero.solv", kDevice),
+        Unreadable("UlmoPipe", "Ulmeno", 1, "pipe.ulmo", kPipe),
+        Unreadable("UlmoDeviceRecentEntry", "Ulmeno", 0, "zero.ulmo", kDevice),
+        Unreadable("FeskDevice", "Feskari", 1, "zero.fesk", kDevice),
+        Unreadable("FeskPipeRecentEntry", "Feskari", 0, "pipe.fesk", kPipe),
         // A material row below the list is no file of another format: the
         // message names the row (formerly "not compatible with this version").
         FailedOpenCase{"UlmoMaterialRowBelowList", "Ulmeno", 1, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},
