@@ -106,6 +106,12 @@ std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeFie
       default:
         break;
     }
+    // A rolled profile has every dimension above zero: an L or a bulb flat
+    // with one at zero or below (an empty dimension reads 0) is in no table
+    // and stands as typed, refused as a dimension that holds no number is,
+    // whichever dimension it is.
+    if (known.type == section::LTable) numbers = numbers && p.H > 0 && p.B > 0 && p.Tw > 0 && p.Tf > 0;
+    if (known.type == section::BulbFlat) numbers = numbers && p.H > 0 && p.Tw > 0;
     p.numbers = numbers;
     if (!numbers) row.NoNumber(codeField, std::string(code) + std::string(row.Text(codeField + 1)));
     return p;

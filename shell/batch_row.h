@@ -56,7 +56,8 @@ class BatchRowFields {
 struct BatchProfile {
   int16_t type = 0;
   float H = 0, B = 0, A = 0, Tw = 0, Tf = 0, Ecc = 0;
-  // Every dimension held a number: a table's row can be looked up by them.
+  // Every dimension held a number (for an L or a bulb flat of a table, one
+  // above zero): a table's row can be looked up by them.
   bool numbers = true;
 };
 
@@ -67,7 +68,8 @@ struct BatchProfile {
 // the result file's header names it ("Subscript out of range (3 dimensions in
 // column Girder where TG needs 4)"). A dimension that is no number reads 0,
 // and the row keeps the profile's cells, code and dimensions joined, as a
-// cell of no number of the column.
+// cell of no number of the column; so does an "LR" or "BF" with a dimension
+// at zero or below (an empty one reads 0), which no table holds.
 std::optional<BatchProfile> ReadBatchProfile(BatchRowFields& row, size_t codeField, bool lwEccentricity,
                                              std::string_view column);
 

@@ -456,8 +456,10 @@ constexpr size_t kZemliPressureItem = 34;
 }  // namespace
 
 std::string CaseFileCannotHoldText(const PanelCase& c) {
-  if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
+  // The held cells first, as the calculation names them: an L whose
+  // dimension holds no number is in no table too.
   if (const std::string cells = shell::CaseFileCannotHoldCells(c.heldCells); !cells.empty()) return cells;
+  if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
   if (c.lkcAwaitsRecommended) {
     // Its box takes no typing till then: the advice is what the user can do.
     return "Nothing was saved: the typed buckling length Lk has no value yet: it starts from the recommended "

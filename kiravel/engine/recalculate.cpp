@@ -16,8 +16,11 @@ void RunPanelChain(PanelState& s) {
   // Nothing of the case is calculated with a stiffener it does not hold, nor
   // corrected or calculated while it holds cells of its batch row that no
   // control shows (a choice the row does not give, a cell with no number).
-  RequireKnownStiffener(s.panel);
+  // The held cells first, as the girder's chain names them: an L whose
+  // dimension holds no number is in no table too, and is refused for the
+  // cell as its batch row is.
   RequireNoHeldPanelCells(s.panel);
+  RequireKnownStiffener(s.panel);
   CorrectPanelInput(s);
   // The sketch draws the case's input: it shows the case also when a check
   // below refuses it, never the loads of the case before.
@@ -103,8 +106,8 @@ void RecalculatePanel(PanelState& s) {
 }
 
 void RecalculatePanelQuietly(PanelState& s) {
-  RequireKnownStiffener(s.panel);
   RequireNoHeldPanelCells(s.panel);
+  RequireKnownStiffener(s.panel);
   s.run.calcError.clear();
   s.run.lastCalculation.ClearNotices();
   CorrectPanelInput(s);

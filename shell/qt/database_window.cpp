@@ -151,9 +151,13 @@ void DatabaseWindow::OpenDatabaseFile() {
     fileOpened_ = true;
     fileRead_ = chosen;
   } catch (const platform::RunError& error) {
-    if (error.code() == platform::ErrorCode::FileNotFound) {
+    if (error.code() == platform::ErrorCode::DialogCancelled) return;
+    // Only a name under which nothing exists is a file not found: a pipe, a
+    // device or a file the user may not read is told by its cause, as the
+    // start-up batch tells it ("Is a pipe: ...").
+    if (error.code() == platform::ErrorCode::FileNotFound && IsNotFound(platform::ToFileSystemPath(chosen))) {
       platform::ShowMessage(this, "can't find file - " + chosen, platform::MessageStyle::Exclamation);
-    } else if (error.code() != platform::ErrorCode::DialogCancelled) {
+    } else {
       ReportReadFailure(this, texts_.readFailure, error);
     }
     return;
@@ -234,8 +238,7 @@ void DatabaseWindow::LoadRow(int16_t row) {
 }
 
 void DatabaseWindow::NameCase(int row) {
-  if (!db_->RowBecomesCase(row)) return;
-    // A file-system name: the row's identification is the file's text.
+  // A file-system name: the row's identification is the file's text.
   db_->NameCase(BatchRowFileName(platform::ToFileSystemPath(fileRead_), static_cast<size_t>(row),
                                  platform::ToFileSystemPath(platform::FromCp1252(db_->Entry(row)))));
 }

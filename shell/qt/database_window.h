@@ -45,9 +45,6 @@ class BatchDatabaseAccess {
   // The list entry shown after an open (the row last chosen, or 0).
   virtual int ShownEntry() const { return 0; }
   virtual void Chosen(int /*row*/) {}
-  // Whether loading a data row makes it the case (a row whose profile no
-  // table gives may leave the case as it was).
-  virtual bool RowBecomesCase(int /*row*/) const { return true; }
   // The case holds a data row of the file read in the window: name
   // (BatchRowFileName) is the file that holds it from now on, in the main
   // window's caption and on the report's file line.
@@ -62,7 +59,7 @@ struct DatabaseWindowTexts {
   QString defaultSuffix;    // open dialog: extension of a typed name ("kirvi")
   QString filter;           // open dialog: pattern of the listed files ("*.kirvi")
   QString readFailure;      // shown without icon, with where and why, when a read fails other than for a
-                            // missing file; empty: nothing
+                            // missing file (a pipe, a device, no permission included); empty: nothing
 };
 
 class DatabaseWindow : public QDialog {

@@ -13,6 +13,7 @@
 #include "platform/run_error.h"
 #include "shell/case_file.h"
 #include "shell/qt/about_window.h"
+#include "shell/qt/file_commands.h"
 
 namespace shell {
 
@@ -58,7 +59,10 @@ void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::s
   if (run != nullptr && run->code() == platform::ErrorCode::DialogCancelled) return;
   QString text("Input file not compatible with this version ");
   if (run != nullptr && run->code() == platform::ErrorCode::FileNotFound) {
-    text = "can't find file - " + platform::FromFileSystemPath(path);
+    // A file that exists but cannot be read (a pipe, a device, no
+    // permission) is told by the reader's cause ("Is a pipe: ...").
+    text = IsNotFound(path) ? "can't find file - " + platform::FromFileSystemPath(path)
+                            : platform::FromMessageBytes(run->what());
   } else if (dynamic_cast<const MaterialRowOutOfRange*>(&error) != nullptr) {
     // A file of this program whose material row lies below the list.
     text = QString::fromLatin1(error.what());

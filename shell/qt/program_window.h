@@ -41,10 +41,11 @@ void FitProgramWindowWhenFramed(QWidget* window);
 std::array<QAction*, RecentFiles::kEntries + 1> AddRecentFileItems(QMenu* menu, const std::function<void(int k)>& chosen);
 
 // A failed read of a case file: a missing file is named ("can't find file - "
-// and the path), a cancel says nothing, a material row below the list is told
-// with the row and the list's rows ("Material row -3 out of range 0 to 17"),
-// any other failure means the file is not one of this program's ("Input file
-// not compatible with this version ").
+// and the path), one that exists but cannot be read is told by the reader's
+// cause ("Is a pipe: " and the path), a cancel says nothing, a material row
+// below the list is told with the row and the list's rows ("Material row -3
+// out of range 0 to 17"), any other failure means the file is not one of this
+// program's ("Input file not compatible with this version ").
 void ShowCaseFileError(QWidget* owner, const std::exception& error, const std::string& path);
 
 // The About command of a plate program: the modal about window with the

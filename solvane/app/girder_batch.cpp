@@ -256,11 +256,6 @@ const std::string& NotFoundCells(const GirderBatchDatabase& db, size_t n) {
 
 }  // namespace
 
-std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i) {
-  const std::string& what = NotFoundCells(db, static_cast<size_t>(i));
-  return what.empty() ? std::string() : std::string(kProfileNotFoundNote) + what;
-}
-
 std::string GirderRowInputError(const GirderBatchDatabase& db, int16_t i) {
   return GirderRowInputCheck(db, i).Comment();
 }

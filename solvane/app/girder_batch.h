@@ -79,18 +79,9 @@ void ReadGirderDatabase(GirderState& s, GirderBatchDatabase& db, const std::stri
 // The girder bulb-flat search (section::FindBulbFlatRow of the state's tables).
 std::optional<int16_t> FindBulbFlatRow(const GirderState& s, float h, float tw);
 
-// The texts of a result line of its own: the mark between the buckling and
-// the yield usage factors, and the comment of a row whose effective width of
-// Method 1 could not be calculated for a cause it does not name (its results
-// are written as they came).
+// The text of a result line of its own: the mark between the buckling and
+// the yield usage factors.
 inline constexpr std::string_view kGirderYieldMark = " Yield";
-inline constexpr std::string_view kErrorInCalculationComment = "Calc Error, Error in calculation";
-// The lead of the note of a row whose profile is in no table.
-using shell::kProfileNotFoundNote;
-
-// "Profile not found: " with the row's code and dimensions (its girder's
-// where that is in no table, else its stiffener's), or empty.
-std::string ProfileNotFoundMessage(const GirderBatchDatabase& db, int16_t i);
 
 // Why data row i cannot be calculated, every refused column named: "Calc
 // Error, " and "profile not found" for a profile in no table, why a built-up

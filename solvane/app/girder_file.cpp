@@ -212,9 +212,12 @@ std::string Single(float value) { return shell::FormatFileSingle(value, false); 
 }  // namespace
 
 std::string CaseFileCannotHoldText(const GirderCase& c) {
+  // The held cells first, as the calculation names them: an L whose
+  // dimension holds no number is in no table too.
+  if (const std::string cells = shell::CaseFileCannotHoldCells(c.heldCells); !cells.empty()) return cells;
   if (!c.girderNotFound.empty()) return shell::CaseFileCannotHoldProfile("girder", c.girderNotFound);
   if (!c.stiffenerNotFound.empty()) return shell::CaseFileCannotHoldProfile("stiffener", c.stiffenerNotFound);
-  return shell::CaseFileCannotHoldCells(c.heldCells);
+  return {};
 }
 
 void SaveGirderFile(GirderState& s, std::string& path) {

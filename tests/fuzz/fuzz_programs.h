@@ -4,7 +4,9 @@
 // window does with what a calculation shows (the figure drawn on a recording
 // canvas, the results listed), checking every text and drawing on the way.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "feskari/engine/outstand_view.h"
 #include "feskari/report/outstand_drawings.h"
 #include "fuzz_support.h"
+#include "../shell/text_lines.h"
 #include "kiravel/app/batch_database.h"
 #include "kiravel/engine/panel_engine.h"
 #include "kiravel/engine/panel_file.h"
@@ -21,6 +24,7 @@
 #include "kiravel/report/panel_sketch.h"
 #include "platform/number_format.h"
 #include "platform/recording_canvas.h"
+#include "platform/text_file.h"
 #include "section/material_table.h"
 #include "shell/batch_database.h"
 #include "solvane/app/girder_batch.h"
@@ -360,53 +364,163 @@ struct BatchFiles {
   shell::BatchRunNotes (*run)(State&, Database&, const std::string&);
 };
 
-// One input, in a "." and in a "," locale. The database is made afresh for
-// every input and locale (cheap: it holds only the rows read).
+// What one road of a batch file gave: whether the file was read, whether the
+// run wrote its result file, the result file, and the data rows read.
+struct BatchRoad {
+  bool read = false;
+  bool ran = false;
+  std::string result;
+  std::vector<int16_t> dataRows;
+};
+
+// The road of the database window for the file at input, where the locale
+// writes decimals with separator: read into a database made afresh, its
+// first data row shown and calculated (where showFirst), every row run into
+// the result file at output.
+template <typename View, typename State, typename Database>
+BatchRoad RunBatchRoad(const BatchFiles<State, Database>& program, const std::string& input,
+                       const std::string& output, char separator, bool showFirst) {
+  BatchRoad road;
+  State s = program.started();
+  View view;
+  view.state = &s;
+  s.view = &view;
+  platform::SetDecimalSeparator(separator);
+  s.run.decimalProbe = separator == ',' ? 1 : 0;
+  // Cheap to make: it holds only the rows read.
+  Database db;
+  try {
+    program.read(s, db, input);
+  } catch (const platform::RunError&) {
+    return road;  // refused
+  }
+  road.read = true;
+  for (int row = 0; row < db.dbRowCount; ++row) {
+    if (shell::IsDataRow(db, row)) road.dataRows.push_back(static_cast<int16_t>(row));
+  }
+  if (showFirst && !road.dataRows.empty()) {
+    try {
+      ExpectCleanText(program.loadRow(s, db, road.dataRows.front()), "why a row is not calculated");
+    } catch (const platform::RunError&) {
+      // The row's failure, reported by the window.
+    }
+  }
+  std::remove(output.c_str());
+  road.ran = true;
+  try {
+    ExpectCleanText(program.run(s, db, output).Text(), "the run's notes", "\r\n");
+  } catch (const platform::RunError&) {
+    road.ran = false;
+  }
+  road.result = ReadFile(output);
+  // Project and identification are the row's own texts.
+  ExpectFiniteFields(DataLines(road.result), 2, {}, "the result file");
+  if (road.ran) {
+    // The header, then a line for every comment and data row.
+    const auto lines = std::count(road.result.begin(), road.result.end(), '\n');
+    Expect(lines == db.dbRowCount + 1, "a result file of " + std::to_string(lines) + " lines for " +
+                                           std::to_string(db.dbRowCount) + " rows");
+  }
+  return road;
+}
+
+// The lines of the input as the batch reader splits them (CR LF, CR or LF,
+// a byte-order mark before the first skipped), up to the last one read.
+inline std::vector<std::string> InputLines(const std::string& path, size_t count) {
+  std::vector<std::string> lines;
+  platform::InputFile file(path);
+  while (lines.size() < count) lines.push_back(file.ReadLine());
+  return lines;
+}
+
+// Where two result lines part: the first column in which they differ, with
+// its two texts.
+inline std::string WhereTheyDiffer(const std::string& a, const std::string& b,
+                                   bool (*same)(const std::string&, const std::string&)) {
+  const std::vector<std::string> x = shell::testing::Columns(a);
+  const std::vector<std::string> y = shell::testing::Columns(b);
+  for (size_t k = 0; k < std::max(x.size(), y.size()); ++k) {
+    const std::string p = k < x.size() ? x[k] : "(none)";
+    const std::string q = k < y.size() ? y[k] : "(none)";
+    if (!same(p, q)) return "column " + std::to_string(k + 1) + ": \"" + p + "\" and \"" + q + "\"";
+  }
+  return "the same columns";
+}
+
+inline bool Equal(const std::string& a, const std::string& b) { return a == b; }
+
+// Equal but where the first holds "." and the second "," (a decimal separator).
+inline bool SameButForTheSeparator(const std::string& point, const std::string& comma) {
+  if (point.size() != comma.size()) return false;
+  for (size_t i = 0; i < point.size(); ++i) {
+    if (point[i] != comma[i] && !(point[i] == '.' && comma[i] == ',')) return false;
+  }
+  return true;
+}
+
+// The result files of the two locales are one file but for the decimal
+// separator: where they differ, the "." locale's holds "." and the ","
+// locale's ",". (A text copied from the input holds its own characters in
+// both.)
+inline void ExpectSameButForTheSeparator(const std::string& point, const std::string& comma) {
+  if (SameButForTheSeparator(point, comma)) return;
+  const std::vector<std::string> p = shell::testing::Lines(point);
+  const std::vector<std::string> c = shell::testing::Lines(comma);
+  for (size_t k = 0; k < std::max(p.size(), c.size()); ++k) {
+    const std::string a = k < p.size() ? p[k] : "(none)";
+    const std::string b = k < c.size() ? c[k] : "(none)";
+    if (!SameButForTheSeparator(a, b)) {
+      Fault("the result files of the two locales differ in more than the separator, line " + std::to_string(k + 1) +
+            ", " + WhereTheyDiffer(a, b, SameButForTheSeparator));
+    }
+  }
+  Fault("the result files of the two locales differ in more than the separator");
+}
+
+// One input, in a "." and in a "," locale, on the road of the database
+// window. Each data row's result line is the line of the same row run alone
+// (a file that holds that row only): nothing of the row before decides how a
+// row is calculated or written. The two locales read the file alike, and
+// their result files differ only by the decimal separator.
 template <typename View, typename State, typename Database>
 int RunBatchFile(const uint8_t* data, size_t size, const BatchFiles<State, Database>& program) {
   SetInput(data, size);
   const std::string input = File(program.inputName);
   const std::string output = File(program.outputName);
+  const std::string alone = File(std::string("alone") + std::strchr(program.inputName, '.'));
+  const std::string aloneOutput = File(std::string("alone") + std::strchr(program.outputName, '.'));
   WriteFile(input, data, size);
+  BatchRoad roads[2];
+  int locale = 0;
   for (const char separator : {'.', ','}) {
-    State s = program.started();
-    View view;
-    view.state = &s;
-    s.view = &view;
-    platform::SetDecimalSeparator(separator);
-    s.run.decimalProbe = separator == ',' ? 1 : 0;
-    Database db;
-    try {
-      program.read(s, db, input);
-    } catch (const platform::RunError&) {
-      continue;  // refused
-    }
-    const int first = program.firstDataRow(db);
-    if (first >= 0) {
-      try {
-        ExpectCleanText(program.loadRow(s, db, static_cast<int16_t>(first)), "why a row is not calculated");
-      } catch (const platform::RunError&) {
-        // The row's failure, reported by the window.
+    BatchRoad& road = roads[locale++];
+    road = RunBatchRoad<View>(program, input, output, separator, true);
+    if (!road.ran) continue;
+    const std::vector<std::string> lines = shell::testing::Lines(road.result);
+    const std::vector<std::string> rows =
+        InputLines(input, road.dataRows.empty() ? 0 : static_cast<size_t>(road.dataRows.back()) + 1);
+    for (const int16_t row : road.dataRows) {
+      const std::string& line = rows[static_cast<size_t>(row)];
+      // A byte-order mark that begins a line other than the first is the
+      // row's; at the start of a file the reader skips one.
+      const bool mark = line.rfind("\xEF\xBB\xBF", 0) == 0;
+      const std::string bytes = (mark ? "\xEF\xBB\xBF" : "") + line + "\r\nEnd\r\n";
+      WriteFile(alone, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+      const BatchRoad itself = RunBatchRoad<View>(program, alone, aloneOutput, separator, false);
+      Expect(itself.ran, "line " + std::to_string(row + 1) + " is read and run in its file but not alone");
+      const std::vector<std::string> own = shell::testing::Lines(itself.result);
+      const std::string& inFile = lines.at(static_cast<size_t>(row) + 1);
+      if (own.size() != 2 || own[1] != inFile) {
+        Fault(std::string("locale \"") + separator + "\", line " + std::to_string(row + 1) +
+              ": its result line after the rows before it and alone differ, " +
+              WhereTheyDiffer(inFile, own.size() == 2 ? own[1] : std::string("(none)"), Equal));
       }
-    }
-    std::remove(output.c_str());
-    bool ran = true;
-    try {
-      ExpectCleanText(program.run(s, db, output).Text(), "the run's notes", "\r\n");
-    } catch (const platform::RunError&) {
-      ran = false;
-    }
-    const std::string result = ReadFile(output);
-    // Project and identification are the row's own texts.
-    ExpectFiniteFields(DataLines(result), 2, {}, "the result file");
-    if (ran) {
-      // The header, then a line for every comment and data row.
-      const auto lines = std::count(result.begin(), result.end(), '\n');
-      Expect(lines == db.dbRowCount + 1, "a result file of " + std::to_string(lines) + " lines for " +
-                                             std::to_string(db.dbRowCount) + " rows");
     }
   }
   platform::SetDecimalSeparator('.');
+  Expect(roads[0].read == roads[1].read, "the file is read in one locale only");
+  Expect(roads[0].ran == roads[1].ran, "the file is run in one locale only");
+  if (roads[0].ran) ExpectSameButForTheSeparator(roads[0].result, roads[1].result);
   return 0;
 }
 

@@ -166,7 +166,7 @@ const BatchHelp kPages[] = {
     {"girder", "solvane-help/batch.html",
      [](const QTemporaryDir& dir) {
        return Join({{std::string(shell::kNoValue), std::string(shell::kCalcOk), std::string(shell::kSigyStressTooHigh),
-                     std::string(solvane::kErrorInCalculationComment), std::string(shell::kProfileNotFoundComment),
+                     std::string(shell::kCalcErrorLead) + std::string(solvane::kErrorInCalculation), std::string(shell::kProfileNotFoundComment),
                      std::string(shell::kProfileNotFoundNote), std::string(shell::kInputOutOfRangeLead),
                      std::string(solvane::kGirderYieldMark)},
                     CalcErrors(shell::kCalcErrorLead), GirderColumns(dir)});

@@ -124,6 +124,13 @@ private:
         return true;
       }
     }
+    // A lead of a comment followed by a cause of the code, each a text of
+    // its own: "Calc Error, Error in calculation".
+    for (size_t comma = text.find(", "); comma != std::string::npos;
+         comma = text.find(", ", comma + 1)) {
+      if (InCode(text.substr(0, comma + 2)) && InCode(text.substr(comma + 2)))
+        return true;
+    }
     // A cause built around the numbers it names, behind a lead:
     // "Calc Error, the axial force NSd = #.# kN reaches the Euler load Ne = #.#
     // kN"; a value too small for its pattern is named as held ("#.#E-#").

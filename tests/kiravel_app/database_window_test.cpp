@@ -340,6 +340,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.otherValue = "-110";
   p.failureAfterOtherChange = "Calculation failed, no results - the material factor gm = -1.00 is zero or negative";
   p.startupInput = "dummy.kirvi";
+  p.readFailureLead = "Error in databasefile";
   p.captionPrefix = "Kiravel: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {
     static_cast<kiravel*>(w)->Command5->click();  // More Results
@@ -424,6 +425,14 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       // Written "profile not found", where a TG with the same cell is out of range.
       {"an L dimension that is no number", with({{17, "250xabcx10.5x15"}}), l101,
        "Calc Error, input out of range: Profile", {{16, "LR250xabcx10.5x15", false}}},
+      // An empty dimension (read 0) of an L or a bulb flat: its last one was
+      // "input out of range: Profile", its first one "profile not found".
+      {"an L whose first dimension is empty", with({{17, "x90x10.5x15"}}), l101,
+       "Calc Error, input out of range: Profile", {{16, "LRx90x10.5x15", false}}},
+      {"an L whose last dimension is empty", with({{17, "250x90x10.5x"}}), l101,
+       "Calc Error, input out of range: Profile", {{16, "LR250x90x10.5x", false}}},
+      {"a bulb flat whose thickness is empty", with({{16, "BF"}, {17, "240x"}}), with({{16, "BF"}, {17, "240x10"}}),
+       "Calc Error, input out of range: Profile", {{16, "BF240x", false}}},
       // The refusal for the profile named the row's other refused cells not.
       {"an L that no table row holds, and t no number", with({{17, "251x90x10.5x15"}, {20, "abc"}, {3, "3"}}), l101,
        "Calc Error, profile not found; input out of range: t, Allow/Basic Usage Factor", {{19, "abc", false}}},
@@ -570,6 +579,11 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
   p.heldCells.push_back({"an L that no table row holds", with({{17, "251x90x10.5x15"}}),
                          "Calc Error, profile not found", profileLabel("LR 251x90x10.5x15"), "LR 251x90x10.5x15",
                          p.chooseStiffener});
+  // Refused as out of range on every road until a profile is chosen; typing
+  // another field calculated the L of the table with tf 0.
+  p.heldCells.push_back({"an L whose last dimension is empty", with({{17, "250x90x10.5x"}}),
+                         "Calc Error, input out of range: Profile", profileLabel("LR 250x90x10.5x"),
+                         "LR 250x90x10.5x", p.chooseStiffener});
   p.heldOtherField = "is1";
   p.heldOtherValue = "650";
   p.switchView = [window](QWidget* w) {
@@ -629,6 +643,10 @@ TEST(PanelBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // Choosing a row whose calculation warns showed each warning two to six times.
 TEST(PanelBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PanelBatchRowProgram());
+}
+
+TEST(PanelBatchRow, AFileThatExistsButCannotBeReadIsToldByItsCause) {
+  shell::testing::RunUnreadableFileCase(PanelBatchRowProgram());
 }
 
 TEST(PanelBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {

@@ -6,6 +6,7 @@
 // failure: the windows let the user make such a case and save it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,6 +102,9 @@ struct FailedOpenCase {
   // recommended buckling length shown beside it.
   const char* stiffenerLabel = nullptr;
   const char* recommendedLk = nullptr;
+  // A file that exists but holds no bytes to read, made in place of bytes;
+  // the message is the reader's cause before the path.
+  enum class Unreadable { No, Pipe, Device } unreadable = Unreadable::No;
 };
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<FailedOpenCase>& param) { return param.param.name; }
@@ -118,6 +123,15 @@ std::function<std::string(const Lines&)> Truncated(size_t keep) {
 }
 std::function<std::string(const Lines&)> Bytes(std::string bytes) {
   return [bytes](const Lines&) { return bytes; };
+}
+// A file that exists but holds no bytes to read (a pipe, a link to a
+// device), told by the reader's cause before its path.
+constexpr FailedOpenCase::Unreadable kPipe = FailedOpenCase::Unreadable::Pipe;
+constexpr FailedOpenCase::Unreadable kDevice = FailedOpenCase::Unreadable::Device;
+FailedOpenCase Unreadable(const char* name, const char* program, int filterIndex, const char* fileName,
+                          FailedOpenCase::Unreadable kind) {
+  return {name, program, filterIndex, fileName, nullptr, kind == kPipe ? "Is a pipe: " : "Is a device: ",
+          nullptr, nullptr, kind};
 }
 
 class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing::TestWithParam<FailedOpenCase> {
@@ -220,7 +234,11 @@ class FailedOpen : public program_windows::ProgramWindowsTest, public ::testing:
 
   // Writes the file of case c to path and opens it as c says.
   void OpenTheFile(Program& p, const FailedOpenCase& c, const std::string& path) {
-    {
+    if (c.unreadable == FailedOpenCase::Unreadable::Pipe) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (c.unreadable == FailedOpenCase::Unreadable::Device) {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else {
       QFile file(QString::fromStdString(path));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       const std::string bytes = c.bytes(own);
@@ -255,9 +273,13 @@ TEST_P(FailedOpen, KeepsTheCaseOnScreenItsFileAndTheCaption) {
 
   const std::string program = c.program;
   const bool panelOrGirder = program == "Kiravel" || program == "Solvane";
-  const QString expected = panelOrGirder ? kPanelAndGirderError + QString::fromStdString(path) + "\n" + c.message
-                           : c.message != nullptr ? QString(c.message).arg(p.matLast)
-                                                  : kPlateError;
+  QString cause = c.message != nullptr ? QString(c.message) : kPlateError;
+  if (c.unreadable != FailedOpenCase::Unreadable::No) {
+    cause += QString::fromStdString(path);
+  } else if (cause.contains("%1")) {
+    cause = cause.arg(p.matLast);
+  }
+  const QString expected = panelOrGirder ? kPanelAndGirderError + QString::fromStdString(path) + "\n" + cause : cause;
   EXPECT_EQ(messages.texts().join(" | ").toStdString(), expected.toStdString());
   EXPECT_EQ(p.proj, "Mine, edited and not saved");
   EXPECT_EQ(p.currentFile, mine);
@@ -296,6 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpenCase{"FeskRecentEntry", "Feskari", 0, "short.fesk", Truncated(4)},
         FailedOpenCase{"TovaShort", "Feskari", 2, "bad.tova", Bytes("\"Bad\",\"I\",2,355,210000\r\n")},
         FailedOpenCase{"BresShort", "Feskari", 3, "bad.bres", Bytes("\"Bad\",\"I\"\r\n")},
+        // A file that exists but cannot be read was "can't find file" in the
+        // plate programs: it is told by the reader's cause in every program.
+        Unreadable("KirvPipe", "Kiravel", 1, "pipe.kirv", kPipe),
+        Unreadable("SolvDeviceRecentEntry", "Solvane", 0, "zero.solv", kDevice),
+        Unreadable("UlmoPipe", "Ulmeno", 1, "pipe.ulmo", kPipe),
+        Unreadable("UlmoDeviceRecentEntry", "Ulmeno", 0, "zero.ulmo", kDevice),
+        Unreadable("FeskDevice", "Feskari", 1, "zero.fesk", kDevice),
+        Unreadable("FeskPipeRecentEntry", "Feskari", 0, "pipe.fesk", kPipe),
         // A material row below the list is no file of another format: the
         // message names the row (formerly "not compatible with this version").
         FailedOpenCase{"UlmoMaterialRowBelowList", "Ulmeno", 1, "row.ulmo", Edited({{4, "-3"}}), kRowMessage},

@@ -24,11 +24,17 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +98,9 @@ struct BatchRowProgram {
   std::string failureAfterOtherChange;
   // The input file of the start-up batch ("dummy.kirvi").
   std::string startupInput;
+  // What the database window shows above the cause of a batch file it could
+  // not read ("Error in databasefile").
+  std::string readFailureLead;
   // The caption's lead ("Kiravel: ").
   std::string captionPrefix;
   // Opens a side window of the results ("More Results") and hands it back;
@@ -514,6 +523,80 @@ void WithDatabaseWindow(const BatchRowProgram& program, const std::vector<std::s
 
   database->close();
   SetBatchOpenDialogHook(previousBatch);
+}
+
+// A batch file chosen in Open Database File that exists but cannot be read
+// (a pipe, a link to a device, a file the user may not read) was told "can't
+// find file - " and its name: it is told by the reader's cause after the
+// program's read-failure message, as the start-up batch tells it. A name
+// under which nothing exists is still a file not found. The list and the
+// path keep the file read before.
+inline void RunUnreadableFileCase(const BatchRowProgram& program) {
+  enum class Kind { Missing, Pipe, Device, NoPermission };
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::string cause;  // before the path; "" for a file not found
+  };
+  const std::vector<Case> cases = {
+      {"missing", Kind::Missing, ""},
+      {"pipe", Kind::Pipe, "Is a pipe: "},
+      {"device", Kind::Device, "Is a device: "},
+      {"no permission", Kind::NoPermission, "Permission denied: "},
+  };
+  const std::string extension = program.batchFile.substr(program.batchFile.rfind('.'));
+  WithDatabaseWindow(program, {program.goodRow, "End"},
+                     [&](QWidget&, DatabaseWindow& database, platform::MessageLog& messages) {
+                       database.mnfileopen->trigger();
+                       const QString read = database.databasefile->text();
+                       ASSERT_TRUE(read.endsWith(QString::fromStdString(program.batchFile)));
+                       const QString folder = read.left(read.size() - static_cast<int>(program.batchFile.size()));
+                       QStringList entries;
+                       for (int k = 0; k < database.cbodatabase->count(); ++k) {
+                         entries << database.cbodatabase->itemText(k);
+                       }
+                       for (const Case& c : cases) {
+                         SCOPED_TRACE(c.name);
+                         // Root reads a file of mode 000: it has no such cause to be told.
+                         // (Said without gtest's skip mark, which would take the
+                         // whole test for skipped.)
+                         if (c.kind == Kind::NoPermission && ::geteuid() == 0) {
+                           std::cout << "Not checked: " << c.name << " (" << program.batchFile
+                                     << "), as the test runs as root, who may read every file\n";
+                           continue;
+                         }
+                         const std::string path = (folder + c.name + QString::fromStdString(extension)).toStdString();
+                         switch (c.kind) {
+                           case Kind::Missing: break;
+                           case Kind::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+                           case Kind::Device: std::filesystem::create_symlink("/dev/zero", path); break;
+                           case Kind::NoPermission:
+                             std::ofstream(path, std::ios::binary) << CrLfLines({program.goodRow, "End"});
+                             std::filesystem::permissions(path, std::filesystem::perms::none);
+                             break;
+                         }
+                         messages.clear();
+                         const BatchOpenDialogHook previous =
+                             SetBatchOpenDialogHook([&](const BatchOpenDialogRequest&) { return QString::fromStdString(path); });
+                         database.mnfileopen->trigger();
+                         SetBatchOpenDialogHook(previous);
+                         ASSERT_EQ(messages.entries().size(), 1u);
+                         const platform::MessageLog::Entry& box = messages.entries()[0];
+                         if (c.kind == Kind::Missing) {
+                           EXPECT_EQ(box.text.toStdString(), "can't find file - " + path);
+                           EXPECT_EQ(box.style, platform::MessageStyle::Exclamation);
+                         } else {
+                           EXPECT_EQ(box.text.toStdString(), program.readFailureLead + "\n" + c.cause + path);
+                           EXPECT_EQ(box.style, platform::MessageStyle::Plain);
+                         }
+                         QStringList shown;
+                         for (int k = 0; k < database.cbodatabase->count(); ++k) {
+                           shown << database.cbodatabase->itemText(k);
+                         }
+                         EXPECT_EQ(shown, entries);
+                         EXPECT_EQ(database.databasefile->text(), read);
+                       }
+                     });
 }
 
 // The database window loads its first data row when it opens a file, and a

@@ -220,7 +220,9 @@ TEST_F(GirderBatchTest, NothingOfAnEarlierFileLeaksIntoARow) {
   // The unknown code is reported, not taken from the earlier file's row.
   EXPECT_EQ(db.dbGirderType[0], 0);
   EXPECT_EQ(db.dbGirderEcc[0], 0.0f);
-  EXPECT_EQ(ProfileNotFoundMessage(db, 0), "Profile not found: XX 1500x300x14x20");
+  // Named in the box after the run as the row types it.
+  const shell::BatchRunNotes notes = SaveGirderDatabaseResults(s, db, folder.Path("out.solvo"));
+  EXPECT_EQ(notes.lines(), std::vector<std::string>{"line 1, G1 A: Profile not found: XX 1500x300x14x20"});
 }
 
 TEST_F(GirderBatchTest, DesignMethodAppliesPerRow) {

@@ -109,6 +109,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
   p.otherValue = "41";
   p.failureAfterOtherChange = "Calculation failed, no results - the plate thickness t = 0.0 mm is zero or negative";
   p.startupInput = "dummy.solvi";
+  p.readFailureLead = "Error in Database File";
   p.captionPrefix = "Solvane: ";
   p.openSideWindow = [](QWidget* w) -> QWidget* {
     static_cast<GirderMainWindow*>(w)->CmdResult->click();  // More Results
@@ -170,6 +171,14 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       // Written "profile not found", where a TG with the same cell is out of range.
       {"an L stiffener dimension that is no number", with({{22, "200xabcx9x12"}}), g1c,
        "Calc Error, input out of range: Stiffener", {{19, "LR200xabcx9x12", false}}},
+      // An empty dimension (read 0) of an L or a bulb flat: its first one
+      // was "profile not found", its tf "input out of range".
+      {"an L stiffener whose first dimension is empty", with({{22, "x90x9x12"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "LRx90x9x12", false}}},
+      {"an L stiffener whose last dimension is empty", with({{22, "200x90x9x"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "LR200x90x9x", false}}},
+      {"a bulb-flat stiffener whose thickness is empty", with({{21, "BF"}, {22, "240x"}}), g1c,
+       "Calc Error, input out of range: Stiffener", {{19, "BF240x", false}}},
       // The refusal for the profile named the row's other refused cells not.
       {"a girder no code gives, and L1 no number", with({{18, "XX"}, {23, "abc"}, {7, "9"}}), g1c,
        "Calc Error, profile not found; input out of range: L1, Materialfactor",
@@ -316,21 +325,32 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
                          chosen(&GirderMainWindow::z_chbox, &GirderCase::optimizeZstar, false)});
   // A stiffener dimension with no number: the label and the page give it as
   // the row does; a stiffener chosen in its dialog is the case's.
+  const auto chooseBulbFlat = [window](const QString& typed) {
+    return [window, typed](QWidget* w) {
+      window(w).mnustiffenertype[section::BulbFlat]->trigger();
+      QWidget* dialog = LoadedGirderStiffenerDialog(w, section::BulbFlat);
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      QCoreApplication::processEvents();  // the dialog's activation
+      dialog->close();
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(window(w).stiffenerprof->text().contains(typed));
+    };
+  };
   p.heldCells.push_back(
       {"a stiffener dimension that is no number",
        shell::testing::WithFields(p.goodRow, {{1, "held"}, {21, "FB"}, {22, "200xabc"}}),
        "Calc Error, input out of range: Stiffener",
        [window](QWidget* w) { EXPECT_TRUE(window(w).stiffenerprof->text().contains("FB200xabc")); },
-       "Stiffener: FB200xabc", [window](QWidget* w) {
-         window(w).mnustiffenertype[section::BulbFlat]->trigger();
-         QWidget* dialog = LoadedGirderStiffenerDialog(w, section::BulbFlat);
-         ASSERT_NE(dialog, nullptr);
-         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-         QCoreApplication::processEvents();  // the dialog's activation
-         dialog->close();
-         QCoreApplication::processEvents();
-         EXPECT_FALSE(window(w).stiffenerprof->text().contains("abc"));
-       }});
+       "Stiffener: FB200xabc", chooseBulbFlat("abc")});
+  // An L in no table for its empty tf, refused as out of range on every road
+  // until a stiffener is chosen.
+  p.heldCells.push_back(
+      {"a stiffener L whose last dimension is empty",
+       shell::testing::WithFields(p.goodRow, {{1, "held"}, {21, "LR"}, {22, "200x90x9x"}}),
+       "Calc Error, input out of range: Stiffener",
+       [window](QWidget* w) { EXPECT_TRUE(window(w).stiffenerprof->text().contains("200x90x9x")); }, "",
+       chooseBulbFlat("200x90x9x")});
   p.heldOtherField = "itau1";
   p.heldOtherValue = "41";
   p.switchView = [window](QWidget* w) {
@@ -388,6 +408,10 @@ TEST(GirderBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // "Error in calculation" up to six times.
 TEST(GirderBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(GirderBatchRowProgram());
+}
+
+TEST(GirderBatchRow, AFileThatExistsButCannotBeReadIsToldByItsCause) {
+  shell::testing::RunUnreadableFileCase(GirderBatchRowProgram());
 }
 
 TEST(GirderBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {

@@ -218,6 +218,7 @@ shell::testing::BatchRowProgram PlateBatchRowProgram() {
   p.otherField = "itau";
   p.otherValue = "5";
   p.startupInput = "dummy.ulmodi";
+  p.readFailureLead = "Error in databasefile";
   p.captionPrefix = "ULMENO: ";
   p.failingRow = "Batch deck\tkp zero\t1\t355\t210000\t1.15\t2000\t1000\t10\t0\t0\t-30\t-30\t0\t90";
   p.failingBox = "";  // the window lists the failure in place of its results
@@ -344,6 +345,10 @@ TEST(PlateBatchRow, SaveAsksBeforeItWritesABatchRowOverTheCurrentFile) {
 // The correction of a chosen row is told once.
 TEST(PlateBatchRow, ChoosingARowShowsEachOfItsMessagesOnce) {
   shell::testing::RunBatchRowLoadCase(PlateBatchRowProgram());
+}
+
+TEST(PlateBatchRow, AFileThatExistsButCannotBeReadIsToldByItsCause) {
+  shell::testing::RunUnreadableFileCase(PlateBatchRowProgram());
 }
 
 TEST(PlateBatchRow, ARefusedRowStaysRefusedUntilAnInputChanges) {
