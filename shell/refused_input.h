@@ -44,12 +44,27 @@ std::vector<BatchCell> BucklingCellsNamed(std::vector<BatchCell> cells, const Bu
 // The fields of the panel and the girder window that refuse what they warn
 // of: the usage factor, the material factor and the typed buckling values in
 // use (named by the window's fields); after the cells of its batch row that
-// the case holds (heldCells), which come first. Case has heldCells, ufa, gm,
+// the case holds (heldCells), which come first, after a profile in no table
+// (stiffenerNotFound, and girderNotFound where the case has a girder). Case
+// has heldCells, stiffenerNotFound, ufa, gm,
 // supportCondition (0 continuous), contUserValues, snipedUserValues, lkc, lks,
 // mcf, mcs and msf.
 template <typename Case>
 std::string RefusedStiffenedCaseInput(const Case& c) {
   InputRangeCheck check;
+  // A profile that no table or code gives (a member the case holds as its
+  // batch row typed it) is named as the row's line names it, with the cells;
+  // one whose dimensions hold no number is refused for them (a held cell of
+  // its column).
+  const auto notFound = [&](const std::string& typed, std::string_view column) {
+    if (!typed.empty() && !c.heldCells.Holds(column)) check.Cause(column, kProfileNotFound);
+  };
+  if constexpr (requires { c.girderNotFound; }) {
+    notFound(c.girderNotFound, "Girder");
+    notFound(c.stiffenerNotFound, "Stiffener");
+  } else {
+    notFound(c.stiffenerNotFound, "Profile");
+  }
   check.NoNumbers(BucklingCellsNamed(c.heldCells.cells(), kBucklingFields));
   check.Field(kUfField, c.ufa, "Allow/Basic Usage Factor");
   check.Field(kGmField, c.gm, "Materialfactor");

@@ -597,6 +597,7 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
     for (auto& r : shell::testing::LeadingNumberReadings(l101, columns, empty)) p.readings.push_back(std::move(r));
   }
 
+  p.otherTypedValue = "0.9";
   p.rowFields = {{"iufa", 3},  {"ifyp", 4},    {"ifys", 5},    {"ie", 6},      {"igm", 7},     {"il", 18},
                  {"ilg", 19},  {"it", 20},     {"is1", 21},    {"is2", 22},    {"ilt", 23},    {"isigx1", 24},
                  {"isigx2", 25}, {"isigy1", 26}, {"isigy3", 27}, {"itau1", 28}, {"ip1", 29}};
@@ -610,6 +611,11 @@ shell::testing::BatchRowProgram PanelBatchRowProgram() {
       {"L-101 as shipped", l101, {}, "", ""},
       {"an L that no table row holds", with({{17, "251x90x10.5x15"}}), {16, 17}, "Calc Error, profile not found",
        "Calc Error, profile not found", "", "LR251x90x10.5x15"},
+      // Named alike by the line and the window, before and after a field is typed.
+      {"an L that no table row holds and a t that is no number", with({{17, "251x90x10.5x15"}, {20, "abc"}}),
+       {16, 17, 20}, "Calc Error, profile not found; input out of range: t",
+       "Calc Error, profile not found; input out of range: t", "", "LR251x90x10.5x15",
+       "Calc Error, profile not found; input out of range: t"},
       {"a built-up T lower than its flange", with({{16, "TG"}, {17, "10x90x14x20"}}), {16, 17},
        "Calc Error, " + lowFlange, lowFlange},
       {"a profile dimension that is no number", with({{16, "TG"}, {17, "250x90xabcx15"}}), {16, 17},

@@ -237,8 +237,15 @@ struct BatchRowProgram {
     std::string shown;
     std::string shownOnceTyped = {};
     std::string printed = {};
+    // The refusal once the first of rowFields is typed with another value
+    // (otherTypedValue), so that the case is calculated anew ("": not typed).
+    std::string shownOnceChanged = {};
   };
   std::vector<OwnCase> ownCases;
+  // Another value that the first of rowFields takes ("0.9" for a usage
+  // factor), for the rows that give what the window shows once it is typed
+  // (OwnCase::shownOnceChanged).
+  QString otherTypedValue;
   // The columns of a result line (0 for the first) that hold usage factors.
   std::vector<size_t> usageColumns;
 };
@@ -1350,6 +1357,14 @@ inline void RunRowBecomesTheCaseCase(const BatchRowProgram& program) {
         EXPECT_TRUE(report.contains(Packed(c.printed))) << report.toStdString();
       }
       shows(refusedOnceTyped, "then printed");
+      // A changed input is calculated anew: the row stays refused as its
+      // line names it.
+      if (!c.shownOnceChanged.empty()) {
+        SCOPED_TRACE("then the field typed with another value");
+        ASSERT_TRUE(typed == program.rowFields.begin());
+        kiravel::testing::TypeAndLeave(box, program.otherTypedValue);
+        EXPECT_EQ(program.shownFailure(window.get()), "Calculation failed, no results - " + c.shownOnceChanged);
+      }
     };
     ASSERT_TRUE(kiravel::testing::ActivateWindow(window.get()));
     own("the last row of the start-up batch", "New File");

@@ -364,6 +364,7 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
     for (auto& r : shell::testing::LeadingNumberReadings(g1c, columns, empty)) p.readings.push_back(std::move(r));
   }
 
+  p.otherTypedValue = "0.9";
   p.rowFields = {{"iufa", 3},  {"ifyp", 4},    {"ifys", 5},    {"ie", 6},     {"igm", 7},     {"il1", 23},
                  {"il2", 24},  {"ilg", 25},    {"ilpp", 26},   {"ilt", 27},   {"is1", 28},    {"it", 29},
                  {"isigx1", 30}, {"isigx3", 31}, {"isigy1", 32}, {"itau1", 33}, {"ip1", 34}};
@@ -377,6 +378,10 @@ shell::testing::BatchRowProgram GirderBatchRowProgram() {
       {"G1 C as shipped", g1c, {}, "", ""},
       {"a girder no code gives", with({{18, "XX"}}), {18, 19}, "Calc Error, profile not found",
        "Calc Error, profile not found", "", "XX1000x250x12x20x50"},
+      // Named alike by the line and the window, before and after a field is typed.
+      {"a girder no code gives and a t that is no number", with({{18, "XX"}, {29, "abc"}}), {18, 19, 29},
+       "Calc Error, profile not found; input out of range: t", "Calc Error, profile not found; input out of range: t",
+       "", "XX1000x250x12x20x50", "Calc Error, profile not found; input out of range: t"},
       {"a built-up girder L lower than its flange", with({{19, "10x250x12x20x50"}}), {18, 19},
        "Calc Error, " + lowFlange, lowFlange},
       {"a stiffener dimension that is no number", with({{21, "FB"}, {22, "200xabc"}}), {21, 22},
