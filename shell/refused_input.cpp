@@ -1,5 +1,7 @@
 #include "shell/refused_input.h"
 
+#include <utility>
+
 namespace shell {
 
 void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms,
@@ -13,17 +15,21 @@ void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk
   if (!names.msFirst) support();
 }
 
-std::vector<BatchCell> BucklingCellsNamed(std::vector<BatchCell> cells, const BucklingValueNames& names) {
+std::vector<BatchCell> CellsRenamed(std::vector<BatchCell> cells,
+                                    std::initializer_list<std::pair<std::string_view, std::string_view>> names) {
   for (BatchCell& cell : cells) {
-    if (cell.column == kBucklingColumns.lk) {
-      cell.column = names.lk;
-    } else if (cell.column == kBucklingColumns.mf) {
-      cell.column = names.mf;
-    } else if (cell.column == kBucklingColumns.ms) {
-      cell.column = names.ms;
+    for (const auto& [column, name] : names) {
+      if (cell.column != column) continue;
+      cell.column = name;
+      break;
     }
   }
   return cells;
+}
+
+std::vector<BatchCell> BucklingCellsNamed(std::vector<BatchCell> cells, const BucklingValueNames& names) {
+  return CellsRenamed(std::move(cells),
+                      {{kBucklingColumns.lk, names.lk}, {kBucklingColumns.mf, names.mf}, {kBucklingColumns.ms, names.ms}});
 }
 
 std::string CaseFileCannotHoldProfile(std::string_view member, std::string_view typed) {
@@ -33,11 +39,7 @@ std::string CaseFileCannotHoldProfile(std::string_view member, std::string_view 
 }
 
 std::vector<BatchCell> PlateCellsAsTheWindowNamesThem(const HeldCells& cells) {
-  std::vector<BatchCell> named = cells.cells();
-  for (BatchCell& cell : named) {
-    if (cell.column == kPlateFyColumn) cell.column = kPlateFyField;
-  }
-  return named;
+  return CellsRenamed(cells.cells(), {{kPlateFyColumn, kPlateFyField}});
 }
 
 void CheckPlateFields(InputRangeCheck& check, std::string_view fyName, double uf, std::optional<double> fy,

@@ -7,9 +7,11 @@
 // field holds a value it accepts. A value that a field warns of and keeps is
 // calculated with, as the window does.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/batch_run.h"
@@ -34,6 +36,12 @@ inline constexpr BucklingValueNames kBucklingFields{"Lk", "km2", "km1", true};
 // moment factor ms), named as names says.
 void CheckTypedBucklingValues(InputRangeCheck& check, bool continuous, double lk, double mf, double ms,
                               const BucklingValueNames& names = kBucklingColumns);
+
+// Cells of a batch row with the columns of names renamed, each from the
+// first name to the second (a column as the result file names it to the
+// field a window shows it in); the other cells as they are.
+std::vector<BatchCell> CellsRenamed(std::vector<BatchCell> cells,
+                                    std::initializer_list<std::pair<std::string_view, std::string_view>> names);
 
 // Cells of a batch row (columns as the result file names them) with the
 // typed buckling length and moment factors named as names says, so that a

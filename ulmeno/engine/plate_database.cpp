@@ -151,11 +151,7 @@ shell::InputRangeCheck PlateRowInputCheck(const BatchDatabase& db, size_t n,
                                           std::string_view fyName = shell::kPlateFyColumn) {
   shell::InputRangeCheck check;
   // A cell of fy with no number is named as fy is named below.
-  std::vector<shell::BatchCell> cells = db.dbNoNumbers[n];
-  for (shell::BatchCell& cell : cells) {
-    if (cell.column == shell::kPlateFyColumn) cell.column = fyName;
-  }
-  check.NoNumbers(cells);
+  check.NoNumbers(shell::CellsRenamed(db.dbNoNumbers[n], {{shell::kPlateFyColumn, fyName}}));
   // The window's ranges; fy and E as the case holds them, whole numbers.
   shell::CheckPlateFields(check, fyName, db.dbUf[n], std::nearbyint(db.dbFyk[n]), std::nearbyint(db.dbE[n]), db.dbGm[n],
                           db.dbA[n], db.dbB[n], db.dbT[n], db.dbP[n]);
